@@ -1348,59 +1348,30 @@ void Zav_BODEN_GAMMA_R(std::FILE* liste, int ebene, const BODEN_GAMMA* g) {
     t.schreiben(liste);
 }
 
-void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const int* auswahl) {
-    if (!p) return;
-    const std::array<int, BODEN_SPALTEN> sp = AktuelleSpalten_BODEN_SCHICHT(p, auswahl);
-    ResetSpaltenBreiten_BODEN_SCHICHT();
-    const int n = anzahl(p);
-    if (n == 0) return;
-    auto an = [&](int i) { return sp[static_cast<std::size_t>(i)] != 0; };
-    ZavLegendeLoeschen();
-    ZavPlatzReservieren(liste, 5);
+namespace {
 
-    // Name widths.
-    std::size_t nameBreite = 0, nameLaenge = 0;
-    bool bindig = false, nichtBindig = false, felsig = false;
-    for (int i = 0; i < n; ++i) {
-        const BODEN_SCHICHT& s = p->Schicht[static_cast<std::size_t>(i)];
-        nameBreite = std::max<std::size_t>(nameBreite, static_cast<std::size_t>(ZavStrLaenge(s.Name.c_str())));
-        nameLaenge = std::max(nameLaenge, s.Name.size());
-        bindig |= s.Typ == BODEN_BINDIG;
-        nichtBindig |= s.Typ == BODEN_NICHTBINDIG;
-        felsig |= s.Typ == BODEN_FELSIG;
-    }
-    // The name column holds the longest name whole (one blank after it, the terminator).
-    nameBreite += 1;
-    nameLaenge += 1;
-
-    // Text cells.
-    std::vector<std::string> namen, kurz, typen;
-    for (int i = 0; i < n; ++i) {
-        const BODEN_SCHICHT& s = p->Schicht[static_cast<std::size_t>(i)];
-        namen.push_back(s.Name);
-        kurz.push_back(s.KurzName.substr(0, std::min<std::size_t>(s.KurzName.size(), 5)));
-        typen.push_back(s.Typ == BODEN_BINDIG ? "bindig" : s.Typ == BODEN_FELSIG ? "felsig" : "nicht bindig");
-    }
-    const std::vector<char> tName = textZellen(namen, nameLaenge);
-    const std::vector<char> tKurz = textZellen(kurz, 5);
-    const std::vector<char> tTyp = textZellen(typen, 13);
-
-    // Numeric cells, kept alive until the table is written.
+// The layer table under construction: its columns and the cells they point to, kept alive until
+// the table is written.
+struct SchichtTabelle {
+    const BODEN_PROFIL* p;
+    int n;
+    std::array<int, BODEN_SPALTEN> sp;
+    std::vector<char> tName, tKurz, tTyp;
     std::vector<std::vector<double>> daten;
-    daten.reserve(BODEN_SPALTEN);
     std::vector<OLITABSPALTE> spalten;
-    InitAllocOLITABSPALTE(BODEN_SPALTEN + 2, &spalten);
     int k = 0;
-    auto text = [&](const char* kopf, const std::vector<char>& zellen, int breite, int laenge) {
+    bool an(int i) const { return sp[static_cast<std::size_t>(i)] != 0; }
+    void text(const char* kopf, const std::vector<char>& zellen, int breite, int laenge) {
         OLITABSPALTE& c = spalten[static_cast<std::size_t>(k++)];
         c.Symbol = kopf;
         c.Typ = "TXT";
         c.Breite = breite;
         c.Nachkomma = laenge;
         c.Daten = zellen.data();
-    };
-    auto zahl = [&](const std::string& kopf, const std::string& einheit, int breite, int nachkomma, double faktor,
-                    auto&& wert) {
+    }
+    // A numeric column of wert(layer, index) for every layer.
+    template <typename F>
+    void zahl(const std::string& kopf, const std::string& einheit, int breite, int nachkomma, double faktor, F&& wert) {
         std::vector<double> v;
         for (int i = 0; i < n; ++i) v.push_back(wert(p->Schicht[static_cast<std::size_t>(i)], i));
         daten.push_back(std::move(v));
@@ -1411,118 +1382,177 @@ void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const i
         c.Nachkomma = nachkomma;
         c.Faktor = faktor;
         c.Daten = daten.back().data();
-    };
-    auto gleichEm = [](const BODEN_SCHICHT& s) { return RundeDezimal(std::fabs(s.EmO - s.EmU), 4) == 0.0; };
+    }
+};
 
-    if (an(1)) text("-Schicht", tName, static_cast<int>(nameBreite), static_cast<int>(nameLaenge));
-    if (an(2)) text("Kurzb.", tKurz, 5, 0);
-    if (an(0)) text("Typ", tTyp, 13, 0);
-    const bool ohneDicke = n == 1 && gleichEm(p->Schicht[0]);
-    if (an(3) && !ohneDicke)
-        zahl("d", "m", 6, 2, 1.0,
-             [&](const BODEN_SCHICHT& s, int i) { return (i == n - 1 && gleichEm(s)) ? ZAV_STRICHE : s.d; });
-    if (an(4)) {
-        zahl(kGamma, "kN/m\316/3", 5, 2, 1.0, [](const BODEN_SCHICHT& s, int) { return s.Gamma; });
+// The soil kinds among the layers (whose columns are shown).
+struct Schichtarten {
+    bool bindig = false, nichtBindig = false, felsig = false;
+};
+
+bool gleichEm(const BODEN_SCHICHT& s) { return RundeDezimal(std::fabs(s.EmO - s.EmU), 4) == 0.0; }
+
+// The text columns: name, short name and type; the name column holds the longest name whole
+// (one blank after it, the terminator).
+Schichtarten textSpalten(SchichtTabelle& t) {
+    const BODEN_PROFIL* p = t.p;
+    const int n = t.n;
+    std::size_t nameBreite = 0, nameLaenge = 0;
+    Schichtarten a;
+    for (int i = 0; i < n; ++i) {
+        const BODEN_SCHICHT& s = p->Schicht[static_cast<std::size_t>(i)];
+        nameBreite = std::max<std::size_t>(nameBreite, static_cast<std::size_t>(ZavStrLaenge(s.Name.c_str())));
+        nameLaenge = std::max(nameLaenge, s.Name.size());
+        a.bindig |= s.Typ == BODEN_BINDIG;
+        a.nichtBindig |= s.Typ == BODEN_NICHTBINDIG;
+        a.felsig |= s.Typ == BODEN_FELSIG;
+    }
+    nameBreite += 1;
+    nameLaenge += 1;
+    std::vector<std::string> namen, kurz, typen;
+    for (int i = 0; i < n; ++i) {
+        const BODEN_SCHICHT& s = p->Schicht[static_cast<std::size_t>(i)];
+        namen.push_back(s.Name);
+        kurz.push_back(s.KurzName.substr(0, std::min<std::size_t>(s.KurzName.size(), 5)));
+        typen.push_back(s.Typ == BODEN_BINDIG ? "bindig" : s.Typ == BODEN_FELSIG ? "felsig" : "nicht bindig");
+    }
+    t.tName = textZellen(namen, nameLaenge);
+    t.tKurz = textZellen(kurz, 5);
+    t.tTyp = textZellen(typen, 13);
+    if (t.an(1)) t.text("-Schicht", t.tName, static_cast<int>(nameBreite), static_cast<int>(nameLaenge));
+    if (t.an(2)) t.text("Kurzb.", t.tKurz, 5, 0);
+    if (t.an(0)) t.text("Typ", t.tTyp, 13, 0);
+    return a;
+}
+
+// Thickness, unit weights and the strength values of the soil kinds present.
+void festigkeitSpalten(SchichtTabelle& t, const Schichtarten& a) {
+    const int n = t.n;
+    const bool ohneDicke = n == 1 && gleichEm(t.p->Schicht[0]);
+    if (t.an(3) && !ohneDicke)
+        t.zahl("d", "m", 6, 2, 1.0,
+               [&](const BODEN_SCHICHT& s, int i) { return (i == n - 1 && gleichEm(s)) ? ZAV_STRICHE : s.d; });
+    if (t.an(4)) {
+        t.zahl(kGamma, "kN/m\316/3", 5, 2, 1.0, [](const BODEN_SCHICHT& s, int) { return s.Gamma; });
         ZavLegendeEintrag(kGamma, "Wichte");
     }
-    if (an(5)) {
+    if (t.an(5)) {
         const std::string g = ZavFormat("%s'", kGamma);
-        zahl(g, "kN/m\316/3", 5, 2, 1.0, [](const BODEN_SCHICHT& s, int) { return s.GammaS; });
+        t.zahl(g, "kN/m\316/3", 5, 2, 1.0, [](const BODEN_SCHICHT& s, int) { return s.GammaS; });
         ZavLegendeEintrag(g.c_str(), "Wichte unter Auftrieb");
     }
-    if (an(6)) {
-        zahl("\xDA", "\xF8", 5, 1, 1.0, [](const BODEN_SCHICHT& s, int) { return s.Phi; });
+    if (t.an(6)) {
+        t.zahl("\xDA", "\xF8", 5, 1, 1.0, [](const BODEN_SCHICHT& s, int) { return s.Phi; });
         ZavLegendeEintrag("\xDA", "Reibungswinkel");
     }
-    if (an(7) && bindig) {
-        zahl("c\316\\k\316r", "kN/m\316/2", 4, 1, 1.0, [](const BODEN_SCHICHT& s, int) {
+    if (t.an(7) && a.bindig) {
+        t.zahl("c\316\\k\316r", "kN/m\316/2", 4, 1, 1.0, [](const BODEN_SCHICHT& s, int) {
             return (s.Typ == BODEN_BINDIG && RundeDezimal(s.c, 4) > 0.0) ? s.c : ZAV_STRICHE;
         });
         ZavLegendeEintrag("c\316\\k\316r", "char. Kohäsion des dräinierten Bodens");
     }
-    if (an(8) && bindig) {
-        zahl("c\316\\u,k\316r", "kN/m\316/2", 4, 1, 1.0,
-             [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_BINDIG ? s.cu : ZAV_STRICHE; });
+    if (t.an(8) && a.bindig) {
+        t.zahl("c\316\\u,k\316r", "kN/m\316/2", 4, 1, 1.0,
+               [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_BINDIG ? s.cu : ZAV_STRICHE; });
         ZavLegendeEintrag("c\316\\u,k\316r", "char. Kohäsion bzw. Scherfestigkeit des undräinierten Bodens");
     }
-    if (an(9) && nichtBindig) {
-        zahl("q\316\\c\316r", "MN/m\316/2", 5, 2, 0.001,
-             [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_NICHTBINDIG ? s.qc : ZAV_STRICHE; });
+    if (t.an(9) && a.nichtBindig) {
+        t.zahl("q\316\\c\316r", "MN/m\316/2", 5, 2, 0.001,
+               [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_NICHTBINDIG ? s.qc : ZAV_STRICHE; });
         ZavLegendeEintrag("q\316\\c\316r", "mittl. Spitzenwiederstand der Drucksonde (nichtbindig)");
     }
-    if (an(10) && felsig) {
-        zahl("q\316\\u,k\316r", "MN/m\316/2", 5, 2, 0.001,
-             [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_FELSIG ? s.qu : ZAV_STRICHE; });
+    if (t.an(10) && a.felsig) {
+        t.zahl("q\316\\u,k\316r", "MN/m\316/2", 5, 2, 0.001,
+               [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_FELSIG ? s.qu : ZAV_STRICHE; });
         ZavLegendeEintrag("q\316\\u,k\316r", "Einaxiale Druckfestigkeit (Fels)");
     }
+}
+
+// The pile resistances (columns 11 to 15, headed as the column records say).
+void pfahlSpalten(SchichtTabelle& t) {
     for (int c = 11; c <= 15; ++c) {
-        if (!an(c)) continue;
+        if (!t.an(c)) continue;
         const BODEN_SPALTE& d = Spalte_BODEN_SCHICHT(c);
         const std::string kopf = ZavFormat("%s\316\\%s\316r", d.Symbol.c_str(), d.Index.c_str());
-        zahl(kopf, listenEinheit(d.Einheit), SpaltenZeichen_BODEN_SCHICHT(c), 1, 1.0, [c](const BODEN_SCHICHT& s, int) {
-            return c <= 13 ? s.qbk[c - 11] : c == 14 ? s.qskSsgStern : s.qskSsg;
-        });
+        t.zahl(kopf, listenEinheit(d.Einheit), SpaltenZeichen_BODEN_SCHICHT(c), 1, 1.0,
+               [c](const BODEN_SCHICHT& s, int) {
+                   return c <= 13 ? s.qbk[c - 11] : c == 14 ? s.qskSsgStern : s.qskSsg;
+               });
         ZavLegendeEintrag(kopf.c_str(), "%s", d.Text.c_str());
     }
-    if (an(16)) {
-        const char* kopf = an(17) ? "E\316\\s,o\316r" : "E\316\\s\316r";
-        zahl(kopf, "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EsO; });
-        ZavLegendeEintrag(kopf, "%s", an(17) ? "Steifemodul (oben)" : "Steifemodul");
+}
+
+// The moduli: stiffness, compression and subgrade reaction, each at the top and bottom where
+// both are shown.
+void modulSpalten(SchichtTabelle& t) {
+    if (t.an(16)) {
+        const char* kopf = t.an(17) ? "E\316\\s,o\316r" : "E\316\\s\316r";
+        t.zahl(kopf, "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EsO; });
+        ZavLegendeEintrag(kopf, "%s", t.an(17) ? "Steifemodul (oben)" : "Steifemodul");
     }
-    if (an(17)) {
-        zahl("E\316\\s,u\316r", "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EsU; });
+    if (t.an(17)) {
+        t.zahl("E\316\\s,u\316r", "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EsU; });
         ZavLegendeEintrag("E\316\\s,u\316r", "Steifemodul (unten)");
     }
-    if (an(18)) {
-        zahl("\xD5", "-", 5, 2, 1.0, [](const BODEN_SCHICHT& s, int) { return s.Kappa; });
+    if (t.an(18)) {
+        t.zahl("\xD5", "-", 5, 2, 1.0, [](const BODEN_SCHICHT& s, int) { return s.Kappa; });
         ZavLegendeEintrag("\xD5", "Quotient aus Steifemodul und Zusammendrückungsmodul");
     }
-    if (an(19)) {
-        const char* kopf = an(20) ? "E\316\\m,o\316r" : "E\316\\m\316r";
-        zahl(kopf, "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EmO; });
+    if (t.an(19)) {
+        const char* kopf = t.an(20) ? "E\316\\m,o\316r" : "E\316\\m\316r";
+        t.zahl(kopf, "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EmO; });
         ZavLegendeEintrag(kopf, "%s",
-                          an(20) ? "mittl. Zusammendrückungsmodul (oben)" : "mittl. Zusammendrückungsmodul");
+                          t.an(20) ? "mittl. Zusammendrückungsmodul (oben)" : "mittl. Zusammendrückungsmodul");
     }
-    if (an(20)) {
-        zahl("E\316\\m,u\316r", "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EmU; });
+    if (t.an(20)) {
+        t.zahl("E\316\\m,u\316r", "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EmU; });
         ZavLegendeEintrag("E\316\\m,u\316r", "mittl. Zusammendrückungsmodul (unten)");
     }
-    if (an(21)) {
-        zahl("k\316\\s,o\316r", "MN/m\316/3", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.ksO; });
+    if (t.an(21)) {
+        t.zahl("k\316\\s,o\316r", "MN/m\316/3", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.ksO; });
         ZavLegendeEintrag("k\316\\s,o\316r", "Bettungsmodul an Schichtoberkante");
     }
-    if (an(22)) {
-        zahl("k\316\\s,u\316r", "MN/m\316/3", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.ksU; });
+    if (t.an(22)) {
+        t.zahl("k\316\\s,u\316r", "MN/m\316/3", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.ksU; });
         ZavLegendeEintrag("k\316\\s,u\316r", "Bettungsmodul an Schichtunterkante");
     }
-    if (an(23)) {
-        const std::string kopf = an(25) ? ZavFormat("%s\316\\a\316r", "\xBD") : std::string("\xBD");
-        zahl(kopf, "\xF8", 5, 1, 1.0,
-             [](const BODEN_SCHICHT& s, int) { return s.EigenDeltaA ? s.DeltaA : ZAV_AUTOMATIK; });
-        if (an(25))
+}
+
+// The wall friction angles and their factors, on the active and the passive side where both are
+// shown.
+void wandreibungSpalten(SchichtTabelle& t) {
+    if (t.an(23)) {
+        const std::string kopf = t.an(25) ? ZavFormat("%s\316\\a\316r", "\xBD") : std::string("\xBD");
+        t.zahl(kopf, "\xF8", 5, 1, 1.0,
+               [](const BODEN_SCHICHT& s, int) { return s.EigenDeltaA ? s.DeltaA : ZAV_AUTOMATIK; });
+        if (t.an(25))
             ZavLegendeEintragF("%s\316\\a", "Wandreibungswinkel auf der aktiven Seite", "\xBD");
         else
             ZavLegendeEintragF("%s", "Wandreibungswinkel", "\xBD");
     }
-    if (an(24)) {
-        const char* kopf = an(26) ? "f\316\\\275,a\316r" : "f\316\\\275\316r";
-        zahl(kopf, "-", 6, 3, 1.0, [](const BODEN_SCHICHT& s, int) { return s.fA; });
+    if (t.an(24)) {
+        const char* kopf = t.an(26) ? "f\316\\\275,a\316r" : "f\316\\\275\316r";
+        t.zahl(kopf, "-", 6, 3, 1.0, [](const BODEN_SCHICHT& s, int) { return s.fA; });
         ZavLegendeEintrag(kopf, "%s",
-                          an(26) ? "Faktor zur Berechnung des Wandreibungswinkels auf der aktiven "
-                                   "Seite(\275\316\\a\316r = f\316/.\316r\332)"
-                                 : "Faktor zur Berechnung des Wandreibungswinkels (\275 = f\316/.\316r\332)");
+                          t.an(26) ? "Faktor zur Berechnung des Wandreibungswinkels auf der aktiven "
+                                     "Seite(\275\316\\a\316r = f\316/.\316r\332)"
+                                   : "Faktor zur Berechnung des Wandreibungswinkels (\275 = f\316/.\316r\332)");
     }
-    if (an(25)) {
-        zahl(ZavFormat("%s\316\\p\316r", "\xBD"), "\xF8", 5, 1, 1.0,
-             [](const BODEN_SCHICHT& s, int) { return s.EigenDeltaP ? s.DeltaP : ZAV_AUTOMATIK; });
+    if (t.an(25)) {
+        t.zahl(ZavFormat("%s\316\\p\316r", "\xBD"), "\xF8", 5, 1, 1.0,
+               [](const BODEN_SCHICHT& s, int) { return s.EigenDeltaP ? s.DeltaP : ZAV_AUTOMATIK; });
         ZavLegendeEintragF("%s\316\\p", "Wandreibungswinkel auf der passiven Seite", "\xBD");
     }
-    if (an(26)) {
-        zahl("f\316\\\275,p\316r", "-", 6, 3, 1.0, [](const BODEN_SCHICHT& s, int) { return s.fP; });
+    if (t.an(26)) {
+        t.zahl("f\316\\\275,p\316r", "-", 6, 3, 1.0, [](const BODEN_SCHICHT& s, int) { return s.fP; });
         ZavLegendeEintrag("f\316\\\275,p\316r", "%s",
                           "Faktor zur Berechnung des Wandreibungswinkels auf der passiven "
                           "Seite(\275\316\\p\316r = f\316/.\316r\332)");
     }
+}
+
+// The horizontal earth pressure and cohesion coefficients (automatic unless given).
+void erddruckSpalten(SchichtTabelle& t) {
     struct KSpalte {
         int nr;
         const char* kopf;
@@ -1533,9 +1563,9 @@ void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const i
                            {29, "K\316\\pgh\316r", "horiz. passiver Erddruckbeiwert"},
                            {30, "K\316\\pch\316r", "horiz. passiver Kohäsionsbeiwert"}};
     for (const KSpalte& c : ks) {
-        if (!an(c.nr)) continue;
+        if (!t.an(c.nr)) continue;
         const int nr = c.nr;
-        zahl(c.kopf, "-", 6, 3, 1.0, [nr](const BODEN_SCHICHT& s, int) {
+        t.zahl(c.kopf, "-", 6, 3, 1.0, [nr](const BODEN_SCHICHT& s, int) {
             switch (nr) {
             case 27:
                 return s.EigenKagh ? s.Kagh : ZAV_AUTOMATIK;
@@ -1549,7 +1579,29 @@ void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const i
         });
         ZavLegendeEintrag(c.kopf, "%s", c.text);
     }
-    ZavTabelleSUEK(liste, k, n, spalten.data(), nullptr, 0, 32, nullptr, nullptr, 0, nullptr);
+}
+
+}  // namespace
+
+void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const int* auswahl) {
+    if (!p) return;
+    SchichtTabelle t;
+    t.p = p;
+    t.sp = AktuelleSpalten_BODEN_SCHICHT(p, auswahl);
+    ResetSpaltenBreiten_BODEN_SCHICHT();
+    t.n = anzahl(p);
+    if (t.n == 0) return;
+    ZavLegendeLoeschen();
+    ZavPlatzReservieren(liste, 5);
+    t.daten.reserve(BODEN_SPALTEN);
+    InitAllocOLITABSPALTE(BODEN_SPALTEN + 2, &t.spalten);
+    const Schichtarten arten = textSpalten(t);
+    festigkeitSpalten(t, arten);
+    pfahlSpalten(t);
+    modulSpalten(t);
+    wandreibungSpalten(t);
+    erddruckSpalten(t);
+    ZavTabelleSUEK(liste, t.k, t.n, t.spalten.data(), nullptr, 0, 32, nullptr, nullptr, 0, nullptr);
     ZavZeilenVorschub(liste, -0.5);
     ZavLegende(liste);
 }

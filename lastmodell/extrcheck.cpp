@@ -541,141 +541,164 @@ void BDazu(const Nachweis_Node& k, Extr_Result_Block* B, int* maske, int r, Extr
     maske[r] |= k.flags[1];
 }
 
-}  // namespace
+// What the spooled evaluation's steps share: the check and its part, the node data of one row,
+// the spool, the number of components and of rules, collectives and groups.
+struct Spoollauf {
+    Nachweis* nw;
+    int teil;
+    Umfeld u;
+    Nachweis_Node_Data& nd;
+    FILE* spool;
+    int n, R, L, G;
+};
 
-int Eval_Nachweis_Spooled(Nachweis* nw, Nachweis_Result** ergebnis, int teil) {
-    if (!nw || !ergebnis) return 0;
-    const Umfeld u = UmfeldVon(nw, teil);
-    if (!u.a) return 0;
-    Nachweis_Node_Data nd;
-    if (!Fill_Nachweis_Node_Data(nw, &nd)) return 0;
-    struct Frei {
-        Nachweis_Node_Data* d;
-        ~Frei() { Free_Nachweis_Node_Data(d); }
-    } frei{&nd};
-    RemoveComponentFile(kSpool);
-    std::unique_ptr<FILE, SpoolWeg> spool(OpenComponentFile(kSpool, "w+b"));
-    if (!spool) return 0;
-    const int n = std::max(u.a->Komponenten, 0);
-    const int R = Count_Extremierungen(nw), L = Count_Lastkollektive(nw), G = Count_LastkollektivGruppen(nw);
+// The rules' extremes of row r into the node data from position p on; false on a failure.
+bool regelnDerZeile(Spoollauf& s, ZeilenWerte& zw, int& p, bool& werte) {
+    const int n = s.n;
+    Nachweis_Node_Data& nd = s.nd;
+    for (int i = 0; i < s.R; ++i, p += 2 * n) {
+        if (n == 0) continue;
+        Extremierung_Kontext k;
+        if (s.u.a->Wert1) k.lastfall = ZeileLastfall;
+        if (s.u.a->Wert3) k.einwirkung = ZeileAktion;
+        k.daten = &zw;
+        k.result = Extr_Result_Block{nd.knoten[static_cast<std::size_t>(p)].a, 1, n, 2 * n * n, 0, n * n};
+        k.origins = nd.knoten[static_cast<std::size_t>(p)].herkunft
+                        ? nd.knoten[static_cast<std::size_t>(p)].herkunft->table
+                        : nullptr;
+        if (!Calc_ExtremierungResults(Get_Extremierung(s.nw, i), &k)) return false;
+        if (k.flag) {
+            werte = true;
+            for (int j = 0; j < 2 * n; ++j) nd.knoten[static_cast<std::size_t>(p + j)].flags[0] = 1;
+        }
+    }
+    return true;
+}
 
-    // Every row into the node data and the spool.
-    for (int r = 0; r < u.zeilen; ++r) {
-        Clear_Nachweis_Node_Data(&nd);
-        nd.zeile = r;
-        ZeilenWerte zw{u.a, r};
-        bool werte = false;
-        int p = 0;
-        for (int i = 0; i < R; ++i, p += 2 * n) {
-            if (n == 0) continue;
-            Extremierung_Kontext k;
-            if (u.a->Wert1) k.lastfall = ZeileLastfall;
-            if (u.a->Wert3) k.einwirkung = ZeileAktion;
-            k.daten = &zw;
-            k.result = Extr_Result_Block{nd.knoten[static_cast<std::size_t>(p)].a, 1, n, 2 * n * n, 0, n * n};
-            k.origins = nd.knoten[static_cast<std::size_t>(p)].herkunft
-                            ? nd.knoten[static_cast<std::size_t>(p)].herkunft->table
-                            : nullptr;
-            if (!Calc_ExtremierungResults(Get_Extremierung(nw, i), &k)) return 0;
-            if (k.flag) {
-                werte = true;
+// The direct collectives' values of row r into the node data from position p on; false on a
+// failure.
+bool kollektiveDerZeile(Spoollauf& s, ZeilenWerte& zw, int& p, bool& werte) {
+    for (int i = 0; i < s.L; ++i, ++p) {
+        Nachweis_Node& x = s.nd.knoten[static_cast<std::size_t>(p)];
+        Lastkollektiv* kol = Get_Lastkollektiv(s.nw, i);
+        x.kollektivNummer = kol ? kol->Nummer : -1;
+        x.kollektivLfdNr = kol ? kol->LfdNr : -1;
+        Lastkollektiv_Kontext k;
+        if (s.u.a->Wert1) k.lastfall = ZeileLastfall;
+        if (s.u.a->Wert2) k.kollektiv = ZeileKollektiv;
+        k.daten = &zw;
+        k.result = Lin_Result_Block{x.a, 1, s.n, s.n};
+        k.origins = x.herkunft ? x.herkunft->table : nullptr;
+        if (!Calc_LastkollektivResults(kol, &k)) return false;
+        if (k.flag) {
+            werte = true;
+            x.flags[0] = 1;
+        }
+    }
+    return true;
+}
+
+// The groups' extremes (or each member's values) of row r into the node data from position p on;
+// false on a failure.
+bool gruppenDerZeile(Spoollauf& s, ZeilenWerte& zw, int& p, bool& werte) {
+    const int n = s.n;
+    Nachweis_Node_Data& nd = s.nd;
+    for (int i = 0; i < s.G; ++i) {
+        LastkollektivGruppe* g = Get_LastkollektivGruppe(s.nw, i);
+        const int o = std::max(Count_GruppenLastkollektive(g), 0);
+        const bool einzeln = (Get_LastkollektivGruppe_Flags(g) & 1) != 0;
+        LastkollektivGruppe_Kontext k;
+        k.modus = einzeln ? 1 : 0;
+        if (s.u.a->Wert1) k.lastfall = ZeileLastfall;
+        if (s.u.a->Wert2) k.kollektiv = ZeileKollektiv;
+        k.daten = &zw;
+        Nachweis_Node& erster = nd.knoten[static_cast<std::size_t>(p)];
+        k.result = Extr_Result_Block{n > 0 ? erster.a : nullptr, 1, n, 2 * n * n, 0, n * n};
+        if (o > 0) k.behalten = Lin_Result_Block{nd.knoten[static_cast<std::size_t>(p + 2 * n)].a, 1, n, o * n};
+        k.origins = (n > 0 && erster.herkunft) ? erster.herkunft->table : nullptr;
+        if (n > 0 && !Calc_LastkollektivGruppeResults(g, &k)) return false;
+        if (k.flag) {
+            werte = true;
+            if (einzeln) {
+                for (int c = 0; c < o; ++c) {
+                    Nachweis_Node& x = nd.knoten[static_cast<std::size_t>(p + 2 * n + c)];
+                    x.flags[0] = 1;
+                    if (x.herkunft) {
+                        Extr_Origin_Composite z;
+                        z.group = g;
+                        z.collective = Get_GruppenLastkollektiv(g, c);
+                        z.component = c;
+                        const Extr_Origin_Record rec{0x68000000, 1.0f, 1.0f, &z};
+                        Set_Extr_Result_Item(&rec, x.herkunft);
+                    }
+                }
+            } else {
                 for (int j = 0; j < 2 * n; ++j) nd.knoten[static_cast<std::size_t>(p + j)].flags[0] = 1;
             }
         }
-        for (int i = 0; i < L; ++i, ++p) {
-            Nachweis_Node& x = nd.knoten[static_cast<std::size_t>(p)];
-            Lastkollektiv* kol = Get_Lastkollektiv(nw, i);
-            x.kollektivNummer = kol ? kol->Nummer : -1;
-            x.kollektivLfdNr = kol ? kol->LfdNr : -1;
-            Lastkollektiv_Kontext k;
-            if (u.a->Wert1) k.lastfall = ZeileLastfall;
-            if (u.a->Wert2) k.kollektiv = ZeileKollektiv;
-            k.daten = &zw;
-            k.result = Lin_Result_Block{x.a, 1, n, n};
-            k.origins = x.herkunft ? x.herkunft->table : nullptr;
-            if (!Calc_LastkollektivResults(kol, &k)) return 0;
-            if (k.flag) {
-                werte = true;
-                x.flags[0] = 1;
-            }
-        }
-        for (int i = 0; i < G; ++i) {
-            LastkollektivGruppe* g = Get_LastkollektivGruppe(nw, i);
-            const int o = std::max(Count_GruppenLastkollektive(g), 0);
-            const bool einzeln = (Get_LastkollektivGruppe_Flags(g) & 1) != 0;
-            LastkollektivGruppe_Kontext k;
-            k.modus = einzeln ? 1 : 0;
-            if (u.a->Wert1) k.lastfall = ZeileLastfall;
-            if (u.a->Wert2) k.kollektiv = ZeileKollektiv;
-            k.daten = &zw;
-            Nachweis_Node& erster = nd.knoten[static_cast<std::size_t>(p)];
-            k.result = Extr_Result_Block{n > 0 ? erster.a : nullptr, 1, n, 2 * n * n, 0, n * n};
-            if (o > 0) k.behalten = Lin_Result_Block{nd.knoten[static_cast<std::size_t>(p + 2 * n)].a, 1, n, o * n};
-            k.origins = (n > 0 && erster.herkunft) ? erster.herkunft->table : nullptr;
-            if (n > 0 && !Calc_LastkollektivGruppeResults(g, &k)) return 0;
-            if (k.flag) {
-                werte = true;
-                if (einzeln) {
-                    for (int c = 0; c < o; ++c) {
-                        Nachweis_Node& x = nd.knoten[static_cast<std::size_t>(p + 2 * n + c)];
-                        x.flags[0] = 1;
-                        if (x.herkunft) {
-                            Extr_Origin_Composite z;
-                            z.group = g;
-                            z.collective = Get_GruppenLastkollektiv(g, c);
-                            z.component = c;
-                            const Extr_Origin_Record rec{0x68000000, 1.0f, 1.0f, &z};
-                            Set_Extr_Result_Item(&rec, x.herkunft);
-                        }
-                    }
-                } else {
-                    for (int j = 0; j < 2 * n; ++j) nd.knoten[static_cast<std::size_t>(p + j)].flags[0] = 1;
-                }
-            }
-            p += 2 * n + o;
-        }
-        if (!werte) continue;
-        if (u.b && u.b->ZeilenAuswertung && Is_Nachweis_Zeile_Aktiv(u.d, r)) u.b->ZeilenAuswertung(u.d, r, &nd);
-        if (!Write_Nachweis_Node_Data(spool.get(), &nd) || std::fflush(spool.get()) != 0) return 0;
+        p += 2 * n + o;
     }
+    return true;
+}
 
-    if (!*ergebnis) *ergebnis = Create_Nachweis_Result(nw, teil);
-    Nachweis_Result* nr = *ergebnis;
-    if (!nr) return 0;
-    int ok = 1;
-    auto lesen = [&](auto&& proSatz) {
-        std::rewind(spool.get());
-        while (Read_Nachweis_Node_Data(spool.get(), &nd)) {
-            if (nd.zeile < 0 || nd.zeile >= u.zeilen) continue;
-            proSatz(nd.zeile);
-        }
-        std::clearerr(spool.get());
-    };
+// Every row into the node data and, when it has values, through the row evaluation into the
+// spool; false on a failure.
+bool zeilenSpoolen(Spoollauf& s) {
+    const Umfeld& u = s.u;
+    for (int r = 0; r < u.zeilen; ++r) {
+        Clear_Nachweis_Node_Data(&s.nd);
+        s.nd.zeile = r;
+        ZeilenWerte zw{u.a, r};
+        bool werte = false;
+        int p = 0;
+        if (!regelnDerZeile(s, zw, p, werte) || !kollektiveDerZeile(s, zw, p, werte) ||
+            !gruppenDerZeile(s, zw, p, werte))
+            return false;
+        if (!werte) continue;
+        if (u.b && u.b->ZeilenAuswertung && Is_Nachweis_Zeile_Aktiv(u.d, r)) u.b->ZeilenAuswertung(u.d, r, &s.nd);
+        if (!Write_Nachweis_Node_Data(s.spool, &s.nd) || std::fflush(s.spool) != 0) return false;
+    }
+    return true;
+}
 
-    // Rules.
-    int p = 0;
-    for (int i = 0; i < R; ++i, p += 2 * n) {
-        Extremierung* regel = Get_Extremierung(nw, i);
-        if (u.h && u.h->VorRegel && !u.h->VorRegel(u.d, nw, regel, u.benutzer, teil)) return 0;
-        Extremierung_Result* e = Create_Extremierung_Result(nw, teil);
-        if (!e) return 0;
-        lesen([&](int r) {
-            for (int s = 0; s <= 1; ++s)
+// Reads the spool from its start, every record of a valid row into the node data, and calls
+// proSatz with its row.
+template <typename F>
+void spoolLesen(Spoollauf& s, F&& proSatz) {
+    std::rewind(s.spool);
+    while (Read_Nachweis_Node_Data(s.spool, &s.nd)) {
+        if (s.nd.zeile < 0 || s.nd.zeile >= s.u.zeilen) continue;
+        proSatz(s.nd.zeile);
+    }
+    std::clearerr(s.spool);
+}
+
+// The rules' results from the spool into nr (nodes from position p on); false on a failure.
+bool regelnSammeln(Spoollauf& s, Nachweis_Result* nr, int& p) {
+    const Umfeld& u = s.u;
+    const int n = s.n;
+    for (int i = 0; i < s.R; ++i, p += 2 * n) {
+        Extremierung* regel = Get_Extremierung(s.nw, i);
+        if (u.h && u.h->VorRegel && !u.h->VorRegel(u.d, s.nw, regel, u.benutzer, s.teil)) return false;
+        Extremierung_Result* e = Create_Extremierung_Result(s.nw, s.teil);
+        if (!e) return false;
+        spoolLesen(s, [&](int r) {
+            for (int seite = 0; seite <= 1; ++seite)
                 for (int j = 0; j < n; ++j) {
-                    const Nachweis_Node& x = nd.knoten[static_cast<std::size_t>(p + 2 * j + s)];
+                    const Nachweis_Node& x = s.nd.knoten[static_cast<std::size_t>(p + 2 * j + seite)];
                     Extr_Origin_Composite z;
                     z.item = x.herkunft;
                     z.component = j;
-                    z.side = s;
+                    z.side = seite;
                     z.rule = regel;
                     const Extr_Origin_Record rec{kExtrZusammengesetzt, 1.0f, 1.0f, &z};
                     if (x.flags[0]) {
-                        double* ziel = (s ? Extr_Max_Row(&e->A, r) : Extr_Min_Row(&e->A, r)) + n * j;
+                        double* ziel = (seite ? Extr_Max_Row(&e->A, r) : Extr_Min_Row(&e->A, r)) + n * j;
                         std::memcpy(ziel, x.a, sizeof(double) * static_cast<std::size_t>(n));
-                        if (e->herkunftA) Set_Extr_Result_Item(&rec, Get_Extr_Result_Item(e->herkunftA, r, j, s));
+                        if (e->herkunftA) Set_Extr_Result_Item(&rec, Get_Extr_Result_Item(e->herkunftA, r, j, seite));
                     }
                     if (x.flags[1] && e->B.components > 0) {
-                        std::memcpy(Lin_Row(&e->Bwerte, r) + (s * n + j) * e->B.components, x.b,
+                        std::memcpy(Lin_Row(&e->Bwerte, r) + (seite * n + j) * e->B.components, x.b,
                                     sizeof(double) * static_cast<std::size_t>(e->B.components));
                         BDazu(x, &e->B, e->maske, r, e->herkunftB, &rec);
                     }
@@ -684,20 +707,25 @@ int Eval_Nachweis_Spooled(Nachweis* nw, Nachweis_Result** ergebnis, int teil) {
         });
         if (u.b && (u.b->NachTeilzeile || u.b->NachZeile))
             Postprocess_Extr_Result(u.d, e->maske, &e->B, u.b->NachTeilzeile, u.b->NachZeile);
-        if (u.h && u.h->NachRegel && !u.h->NachRegel(u.d, nw, regel, e, u.benutzer, teil)) ok = 0;
+        const bool ok = !(u.h && u.h->NachRegel && !u.h->NachRegel(u.d, s.nw, regel, e, u.benutzer, s.teil));
         Add_Extremierung_Result(e, nr);
         Destroy_Extremierung_Result(e);
-        if (!ok) return 0;
+        if (!ok) return false;
     }
+    return true;
+}
 
-    // Direct collectives.
-    for (int i = 0; i < L; ++i, ++p) {
-        Lastkollektiv* kol = Get_Lastkollektiv(nw, i);
-        if (u.h && u.h->VorKollektiv && !u.h->VorKollektiv(u.d, nw, kol, u.benutzer, teil)) return 0;
-        Lastkollektiv_Result* e = Create_Lastkollektiv_Result(nw, teil);
-        if (!e) return 0;
-        lesen([&](int r) {
-            const Nachweis_Node& x = nd.knoten[static_cast<std::size_t>(p)];
+// The direct collectives' results from the spool into nr (nodes from position p on); false on a
+// failure.
+bool kollektiveSammeln(Spoollauf& s, Nachweis_Result* nr, int& p) {
+    const Umfeld& u = s.u;
+    for (int i = 0; i < s.L; ++i, ++p) {
+        Lastkollektiv* kol = Get_Lastkollektiv(s.nw, i);
+        if (u.h && u.h->VorKollektiv && !u.h->VorKollektiv(u.d, s.nw, kol, u.benutzer, s.teil)) return false;
+        Lastkollektiv_Result* e = Create_Lastkollektiv_Result(s.nw, s.teil);
+        if (!e) return false;
+        spoolLesen(s, [&](int r) {
+            const Nachweis_Node& x = s.nd.knoten[static_cast<std::size_t>(p)];
             if (!x.flags[0]) return;
             std::memcpy(Lin_Row(&e->A, r), x.a, sizeof(double) * static_cast<std::size_t>(e->A.components));
             if (e->herkunft) {
@@ -716,26 +744,31 @@ int Eval_Nachweis_Spooled(Nachweis* nw, Nachweis_Result** ergebnis, int teil) {
             for (int r = 0; r < e->A.rows; ++r)
                 if (Is_Nachweis_Zeile_Aktiv(u.d, r))
                     e->maske[r] |= u.b->NachTeilzeile(u.d, r, e->maske[r], Lin_Row(&e->B, r));
-        if (u.h && u.h->NachKollektiv && !u.h->NachKollektiv(u.d, nw, kol, e, u.benutzer, teil)) ok = 0;
+        const bool ok = !(u.h && u.h->NachKollektiv && !u.h->NachKollektiv(u.d, s.nw, kol, e, u.benutzer, s.teil));
         Add_Lastkollektiv_Result(e, nr);
         Destroy_Lastkollektiv_Result(e);
-        if (!ok) return 0;
+        if (!ok) return false;
     }
+    return true;
+}
 
-    // Groups.
-    for (int i = 0; i < G; ++i) {
-        LastkollektivGruppe* g = Get_LastkollektivGruppe(nw, i);
+// The groups' results from the spool into nr (nodes from position p on); false on a failure.
+bool gruppenSammeln(Spoollauf& s, Nachweis_Result* nr, int& p) {
+    const Umfeld& u = s.u;
+    const int n = s.n;
+    for (int i = 0; i < s.G; ++i) {
+        LastkollektivGruppe* g = Get_LastkollektivGruppe(s.nw, i);
         const int o = std::max(Count_GruppenLastkollektive(g), 0);
-        if (u.h && u.h->VorGruppe && !u.h->VorGruppe(u.d, nw, g, u.benutzer, teil)) return 0;
-        LastkollektivGruppe_Result* e = Create_LastkollektivGruppe_Result(g, teil);
-        if (!e) return 0;
+        if (u.h && u.h->VorGruppe && !u.h->VorGruppe(u.d, s.nw, g, u.benutzer, s.teil)) return false;
+        LastkollektivGruppe_Result* e = Create_LastkollektivGruppe_Result(g, s.teil);
+        if (!e) return false;
         const bool einzeln = (e->flagwort & 1) != 0;
         const int erster = einzeln ? p + 2 * n : p;
         const int anzahl = einzeln ? o : 2 * n;
         std::vector<char> gesehen(static_cast<std::size_t>(u.zeilen), 0);
-        lesen([&](int r) {
+        spoolLesen(s, [&](int r) {
             for (int c = 0; c < anzahl; ++c) {
-                const Nachweis_Node& x = nd.knoten[static_cast<std::size_t>(erster + c)];
+                const Nachweis_Node& x = s.nd.knoten[static_cast<std::size_t>(erster + c)];
                 Extr_Origin_Composite z;
                 z.item = x.herkunft;
                 z.group = g;
@@ -769,11 +802,45 @@ int Eval_Nachweis_Spooled(Nachweis* nw, Nachweis_Result** ergebnis, int teil) {
         });
         if (u.b && (u.b->NachTeilzeile || u.b->NachZeile))
             Postprocess_Extr_Result(u.d, e->maske, &e->B, u.b->NachTeilzeile, u.b->NachZeile);
-        if (u.h && u.h->NachGruppe && !u.h->NachGruppe(u.d, nw, g, e, u.benutzer, teil)) ok = 0;
+        const bool ok = !(u.h && u.h->NachGruppe && !u.h->NachGruppe(u.d, s.nw, g, e, u.benutzer, s.teil));
         Add_LastkollektivGruppe_Result(e, nr);
         Destroy_LastkollektivGruppe_Result(e);
-        if (!ok) return 0;
+        if (!ok) return false;
         p += 2 * n + o;
     }
-    return ok;
+    return true;
+}
+
+}  // namespace
+
+int Eval_Nachweis_Spooled(Nachweis* nw, Nachweis_Result** ergebnis, int teil) {
+    if (!nw || !ergebnis) return 0;
+    const Umfeld u = UmfeldVon(nw, teil);
+    if (!u.a) return 0;
+    Nachweis_Node_Data nd;
+    if (!Fill_Nachweis_Node_Data(nw, &nd)) return 0;
+    struct Frei {
+        Nachweis_Node_Data* d;
+        ~Frei() { Free_Nachweis_Node_Data(d); }
+    } frei{&nd};
+    RemoveComponentFile(kSpool);
+    std::unique_ptr<FILE, SpoolWeg> spool(OpenComponentFile(kSpool, "w+b"));
+    if (!spool) return 0;
+    Spoollauf s{nw,
+                teil,
+                u,
+                nd,
+                spool.get(),
+                std::max(u.a->Komponenten, 0),
+                Count_Extremierungen(nw),
+                Count_Lastkollektive(nw),
+                Count_LastkollektivGruppen(nw)};
+    if (!zeilenSpoolen(s)) return 0;
+    if (!*ergebnis) *ergebnis = Create_Nachweis_Result(nw, teil);
+    Nachweis_Result* nr = *ergebnis;
+    if (!nr) return 0;
+    // The nodes of the rules, then of the direct collectives, then of the groups.
+    int p = 0;
+    if (!regelnSammeln(s, nr, p) || !kollektiveSammeln(s, nr, p) || !gruppenSammeln(s, nr, p)) return 0;
+    return 1;
 }

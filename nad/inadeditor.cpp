@@ -820,6 +820,240 @@ void rissRegelGeaendert(intptr_t wert) {
     if (rissSet()) rissSet()->Rissfaktor_Regel = wert ? 2 : 1;
 }
 
+// What the parts of the EC5 editor share: the scroll area, the set, the switch of its fields, the
+// program shown and the row the next part starts at.
+struct EC5Fuellung {
+    int area;
+    EditorState& s;
+    NAD_EC5* set;
+    int* aktiv;
+    int a;      // the program shown
+    bool alle;  // every rule shown
+    int y = 45;
+    const char* tab = "Tab. 2.3";  // the table the first safety factor row names
+    // Band k of the picture at (x, y); the row below it.
+    int bandBild(int k, int x, int yy) {
+        const int* b = kEC5Baender[k - 1];
+        SVA_AddCustom(area, x, yy, x + b[2], yy + b[3], &s.ec5Band[k], ZeichneEC5Symbol);
+        return yy + b[3];
+    }
+    // A check box stands in column 2 with its label on the clause's first row; the meaning of the
+    // clause follows in column 3 on the rows below.
+    void pruef(int yy, const char* label, int* wert) {
+        SVA_AddCheckBox(area, 80, yy, "", kKleinFont, BLACK_CI, wert, aktiv);
+        text(area, 80, yy, label, kKleinFont);
+    }
+    const char* naechste() {
+        const char* t = tab;
+        tab = "";
+        return t;
+    }
+    void gamma(const char* name, double* wert, const char* spalte1) {
+        EC5Editor_Zeile(area, y, 18, spalte1, "", name, kKleinFont);
+        symbol(area, 67, y, "└", "M");
+        feld(area, 136, y, wert, "%5.2f", aktiv);
+        y += 18;
+    }
+    void klausel(const char* k1, const char* absatz, const char* bedeutung, const char* bedeutung2, const char* label,
+                 int* wert) {
+        y += 12;
+        EC5Editor_Zeile(area, y, 14, k1, "", "", kKleinFont);
+        if (wert) pruef(y, label, wert);
+        y = EC5Editor_Zeile(area, y + 14, 14, absatz, "", bedeutung, kKleinFont);
+        if (bedeutung2 && *bedeutung2) y = EC5Editor_Zeile(area, y, 14, "", "", bedeutung2, kKleinFont);
+    }
+};
+
+// Frame programs: the material safety factors.
+void ec5Material(EC5Fuellung& f) {
+    NAD_EC5* set = f.set;
+    abschnitt(f.area, f.y, "Materialsicherheitsbeiwerte", &f.s.ec5Offen[0]);
+    if (!f.s.ec5Offen[0]) {
+        f.y += 25;
+        return;
+    }
+    const int d = f.y - 45;
+    f.bandBild(5, 16, 58 + d);
+    feld(f.area, 201, 94 + d, &set->gamma_M_Vollholz, "%4.2f", f.aktiv);
+    feld(f.area, 201, 116 + d, &set->gamma_M_BSH, "%4.2f", f.aktiv);
+    feld(f.area, 201, 170 + d, &set->gamma_M_Ausserg, "%4.2f", f.aktiv);
+    f.bandBild(8, 17, 193 + d);
+    feld(f.area, 201, 228 + d, &set->gamma_M_Brand, "%4.2f", f.aktiv);
+    SVA_AddRadio(f.area, 40, 277 + d, "", kKleinFont, BLACK_CI, 1, &set->Brand_Wahl, f.aktiv);
+    SVA_AddRadio(f.area, 40, 298 + d, "", kKleinFont, BLACK_CI, 2, &set->Brand_Wahl, f.aktiv);
+    f.y = 333 + d + 20;
+}
+
+// Frame programs: the modification factors k mod.
+void ec5Kmod(EC5Fuellung& f) {
+    NAD_EC5* set = f.set;
+    abschnitt(f.area, f.y, "Modifikationsbeiwerte", &f.s.ec5Offen[1]);
+    if (!f.s.ec5Offen[1]) {
+        f.y += 25;
+        return;
+    }
+    text(f.area, 16, f.y + 22, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):", kKleinFont);
+    const int b = f.y + 28;
+    for (int k = 0; k < 5; ++k)
+        for (int n = 0; n < 3; ++n) feld(f.area, 94 + 54 * n, b + 40 + 18 * k, &set->kmod[k][n], "%4.2f", f.aktiv);
+    int u = f.bandBild(1, 16, b);
+    text(f.area, 16, u + 14, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):", kKleinFont);
+    u = f.bandBild(2, 16, u + 20);
+    SVA_AddCheckBox(f.area, 26, u - 20, "", kKleinFont, BLACK_CI, &set->NA1_Index_b, f.aktiv);
+    f.y = u + 20;
+}
+
+// Frame programs: the deformation factors k def.
+void ec5Kdef(EC5Fuellung& f) {
+    abschnitt(f.area, f.y, "Verformungsbeiwerte", &f.s.ec5Offen[2]);
+    if (!f.s.ec5Offen[2]) {
+        f.y += 25;
+        return;
+    }
+    text(f.area, 16, f.y + 22, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):", kKleinFont);
+    const int u = f.bandBild(3, 16, f.y + 28);
+    for (int n = 0; n < 3; ++n) feld(f.area, 92 + 54 * n, u - 12, &f.set->kdef[n], "%4.2f", f.aktiv);
+    f.y = u + 20;
+}
+
+// Frame programs: the deflection limits.
+void ec5Grenzwerte(EC5Fuellung& f) {
+    abschnitt(f.area, f.y, "Verformungsgrenzwerte", &f.s.ec5Offen[3]);
+    if (!f.s.ec5Offen[3]) {
+        f.y += 25;
+        return;
+    }
+    text(f.area, 16, f.y + 22, "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:", kKleinFont);
+    const int u = f.bandBild(4, 16, f.y + 28);
+    for (int i = 0; i < 3; ++i) {
+        feld(f.area, 106, f.y + 28 + 50 + 21 * i, &f.set->Grenzwert[i][0], "%3.0f", f.aktiv);
+        feld(f.area, 170, f.y + 28 + 50 + 21 * i, &f.set->Grenzwert[i][1], "%3.0f", f.aktiv);
+    }
+    f.y = u + 20;
+}
+
+// Frame programs: the crack factor; the two factors are edited under the first rule only.
+void ec5Rissfaktor(EC5Fuellung& f) {
+    NAD_EC5* set = f.set;
+    abschnitt(f.area, f.y, "Tragfähigkeit: Rissfaktor", &f.s.ec5Offen[4]);
+    if (!f.s.ec5Offen[4]) {
+        f.y += 25;
+        return;
+    }
+    const int b = f.y + 14;
+    const int u = f.bandBild(6, 16, b);
+    f.s.ec5RissAktiv = f.s.ec5Aktiv && set->Rissfaktor_Regel == 1;
+    SVA_AddRadio(f.area, 26, b + 30, "", kKleinFont, BLACK_CI, 1, &set->Rissfaktor_Regel, f.aktiv);
+    SVA_AddRadio(f.area, 26, b + 100, "", kKleinFont, BLACK_CI, 2, &set->Rissfaktor_Regel, f.aktiv);
+    feld(f.area, 187, b + 52, &set->kcr_Vollholz, "%4.2f", &f.s.ec5RissAktiv);
+    feld(f.area, 187, b + 72, &set->kcr_Andere, "%4.2f", &f.s.ec5RissAktiv);
+    f.y = u + 20;
+}
+
+// Frame programs: the third partial check of serviceability.
+void ec5Teilnachweis3(EC5Fuellung& f) {
+    abschnitt(f.area, f.y, "Gebrauchstauglichkeit: 3. Teilnachweis", &f.s.ec5Offen[5]);
+    if (!f.s.ec5Offen[5]) {
+        f.y += 25;
+        return;
+    }
+    const int b = f.y + 14;
+    const int u = f.bandBild(7, 16, b);
+    SVA_AddRadio(f.area, 26, b + 40, "", kKleinFont, BLACK_CI, 1, &f.set->Gebrauch_Teilnachweis3, f.aktiv);
+    SVA_AddRadio(f.area, 26, b + 90, "", kKleinFont, BLACK_CI, 2, &f.set->Gebrauch_Teilnachweis3, f.aktiv);
+    f.y = u + 20;
+}
+
+// The parameters of the frame programs, each section from its band of the picture.
+void ec5Stabwerke(EC5Fuellung& f) {
+    text(f.area, 6, 20, "Parameter für alle Brov-Stabwerksprogramme", 0x21004);
+    ec5Material(f);
+    ec5Kmod(f);
+    ec5Kdef(f);
+    ec5Grenzwerte(f);
+    ec5Rissfaktor(f);
+    ec5Teilnachweis3(f);
+    f.y += 35;
+}
+
+// The clauses of the base standard: the load-duration rule and the material safety factors.
+void ec5Teilsicherheit(EC5Fuellung& f, bool ha) {
+    NAD_EC5* set = f.set;
+    f.pruef(f.y, "Tabelle NA.1 anwenden", &set->NA1_Zuordnung);
+    EC5Editor_Zeile(f.area, f.y + 14, 14, "(2)P", "", "Zuordnung von Einwirkungen zu", kKleinFont);
+    f.y = EC5Editor_Zeile(f.area, f.y + 28, 14, "", "", "Klassen der Lasteinwirkungsdauer", kKleinFont) + 12;
+    EC5Editor_Zeile(f.area, f.y, 18, "2.4.1", "", "Teilsicherheitsbeiwerte", kKleinFont);
+    f.y += 18;
+    if (ha || f.alle) {
+        f.gamma("Vollholz", &set->gamma_M_Vollholz, f.naechste());
+        f.gamma("Brettschichtholz", &set->gamma_M_BSH, f.naechste());
+    }
+    f.gamma("LVL, Sperrholz, OSB", &set->gamma_M_LVL, f.naechste());
+    f.gamma("Spanplatten", &set->gamma_M_Spanplatten, f.naechste());
+    f.gamma("Harte Faserplatten", &set->gamma_M_HarteFaser, f.naechste());
+    f.gamma("Mittelharte Faserplatten", &set->gamma_M_MittelharteFaser, f.naechste());
+    f.gamma("MDF-Faserplatten", &set->gamma_M_MDF, f.naechste());
+    f.gamma("Weiche Faserplatten", &set->gamma_M_WeicheFaser, f.naechste());
+    f.gamma("Verbindungen", &set->gamma_M_Verbindungen, f.naechste());
+    f.gamma("Nagelplatten", &set->gamma_M_Nagelplatten, f.naechste());
+    if (ha || f.alle) f.gamma("Außergewöhnliche Kombinationen", &set->gamma_M_Ausserg, f.naechste());
+}
+
+// The national clauses of the set's national mode (the timber checks with the crack factor and
+// their NA-DE rules).
+void ec5NationaleKlauseln(EC5Fuellung& f, bool ha) {
+    NAD_EC5* set = f.set;
+    f.gamma("Stahl in Verbindungen", &set->gamma_M_StahlVerbindungen, f.naechste());
+    f.gamma("Gipskarton, etc.", &set->gamma_M_Gipskarton, f.naechste());
+    f.klausel("3.1.3", "", "Modifikationsbeiwerte", "", "Tabelle NA.4 anwenden", &set->NA4_kmod);
+    f.klausel("8.3.2", "", "fax, fhead für profilierte Nägel", "", "Tabelle NA.15 anwenden", &set->NA15_Naegel);
+    f.klausel("8.3.1.2", "(2)P", "Holz-Holz-Nagelverbindungen", "", "NA.11 anwenden", &set->NA11_Einschlagtiefe);
+    text(f.area, 80, f.y - 14, "Einschlagtiefen > 4 d", kKleinFont);
+    if (!ha) return;
+    rissSet() = set;
+    f.s.ec5RissNational = set->Rissfaktor_Regel != 1;
+    f.y += 12;
+    EC5Editor_Zeile(f.area, f.y, 14, "6.1.7", "", "", kKleinFont);
+    SVA_AddCheckBox(f.area, 80, f.y, "", kKleinFont, BLACK_CI, &f.s.ec5RissNational, f.aktiv);
+    SVA_SetCallback(f.area, rissRegelGeaendert);
+    text(f.area, 80, f.y, "k");
+    text(f.area, 80, f.y + 2, "   cr nach NA-DE anwenden", kKleinFont);
+    f.y = EC5Editor_Zeile(f.area, f.y + 14, 14, "(2)", "", "GZT: Schub", kKleinFont);
+    f.klausel("8.5.3", "(2)", "Gewindestangen zulassen", "", "Gewindestangen nach NA-DE", &set->Gewindestangen);
+    f.klausel("6.3.3", "(7)", "Biegedrillknicknachweis", "", "Biegedrillknicken nach NA-DE", &set->BDK_NA);
+    f.klausel("8.2.4", "(1)", "Verbindungsmittel", "", "Vereinfachtes Verfahren nach NA-DE",
+              &set->Verbindungsmittel_NA);
+}
+
+// Without the national mode: the crack factors of nailed timber joints (timber checks only).
+void ec5Nagelverbindungen(EC5Fuellung& f, bool ha) {
+    f.y += 12;
+    f.y = EC5Editor_Zeile(f.area, f.y, 14, "8.3.1.2", "", "Holz-Holz-Nagelverbindungen", kKleinFont);
+    if (!ha) return;
+    f.y += 14;
+    EC5Editor_Zeile(f.area, f.y, 18, "(2)", "", "Voll- und Brettschichtholz", kKleinFont);
+    symbol(f.area, 67, f.y, "k", "cr");
+    feld(f.area, 136, f.y, &f.set->kcr_Vollholz, "%5.2f", f.aktiv);
+    f.y += 18;
+    EC5Editor_Zeile(f.area, f.y, 18, "", "", "Andere", kKleinFont);
+    symbol(f.area, 67, f.y, "k", "cr");
+    feld(f.area, 136, f.y, &f.set->kcr_Andere, "%5.2f", f.aktiv);
+}
+
+// The clauses of the base standard (for the timber checks, and for the frame programs that set
+// them directly).
+void ec5Grundnorm(EC5Fuellung& f) {
+    const bool ha = holzbau(f.a);
+    kopf(f.area, f.y, 20, EC5Editor_Zeile);
+    f.y += 30;
+    EC5Editor_Zeile(f.area, f.y, 14, "2.3.1.2", "", "", kKleinFont);
+    ec5Teilsicherheit(f, ha);
+    if (f.set->Modus != 0)
+        ec5NationaleKlauseln(f, ha);
+    else
+        ec5Nagelverbindungen(f, ha);
+}
+
 }  // namespace
 
 void ZeichneEC5Symbol(int x1, int y1, int, int, void* data) {
@@ -840,196 +1074,23 @@ void EC5Editor_Fuellen(int, int area, NAD_EC5* set, int editierbar) {
         SVA_Refresh(area);
         return;
     }
-    int* aktiv = &s.ec5Aktiv;
-    auto bandBild = [&](int k, int x, int y) {
-        const int* b = kEC5Baender[k - 1];
-        SVA_AddCustom(area, x, y, x + b[2], y + b[3], &s.ec5Band[k], ZeichneEC5Symbol);
-        return y + b[3];
-    };
-    int y = 45;
-    if (alle || a == 242 || a == 220 || a == 171 || a == 172) {
-        text(area, 6, 20, "Parameter für alle Brov-Stabwerksprogramme", 0x21004);
-        // Materials
-        abschnitt(area, y, "Materialsicherheitsbeiwerte", &s.ec5Offen[0]);
-        if (s.ec5Offen[0]) {
-            const int d = y - 45;
-            bandBild(5, 16, 58 + d);
-            feld(area, 201, 94 + d, &set->gamma_M_Vollholz, "%4.2f", aktiv);
-            feld(area, 201, 116 + d, &set->gamma_M_BSH, "%4.2f", aktiv);
-            feld(area, 201, 170 + d, &set->gamma_M_Ausserg, "%4.2f", aktiv);
-            bandBild(8, 17, 193 + d);
-            feld(area, 201, 228 + d, &set->gamma_M_Brand, "%4.2f", aktiv);
-            SVA_AddRadio(area, 40, 277 + d, "", kKleinFont, BLACK_CI, 1, &set->Brand_Wahl, aktiv);
-            SVA_AddRadio(area, 40, 298 + d, "", kKleinFont, BLACK_CI, 2, &set->Brand_Wahl, aktiv);
-            y = 333 + d + 20;
-        } else {
-            y += 25;
-        }
-        // kmod
-        abschnitt(area, y, "Modifikationsbeiwerte", &s.ec5Offen[1]);
-        if (s.ec5Offen[1]) {
-            text(area, 16, y + 22, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):", kKleinFont);
-            const int b = y + 28;
-            for (int k = 0; k < 5; ++k)
-                for (int n = 0; n < 3; ++n) feld(area, 94 + 54 * n, b + 40 + 18 * k, &set->kmod[k][n], "%4.2f", aktiv);
-            int u = bandBild(1, 16, b);
-            text(area, 16, u + 14, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):", kKleinFont);
-            u = bandBild(2, 16, u + 20);
-            SVA_AddCheckBox(area, 26, u - 20, "", kKleinFont, BLACK_CI, &set->NA1_Index_b, aktiv);
-            y = u + 20;
-        } else {
-            y += 25;
-        }
-        // kdef
-        abschnitt(area, y, "Verformungsbeiwerte", &s.ec5Offen[2]);
-        if (s.ec5Offen[2]) {
-            text(area, 16, y + 22, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):", kKleinFont);
-            const int u = bandBild(3, 16, y + 28);
-            for (int n = 0; n < 3; ++n) feld(area, 92 + 54 * n, u - 12, &set->kdef[n], "%4.2f", aktiv);
-            y = u + 20;
-        } else {
-            y += 25;
-        }
-        // deflection limits
-        abschnitt(area, y, "Verformungsgrenzwerte", &s.ec5Offen[3]);
-        if (s.ec5Offen[3]) {
-            text(area, 16, y + 22, "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:", kKleinFont);
-            const int u = bandBild(4, 16, y + 28);
-            for (int i = 0; i < 3; ++i) {
-                feld(area, 106, y + 28 + 50 + 21 * i, &set->Grenzwert[i][0], "%3.0f", aktiv);
-                feld(area, 170, y + 28 + 50 + 21 * i, &set->Grenzwert[i][1], "%3.0f", aktiv);
-            }
-            y = u + 20;
-        } else {
-            y += 25;
-        }
-        // crack factor: the two factors are edited under the first rule only
-        abschnitt(area, y, "Tragfähigkeit: Rissfaktor", &s.ec5Offen[4]);
-        if (s.ec5Offen[4]) {
-            const int b = y + 14;
-            const int u = bandBild(6, 16, b);
-            s.ec5RissAktiv = s.ec5Aktiv && set->Rissfaktor_Regel == 1;
-            SVA_AddRadio(area, 26, b + 30, "", kKleinFont, BLACK_CI, 1, &set->Rissfaktor_Regel, aktiv);
-            SVA_AddRadio(area, 26, b + 100, "", kKleinFont, BLACK_CI, 2, &set->Rissfaktor_Regel, aktiv);
-            feld(area, 187, b + 52, &set->kcr_Vollholz, "%4.2f", &s.ec5RissAktiv);
-            feld(area, 187, b + 72, &set->kcr_Andere, "%4.2f", &s.ec5RissAktiv);
-            y = u + 20;
-        } else {
-            y += 25;
-        }
-        // third partial check
-        abschnitt(area, y, "Gebrauchstauglichkeit: 3. Teilnachweis", &s.ec5Offen[5]);
-        if (s.ec5Offen[5]) {
-            const int b = y + 14;
-            const int u = bandBild(7, 16, b);
-            SVA_AddRadio(area, 26, b + 40, "", kKleinFont, BLACK_CI, 1, &set->Gebrauch_Teilnachweis3, aktiv);
-            SVA_AddRadio(area, 26, b + 90, "", kKleinFont, BLACK_CI, 2, &set->Gebrauch_Teilnachweis3, aktiv);
-            y = u + 20;
-        } else {
-            y += 25;
-        }
-        y += 35;
-    }
-
+    EC5Fuellung f{area, s, set, &s.ec5Aktiv, a, alle};
+    if (alle || a == 242 || a == 220 || a == 171 || a == 172) ec5Stabwerke(f);
     const bool direkt = !alle && (a == 171 || a == 172);
     if (!direkt) {
         if (!alle && !holzbau(a)) {
             SVA_Refresh(area);
             return;
         }
-        text(area, 6, y - 25, "Parameter für alle Brov-Holzbaunachweisprogramme", 0x21004);
-        abschnitt(area, y, "EN 1995-1-1 (Eurocode 5, Grundnorm)", &s.ec5Offen[6]);
+        text(area, 6, f.y - 25, "Parameter für alle Brov-Holzbaunachweisprogramme", 0x21004);
+        abschnitt(area, f.y, "EN 1995-1-1 (Eurocode 5, Grundnorm)", &s.ec5Offen[6]);
         if (!s.ec5Offen[6]) {
             SVA_Refresh(area);
             return;
         }
-        y += 30;
+        f.y += 30;
     }
-    const bool ha = holzbau(a);
-    kopf(area, y, 20, EC5Editor_Zeile);
-    y += 30;
-    // A check box stands in column 2 with its label on the clause's first row; the meaning of the
-    // clause follows in column 3 on the rows below.
-    auto pruef = [&](int yy, const char* label, int* wert) {
-        SVA_AddCheckBox(area, 80, yy, "", kKleinFont, BLACK_CI, wert, aktiv);
-        text(area, 80, yy, label, kKleinFont);
-    };
-    EC5Editor_Zeile(area, y, 14, "2.3.1.2", "", "", kKleinFont);
-    pruef(y, "Tabelle NA.1 anwenden", &set->NA1_Zuordnung);
-    EC5Editor_Zeile(area, y + 14, 14, "(2)P", "", "Zuordnung von Einwirkungen zu", kKleinFont);
-    y = EC5Editor_Zeile(area, y + 28, 14, "", "", "Klassen der Lasteinwirkungsdauer", kKleinFont) + 12;
-    EC5Editor_Zeile(area, y, 18, "2.4.1", "", "Teilsicherheitsbeiwerte", kKleinFont);
-    y += 18;
-    auto gamma = [&](const char* name, double* wert, const char* spalte1) {
-        EC5Editor_Zeile(area, y, 18, spalte1, "", name, kKleinFont);
-        symbol(area, 67, y, "└", "M");
-        feld(area, 136, y, wert, "%5.2f", aktiv);
-        y += 18;
-    };
-    const char* tab = "Tab. 2.3";
-    auto naechste = [&]() {
-        const char* t = tab;
-        tab = "";
-        return t;
-    };
-    if (ha || alle) {
-        gamma("Vollholz", &set->gamma_M_Vollholz, naechste());
-        gamma("Brettschichtholz", &set->gamma_M_BSH, naechste());
-    }
-    gamma("LVL, Sperrholz, OSB", &set->gamma_M_LVL, naechste());
-    gamma("Spanplatten", &set->gamma_M_Spanplatten, naechste());
-    gamma("Harte Faserplatten", &set->gamma_M_HarteFaser, naechste());
-    gamma("Mittelharte Faserplatten", &set->gamma_M_MittelharteFaser, naechste());
-    gamma("MDF-Faserplatten", &set->gamma_M_MDF, naechste());
-    gamma("Weiche Faserplatten", &set->gamma_M_WeicheFaser, naechste());
-    gamma("Verbindungen", &set->gamma_M_Verbindungen, naechste());
-    gamma("Nagelplatten", &set->gamma_M_Nagelplatten, naechste());
-    if (ha || alle) gamma("Außergewöhnliche Kombinationen", &set->gamma_M_Ausserg, naechste());
-
-    auto klausel = [&](const char* k1, const char* absatz, const char* bedeutung, const char* bedeutung2,
-                       const char* label, int* wert) {
-        y += 12;
-        EC5Editor_Zeile(area, y, 14, k1, "", "", kKleinFont);
-        if (wert) pruef(y, label, wert);
-        y = EC5Editor_Zeile(area, y + 14, 14, absatz, "", bedeutung, kKleinFont);
-        if (bedeutung2 && *bedeutung2) y = EC5Editor_Zeile(area, y, 14, "", "", bedeutung2, kKleinFont);
-    };
-    if (set->Modus != 0) {
-        gamma("Stahl in Verbindungen", &set->gamma_M_StahlVerbindungen, naechste());
-        gamma("Gipskarton, etc.", &set->gamma_M_Gipskarton, naechste());
-        klausel("3.1.3", "", "Modifikationsbeiwerte", "", "Tabelle NA.4 anwenden", &set->NA4_kmod);
-        klausel("8.3.2", "", "fax, fhead für profilierte Nägel", "", "Tabelle NA.15 anwenden", &set->NA15_Naegel);
-        klausel("8.3.1.2", "(2)P", "Holz-Holz-Nagelverbindungen", "", "NA.11 anwenden", &set->NA11_Einschlagtiefe);
-        text(area, 80, y - 14, "Einschlagtiefen > 4 d", kKleinFont);
-        if (ha) {
-            rissSet() = set;
-            s.ec5RissNational = set->Rissfaktor_Regel != 1;
-            y += 12;
-            EC5Editor_Zeile(area, y, 14, "6.1.7", "", "", kKleinFont);
-            SVA_AddCheckBox(area, 80, y, "", kKleinFont, BLACK_CI, &s.ec5RissNational, aktiv);
-            SVA_SetCallback(area, rissRegelGeaendert);
-            text(area, 80, y, "k");
-            text(area, 80, y + 2, "   cr nach NA-DE anwenden", kKleinFont);
-            y = EC5Editor_Zeile(area, y + 14, 14, "(2)", "", "GZT: Schub", kKleinFont);
-            klausel("8.5.3", "(2)", "Gewindestangen zulassen", "", "Gewindestangen nach NA-DE", &set->Gewindestangen);
-            klausel("6.3.3", "(7)", "Biegedrillknicknachweis", "", "Biegedrillknicken nach NA-DE", &set->BDK_NA);
-            klausel("8.2.4", "(1)", "Verbindungsmittel", "", "Vereinfachtes Verfahren nach NA-DE",
-                    &set->Verbindungsmittel_NA);
-        }
-    } else {
-        y += 12;
-        y = EC5Editor_Zeile(area, y, 14, "8.3.1.2", "", "Holz-Holz-Nagelverbindungen", kKleinFont);
-        if (ha) {
-            y += 14;
-            EC5Editor_Zeile(area, y, 18, "(2)", "", "Voll- und Brettschichtholz", kKleinFont);
-            symbol(area, 67, y, "k", "cr");
-            feld(area, 136, y, &set->kcr_Vollholz, "%5.2f", aktiv);
-            y += 18;
-            EC5Editor_Zeile(area, y, 18, "", "", "Andere", kKleinFont);
-            symbol(area, 67, y, "k", "cr");
-            feld(area, 136, y, &set->kcr_Andere, "%5.2f", aktiv);
-        }
-    }
+    ec5Grundnorm(f);
     SVA_Refresh(area);
 }
 

@@ -555,6 +555,217 @@ Ausdehnung flaeche(const double* u, const double* v, int m, double c) {
     return a;
 }
 
+// One hatch polygon for every run of neighbouring layers with a section (gathered in the measuring
+// pass): a layer without section is never bridged.
+void xzSchraffurZeichnen(const std::vector<Schraffurlage>& lagen) {
+    ZavSetFuellmuster(59);
+    size_t a = 0;
+    while (a < lagen.size()) {
+        size_t b = a;
+        while (b < lagen.size() && lagen[b].lauf == lagen[a].lauf) ++b;
+        std::vector<double> xs, ys;
+        for (size_t k = a; k < b; ++k)
+            for (int p = 0; p < 2; ++p) {
+                xs.push_back(lagen[k].lu[p]);
+                ys.push_back(lagen[k].lz[p]);
+            }
+        for (size_t k = b; k-- > a;)
+            for (int p = 2; p-- > 0;) {
+                xs.push_back(lagen[k].ru[p]);
+                ys.push_back(lagen[k].rz[p]);
+            }
+        ZavPolygonGefuellt(static_cast<int>(xs.size()), xs.data(), ys.data());
+        a = b;
+    }
+}
+
+// What the layers of a vertical section share, from one layer to the next: the pass, the dashed
+// faces, the dimension chains and what the layer below left.
+struct XZLauf {
+    bool zeichnen = false;
+    bool schraffur = false;
+    int gestricheltUnten = 0, gestricheltOben = 0;
+    std::vector<double> uListe, zListe;
+    int lauf = 0, uLagen = 0, zLagen = 0;
+    bool untenOhne = false;  // the layer below had no section
+    bool gibtUnten = false;  // a layer below had a section
+    Ausdehnung untenBot, untenTop;
+};
+
+// One layer of the section: its heights, the ranges where its faces and (crossed at one face
+// only) its sides meet the cut, and whether it is dimensioned.
+struct XZSchicht {
+    double z0 = 0, z1 = 0;
+    bool zBem = false, uBem = false, unterste = false, oberste = false;
+    Ausdehnung bot, top, su, sz;
+};
+
+// The side range of a layer crossed at one face only: where its side edges pierce the cut.
+void seitenbereich(XZSchicht& s, const double* ub, const double* vb, const double* ut, const double* vt, int m,
+                   double c) {
+    for (int j = 0; j < m; ++j) {
+        double px, py, pz;
+        // The plane v = cut through three of its points (u, v, z).
+        if (SchnittpunktGeradeEbene(ub[j], vb[j], s.z0, ut[j], vt[j], s.z1, 0, c, 0, 1, c, 0, 0, c, 1, &px, &py, &pz) !=
+            0)
+            continue;
+        if ((pz >= std::min(s.z0, s.z1) - 1e-12) && (pz <= std::max(s.z0, s.z1) + 1e-12)) {
+            s.su.add(px);
+            s.sz.add(pz);
+        }
+    }
+}
+
+// A layer the cut misses: the layer below is closed off; false when a second such layer follows
+// (no section can be drawn).
+bool schichtOhneSchnitt(XZLauf& l, const XZSchicht& s, int i) {
+    if (!l.zeichnen) {
+        ++l.lauf;
+    } else {
+        if (l.untenOhne && i > 0) return false;
+        if (l.gibtUnten && !l.untenOhne) linie(l.untenTop.lo, s.z0, l.untenTop.hi, s.z0);
+        if (s.zBem) {
+            l.zListe.insert(l.zListe.end(), {s.z0, s.z0, s.z1});
+            ++l.zLagen;
+        }
+    }
+    l.untenOhne = true;
+    return true;
+}
+
+// The lower edge of a layer from bmin to bmax: dashed at the bottom when asked (the chain entry
+// then starts at its upper end), and beside the layer below where that one has a section.
+void unterkante(const XZLauf& l, const XZSchicht& s, double bmin, double bmax, double* eintrag) {
+    if (s.unterste) {
+        if (l.gestricheltUnten) {
+            linienart(2, "0.1 0.1");
+            if (eintrag) eintrag[0] = eintrag[1] = eintrag[2];
+        }
+        linie(bmin, s.z0, bmax, s.z0);
+        linienart(0, " ");
+    } else if (l.untenOhne) {
+        linie(bmin, s.z0, bmax, s.z0);
+        linienart(0, " ");
+    } else {
+        linie(bmin, s.z0, l.untenBot.lo, s.z0);
+        linie(bmax, s.z0, l.untenBot.hi, s.z0);
+    }
+}
+
+// The upper edge of the top layer from tmin to tmax, dashed when asked.
+void oberkante(const XZLauf& l, const XZSchicht& s, double tmin, double tmax, double* eintrag) {
+    if (!s.oberste) return;
+    if (l.gestricheltOben) {
+        linienart(2, "0.1 0.1");
+        if (eintrag) eintrag[2] = s.z0;
+    }
+    linie(tmin, s.z1, tmax, s.z1);
+    linienart(0, " ");
+}
+
+// The entry (three heights) of a dimensioned layer in the height chain; nullptr when it has none.
+double* hoehenEintrag(XZLauf& l, const XZSchicht& s, double a, double b, double c) {
+    if (!s.zBem) return nullptr;
+    l.zListe.insert(l.zListe.end(), {a, b, c});
+    ++l.zLagen;
+    return &l.zListe[l.zListe.size() - 3];
+}
+
+// A layer cut at both faces; ecken: its corners at the cut.
+void beideFlaechen(XZLauf& l, const XZSchicht& s, double* ecken) {
+    const Ausdehnung &bot = s.bot, &top = s.top;
+    if (!l.zeichnen) {
+        weiten(std::min(bot.lo, top.lo), s.z0);
+        weiten(std::max(bot.hi, top.hi), s.z1);
+        if (l.schraffur)
+            Z().xzSchraffur.push_back({{bot.lo, top.lo}, {s.z0, s.z1}, {bot.hi, top.hi}, {s.z0, s.z1}, l.lauf});
+    } else {
+        linie(bot.lo, s.z0, top.lo, s.z1);
+        linie(bot.hi, s.z0, top.hi, s.z1);
+        double* eintrag = hoehenEintrag(l, s, s.z0, s.z0, s.z1);
+        unterkante(l, s, bot.lo, bot.hi, eintrag);
+        oberkante(l, s, top.lo, top.hi, eintrag);
+    }
+    ecken[0] = bot.lo, ecken[1] = top.lo, ecken[2] = bot.hi, ecken[3] = top.hi;
+    l.untenTop = top;
+}
+
+// A layer cut at its lower face only: it ends where its sides leave the cut.
+void nurUnterflaeche(XZLauf& l, const XZSchicht& s, double* ecken) {
+    const Ausdehnung &bot = s.bot, &su = s.su, &sz = s.sz;
+    if (!l.zeichnen) {
+        weiten(std::min(bot.lo, su.lo), s.z0);
+        weiten(std::max(bot.hi, su.hi), std::max(sz.lo, sz.hi));
+    } else {
+        linie(bot.lo, s.z0, su.lo, sz.lo);
+        linie(bot.hi, s.z0, su.hi, sz.hi);
+        linie(su.lo, sz.lo, su.hi, sz.hi);
+        double* eintrag = hoehenEintrag(l, s, s.z0, std::min(sz.lo, sz.hi), std::max(sz.lo, sz.hi));
+        if (s.unterste && l.gestricheltUnten && eintrag) {
+            linienart(2, "0.1 0.1");
+            eintrag[0] = eintrag[1];
+            linie(bot.lo, s.z0, bot.hi, s.z0);
+            linienart(0, " ");
+        } else {
+            unterkante(l, s, bot.lo, bot.hi, nullptr);
+        }
+    }
+    ecken[0] = bot.lo, ecken[1] = su.lo, ecken[2] = bot.hi, ecken[3] = su.hi;
+    l.untenTop = su;
+}
+
+// A layer cut at its upper face only: it starts where its sides enter the cut.
+void nurOberflaeche(XZLauf& l, const XZSchicht& s, double* ecken) {
+    const Ausdehnung &top = s.top, &su = s.su, &sz = s.sz;
+    if (!l.zeichnen) {
+        weiten(std::min(top.lo, su.lo), std::min(sz.lo, sz.hi));
+        weiten(std::max(top.hi, su.hi), s.z1);
+    } else {
+        linie(su.lo, sz.lo, top.lo, s.z1);
+        linie(su.hi, sz.hi, top.hi, s.z1);
+        linie(su.lo, sz.lo, su.hi, sz.hi);
+        double* eintrag = hoehenEintrag(l, s, std::min(sz.lo, sz.hi), std::max(sz.lo, sz.hi), s.z1);
+        oberkante(l, s, top.lo, top.hi, eintrag);
+    }
+    ecken[0] = su.lo, ecken[1] = top.lo, ecken[2] = su.hi, ecken[3] = top.hi;
+    l.untenTop = top;
+}
+
+// A layer the cut meets: its outline (or its extent in the measuring pass) and its corners in the
+// width chain.
+void schichtMitSchnitt(XZLauf& l, const XZSchicht& s) {
+    double ecken[4] = {0, 0, 0, 0};
+    if (s.bot.getroffen && s.top.getroffen)
+        beideFlaechen(l, s, ecken);
+    else if (s.bot.getroffen)
+        nurUnterflaeche(l, s, ecken);
+    else
+        nurOberflaeche(l, s, ecken);
+    if (l.zeichnen && s.uBem) {
+        l.uListe.insert(l.uListe.end(), ecken, ecken + 4);
+        ++l.uLagen;
+    }
+    l.untenBot = s.bot;
+    l.gibtUnten = true;
+    l.untenOhne = false;
+}
+
+// The dimension chains of the drawing pass (the overall dimension where there are two layers or
+// more) at X (heights) and Y (widths).
+void xzKetten(XZLauf& l, bool mehrere, double X, double Y, int ketteU, int ketteZ) {
+    ZavSchnittZustand& s = S();
+    if (ketteU) kette(l.uListe, true, Y);
+    if (ketteZ) kette(l.zListe, false, X);
+    if (mehrere) {
+        if (ketteU && l.uLagen >= 2)
+            ZavMassZahl(l.uListe.front(), s.horizontaleKette == 2.0 ? Y - 0.65 : Y + 0.65, l.uListe.back(),
+                        s.horizontaleKette == 2.0 ? Y - 0.65 : Y + 0.65, 0.1);
+        if (ketteZ && l.zLagen >= 2)
+            ZavMassZahl(s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, l.zListe.front(),
+                        s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, l.zListe.back(), 0.1);
+    }
+}
+
 }  // namespace
 
 int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const double* uUnten, const double* vUnten,
@@ -564,202 +775,48 @@ int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const doubl
                       const double* eu1, const double* ez1, const double* eu2, const double* ez2, int ketteU,
                       int ketteZ, int schraffur, int pass) {
     Zustand& zs = Z();
-    const bool zeichnen = pass != 0;
-    if (zeichnen && schraffur) {
-        ZavSetFuellmuster(59);
-        // One hatch polygon for every run of neighbouring layers with a section: a layer without
-        // section is never bridged.
-        size_t a = 0;
-        while (a < zs.xzSchraffur.size()) {
-            size_t b = a;
-            while (b < zs.xzSchraffur.size() && zs.xzSchraffur[b].lauf == zs.xzSchraffur[a].lauf) ++b;
-            std::vector<double> xs, ys;
-            for (size_t k = a; k < b; ++k)
-                for (int p = 0; p < 2; ++p) {
-                    xs.push_back(zs.xzSchraffur[k].lu[p]);
-                    ys.push_back(zs.xzSchraffur[k].lz[p]);
-                }
-            for (size_t k = b; k-- > a;)
-                for (int p = 2; p-- > 0;) {
-                    xs.push_back(zs.xzSchraffur[k].ru[p]);
-                    ys.push_back(zs.xzSchraffur[k].rz[p]);
-                }
-            ZavPolygonGefuellt(static_cast<int>(xs.size()), xs.data(), ys.data());
-            a = b;
-        }
-    }
+    XZLauf l;
+    l.zeichnen = pass != 0;
+    l.schraffur = schraffur != 0;
+    l.gestricheltUnten = gestricheltUnten;
+    l.gestricheltOben = gestricheltOben;
+    if (l.zeichnen && schraffur) xzSchraffurZeichnen(zs.xzSchraffur);
     zs.xzSchraffur.clear();
-
-    std::vector<double> uListe, zListe;
-    int lauf = 0, uLagen = 0, zLagen = 0;
-    bool untenOhne = false;  // the layer below had no section
-    bool gibtUnten = false;  // a layer below had a section
-    Ausdehnung untenBot, untenTop;
     double z0 = 0;
     size_t start = 0;
     for (int i = 0; i < n; ++i) {
-        const double d = dicke ? dicke[i] : 0.0;
-        const double z1 = z0 + d;
+        XZSchicht s;
+        s.z0 = z0;
+        s.z1 = z0 + (dicke ? dicke[i] : 0.0);
         const int m = nEcken ? std::max(nEcken[i], 0) : 0;
         const double* ub = uUnten + start;
         const double* vb = vUnten + start;
         const double* ut = uOben + start;
         const double* vt = vOben + start;
-        const bool zBem = zBemassung && zBemassung[i];
-        const bool uBem = uBemassung && uBemassung[i];
-        const bool unterste = i == 0, oberste = i == n - 1;
-        Ausdehnung bot, top;
+        s.zBem = zBemassung && zBemassung[i];
+        s.uBem = uBemassung && uBemassung[i];
+        s.unterste = i == 0;
+        s.oberste = i == n - 1;
         if (m > 0) {
-            bot = flaeche(ub, vb, m, c);
-            top = flaeche(ut, vt, m, c);
+            s.bot = flaeche(ub, vb, m, c);
+            s.top = flaeche(ut, vt, m, c);
         }
-        if (m == 0 || (!bot.getroffen && !top.getroffen)) {
-            if (!zeichnen) {
-                ++lauf;
-            } else {
-                if (untenOhne && i > 0) return 1;
-                if (gibtUnten && !untenOhne) linie(untenTop.lo, z0, untenTop.hi, z0);
-                if (zBem) {
-                    zListe.insert(zListe.end(), {z0, z0, z1});
-                    ++zLagen;
-                }
-            }
-            untenOhne = true;
-            start += static_cast<size_t>(m);
-            z0 = z1;
-            continue;
-        }
-        // The side range for a layer crossed at one face only.
-        Ausdehnung su, sz;
-        if (!(bot.getroffen && top.getroffen)) {
-            for (int j = 0; j < m; ++j) {
-                double px, py, pz;
-                // The plane v = cut through three of its points (u, v, z).
-                if (SchnittpunktGeradeEbene(ub[j], vb[j], z0, ut[j], vt[j], z1, 0, c, 0, 1, c, 0, 0, c, 1, &px, &py,
-                                            &pz) != 0)
-                    continue;
-                if ((pz >= std::min(z0, z1) - 1e-12) && (pz <= std::max(z0, z1) + 1e-12)) {
-                    su.add(px);
-                    sz.add(pz);
-                }
-            }
-        }
-        auto unterkante = [&](double bmin, double bmax, double* eintrag) {
-            if (unterste) {
-                if (gestricheltUnten) {
-                    linienart(2, "0.1 0.1");
-                    if (eintrag) eintrag[0] = eintrag[1] = eintrag[2];
-                }
-                linie(bmin, z0, bmax, z0);
-                linienart(0, " ");
-            } else if (untenOhne) {
-                linie(bmin, z0, bmax, z0);
-                linienart(0, " ");
-            } else {
-                linie(bmin, z0, untenBot.lo, z0);
-                linie(bmax, z0, untenBot.hi, z0);
-            }
-        };
-        auto oberkante = [&](double tmin, double tmax, double* eintrag) {
-            if (!oberste) return;
-            if (gestricheltOben) {
-                linienart(2, "0.1 0.1");
-                if (eintrag) eintrag[2] = z0;
-            }
-            linie(tmin, z1, tmax, z1);
-            linienart(0, " ");
-        };
-        double ecken[4] = {0, 0, 0, 0};
-        if (bot.getroffen && top.getroffen) {
-            if (!zeichnen) {
-                weiten(std::min(bot.lo, top.lo), z0);
-                weiten(std::max(bot.hi, top.hi), z1);
-                if (schraffur) zs.xzSchraffur.push_back({{bot.lo, top.lo}, {z0, z1}, {bot.hi, top.hi}, {z0, z1}, lauf});
-            } else {
-                linie(bot.lo, z0, top.lo, z1);
-                linie(bot.hi, z0, top.hi, z1);
-                double* eintrag = nullptr;
-                if (zBem) {
-                    zListe.insert(zListe.end(), {z0, z0, z1});
-                    eintrag = &zListe[zListe.size() - 3];
-                    ++zLagen;
-                }
-                unterkante(bot.lo, bot.hi, eintrag);
-                oberkante(top.lo, top.hi, eintrag);
-            }
-            ecken[0] = bot.lo, ecken[1] = top.lo, ecken[2] = bot.hi, ecken[3] = top.hi;
-            untenTop = top;
-        } else if (bot.getroffen) {
-            if (!zeichnen) {
-                weiten(std::min(bot.lo, su.lo), z0);
-                weiten(std::max(bot.hi, su.hi), std::max(sz.lo, sz.hi));
-            } else {
-                linie(bot.lo, z0, su.lo, sz.lo);
-                linie(bot.hi, z0, su.hi, sz.hi);
-                linie(su.lo, sz.lo, su.hi, sz.hi);
-                double* eintrag = nullptr;
-                if (zBem) {
-                    zListe.insert(zListe.end(), {z0, std::min(sz.lo, sz.hi), std::max(sz.lo, sz.hi)});
-                    eintrag = &zListe[zListe.size() - 3];
-                    ++zLagen;
-                }
-                if (unterste && gestricheltUnten && eintrag) {
-                    linienart(2, "0.1 0.1");
-                    eintrag[0] = eintrag[1];
-                    linie(bot.lo, z0, bot.hi, z0);
-                    linienart(0, " ");
-                } else {
-                    unterkante(bot.lo, bot.hi, nullptr);
-                }
-            }
-            ecken[0] = bot.lo, ecken[1] = su.lo, ecken[2] = bot.hi, ecken[3] = su.hi;
-            untenTop = su;
+        if (m == 0 || (!s.bot.getroffen && !s.top.getroffen)) {
+            if (!schichtOhneSchnitt(l, s, i)) return 1;
         } else {
-            if (!zeichnen) {
-                weiten(std::min(top.lo, su.lo), std::min(sz.lo, sz.hi));
-                weiten(std::max(top.hi, su.hi), z1);
-            } else {
-                linie(su.lo, sz.lo, top.lo, z1);
-                linie(su.hi, sz.hi, top.hi, z1);
-                linie(su.lo, sz.lo, su.hi, sz.hi);
-                double* eintrag = nullptr;
-                if (zBem) {
-                    zListe.insert(zListe.end(), {std::min(sz.lo, sz.hi), std::max(sz.lo, sz.hi), z1});
-                    eintrag = &zListe[zListe.size() - 3];
-                    ++zLagen;
-                }
-                oberkante(top.lo, top.hi, eintrag);
-            }
-            ecken[0] = su.lo, ecken[1] = top.lo, ecken[2] = su.hi, ecken[3] = top.hi;
-            untenTop = top;
+            if (!(s.bot.getroffen && s.top.getroffen)) seitenbereich(s, ub, vb, ut, vt, m, c);
+            schichtMitSchnitt(l, s);
         }
-        if (zeichnen && uBem) {
-            uListe.insert(uListe.end(), ecken, ecken + 4);
-            ++uLagen;
-        }
-        untenBot = bot;
-        gibtUnten = true;
-        untenOhne = false;
         start += static_cast<size_t>(m);
-        z0 = z1;
+        z0 = s.z1;
     }
     const bool mehrere = n > 1;
     const double X = zKettenPos, Y = uKettenPos;
-    if (!zeichnen) {
+    if (!l.zeichnen) {
         kettenRaender(X, Y, mehrere);
         return 0;
     }
-    ZavSchnittZustand& s = S();
-    if (ketteU) kette(uListe, true, Y);
-    if (ketteZ) kette(zListe, false, X);
-    if (mehrere) {
-        if (ketteU && uLagen >= 2)
-            ZavMassZahl(uListe.front(), s.horizontaleKette == 2.0 ? Y - 0.65 : Y + 0.65, uListe.back(),
-                        s.horizontaleKette == 2.0 ? Y - 0.65 : Y + 0.65, 0.1);
-        if (ketteZ && zLagen >= 2)
-            ZavMassZahl(s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, zListe.front(),
-                        s.vertikaleKette == 3.0 ? X - 0.65 : X + 0.65, zListe.back(), 0.1);
-    }
+    xzKetten(l, mehrere, X, Y, ketteU, ketteZ);
     for (int k = 0; k < nExtra && eu1 && ez1 && eu2 && ez2; ++k) freiesMass(eu1[k], ez1[k], eu2[k], ez2[k]);
     if (streifenUnten >= 0 && nStreifenPunkte > 0 && streifenU) {
         const int np = std::min(nStreifenPunkte, OLIS_STREIFEN_MAX);

@@ -247,6 +247,259 @@ int LiesImportiert(std::FILE* f, const std::string& kopf, std::FILE* meldungen) 
     return 0;
 }
 
+// The values of a profile of the profile table (set number satz) into the key's values; the
+// cached profile's when it is the same set.
+void profiltabelleLesen(Schluessel& k, int satz, std::FILE* meldungen) {
+    const QuwerteZustand& zs = Z();
+    if (zs.cache.art == 0 && zs.cache.satz == satz) {
+        k.p = zs.cache.p;
+        return;
+    }
+    float w[PROFIL_Werte] = {};
+    char typ[5] = {};
+    std::string name = k.name;
+    Lies_PROFIL_Werte(name, w, typ);
+    if (typ[0] == 'E') {
+        Meldung(meldungen, "Profil nicht bekannt.");
+        for (float& x : w) x = 0.0f;
+    }
+    for (int i = 0; i < PROFIL_Werte; ++i) k.p[i] = w[i];
+}
+
+// The values of a solid section (art 11 or 12) into the key's values, as given values; modus 1 and
+// 2 become 5 and 6 (with the second axis).
+void vollquerschnittWerte(Schluessel& k, int art, const float* d, int& modus) {
+    double v[17];
+    const float m1[2] = {d[1], d[0]}, m4[2] = {d[0], 0.0f};
+    Calc_Vollquerschnitt(art == 11 ? 1 : 4, art == 11 ? m1 : m4, v, 17);
+    k.p[0] = static_cast<float>(v[0]);
+    k.p[1] = static_cast<float>(v[8]);
+    k.p[2] = static_cast<float>(v[2]);
+    k.p[3] = static_cast<float>(v[3]);
+    k.p[4] = static_cast<float>(v[7]);
+    k.p[12] = static_cast<float>(v[12]);
+    k.p[13] = static_cast<float>(v[13]);
+    k.p[14] = static_cast<float>(v[14]);
+    k.p[15] = static_cast<float>(v[15]);
+    k.p[16] = static_cast<float>(v[16]);
+    if (modus == 1 || modus == 2) {
+        k.p[5] = static_cast<float>(v[9]);
+        k.p[6] = static_cast<float>(v[4]);
+        k.p[7] = static_cast<float>(v[5]);
+        k.p[8] = static_cast<float>(v[6]);
+        k.p[9] = static_cast<float>(v[1]);
+        k.p[10] = static_cast<float>(v[10]);
+        k.p[11] = static_cast<float>(v[11]);
+        modus = modus == 1 ? 5 : 6;
+    }
+}
+
+// The request as the cache compares it; its art is -1 for given values (a solid section too) and
+// 0 for a profile of the table.
+Schluessel anfrageSchluessel(const Querschnitt_Lage* lage, const Querschnitt_Anfrage* anfrage, const char* text,
+                             const float* masse, int& modus, std::FILE* meldungen) {
+    Schluessel k;
+    k.name = NameAusText(text);
+    k.drehung = text != nullptr && text[0] == '-' ? '-' : ' ';
+    if (lage != nullptr && (lage->dy != 0 || lage->dz != 0 || lage->winkel != 0)) {
+        k.lageGesetzt = 1;
+        k.dy = lage->dy;
+        k.dz = lage->dz;
+        k.winkel = lage->winkel;
+    }
+    float d[8] = {};
+    if (masse != nullptr) std::memcpy(d, masse, sizeof d);
+    int art = anfrage->art;
+    if (art < 0) {
+        k.p[0] = d[0] * 1e4f;
+        k.p[1] = d[1] * 1e8f;
+        k.p[2] = std::fabs(d[3] * 1e6f);
+        k.p[3] = -std::fabs(d[2] * 1e6f);
+    } else if (art == 99) {
+        // values stay 0
+    } else if (anfrage->satz >= 1) {
+        art = 0;
+        profiltabelleLesen(k, anfrage->satz, meldungen);
+    } else if (art == 11 || art == 12) {
+        vollquerschnittWerte(k, art, d, modus);
+        art = -1;
+    } else {
+        Get_Typ_Querschnittsname(art, d, k.p.data(), k.name, &k.drehung);
+    }
+    k.art = art;
+    k.satz = anfrage->satz;
+    if (k.name.size() > 23) k.name.resize(23);
+    return k;
+}
+
+// Given values (no line model): the result and the stress points at the corners (with the second
+// axis) or at the top and bottom.
+void gegebeneWerte(const std::array<float, kWerte>& p, int modus, DWQB_Ergebnis& e, Spannungspunkttabelle& tb) {
+    e.A = p[0];
+    e.I1 = e.Iy = e.Izz0 = p[1];
+    e.W1p = p[2];
+    e.W1m = p[3];
+    e.zS = p[12];
+    e.zMin = p[15];
+    e.zMax = p[16];
+    tb.linien = 0;
+    tb.stationen = 1;
+    const double invA = Kehrwert(p[0]);
+    if (modus == 1 || modus == 2 || modus == 5 || modus == 6) {
+        e.I2 = e.Iz = e.Iyy0 = p[5];
+        e.IT = p[10];
+        e.yS = p[11];
+        e.yMin = p[13];
+        e.yMax = p[14];
+        e.W2p = p[6];
+        e.W2m = p[7];
+        const double t = std::min(p[14] - p[13], p[16] - p[15]);
+        const double ys[4] = {p[14], p[13], p[14], p[13]}, zs4[4] = {p[16], p[16], p[15], p[15]};
+        const double m1[4] = {Kehrwert(p[2]), Kehrwert(p[3]), Kehrwert(p[2]), Kehrwert(p[3])};
+        const double m2[4] = {Kehrwert(p[6]), Kehrwert(p[6]), Kehrwert(p[7]), Kehrwert(p[7])};
+        const bool resultierend = modus == 5 || modus == 6;
+        for (int i = 0; i < 4; ++i) {
+            tb.punkt[i] = {ys[i],
+                           zs4[i],
+                           t,
+                           invA,
+                           m1[i],
+                           m2[i],
+                           0,
+                           resultierend ? 1.5 * invA : Kehrwert(p[8]),
+                           resultierend ? 1.5 * invA : Kehrwert(p[4]),
+                           Kehrwert(p[9]),
+                           0};
+        }
+        tb.punkte = 4;
+    } else {
+        tb.punkt[0] = {0, p[16], 0, invA, Kehrwert(p[2]), 0, 0, 0, Kehrwert(p[4]), 0, 0};
+        tb.punkt[1] = {0, p[15], 0, invA, Kehrwert(p[3]), 0, 0, 0, Kehrwert(p[4]), 0, 0};
+        tb.punkte = 2;
+    }
+    tb.modus = modus;
+    tb.yS = e.yS;
+    tb.zS = e.zS;
+}
+
+// The line model of the request (an imported section, or a profile centred on its bounding box
+// and turned by a '-'), moved to the given position; yc, zc: the centre it was moved from.
+int linienmodellAufbauen(const Schluessel& k, std::FILE* eingabe, std::FILE* meldungen, DWQB_Ergebnis& e, double& yc,
+                         double& zc) {
+    if (k.art == 99) {
+        const int r = LiesImportiert(eingabe, k.name, meldungen);
+        if (r != 0) return r;
+    } else {
+        Build_Profil_Linienmodell(k.name, k.p.data());
+        e.name = k.name.substr(0, 27);
+        double y0, z0, y1, z1;
+        Calc_Bounding_Box(&y0, &z0, &y1, &z1);
+        yc = (y0 + y1) / 2;
+        zc = (z0 + z1) / 2;
+        if (k.drehung == '-')
+            Move_Nodes(-yc, -zc, std::numbers::pi / 2);
+        else if (yc != 0 || zc != 0)
+            Move_Nodes(-yc, -zc, 0);
+    }
+    if (k.lageGesetzt) Move_Nodes(k.dy, k.dz, k.winkel);
+    // The model arrays follow the moved nodes.
+    Save_Linienmodell();
+    return 0;
+}
+
+// The profile table's values the source bits ask for, in the moved frame; true when the area
+// values were taken.
+bool profiltabellenwerte(const Schluessel& k, int quelle, double yc, double zc, DWQB_Ergebnis& e) {
+    const auto& p = k.p;
+    bool flaecheGenommen = false;
+    if (quelle & Quelle_Profil_Flaeche) {
+        e.A = p[4];
+        e.yS = -p[7] - yc;
+        e.zS = -p[6] - zc;
+        e.alpha = std::atan(p[8]);
+        e.I1 = p[13];
+        e.I2 = p[18];
+        e.W1p = std::fabs(p[15]);
+        e.W1m = -std::fabs(p[14]);
+        e.W2p = std::fabs(p[20]);
+        e.W2m = -std::fabs(p[19]);
+        e.gegeben |= DWQB_Gegeben_Flaeche;
+        flaecheGenommen = true;
+    }
+    if ((quelle & Quelle_Profil_Plastisch) && p[17] > 0 && p[22] > 0) {
+        e.Wpl1 = p[17];
+        e.Wpl2 = p[22];
+        e.gegeben |= DWQB_Gegeben_Plastisch;
+    }
+    if ((quelle & Quelle_Profil_Torsion) && p[23] > 0) {
+        e.IT = p[23];
+        e.gegeben |= DWQB_Gegeben_Torsion;
+    }
+    if ((quelle & Quelle_Profil_Woelb) && p[24] > 0) {
+        e.Iomega = p[24];
+        e.gegeben |= DWQB_Gegeben_Woelb;
+    }
+    if (k.drehung == '-') {
+        const double ys = e.yS, zsv = e.zS;
+        e.yS = -zsv;
+        e.zS = ys;
+        std::swap(e.I1, e.I2);
+        const double w1p = e.W1p, w1m = e.W1m;
+        e.W1p = -e.W2m;
+        e.W1m = -e.W2p;
+        e.W2p = w1p;
+        e.W2m = w1m;
+        if (!k.lageGesetzt || k.winkel == 0) std::swap(e.Wpl1, e.Wpl2);
+    }
+    return flaecheGenommen;
+}
+
+// The values of a typed section the source bits ask for; true when the area values were taken.
+bool typtragwerte(const Schluessel& k, int quelle, DWQB_Ergebnis& e) {
+    Typ_Tragwerte t;
+    const int flags = (quelle >> Quelle_Typ_Verschiebung) & 0x1e;
+    if (!Calc_Typ_Tragwerte(k.art, k.p.data(), flags, &t)) return false;
+    bool flaecheGenommen = false;
+    if (t.gruppen & 0x2) {
+        e.A = t.A;
+        e.yS = t.yS;
+        e.zS = t.zS;
+        e.alpha = t.alpha;
+        e.I1 = t.I1;
+        e.I2 = t.I2;
+        e.W1p = t.W1p;
+        e.W1m = t.W1m;
+        e.W2p = t.W2p;
+        e.W2m = t.W2m;
+        e.ypl = t.breite;
+        e.zpl = t.hoehe;
+        e.gegeben |= DWQB_Gegeben_Flaeche;
+        flaecheGenommen = true;
+    }
+    if ((t.gruppen & 0x4) && t.IT > 0) {
+        e.IT = t.IT;
+        e.gegeben |= DWQB_Gegeben_Torsion;
+    }
+    return flaecheGenommen;
+}
+
+// Tabulated values in place of computed ones, as the source bits ask; taken area values follow
+// the given position.
+void tabellenwerteUebernehmen(const Schluessel& k, int quelle, double yc, double zc, DWQB_Ergebnis& e) {
+    bool flaecheGenommen = false;
+    if (k.art == 0 && (quelle & 0x1e) != 0)
+        flaecheGenommen = profiltabellenwerte(k, quelle, yc, zc, e);
+    else if (k.art >= 1 && k.art != 99 && (quelle & 0x1e000) != 0)
+        flaecheGenommen = typtragwerte(k, quelle, e);
+    if (flaecheGenommen && k.lageGesetzt) {
+        e.alpha += k.winkel;
+        const double c = std::cos(k.winkel), s = std::sin(k.winkel);
+        const double y = e.yS + k.dy, z = e.zS + k.dz;
+        e.yS = c * y - s * z;
+        e.zS = s * y + c * z;
+    }
+}
+
 }  // namespace
 
 int Get_Querschnittsquelle() { return Z().quelle; }
@@ -286,72 +539,7 @@ int Calc_Profil_Querschnittswerte(const Querschnitt_Lage* lage, Querschnitt_Anfr
                                   const float* masse, int modus, std::FILE* eingabe, std::FILE* meldungen) {
     if (anfrage == nullptr) return 1;
     QuwerteZustand& zs = Z();
-    Schluessel k;
-    k.name = NameAusText(text);
-    k.drehung = text != nullptr && text[0] == '-' ? '-' : ' ';
-    if (lage != nullptr && (lage->dy != 0 || lage->dz != 0 || lage->winkel != 0)) {
-        k.lageGesetzt = 1;
-        k.dy = lage->dy;
-        k.dz = lage->dz;
-        k.winkel = lage->winkel;
-    }
-    float d[8] = {};
-    if (masse != nullptr) std::memcpy(d, masse, sizeof d);
-    int art = anfrage->art;
-    if (art < 0) {
-        k.p[0] = d[0] * 1e4f;
-        k.p[1] = d[1] * 1e8f;
-        k.p[2] = std::fabs(d[3] * 1e6f);
-        k.p[3] = -std::fabs(d[2] * 1e6f);
-    } else if (art == 99) {
-        // values stay 0
-    } else if (anfrage->satz >= 1) {
-        art = 0;
-        if (zs.cache.art == 0 && zs.cache.satz == anfrage->satz) {
-            k.p = zs.cache.p;
-        } else {
-            float w[PROFIL_Werte] = {};
-            char typ[5] = {};
-            std::string name = k.name;
-            Lies_PROFIL_Werte(name, w, typ);
-            if (typ[0] == 'E') {
-                Meldung(meldungen, "Profil nicht bekannt.");
-                for (float& x : w) x = 0.0f;
-            }
-            for (int i = 0; i < PROFIL_Werte; ++i) k.p[i] = w[i];
-        }
-    } else if (art == 11 || art == 12) {
-        double v[17];
-        const float m1[2] = {d[1], d[0]}, m4[2] = {d[0], 0.0f};
-        Calc_Vollquerschnitt(art == 11 ? 1 : 4, art == 11 ? m1 : m4, v, 17);
-        k.p[0] = static_cast<float>(v[0]);
-        k.p[1] = static_cast<float>(v[8]);
-        k.p[2] = static_cast<float>(v[2]);
-        k.p[3] = static_cast<float>(v[3]);
-        k.p[4] = static_cast<float>(v[7]);
-        k.p[12] = static_cast<float>(v[12]);
-        k.p[13] = static_cast<float>(v[13]);
-        k.p[14] = static_cast<float>(v[14]);
-        k.p[15] = static_cast<float>(v[15]);
-        k.p[16] = static_cast<float>(v[16]);
-        if (modus == 1 || modus == 2) {
-            k.p[5] = static_cast<float>(v[9]);
-            k.p[6] = static_cast<float>(v[4]);
-            k.p[7] = static_cast<float>(v[5]);
-            k.p[8] = static_cast<float>(v[6]);
-            k.p[9] = static_cast<float>(v[1]);
-            k.p[10] = static_cast<float>(v[10]);
-            k.p[11] = static_cast<float>(v[11]);
-            modus = modus == 1 ? 5 : 6;
-        }
-        art = -1;
-    } else {
-        Get_Typ_Querschnittsname(art, d, k.p.data(), k.name, &k.drehung);
-    }
-    k.art = art;
-    k.satz = anfrage->satz;
-    if (k.name.size() > 23) k.name.resize(23);
-
+    const Schluessel k = anfrageSchluessel(lage, anfrage, text, masse, modus, meldungen);
     if (k == zs.cache) {
         if (zs.modus != 0) {
             zs.modus = modus;
@@ -365,159 +553,20 @@ int Calc_Profil_Querschnittswerte(const Querschnitt_Lage* lage, Querschnitt_Anfr
     TabelleLeeren();
     DWQB_Ergebnis& e = Get_DWQB_Ergebnis();
     Spannungspunkttabelle& tb = Tabelle();
-    const auto& p = k.p;
-
-    if (art < 0) {
-        e.A = p[0];
-        e.I1 = e.Iy = e.Izz0 = p[1];
-        e.W1p = p[2];
-        e.W1m = p[3];
-        e.zS = p[12];
-        e.zMin = p[15];
-        e.zMax = p[16];
-        tb.linien = 0;
-        tb.stationen = 1;
-        const double invA = Kehrwert(p[0]);
-        if (modus == 1 || modus == 2 || modus == 5 || modus == 6) {
-            e.I2 = e.Iz = e.Iyy0 = p[5];
-            e.IT = p[10];
-            e.yS = p[11];
-            e.yMin = p[13];
-            e.yMax = p[14];
-            e.W2p = p[6];
-            e.W2m = p[7];
-            const double t = std::min(p[14] - p[13], p[16] - p[15]);
-            const double ys[4] = {p[14], p[13], p[14], p[13]}, zs4[4] = {p[16], p[16], p[15], p[15]};
-            const double m1[4] = {Kehrwert(p[2]), Kehrwert(p[3]), Kehrwert(p[2]), Kehrwert(p[3])};
-            const double m2[4] = {Kehrwert(p[6]), Kehrwert(p[6]), Kehrwert(p[7]), Kehrwert(p[7])};
-            const bool resultierend = modus == 5 || modus == 6;
-            for (int i = 0; i < 4; ++i) {
-                tb.punkt[i] = {ys[i],
-                               zs4[i],
-                               t,
-                               invA,
-                               m1[i],
-                               m2[i],
-                               0,
-                               resultierend ? 1.5 * invA : Kehrwert(p[8]),
-                               resultierend ? 1.5 * invA : Kehrwert(p[4]),
-                               Kehrwert(p[9]),
-                               0};
-            }
-            tb.punkte = 4;
-        } else {
-            tb.punkt[0] = {0, p[16], 0, invA, Kehrwert(p[2]), 0, 0, 0, Kehrwert(p[4]), 0, 0};
-            tb.punkt[1] = {0, p[15], 0, invA, Kehrwert(p[3]), 0, 0, 0, Kehrwert(p[4]), 0, 0};
-            tb.punkte = 2;
-        }
-        tb.modus = modus;
-        tb.yS = e.yS;
-        tb.zS = e.zS;
+    if (k.art < 0) {
+        gegebeneWerte(k.p, modus, e, tb);
         zs.modus = modus;
         return 0;
     }
-
     double yc = 0, zc = 0;
-    if (art == 99) {
-        const int r = LiesImportiert(eingabe, k.name, meldungen);
-        if (r != 0) return r;
-    } else {
-        Build_Profil_Linienmodell(k.name, p.data());
-        e.name = k.name.substr(0, 27);
-        double y0, z0, y1, z1;
-        Calc_Bounding_Box(&y0, &z0, &y1, &z1);
-        yc = (y0 + y1) / 2;
-        zc = (z0 + z1) / 2;
-        if (k.drehung == '-')
-            Move_Nodes(-yc, -zc, std::numbers::pi / 2);
-        else if (yc != 0 || zc != 0)
-            Move_Nodes(-yc, -zc, 0);
-    }
-    if (k.lageGesetzt) Move_Nodes(k.dy, k.dz, k.winkel);
-    // The model arrays follow the moved nodes.
-    Save_Linienmodell();
-
-    // Tabulated values.
-    bool flaecheGenommen = false;
-    if (art == 0 && (zs.quelle & 0x1e) != 0) {
-        if (zs.quelle & Quelle_Profil_Flaeche) {
-            e.A = p[4];
-            e.yS = -p[7] - yc;
-            e.zS = -p[6] - zc;
-            e.alpha = std::atan(p[8]);
-            e.I1 = p[13];
-            e.I2 = p[18];
-            e.W1p = std::fabs(p[15]);
-            e.W1m = -std::fabs(p[14]);
-            e.W2p = std::fabs(p[20]);
-            e.W2m = -std::fabs(p[19]);
-            e.gegeben |= DWQB_Gegeben_Flaeche;
-            flaecheGenommen = true;
-        }
-        if ((zs.quelle & Quelle_Profil_Plastisch) && p[17] > 0 && p[22] > 0) {
-            e.Wpl1 = p[17];
-            e.Wpl2 = p[22];
-            e.gegeben |= DWQB_Gegeben_Plastisch;
-        }
-        if ((zs.quelle & Quelle_Profil_Torsion) && p[23] > 0) {
-            e.IT = p[23];
-            e.gegeben |= DWQB_Gegeben_Torsion;
-        }
-        if ((zs.quelle & Quelle_Profil_Woelb) && p[24] > 0) {
-            e.Iomega = p[24];
-            e.gegeben |= DWQB_Gegeben_Woelb;
-        }
-        if (k.drehung == '-') {
-            const double ys = e.yS, zsv = e.zS;
-            e.yS = -zsv;
-            e.zS = ys;
-            std::swap(e.I1, e.I2);
-            const double w1p = e.W1p, w1m = e.W1m;
-            e.W1p = -e.W2m;
-            e.W1m = -e.W2p;
-            e.W2p = w1p;
-            e.W2m = w1m;
-            if (!k.lageGesetzt || k.winkel == 0) std::swap(e.Wpl1, e.Wpl2);
-        }
-    } else if (art >= 1 && art != 99 && (zs.quelle & 0x1e000) != 0) {
-        Typ_Tragwerte t;
-        const int flags = (zs.quelle >> Quelle_Typ_Verschiebung) & 0x1e;
-        if (Calc_Typ_Tragwerte(art, p.data(), flags, &t)) {
-            if (t.gruppen & 0x2) {
-                e.A = t.A;
-                e.yS = t.yS;
-                e.zS = t.zS;
-                e.alpha = t.alpha;
-                e.I1 = t.I1;
-                e.I2 = t.I2;
-                e.W1p = t.W1p;
-                e.W1m = t.W1m;
-                e.W2p = t.W2p;
-                e.W2m = t.W2m;
-                e.ypl = t.breite;
-                e.zpl = t.hoehe;
-                e.gegeben |= DWQB_Gegeben_Flaeche;
-                flaecheGenommen = true;
-            }
-            if ((t.gruppen & 0x4) && t.IT > 0) {
-                e.IT = t.IT;
-                e.gegeben |= DWQB_Gegeben_Torsion;
-            }
-        }
-    }
-    if (flaecheGenommen && k.lageGesetzt) {
-        e.alpha += k.winkel;
-        const double c = std::cos(k.winkel), s = std::sin(k.winkel);
-        const double y = e.yS + k.dy, z = e.zS + k.dz;
-        e.yS = c * y - s * z;
-        e.zS = s * y + c * z;
-    }
-
-    int r = Calc_DWQB_Querschnitt();
+    int r = linienmodellAufbauen(k, eingabe, meldungen, e, yc, zc);
+    if (r != 0) return r;
+    tabellenwerteUebernehmen(k, zs.quelle, yc, zc, e);
+    r = Calc_DWQB_Querschnitt();
     if (r > 0) return r;
     r = Build_Spannungspunkte();
     if (r > 0) return r;
-    if (art == 99) {
+    if (k.art == 99) {
         r = Build_Plattenelemente();
         if (r > 0) return r;
     }

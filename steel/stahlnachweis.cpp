@@ -724,65 +724,85 @@ double Modul750(double Wp, double Wm, double Wpl) {
     return Wpl > 0 && (w == 0 || Wpl < w) ? Wpl : w;
 }
 
-}  // namespace
-
-uint32_t Calc_Stahl_Querschnitt(uint32_t normmodus, const StahlSchnittkraefte* s, const ProfilDefinition* def,
-                                const char* bezeichnung, StahlProfilWerte* werte, StahlQuerschnittErgebnis* out,
-                                int raeumlich, uint32_t optionen) {
-    if (s == nullptr || def == nullptr || werte == nullptr) return 0;
+// What the steps of the section check share: the request, the list's lines and the result so far.
+struct Querschnittslauf {
+    uint32_t normmodus;
+    const StahlSchnittkraefte* s;
+    const ProfilDefinition* def;
+    const char* bezeichnung;
+    StahlProfilWerte* werte;
+    int raeumlich;
+    bool en;
+    double gM;
+    const char* e;  // indent of the lines
+    const char* q;  // name of the shear force
+    Zeilen& z;
     StahlQuerschnittErgebnis r;
-    const bool en = IstEN(normmodus);
-    const double gM = s->gammaM > 0 ? s->gammaM : werte->gammaM;
-    const std::string einzug = Z().einzugNachweis;
-    const char* e = einzug.c_str();
-    const char* q = Querkraftname(normmodus);
-    Zeilen z(Z().nachweisListe);
+    uint32_t auswahl = 0;
+    uint32_t status = StahlStatus_Elastisch;
+    bool plastisch = false;
+    double fyk = 0.0, fyd = 0.0, tauRd = 0.0;
+    double sigmaBetrag = 0.0;
+    double f[8] = {};  // the internal forces in the section's principal axes
+};
 
-    // 1. The combination and the internal forces.
-    if (s->aussergewoehnlich) z << Text("%saußergewöhnliche Kombination:  %s╬\\M╬r = %.2f\n", e, kGamma, gM);
-    if (raeumlich) {
-        z << Text(
+// The combination and the internal forces.
+void schnittkraefteZeilen(Querschnittslauf& l) {
+    const StahlSchnittkraefte* s = l.s;
+    const char* e = l.e;
+    const char* q = l.q;
+    if (s->aussergewoehnlich) l.z << Text("%saußergewöhnliche Kombination:  %s╬\\M╬r = %.2f\n", e, kGamma, l.gM);
+    if (l.raeumlich) {
+        l.z << Text(
             "%sSchnittkräfte:  N = %.2f kN,  %s╬\\┴╬r = %.2f kN,  %s╬\\Ë╬r = %.2f kN\n%sMomente:  T = %.3f kNm,  "
             "M╬\\┴╬r = %.2f kNm,  M╬\\Ë╬r = %.2f kNm\n",
             e, s->N, q, s->V1, q, s->V2, e, s->T, s->M1, s->M2);
         if (s->Tw != 0 || s->B != 0)
-            z << Text("%sWölbkrafttorsion:  %s = %.3f kNm,  %s = %.3f kNm,  %s = %.3f kNm╬/2╬r\n", e, "T╬\\p╬r", s->T,
-                      "T╬\\s╬r", s->Tw, "M╬\\w╬r", s->B);
+            l.z << Text("%sWölbkrafttorsion:  %s = %.3f kNm,  %s = %.3f kNm,  %s = %.3f kNm╬/2╬r\n", e, "T╬\\p╬r", s->T,
+                        "T╬\\s╬r", s->Tw, "M╬\\w╬r", s->B);
     } else {
-        z << Text("%sSchnittgrößen:  N = %.2f kN,  %s = %.2f kN,  M = %.2f kNm\n", e, s->N, q, s->V2, s->M1);
+        l.z << Text("%sSchnittgrößen:  N = %.2f kN,  %s = %.2f kN,  M = %.2f kNm\n", e, s->N, q, s->V2, s->M1);
     }
+}
 
-    // 2. A general section: the edge stresses of N and M.
-    if (werte->art < 0) {
-        const double fyk = Get_StahlGuete_fyk(werte->guete, werte->dicke * 10.0);
-        const double fyd = gM > 0 ? fyk / gM : 0.0;
-        const double n = 10.0 * s->N * Kehrwert(werte->A);
-        const double so = n - 1000.0 * s->M1 * Kehrwert(werte->Wo);
-        const double su = n + 1000.0 * s->M1 * Kehrwert(werte->Wu);
-        const double sigma = std::fabs(so) > std::fabs(su) ? so : su;
-        r.fyd = fyd;
-        r.tauRd = fyd * kWurzelDrittel;
-        r.sigmaMax = std::max(so, su);
-        r.sigmaMin = std::min(so, su);
-        r.sigmaVMax = std::fabs(sigma);
-        r.Usigma = r.U = Verhaeltnis(sigma, fyd);
-        r.sigmaVergleich = r.U * fyd;
-        r.auswahl = StahlAuswahl_Normal;
-        z << Text("%sSpannungen (elast.):  %s╬\\o╬r = %.2f MN/m╬/2╬r,  %s╬\\u╬r = %.2f MN/m╬/2╬r", e, kSigma, so,
-                  kSigma, su)
-          << Text(",  %s/%s╬\\R,d╬r = %.1f/%.1f = %.3f\n", kSigma, kSigma, std::fabs(sigma), fyd, r.U);
-        if (out != nullptr) *out = r;
-        return StahlStatus_Allgemein;
-    }
+// A general section: the edge stresses of N and M against the design yield strength.
+void allgemeinerQuerschnitt(Querschnittslauf& l) {
+    const StahlSchnittkraefte* s = l.s;
+    const StahlProfilWerte* werte = l.werte;
+    StahlQuerschnittErgebnis& r = l.r;
+    const double fyk = Get_StahlGuete_fyk(werte->guete, werte->dicke * 10.0);
+    const double fyd = l.gM > 0 ? fyk / l.gM : 0.0;
+    const double n = 10.0 * s->N * Kehrwert(werte->A);
+    const double so = n - 1000.0 * s->M1 * Kehrwert(werte->Wo);
+    const double su = n + 1000.0 * s->M1 * Kehrwert(werte->Wu);
+    const double sigma = std::fabs(so) > std::fabs(su) ? so : su;
+    r.fyd = fyd;
+    r.tauRd = fyd * kWurzelDrittel;
+    r.sigmaMax = std::max(so, su);
+    r.sigmaMin = std::min(so, su);
+    r.sigmaVMax = std::fabs(sigma);
+    r.Usigma = r.U = Verhaeltnis(sigma, fyd);
+    r.sigmaVergleich = r.U * fyd;
+    r.auswahl = StahlAuswahl_Normal;
+    l.z << Text("%sSpannungen (elast.):  %s╬\\o╬r = %.2f MN/m╬/2╬r,  %s╬\\u╬r = %.2f MN/m╬/2╬r", l.e, kSigma, so,
+                kSigma, su)
+        << Text(",  %s/%s╬\\R,d╬r = %.1f/%.1f = %.3f\n", kSigma, kSigma, std::fabs(sigma), fyd, r.U);
+}
 
-    // 3. Section values and the stresses at the stress points.
-    if (!Querschnitt_Berechnen(def, bezeichnung, raeumlich ? 1 : 4)) {
-        if (out != nullptr) *out = r;
-        return StahlStatus_KeineWerte;
-    }
-    const DWQB_Ergebnis& qw = Get_DWQB_Ergebnis();
-    double f[8] = {s->N, s->V1, s->V2, s->T, s->M1, s->M2, s->Tw, s->B};
-    if (raeumlich)
+// The stresses at the stress points of the section values qw, and the design strengths.
+void spannungenBerechnen(Querschnittslauf& l, const DWQB_Ergebnis& qw) {
+    const StahlSchnittkraefte* s = l.s;
+    StahlQuerschnittErgebnis& r = l.r;
+    double* f = l.f;
+    f[0] = s->N;
+    f[1] = s->V1;
+    f[2] = s->V2;
+    f[3] = s->T;
+    f[4] = s->M1;
+    f[5] = s->M2;
+    f[6] = s->Tw;
+    f[7] = s->B;
+    if (l.raeumlich)
         Transform_Schnittgroessen_Typ(&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], qw.alpha, 2);
     else
         f[1] = f[3] = f[5] = f[6] = f[7] = 0.0;
@@ -793,157 +813,213 @@ uint32_t Calc_Stahl_Querschnitt(uint32_t normmodus, const StahlSchnittkraefte* s
     r.sigmaMin = 10.0 * sp.s.min;
     r.tauMax = 10.0 * sp.t.betrag;
     r.sigmaVMax = 10.0 * sp.v.max;
-    const double sigmaBetrag = 10.0 * sp.s.betrag;
-    z << Text("%sNormalspannungen (elast.):  %s╬\\max╬r = %.2f MN/m╬/2╬r,  %s╬\\min╬r = %.2f MN/m╬/2╬r\n", e, kSigma,
-              r.sigmaMax, kSigma, r.sigmaMin)
-      << Text("%sextr. Spannungen (elast.):  %s = %.2f MN/m╬/2╬r,  %s = %.2f MN/m╬/2╬r,  %s╬\\v╬r = %.2f MN/m╬/2╬r\n",
-              e, kSigma, sigmaBetrag, kTau, r.tauMax, kSigma, r.sigmaVMax);
-    const double fyk = Fyk_Querschnitt(werte);
-    const double fyd = gM > 0 ? fyk / gM : 0.0;
-    const double tauRd = fyd * kWurzelDrittel;
-    r.fyd = fyd;
-    r.tauRd = tauRd;
+    l.sigmaBetrag = 10.0 * sp.s.betrag;
+    l.z << Text("%sNormalspannungen (elast.):  %s╬\\max╬r = %.2f MN/m╬/2╬r,  %s╬\\min╬r = %.2f MN/m╬/2╬r\n", l.e,
+                kSigma, r.sigmaMax, kSigma, r.sigmaMin)
+        << Text(
+               "%sextr. Spannungen (elast.):  %s = %.2f MN/m╬/2╬r,  %s = %.2f MN/m╬/2╬r,  %s╬\\v╬r = %.2f "
+               "MN/m╬/2╬r\n",
+               l.e, kSigma, l.sigmaBetrag, kTau, r.tauMax, kSigma, r.sigmaVMax);
+    l.fyk = Fyk_Querschnitt(l.werte);
+    l.fyd = l.gM > 0 ? l.fyk / l.gM : 0.0;
+    l.tauRd = l.fyd * kWurzelDrittel;
+    r.fyd = l.fyd;
+    r.tauRd = l.tauRd;
+}
 
-    uint32_t auswahl = Get_Stahl_Nachweisauswahl(normmodus, def, bezeichnung, werte, raeumlich);
-    const uint32_t elastisch = en ? kElastischEN : kElastischDIN;
-    uint32_t status = StahlStatus_Elastisch;
-    bool plastisch = false;
-
-    // 4. Plastic interaction of the plane forces.
-    if ((auswahl & StahlAuswahl_Interaktion) && !raeumlich) {
-        // Values in cm and kN/cm²; the elastic modulus scaled so that the cap is 1.25 W el f y,d.
-        double w[6];
-        std::copy(werte->interaktionswerte, werte->interaktionswerte + 6, w);
-        w[4] *= 0.1;
-        w[5] *= 1e6;
-        double mgr = 0.0, u = 0.0;
-        int ueber = 0;
-        Interaktion_Fehler fe;
-        const int rc = Calc_Interaktion(gM, s->N, 100.0 * s->M1, s->V2, w, werte->interaktion, &mgr, &ueber, &u, &fe);
-        if (rc == 0) {
-            z << Text("%sAusnutzung aus Interaktion:  M╬\\gr╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n", e, 0.01 * mgr,
-                      kPfeil, "pl", u);
-            r.Upl = u;
-            plastisch = true;
-            status |= StahlStatus_Plastisch;
-        } else {
-            z << Text("%s╬bFehler╬r in Interaktion:  ", e) + Interaktionsfehler(fe, q) + "\n";
-            auswahl = (auswahl & ~StahlAuswahl_Interaktion) | elastisch;
-            status |= StahlStatus_Ersatz;
-        }
+// Plastic interaction of the plane forces; when it fails, the elastic checks take its place.
+void plastischeInteraktion(Querschnittslauf& l, uint32_t elastisch) {
+    if (!(l.auswahl & StahlAuswahl_Interaktion) || l.raeumlich) {
+        l.auswahl &= ~StahlAuswahl_Interaktion;
+        return;
+    }
+    const StahlSchnittkraefte* s = l.s;
+    // Values in cm and kN/cm²; the elastic modulus scaled so that the cap is 1.25 W el f y,d.
+    double w[6];
+    std::copy(l.werte->interaktionswerte, l.werte->interaktionswerte + 6, w);
+    w[4] *= 0.1;
+    w[5] *= 1e6;
+    double mgr = 0.0, u = 0.0;
+    int ueber = 0;
+    Interaktion_Fehler fe;
+    const int rc = Calc_Interaktion(l.gM, s->N, 100.0 * s->M1, s->V2, w, l.werte->interaktion, &mgr, &ueber, &u, &fe);
+    if (rc == 0) {
+        l.z << Text("%sAusnutzung aus Interaktion:  M╬\\gr╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n", l.e, 0.01 * mgr,
+                    kPfeil, "pl", u);
+        l.r.Upl = u;
+        l.plastisch = true;
+        l.status |= StahlStatus_Plastisch;
     } else {
-        auswahl &= ~StahlAuswahl_Interaktion;
+        l.z << Text("%s╬bFehler╬r in Interaktion:  ", l.e) + Interaktionsfehler(fe, l.q) + "\n";
+        l.auswahl = (l.auswahl & ~StahlAuswahl_Interaktion) | elastisch;
+        l.status |= StahlStatus_Ersatz;
     }
+}
 
-    // 5. Partial internal forces method.
-    if (auswahl & StahlAuswahl_TSV) {
-        const bool umlagerung = (auswahl & StahlAuswahl_Umlagerung) != 0;
-        TSV_Schnittgroessen t;
-        if (raeumlich) {
-            t = {s->N, s->V1, s->V2, s->T, s->M1, s->M2, s->Tw, s->B};
-        } else {
-            t.N = s->N;
-            t.V2 = s->V2;
-            t.M1 = s->M1;
-        }
-        Transform_Schnittgroessen_Typ(&t.N, &t.V1, &t.V2, &t.T, &t.M1, &t.M2, &t.Tw, &t.B, qw.alpha, 2);
-        if (!umlagerung) {
-            if (werte->formbeiwert[0] > 1.25) t.M1 *= 0.8 * werte->formbeiwert[0];
-            if (werte->formbeiwert[1] > 1.25) {
-                t.M2 *= 0.8 * werte->formbeiwert[1];
-                t.B *= 0.8 * werte->formbeiwert[1];
-            }
-        }
-        TSV_Ergebnis te;
-        const int lief = Calc_TSV_Querschnitt(&t, fyd * 0.1, def, werte, bezeichnung, &te, umlagerung ? 1 : 0);
-        if (lief) TSV_Zeilen(z, normmodus, e, &te);
-        if (const char* meldung = TSV_Meldung(lief, te.zustand)) z << Text(meldung, e);
-        if (lief && (te.zustand & TSV_Durchgelaufen)) {
-            r.Upl = te.U;
-            plastisch = true;
-            status |= StahlStatus_Plastisch;
-        } else {
-            z << Text("%s╬bDer Nachweis wird elastisch geführt !!!\n", e);
-            auswahl = (auswahl & ~(StahlAuswahl_TSV | StahlAuswahl_Umlagerung)) | elastisch;
-            status |= StahlStatus_Ersatz;
+// Partial internal forces method; when it does not run through, the elastic checks take its place.
+void teilschnittgroessen(Querschnittslauf& l, const DWQB_Ergebnis& qw, uint32_t elastisch) {
+    if (!(l.auswahl & StahlAuswahl_TSV)) return;
+    const StahlSchnittkraefte* s = l.s;
+    const StahlProfilWerte* werte = l.werte;
+    const bool umlagerung = (l.auswahl & StahlAuswahl_Umlagerung) != 0;
+    TSV_Schnittgroessen t;
+    if (l.raeumlich) {
+        t = {s->N, s->V1, s->V2, s->T, s->M1, s->M2, s->Tw, s->B};
+    } else {
+        t.N = s->N;
+        t.V2 = s->V2;
+        t.M1 = s->M1;
+    }
+    Transform_Schnittgroessen_Typ(&t.N, &t.V1, &t.V2, &t.T, &t.M1, &t.M2, &t.Tw, &t.B, qw.alpha, 2);
+    if (!umlagerung) {
+        if (werte->formbeiwert[0] > 1.25) t.M1 *= 0.8 * werte->formbeiwert[0];
+        if (werte->formbeiwert[1] > 1.25) {
+            t.M2 *= 0.8 * werte->formbeiwert[1];
+            t.B *= 0.8 * werte->formbeiwert[1];
         }
     }
+    TSV_Ergebnis te;
+    const int lief = Calc_TSV_Querschnitt(&t, l.fyd * 0.1, l.def, l.werte, l.bezeichnung, &te, umlagerung ? 1 : 0);
+    if (lief) TSV_Zeilen(l.z, l.normmodus, l.e, &te);
+    if (const char* meldung = TSV_Meldung(lief, te.zustand)) l.z << Text(meldung, l.e);
+    if (lief && (te.zustand & TSV_Durchgelaufen)) {
+        l.r.Upl = te.U;
+        l.plastisch = true;
+        l.status |= StahlStatus_Plastisch;
+    } else {
+        l.z << Text("%s╬bDer Nachweis wird elastisch geführt !!!\n", l.e);
+        l.auswahl = (l.auswahl & ~(StahlAuswahl_TSV | StahlAuswahl_Umlagerung)) | elastisch;
+        l.status |= StahlStatus_Ersatz;
+    }
+}
 
-    // 6. Elastic checks.
+// The normal stress check with El. 750 (a local plastic zone) where it helps; v holds the values
+// written.
+void normalspannungsnachweis(Querschnittslauf& l, const DWQB_Ergebnis& qw, StahlElastischWerte& v) {
+    StahlQuerschnittErgebnis& r = l.r;
+    const double fyd = l.fyd;
+    const double* f = l.f;
+    r.Usigma = v.Usigma = Verhaeltnis(l.sigmaBetrag, fyd);
+    if (!(l.auswahl & StahlAuswahl_El750)) return;
+    const double sigma750 = 10.0 * std::fabs(f[0]) * Kehrwert(qw.A) +
+                            1000.0 * std::fabs(f[4]) * Kehrwert(Modul750(qw.W1p, qw.W1m, qw.Wpl1)) +
+                            1000.0 * std::fabs(f[5]) * Kehrwert(Modul750(qw.W2p, qw.W2m, qw.Wpl2)) +
+                            10.0 * 1e4 * std::fabs(f[7]) * Woelbkoeffizient();
+    const double us = Verhaeltnis(sigma750, fyd);
+    const double uv = Verhaeltnis(std::sqrt(3 * r.tauMax * r.tauMax + sigma750 * sigma750), fyd);
+    const bool vergleich = (l.auswahl & StahlAuswahl_Vergleich) && !v.el747;
+    if ((r.Usigma > 1 && us < r.Usigma) || (vergleich && r.Uv > 1 && uv < r.Uv)) {
+        v.el750 = 1;
+        v.sigma = sigma750;
+        r.Usigma = v.Usigma = us;
+        if (vergleich) {
+            v.sigmaV = std::sqrt(3 * r.tauMax * r.tauMax + sigma750 * sigma750);
+            v.sigmaVRd = fyd;
+            v.el749 = 0;
+            r.Uv = v.Uv = uv;
+        }
+    }
+}
+
+// The elastic checks (shear, equivalent and normal stress) and the governing ratio; true when
+// El. 750 was used.
+bool elastischeNachweise(Querschnittslauf& l, const DWQB_Ergebnis& qw) {
+    StahlQuerschnittErgebnis& r = l.r;
+    const uint32_t auswahl = l.auswahl;
+    const double fyd = l.fyd;
     StahlElastischWerte v;
     v.auswahl = auswahl & (StahlAuswahl_Normal | StahlAuswahl_Schub | StahlAuswahl_Vergleich);
-    v.sigma = sigmaBetrag;
+    v.sigma = l.sigmaBetrag;
     v.sigmaRd = fyd;
     v.tau = r.tauMax;
-    v.tauRd = tauRd;
+    v.tauRd = l.tauRd;
     v.sigmaV = r.sigmaVMax;
     v.sigmaVRd = fyd;
-    if (auswahl & StahlAuswahl_Schub) r.Utau = v.Utau = Verhaeltnis(r.tauMax, tauRd);
+    if (auswahl & StahlAuswahl_Schub) r.Utau = v.Utau = Verhaeltnis(r.tauMax, l.tauRd);
     if (auswahl & StahlAuswahl_Vergleich) {
-        if ((auswahl & StahlAuswahl_El747) && (sigmaBetrag <= 0.5 * fyd || r.tauMax <= 0.5 * tauRd)) {
+        if ((auswahl & StahlAuswahl_El747) && (l.sigmaBetrag <= 0.5 * fyd || r.tauMax <= 0.5 * l.tauRd)) {
             v.el747 = 1;
         } else {
-            if ((auswahl & StahlAuswahl_El749) && sigmaBetrag <= 0.8 * fyd) {
+            if ((auswahl & StahlAuswahl_El749) && l.sigmaBetrag <= 0.8 * fyd) {
                 v.el749 = 1;
                 v.sigmaVRd = 1.1 * fyd;
             }
             r.Uv = v.Uv = Verhaeltnis(r.sigmaVMax, v.sigmaVRd);
         }
     }
-    if (auswahl & StahlAuswahl_Normal) {
-        r.Usigma = v.Usigma = Verhaeltnis(sigmaBetrag, fyd);
-        if (auswahl & StahlAuswahl_El750) {
-            const double sigma750 = 10.0 * std::fabs(f[0]) * Kehrwert(qw.A) +
-                                    1000.0 * std::fabs(f[4]) * Kehrwert(Modul750(qw.W1p, qw.W1m, qw.Wpl1)) +
-                                    1000.0 * std::fabs(f[5]) * Kehrwert(Modul750(qw.W2p, qw.W2m, qw.Wpl2)) +
-                                    10.0 * 1e4 * std::fabs(f[7]) * Woelbkoeffizient();
-            const double us = Verhaeltnis(sigma750, fyd);
-            const double uv = Verhaeltnis(std::sqrt(3 * r.tauMax * r.tauMax + sigma750 * sigma750), fyd);
-            const bool vergleich = (auswahl & StahlAuswahl_Vergleich) && !v.el747;
-            if ((r.Usigma > 1 && us < r.Usigma) || (vergleich && r.Uv > 1 && uv < r.Uv)) {
-                v.el750 = 1;
-                v.sigma = sigma750;
-                r.Usigma = v.Usigma = us;
-                if (vergleich) {
-                    v.sigmaV = std::sqrt(3 * r.tauMax * r.tauMax + sigma750 * sigma750);
-                    v.sigmaVRd = fyd;
-                    v.el749 = 0;
-                    r.Uv = v.Uv = uv;
-                }
-            }
-        }
-    }
+    if (auswahl & StahlAuswahl_Normal) normalspannungsnachweis(l, qw, v);
     if (v.auswahl != 0) Write_Stahl_Elastisch(0, &v);
     r.U = std::max({r.Utau, r.Upl, r.Usigma, r.Uv});
-    if (!plastisch) r.sigmaVergleich = r.U * fyd;
+    if (!l.plastisch) r.sigmaVergleich = r.U * fyd;
+    return v.el750 != 0;
+}
 
-    // 7. Width-to-thickness limits.
-    if (auswahl & StahlAuswahl_Grenzwerte) {
-        int verfahren = Grenz_Elastisch;
-        const char* tabelle = "12-14";
-        if (plastisch && r.Upl > 0.999) {
-            const bool voll = (optionen & 0x10) != 0;
-            verfahren = voll ? Grenz_Plastisch : Grenz_ElastischPlastisch;
-            tabelle = voll ? "18" : "15";
-        } else if (v.el750 || (plastisch && r.sigmaVMax > 1.001 * fyd)) {
-            verfahren = Grenz_ElastischPlastisch;
-            tabelle = "15";
-        }
-        double oo = 0.0, o = 0.0;
-        Calc_Grenzwerte_Profil(normmodus, verfahren, fyk * 0.1, &oo, &o);
-        r.grenzOO = oo;
-        r.grenzO = o;
-        if (en)
-            z << Text("%sGrenzwerte %s (EN 1993-1-1, Tab. 5.2):  %s╬\\o-o╬r = %.3f,  %s╬\\--o╬r = %.3f\n", e,
-                      Grenzname(normmodus), "U", oo, "U", o);
-        else
-            z << Text("%sGrenzwerte %s (DIN 18800, Tab. %s):  %s╬\\o-o╬r = %.3f,  %s╬\\--o╬r = %.3f\n", e,
-                      Grenzname(normmodus), tabelle, "U", oo, "U", o);
+// Width-to-thickness limits of the method the checks used.
+void grenzwerte(Querschnittslauf& l, bool el750, uint32_t optionen) {
+    StahlQuerschnittErgebnis& r = l.r;
+    int verfahren = Grenz_Elastisch;
+    const char* tabelle = "12-14";
+    if (l.plastisch && r.Upl > 0.999) {
+        const bool voll = (optionen & 0x10) != 0;
+        verfahren = voll ? Grenz_Plastisch : Grenz_ElastischPlastisch;
+        tabelle = voll ? "18" : "15";
+    } else if (el750 || (l.plastisch && r.sigmaVMax > 1.001 * l.fyd)) {
+        verfahren = Grenz_ElastischPlastisch;
+        tabelle = "15";
     }
+    double oo = 0.0, o = 0.0;
+    Calc_Grenzwerte_Profil(l.normmodus, verfahren, l.fyk * 0.1, &oo, &o);
+    r.grenzOO = oo;
+    r.grenzO = o;
+    if (l.en)
+        l.z << Text("%sGrenzwerte %s (EN 1993-1-1, Tab. 5.2):  %s╬\\o-o╬r = %.3f,  %s╬\\--o╬r = %.3f\n", l.e,
+                    Grenzname(l.normmodus), "U", oo, "U", o);
+    else
+        l.z << Text("%sGrenzwerte %s (DIN 18800, Tab. %s):  %s╬\\o-o╬r = %.3f,  %s╬\\--o╬r = %.3f\n", l.e,
+                    Grenzname(l.normmodus), tabelle, "U", oo, "U", o);
+}
 
-    r.auswahl = auswahl;
-    if (out != nullptr) *out = r;
-    return status;
+}  // namespace
+
+uint32_t Calc_Stahl_Querschnitt(uint32_t normmodus, const StahlSchnittkraefte* s, const ProfilDefinition* def,
+                                const char* bezeichnung, StahlProfilWerte* werte, StahlQuerschnittErgebnis* out,
+                                int raeumlich, uint32_t optionen) {
+    if (s == nullptr || def == nullptr || werte == nullptr) return 0;
+    const std::string einzug = Z().einzugNachweis;
+    Zeilen z(Z().nachweisListe);
+    Querschnittslauf l{normmodus,
+                       s,
+                       def,
+                       bezeichnung,
+                       werte,
+                       raeumlich,
+                       IstEN(normmodus),
+                       s->gammaM > 0 ? s->gammaM : werte->gammaM,
+                       einzug.c_str(),
+                       Querkraftname(normmodus),
+                       z,
+                       StahlQuerschnittErgebnis{}};
+    schnittkraefteZeilen(l);
+    if (werte->art < 0) {
+        allgemeinerQuerschnitt(l);
+        if (out != nullptr) *out = l.r;
+        return StahlStatus_Allgemein;
+    }
+    if (!Querschnitt_Berechnen(def, bezeichnung, raeumlich ? 1 : 4)) {
+        if (out != nullptr) *out = l.r;
+        return StahlStatus_KeineWerte;
+    }
+    const DWQB_Ergebnis& qw = Get_DWQB_Ergebnis();
+    spannungenBerechnen(l, qw);
+    l.auswahl = Get_Stahl_Nachweisauswahl(normmodus, def, bezeichnung, werte, raeumlich);
+    const uint32_t elastisch = l.en ? kElastischEN : kElastischDIN;
+    plastischeInteraktion(l, elastisch);
+    teilschnittgroessen(l, qw, elastisch);
+    const bool el750 = elastischeNachweise(l, qw);
+    if (l.auswahl & StahlAuswahl_Grenzwerte) grenzwerte(l, el750, optionen);
+    l.r.auswahl = l.auswahl;
+    if (out != nullptr) *out = l.r;
+    return l.status;
 }
 
 uint32_t Nachweis_Stahl_Querschnitt(const ProfilDefinition* def, const char* bezeichnung, StahlProfilWerte* werte,

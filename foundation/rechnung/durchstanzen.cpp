@@ -261,155 +261,165 @@ void wandluckeHinweis() {
     Draw_Message();
 }
 
-}  // namespace
-
-BEWWAHLPOS* DurchstanzPositionenTalp() { return S().positionen; }
-
-int DurchstanzenInt(std::FILE* l, double g) {
-    TALP_DATEN& t = Talp();
-    const PLATTE& p = t.Platte;
-    PLATTENBEWEHRUNG& bw = TalpPlattenbewehrung();
-    const bool neu = t.Param.NormBeton == 1;
-    if (t.Param.Fundamenttyp == 1 && p.Streifenart == 2 && p.Heft525Hinweise) wandluckeHinweis();
-    ZavLegendeLoeschen();
-    ZavUeberschrift(l, 2, "%s", "Durchstanznachweis");
-    if (bw.Status == 0) {
-        ZavZeilenVorschub(l, 0.5);
-        _ZavTxtZeile(l, "%s", "Die Biegebemessung ist fehlgeschlagen.");
-        ZavTxtZeileMarkiert(l, "╬b\x88 Der Nachweis kann nicht geführt werden.", 0);
-        ZavListeZeile(1, "%s", "Durchstanznachweis konnte nicht geführt werden.");
-        ZavZeilenVorschub(l, 1.0);
-        ZavLegende(l);
-        return 0;
-    }
-    const double massstab = zeichenMassstab();
-    setOption(bw);
-    const int n = t.LastStahlbeton().Anzahl();
-    // Rows: the collectives, and the construction state of a pocket foundation after them.
-    const bool bauzustand =
-        t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 1 && t.Koecher.BauzustandDurchstanzen != 0;
-    const int zeilen = n + (bauzustand ? 1 : 0);
+// The rows of the punching check and what their scan found: the collectives, and the construction
+// state of a pocket foundation after them.
+struct Zeilenlauf {
+    bool neu = false;
+    int n = 0;                // collectives
+    bool bauzustand = false;  // a construction-state row after them
+    int zeilen = 0;
     // The outcome of the row being checked, and that of the governing row so far (the final run
     // goes on from it): two records, however many rows (one is some 90 KB).
-    auto zeile = std::make_unique<DQM_ERGEBNIS>();
-    auto massgebend = std::make_unique<DQM_ERGEBNIS>();
-    std::vector<double> beta(zeilen, kKeinWert), verh(zeilen, kKeinWert), das(zeilen, 0.0), asw(zeilen, 0.0);
-    S().d = p.PlatteH - (p.RandXUnten + p.RandYUnten) / 2.0;
-    S().dBau = S().d - t.Koecher.KoecherTiefe;
-    MsgFortschritt_TextStep(0, "Durchstanzen");
-    MsgFortschritt_SetMax(1, zeilen);
-    MsgFortschritt_SetCount(1, 0);
+    std::unique_ptr<DQM_ERGEBNIS> zeile = std::make_unique<DQM_ERGEBNIS>();
+    std::unique_ptr<DQM_ERGEBNIS> massgebend = std::make_unique<DQM_ERGEBNIS>();
+    std::vector<double> beta, verh, das, asw;
     int massg = -1, moeglich = 1, kegel = 0, kegelBau = 0;
     bool ungueltig = false;  // a row whose check gave no number
     int rangModus = 1;       // DIN 1045 (7.88): rank by the first ratio until one passes
     double minimum = 1e100;
     // When row i has become the governing one, its record is kept.
-    const auto merken = [&](int i) {
+    void merken(int i) {
         if (massg == i) std::swap(zeile, massgebend);
-    };
-    for (int i = 0; i < zeilen; ++i) {
+    }
+};
+
+// What one checked row brings to the choice of the governing row.
+struct Zeilenrang {
+    double rang = 1e100;
+    int istKegel = 0;
+    bool gesetzt = false;  // the row governs already (DIN 1045 (7.88): the first that passes)
+};
+
+// The summary values of row i by DIN 1045-1, and its rank.
+Zeilenrang rangNeu(Zeilenlauf& z, int i) {
+    const DQM_ERGEBNIS_NEU& e = z.zeile->Neu[0];
+    z.beta[i] = e.beta;
+    z.verh[i] = e.Verhaeltnis;
+    if (e.dAs > 0.0) {
+        z.das[i] = e.dAsx + e.dAsy;
+        z.asw[i] = 0.0;
+    } else {
+        z.das[i] = e.dAsxMax + e.dAsyMax;
+        z.asw[i] = e.SummeAsw;
+    }
+    if (e.Status == 3) {
+        z.asw[i] = 2e100;
+        z.moeglich = 0;
+    }
+    Zeilenrang r;
+    r.istKegel = e.Entfaellt;
+    r.rang = e.Verhaeltnis;
+    return r;
+}
+
+// The summary values of row i by DIN 1045 (7.88), and its rank.
+Zeilenrang rangAlt(Zeilenlauf& z, int i) {
+    const DQM_ERGEBNIS_ALT& e = z.zeile->Alt[0];
+    z.verh[i] = e.Verh1;
+    if (e.das1 > 0.0) {
+        z.das[i] = e.dAsx1 + e.dAsy1;
+    } else {
+        z.das[i] = e.dAsx2 + e.dAsy2;
+        z.asw[i] = e.Asbue < 0.0 ? 2e100 : e.Asbue;
+        if (e.Asbue < 0.0) z.moeglich = 0;
+    }
+    Zeilenrang r;
+    r.istKegel = e.Kegel;
+    if (!r.istKegel) {
+        if (z.rangModus && e.Verh1 <= 0.999) {
+            // The first row that passes governs at once; later rows compete by the second ratio.
+            z.massg = i;
+            z.minimum = e.Verh2;
+            z.rangModus = 0;
+            r.gesetzt = true;
+        } else {
+            r.rang = z.rangModus ? e.Verh1 : e.Verh2;
+        }
+    }
+    return r;
+}
+
+// Checks every row and finds the governing one; a failed check's code (> 0) ends the scan.
+int zeilenPruefen(Zeilenlauf& z, double g) {
+    for (int i = 0; i < z.zeilen; ++i) {
         SetDQM(i);
         SetDQMLast(i, g);
         if (!(RundeDezimal(S().last.VEd[0], 3) > 0.0)) continue;
-        *zeile = DQM_ERGEBNIS{};
-        DQM_ERGEBNIS& erg = *zeile;
+        *z.zeile = DQM_ERGEBNIS{};
+        DQM_ERGEBNIS& erg = *z.zeile;
         int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, &erg, TalpFehlerliste());
         // A ratio that is no number (a material record without strengths) can neither govern
         // nor pass: the check of that row is not made, and the summary says so.
-        if (std::isnan(neu ? erg.Neu[0].Verhaeltnis : erg.Alt[0].Verh1)) {
-            ungueltig = true;
+        if (std::isnan(z.neu ? erg.Neu[0].Verhaeltnis : erg.Alt[0].Verh1)) {
+            z.ungueltig = true;
             MsgFortschritt_Step(1);
             continue;
         }
-        if (r > 0) {
-            ZavLegende(l);
-            return r;
-        }
-        double rang = 1e100;
-        int istKegel;
-        bool gesetzt = false;
-        if (neu) {
-            const DQM_ERGEBNIS_NEU& e = erg.Neu[0];
-            beta[i] = e.beta;
-            verh[i] = e.Verhaeltnis;
-            if (e.dAs > 0.0) {
-                das[i] = e.dAsx + e.dAsy;
-                asw[i] = 0.0;
-            } else {
-                das[i] = e.dAsxMax + e.dAsyMax;
-                asw[i] = e.SummeAsw;
-            }
-            if (e.Status == 3) {
-                asw[i] = 2e100;
-                moeglich = 0;
-            }
-            istKegel = e.Entfaellt;
-            rang = e.Verhaeltnis;
-        } else {
-            const DQM_ERGEBNIS_ALT& e = erg.Alt[0];
-            verh[i] = e.Verh1;
-            if (e.das1 > 0.0) {
-                das[i] = e.dAsx1 + e.dAsy1;
-            } else {
-                das[i] = e.dAsx2 + e.dAsy2;
-                asw[i] = e.Asbue < 0.0 ? 2e100 : e.Asbue;
-                if (e.Asbue < 0.0) moeglich = 0;
-            }
-            istKegel = e.Kegel;
-            if (!istKegel) {
-                if (rangModus && e.Verh1 <= 0.999) {
-                    // The first row that passes governs at once; later rows compete by the
-                    // second ratio.
-                    massg = i;
-                    minimum = e.Verh2;
-                    rangModus = 0;
-                    gesetzt = true;
-                } else {
-                    rang = rangModus ? e.Verh1 : e.Verh2;
-                }
-            }
-        }
-        if (istKegel) {
-            if (i < n) {
-                kegel = 1;
-                if (bauzustand) {
+        if (r > 0) return r;
+        const Zeilenrang rang = z.neu ? rangNeu(z, i) : rangAlt(z, i);
+        if (rang.istKegel) {
+            if (i < z.n) {
+                z.kegel = 1;
+                if (z.bauzustand) {
                     // The remaining final-state rows are left out; the construction state is checked.
-                    if (massg < 0) massg = i;
-                    merken(i);
-                    i = n - 1;
+                    if (z.massg < 0) z.massg = i;
+                    z.merken(i);
+                    i = z.n - 1;
                     MsgFortschritt_Step(1);
                     continue;
                 }
-                massg = i;
+                z.massg = i;
             } else {
-                kegelBau = 1;
-                if (massg < 0) massg = i;
+                z.kegelBau = 1;
+                if (z.massg < 0) z.massg = i;
             }
-            merken(i);
+            z.merken(i);
             break;
         }
-        if (!gesetzt && rang < minimum) {
-            minimum = rang;
-            massg = i;
+        if (!rang.gesetzt && rang.rang < z.minimum) {
+            z.minimum = rang.rang;
+            z.massg = i;
         }
         // A construction state that passes where the final state is a cone case governs.
-        if (i == n && kegel && !gesetzt) massg = i;
-        merken(i);
+        if (i == z.n && z.kegel && !rang.gesetzt) z.massg = i;
+        z.merken(i);
         MsgFortschritt_Step(1);
     }
-    if (ungueltig) ZavListeZeile(1, "%s", "Durchstanznachweis konnte nicht geführt werden.");
-    if (massg < 0 && ungueltig) {
+    return 0;
+}
+
+// The listing when the bending design failed: the punching check cannot be made.
+void ohneBiegebemessung(std::FILE* l) {
+    ZavZeilenVorschub(l, 0.5);
+    _ZavTxtZeile(l, "%s", "Die Biegebemessung ist fehlgeschlagen.");
+    ZavTxtZeileMarkiert(l, "╬b\x88 Der Nachweis kann nicht geführt werden.", 0);
+    ZavListeZeile(1, "%s", "Durchstanznachweis konnte nicht geführt werden.");
+    ZavZeilenVorschub(l, 1.0);
+    ZavLegende(l);
+}
+
+// The listing when the scan found no governing row (no check could be made, or no row has a
+// punching load); false when there is one.
+bool ohneMassgebendeZeile(std::FILE* l, const Zeilenlauf& z) {
+    if (z.ungueltig) ZavListeZeile(1, "%s", "Durchstanznachweis konnte nicht geführt werden.");
+    if (z.massg < 0 && z.ungueltig) {
         ZavTxtZeileMarkiert(l, "╬b\x88 Der Nachweis kann nicht geführt werden.", 0);
         ZavLegende(l);
-        return 0;
+        return true;
     }
-    if (massg < 0) {
+    if (z.massg < 0) {
         _ZavTxtZeile(l, "%s", "Keine Durchstanzbeanspruchung aus Stützenlast vorhanden. ");
         _ZavTxtZeile(l, "╬b%s Der Nachweis entfällt.", "\x88");
         ZavLegende(l);
-        return 0;
+        return true;
     }
-    const bool bauMassg = massg >= n;
+    return false;
+}
+
+// The assumption on the soil pressure under a strip's overhang or wall gap.
+void streifenAnnahme(std::FILE* l) {
+    const TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
     if (t.Param.Fundamenttyp == 1 && p.Streifenart == 1) {
         ZavHinweisZeile(l, "%s",
                         "Annahme: die Bodenpressung unter dem Plattenüberstand ist mindestens halb so groß wie "
@@ -420,11 +430,14 @@ int DurchstanzenInt(std::FILE* l, double g) {
                         "Annahme: die Bodenpressung unter dem Wandöffnung ist genauso groß wie unter der Wand.");
         ZavZeilenVorschub(l, 0.3);
     }
-    // Final run of the governing row with the chosen bars.
-    SetDQM(massg);
-    SetDQMLast(massg, g);
+}
+
+// Final run of the governing row with the chosen bars; a chosen position below its requirement is
+// told in the messages.
+int endlaufMitWahl(Zeilenlauf& z, double g, const std::vector<BEWWAHLPOS*>& wahl) {
+    SetDQM(z.massg);
+    SetDQMLast(z.massg, g);
     S().option.BewWahl = 1;
-    std::vector<BEWWAHLPOS*> wahl = wahlPositionen(t.Bewehrungswahl);
     for (int k = 0; k < DQM_POS_ANZAHL; ++k) CopyBEWWAHLPOS(&S().positionen[k], wahl[k]);
     // The positions the final run asks for are told apart from the others by a mark on the
     // required area; the others get their area back afterwards.
@@ -433,7 +446,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
         erfVorher[k] = S().positionen[k].as_erf;
         S().positionen[k].as_erf = kNichtGefragt;
     }
-    int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, massgebend.get(), TalpFehlerliste());
+    int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, z.massgebend.get(), TalpFehlerliste());
     for (int k = 0; k < DQM_POS_ANZAHL; ++k) {
         BEWWAHLPOS& q = S().positionen[k];
         if (q.as_erf == kNichtGefragt) {
@@ -443,13 +456,14 @@ int DurchstanzenInt(std::FILE* l, double g) {
                           q.name.c_str());
         }
     }
-    if (r > 0) {
-        ZavLegende(l);
-        return r;
-    }
-    if (!moeglich)
-        ZavListeZeile(1, "%s",
-                      "Nachweis gegen Durchstanzen nicht erbracht, maximale Querkrafttragfähigkeit überschritten.");
+    return r;
+}
+
+// The lines before the summary: the loaded length of a strip, the effective depth and the
+// coefficient for an eccentric load.
+void kopfwerte(std::FILE* l, bool neu) {
+    const TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
     if (t.Param.Fundamenttyp == 1 && (p.Streifenart == 1 || p.Streifenart == 2))
         _ZavTxtZeile(l, "Länge der Lasteinleitungsfläche a = %.1f╬/.╬rb╬\\w╬r = %.1f cm", p.Lasteinleitungslaenge,
                      p.Lasteinleitungslaenge * t.Stuetze.StuetzeBy * 100.0);
@@ -468,129 +482,152 @@ int DurchstanzenInt(std::FILE* l, double g) {
     else if (!neu)
         _ZavTxtZeile(l, "Erhöhungsfaktor für nichtrotationssymmetrische Beanspruchung  %s╬\\ex╬r = %.1f", "\xD5",
                      p.Erhoehungsfaktor);
-    ZAV_setFlags(l, 640);
-    double m = ZavGetLinkerRand();
-    // Columns of the summary tables: LK, (beta), the ratio, the additional bars, the punching bars.
-    auto spalten = [&](bool mitBeta, const double* b, const double* v, const double* a, const double* w, int anzahl) {
-        std::vector<OLITABSPALTE> sp;
-        InitAllocOLITABSPALTE(mitBeta ? 5 : 4, &sp);
-        int c = 0;
-        sp[c].Titel = "LK";
-        sp[c].Symbol = "Nr";
-        sp[c].Typ = "ZZ";
-        sp[c].Breite = std::max(3, AnzahlZiffern(anzahl));
-        sp[c].Nachkomma = 1;
+}
+
+// Columns of the summary tables: LK, (beta), the ratio, the additional bars, the punching bars.
+std::vector<OLITABSPALTE> tabellenSpalten(bool neu, bool mitBeta, const double* b, const double* v, const double* a,
+                                          const double* w, int anzahl) {
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(mitBeta ? 5 : 4, &sp);
+    int c = 0;
+    sp[c].Titel = "LK";
+    sp[c].Symbol = "Nr";
+    sp[c].Typ = "ZZ";
+    sp[c].Breite = std::max(3, AnzahlZiffern(anzahl));
+    sp[c].Nachkomma = 1;
+    ++c;
+    auto zahl = [&](const char* sym, const char* unit, int wd, int dec, const double* d, double f) {
+        sp[c].Titel = "";
+        sp[c].Symbol = sym;
+        sp[c].Typ = unit;
+        sp[c].Breite = wd;
+        sp[c].Nachkomma = dec;
+        sp[c].Daten = d;
+        sp[c].Faktor = f;
         ++c;
-        auto zahl = [&](const char* sym, const char* unit, int wd, int dec, const double* d, double f) {
-            sp[c].Titel = "";
-            sp[c].Symbol = sym;
-            sp[c].Typ = unit;
-            sp[c].Breite = wd;
-            sp[c].Nachkomma = dec;
-            sp[c].Daten = d;
-            sp[c].Faktor = f;
-            ++c;
-        };
-        if (mitBeta) zahl("\xBB", "-", 5, 2, b, 1.0);
-        zahl(neu ? "V╬\\Rd,ct╬r/V╬\\Ed╬r" : "\xC1", "-", 8, 2, v, 1.0);
-        zahl(
-            "erf \xA3"
-            "A╬\\s",
-            "cm╬/2", 8, 2, a, 10000.0);
-        zahl("erf A╬\\sw", "cm╬/2", 8, 2, w, 10000.0);
-        return sp;
     };
+    if (mitBeta) zahl("\xBB", "-", 5, 2, b, 1.0);
+    zahl(neu ? "V╬\\Rd,ct╬r/V╬\\Ed╬r" : "\xC1", "-", 8, 2, v, 1.0);
+    zahl(
+        "erf \xA3"
+        "A╬\\s",
+        "cm╬/2", 8, 2, a, 10000.0);
+    zahl("erf A╬\\sw", "cm╬/2", 8, 2, w, 10000.0);
+    return sp;
+}
+
+// The summary tables: the collectives (unless the final state is a cone case) and the
+// construction state; m is the left margin.
+void uebersichtTabellen(std::FILE* l, Zeilenlauf& z, double m) {
+    const TALP_DATEN& t = Talp();
+    const int n = z.n;
+    const bool bauMassg = z.massg >= n;
     bool tabelle = false;
-    if (!kegel) {
+    if (!z.kegel) {
         tabelle = true;
         const bool alle = t.Param.AusgabeAlleLastkollektive && n <= t.Param.MaxTabellenLastkollektive;
         std::vector<int> auswahl(n, 0);
-        if (!bauMassg) auswahl[massg] = 1;
-        std::vector<OLITABSPALTE> sp = spalten(neu, beta.data(), verh.data(), das.data(), asw.data(), n);
+        if (!bauMassg) auswahl[z.massg] = 1;
+        std::vector<OLITABSPALTE> sp =
+            tabellenSpalten(z.neu, z.neu, z.beta.data(), z.verh.data(), z.das.data(), z.asw.data(), n);
         // The governing collective has the smallest ratio: that minimum is underlined.
-        if (!bauMassg) sp[neu ? 2 : 1].Unterstrichen = -1;
+        if (!bauMassg) sp[z.neu ? 2 : 1].Unterstrichen = -1;
         ZavTabelleSUEK(l, static_cast<int>(sp.size()), n, sp.data(), alle ? nullptr : auswahl.data(), 0, 0, nullptr,
                        nullptr, 0, nullptr);
     }
-    if (bauzustand && tabelle) {
+    if (z.bauzustand && tabelle) {
         _ZavTxtZeile(l, "╬bBauzustand:╬r N = %.2f kN aus Einstellen der Stütze auf geschwächte Platte",
                      t.Koecher.BauzustandLast);
         _ZavTxtZeile(l,
-                     neu ? "            mittlere statische Nutzhöhe im Bauzustand  d╬\\m╬r = %.1f cm"
-                         : "            mittlere statische Nutzhöhe im Bauzustand  h╬\\m╬r = %.1f cm",
+                     z.neu ? "            mittlere statische Nutzhöhe im Bauzustand  d╬\\m╬r = %.1f cm"
+                           : "            mittlere statische Nutzhöhe im Bauzustand  h╬\\m╬r = %.1f cm",
                      S().dBau * 100.0);
         ZavSetLinkerRand(l, m + 1.7);
-        std::vector<OLITABSPALTE> sp = spalten(false, nullptr, &verh[n], &das[n], &asw[n], 1);
+        std::vector<OLITABSPALTE> sp = tabellenSpalten(z.neu, false, nullptr, &z.verh[n], &z.das[n], &z.asw[n], 1);
         // The construction state has no collective number: its table shows the three values only.
         sp.erase(sp.begin());
         if (bauMassg) sp[0].Unterstrichen = -1;
         ZavTabelleSUEK(l, static_cast<int>(sp.size()), 1, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
         ZavSetLinkerRand(l, m);
     }
-    ZAV_setFlags(l, 896);
-    if (!bauMassg)
-        ZavProtokollLastkollektiveFaktorisierung(l, t.LastStahlbeton(), massg,
-                                                 ErsterUebernommenerBemessungslastfall() - 1, 0.0, 0.0);
-    m = ZavGetLinkerRand();
-    if (!kegel || (bauzustand && !kegelBau && bauMassg)) {
+}
+
+// The check may be left out by DIN 1045-1 (the edge distance is below f·d): the note, and where a
+// section at f·d lies inside the footing at some edges, the drawing of the sections.
+void entfaelltNeu(std::FILE* l, const Zeilenlauf& z, double m, double massstab, int position) {
+    const double f = Talp().Platte.Heft525Hinweise ? 1.0 : 1.5;
+    if (z.kegelBau)
+        _ZavTxtZeile(l, "Sowohl im End- als auch im Bauzustand ist der Randabstand kleiner als %.1f╬/.╬rd╬\\m╬r", f);
+    else
+        _ZavTxtZeile(l, "Randabstand kleiner als %.1f╬/.╬rd╬\\m╬r", f);
+    _ZavTxtZeile(l, "%s Nachweis kann entfallen.", "\x88");
+    const DQM_ERGEBNIS_NEU& e = z.massgebend->Neu[0];
+    if (e.Schnitt[0].Status == 2) {
+        // A section at f·d lies inside the footing at some edges: the shear there is left
+        // to a check of its own, and the drawing shows where the section runs.
+        ZavZeilenVorschub(l, 0.5);
+        _ZavTxtZeile(l, "╬bHinweis: Da ein Schnitt im Abstand %.1f╬/.╬r╬bd╬\\m╬r╬b nicht an allen", f);
+        _ZavTxtZeile(l, "%s", "╬b         Fundamenträndern außerhalb liegt, wird empfohlen die");
+        _ZavTxtZeile(l, "%s", "╬b         Querkrafttragfähigkeit in den betroffenen Schnittbereichen");
+        _ZavTxtZeile(l, "%s", "╬b         gesondert nachzuweisen!");
+        SetDurchstanzZeichenrahmen(massstab);
+        if (position >= 0) ZavPositionZurueck(l, position);
+        ZavZeilenVorschub(l, -0.5);
+        ZavSetLinkerRand(l, m + 11.7);
+        ZavNachweisschnitte(l, &S().problem, &S().option, &e, 1);
+        ZavSetLinkerRand(l, m);
+    }
+}
+
+// The check may be left out by DIN 1045 (7.88): the punching cone cuts the footing's sides.
+void entfaelltAlt(std::FILE* l, const Zeilenlauf& z) {
+    _ZavTxtZeile(l, "%s",
+                 z.kegelBau ? "Sowohl im End- als auch im Bauzustand schneidet der Durchstanzkegel die "
+                              "Seitenflächen des Fundamentes"
+                            : "Der Durchstanzkegel schneidet die Seitenflächen des Fundamentes");
+    _ZavTxtZeile(l, "%s Nachweis kann entfallen.", "\x88");
+    if (z.massgebend->Alt[0].KegelUmfang == 2) {
+        ZavZeilenVorschub(l, 0.5);
+        _ZavTxtZeile(l, "%s", "╬bHinweis: Da der Durchstanzkegel nicht alle Seitenflächen schneidet ");
+        _ZavTxtZeile(l, "%s", "╬b         wird empfohlen, die Querkrafttragfähigkeit an den Stellen");
+        _ZavTxtZeile(l, "%s", "╬b         gesondert nachzuweisen , an denen der Durchstanzkegel");
+        _ZavTxtZeile(l, "%s", "╬b         innerhalb der Fundamentabmessungen bleibt!");
+    }
+}
+
+// The governing case in full (its heading and the check's own listing), or the note that the
+// check may be left out.
+void massgebenderNachweis(std::FILE* l, const Zeilenlauf& z, double m, double massstab) {
+    const bool bauMassg = z.massg >= z.n;
+    if (!z.kegel || (z.bauzustand && !z.kegelBau && bauMassg)) {
         if (bauMassg)
             ZavUeberschrift(l, 3, "%s", "Maßgebender Nachweis im Bauzustand");
         else
-            ZavUeberschrift(l, 3, "Maßgebendes Lastkollektiv %d", massg + 1);
+            ZavUeberschrift(l, 3, "Maßgebendes Lastkollektiv %d", z.massg + 1);
         ZavZeilenVorschub(l, 1.5);
         SetDurchstanzZeichenrahmen(massstab);
-        if (neu)
-            ZavDurchstanzenDIN1045neu(l, m, &S().problem, &S().last, &S().option, &massgebend->Neu[0]);
+        if (z.neu)
+            ZavDurchstanzenDIN1045neu(l, m, &S().problem, &S().last, &S().option, &z.massgebend->Neu[0]);
         else
-            ZavDurchstanzenAlt(l, m, &S().problem, &S().last, &S().option, &massgebend->Alt[0]);
+            ZavDurchstanzenAlt(l, m, &S().problem, &S().last, &S().option, &z.massgebend->Alt[0]);
     } else {
         ZavZeilenVorschub(l, 0.5);
         const int position = ZavPositionMerken(l);
-        if (neu) {
-            const double f = p.Heft525Hinweise ? 1.0 : 1.5;
-            if (kegelBau)
-                _ZavTxtZeile(
-                    l, "Sowohl im End- als auch im Bauzustand ist der Randabstand kleiner als %.1f╬/.╬rd╬\\m╬r", f);
-            else
-                _ZavTxtZeile(l, "Randabstand kleiner als %.1f╬/.╬rd╬\\m╬r", f);
-            _ZavTxtZeile(l, "%s Nachweis kann entfallen.", "\x88");
-            const DQM_ERGEBNIS_NEU& e = massgebend->Neu[0];
-            if (e.Schnitt[0].Status == 2) {
-                // A section at f·d lies inside the footing at some edges: the shear there is left
-                // to a check of its own, and the drawing shows where the section runs.
-                ZavZeilenVorschub(l, 0.5);
-                _ZavTxtZeile(l, "╬bHinweis: Da ein Schnitt im Abstand %.1f╬/.╬r╬bd╬\\m╬r╬b nicht an allen", f);
-                _ZavTxtZeile(l, "%s", "╬b         Fundamenträndern außerhalb liegt, wird empfohlen die");
-                _ZavTxtZeile(l, "%s", "╬b         Querkrafttragfähigkeit in den betroffenen Schnittbereichen");
-                _ZavTxtZeile(l, "%s", "╬b         gesondert nachzuweisen!");
-                SetDurchstanzZeichenrahmen(massstab);
-                if (position >= 0) ZavPositionZurueck(l, position);
-                ZavZeilenVorschub(l, -0.5);
-                ZavSetLinkerRand(l, m + 11.7);
-                ZavNachweisschnitte(l, &S().problem, &S().option, &e, 1);
-                ZavSetLinkerRand(l, m);
-            }
-            if (position >= 0) ZavPositionFreigeben(position);
-        } else {
-            _ZavTxtZeile(l, "%s",
-                         kegelBau ? "Sowohl im End- als auch im Bauzustand schneidet der Durchstanzkegel die "
-                                    "Seitenflächen des Fundamentes"
-                                  : "Der Durchstanzkegel schneidet die Seitenflächen des Fundamentes");
-            _ZavTxtZeile(l, "%s Nachweis kann entfallen.", "\x88");
-            if (massgebend->Alt[0].KegelUmfang == 2) {
-                ZavZeilenVorschub(l, 0.5);
-                _ZavTxtZeile(l, "%s", "╬bHinweis: Da der Durchstanzkegel nicht alle Seitenflächen schneidet ");
-                _ZavTxtZeile(l, "%s", "╬b         wird empfohlen, die Querkrafttragfähigkeit an den Stellen");
-                _ZavTxtZeile(l, "%s", "╬b         gesondert nachzuweisen , an denen der Durchstanzkegel");
-                _ZavTxtZeile(l, "%s", "╬b         innerhalb der Fundamentabmessungen bleibt!");
-            }
-            if (position >= 0) ZavPositionFreigeben(position);
-        }
+        if (z.neu)
+            entfaelltNeu(l, z, m, massstab, position);
+        else
+            entfaelltAlt(l, z);
+        if (position >= 0) ZavPositionFreigeben(position);
     }
-    // Hand-back of the chosen bars and the additional longitudinal bars for the shear step.
+}
+
+// Hand-back of the chosen bars and the additional longitudinal bars for the shear step; the
+// outlines of the check are cleared.
+void bewehrungUebergeben(const Zeilenlauf& z, const std::vector<BEWWAHLPOS*>& wahl, PLATTENBEWEHRUNG& bw) {
+    const TALP_DATEN& t = Talp();
     for (int k = 0; k < DQM_POS_ANZAHL; ++k) CopyBEWWAHLPOS(wahl[k], &S().positionen[k]);
-    const double v1 = neu ? massgebend->Neu[0].dAs : massgebend->Alt[0].das1;
-    const double v2 = neu ? massgebend->Neu[0].dAsMax : massgebend->Alt[0].das2;
+    const double v1 = z.neu ? z.massgebend->Neu[0].dAs : z.massgebend->Alt[0].das1;
+    const double v2 = z.neu ? z.massgebend->Neu[0].dAsMax : z.massgebend->Alt[0].das2;
     if (v1 > 1e-7) {
         bw.ZusatzX = t.Bewehrungswahl.Rundschnitt[0].as_vorh;
         bw.ZusatzY = t.Bewehrungswahl.Rundschnitt[1].as_vorh;
@@ -602,6 +639,64 @@ int DurchstanzenInt(std::FILE* l, double g) {
     S().problem.yFundament.clear();
     S().problem.xLast.clear();
     S().problem.yLast.clear();
+}
+
+}  // namespace
+
+BEWWAHLPOS* DurchstanzPositionenTalp() { return S().positionen; }
+
+int DurchstanzenInt(std::FILE* l, double g) {
+    TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    PLATTENBEWEHRUNG& bw = TalpPlattenbewehrung();
+    if (t.Param.Fundamenttyp == 1 && p.Streifenart == 2 && p.Heft525Hinweise) wandluckeHinweis();
+    ZavLegendeLoeschen();
+    ZavUeberschrift(l, 2, "%s", "Durchstanznachweis");
+    if (bw.Status == 0) {
+        ohneBiegebemessung(l);
+        return 0;
+    }
+    const double massstab = zeichenMassstab();
+    setOption(bw);
+    Zeilenlauf z;
+    z.neu = t.Param.NormBeton == 1;
+    z.n = t.LastStahlbeton().Anzahl();
+    z.bauzustand = t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 1 && t.Koecher.BauzustandDurchstanzen != 0;
+    z.zeilen = z.n + (z.bauzustand ? 1 : 0);
+    z.beta.assign(z.zeilen, kKeinWert);
+    z.verh.assign(z.zeilen, kKeinWert);
+    z.das.assign(z.zeilen, 0.0);
+    z.asw.assign(z.zeilen, 0.0);
+    S().d = p.PlatteH - (p.RandXUnten + p.RandYUnten) / 2.0;
+    S().dBau = S().d - t.Koecher.KoecherTiefe;
+    MsgFortschritt_TextStep(0, "Durchstanzen");
+    MsgFortschritt_SetMax(1, z.zeilen);
+    MsgFortschritt_SetCount(1, 0);
+    int r = zeilenPruefen(z, g);
+    if (r > 0) {
+        ZavLegende(l);
+        return r;
+    }
+    if (ohneMassgebendeZeile(l, z)) return 0;
+    streifenAnnahme(l);
+    std::vector<BEWWAHLPOS*> wahl = wahlPositionen(t.Bewehrungswahl);
+    r = endlaufMitWahl(z, g, wahl);
+    if (r > 0) {
+        ZavLegende(l);
+        return r;
+    }
+    if (!z.moeglich)
+        ZavListeZeile(1, "%s",
+                      "Nachweis gegen Durchstanzen nicht erbracht, maximale Querkrafttragfähigkeit überschritten.");
+    kopfwerte(l, z.neu);
+    ZAV_setFlags(l, 640);
+    uebersichtTabellen(l, z, ZavGetLinkerRand());
+    ZAV_setFlags(l, 896);
+    if (z.massg < z.n)
+        ZavProtokollLastkollektiveFaktorisierung(l, t.LastStahlbeton(), z.massg,
+                                                 ErsterUebernommenerBemessungslastfall() - 1, 0.0, 0.0);
+    massgebenderNachweis(l, z, ZavGetLinkerRand(), massstab);
+    bewehrungUebergeben(z, wahl, bw);
     ZavLegende(l);
     return 0;
 }
