@@ -1450,10 +1450,10 @@ void schubBilder(Bildliste& add) {
 }
 
 void koecherBilder(Bildliste& add) {
-    // The pocket sheet: layers of 310 × 300 on white, at (12, 71) of the page.  The page's rows lie
-    // over them (texts from x 8 of the picture, fields from 208, units from 268 to 288, at
-    // y 17 to 39, 53 to 75, ... every 36 pixels); the pictures' texts and dimension lines keep to
-    // the bands between the rows, the top above the first row and the strip right of the units.
+    // The pocket sheet: layers of 310 × 300 on white, at (12, 71) of the page; the page's rows stand
+    // right of them.  The pictures' texts and dimension lines keep to the bands at the height
+    // between the rows (y 17 to 39, 53 to 75, ... of the picture are the rows' heights, every 36
+    // pixels), the top above the first row and the strip at the right.
     auto koecherSchnitt = [](bool rau) {
         rechteck(20, 230, 290, 280, kBetonVorn);
         rechteck(70, 86, 100, 230, kBetonVorn);
@@ -1501,13 +1501,8 @@ void koecherBilder(Bildliste& add) {
         text(150, 12, "lotrechte Bewehrung", kSchwarz, 4098);
     });
     add("KoecherBewStuetze.bmp", 310, 300, kWeiss, [](int, int) {
-        // The column's bars, broken where the check box "automatisch ermitteln" and its caption
-        // stand (its row from y 109 to 123 of the picture).
-        for (int x : {134, 176}) {
-            linie(x, 44, x, 104, kLast, 2);
-            linie(x, 127, x, 196, kLast, 2);
-        }
-        // Between the rows of the required and of the present reinforcement.
+        // The column's bars, whole: the page's rows stand right of the picture.
+        for (int x : {134, 176}) linie(x, 44, x, 196, kLast, 2);
         text(190, 112, "Stützenbewehrung", kSchwarz, 4098);
     });
 }

@@ -26,7 +26,8 @@
 namespace {
 
 // The grade lists of the material buttons are list boxes of six rows: the sheet is 50 pixels
-// taller than its fields need so that they fit.
+// taller than its fields need so that they fit.  Its width is at least kBreite and follows the
+// rows of the pages (see Anordnung).
 constexpr int kBreite = 534, kHoehe = 524;
 constexpr int kAbbrechen = 1000, kBestaetigen = 1002, kVorschau = 2000, kParameter = 50;
 constexpr int kAutomatisch = 306, kWiePlatte = 501;
@@ -51,6 +52,7 @@ struct Zustand {
     int reiter[4] = {0, 0, 0, 0};
     int beton = -1, stahl = -1, parameter = -1;
     int schwarz = 1, grau = -1;
+    int textX = 0, seiteRechts = 0;  // the pages' headings, the right edge of the pages
 };
 
 Zustand& Z() {
@@ -250,27 +252,30 @@ namespace {
 
 int seiteVon(int code) { return code >= 301 ? 4 : code >= 201 ? 3 : code >= 111 ? 2 : 1; }
 
-void feld(int code, int x, int y, double* wert, const char* format, const char* hinweis, const char* beschriftung,
-          const char* einheit) {
-    Zustand& z = Z();
-    const int h = Add_Float_to_PS(x, y, wert, format, code, 0);
-    Set_Comment_to_Button_PS(h, hinweis);
-    z.feld[code] = h;
-    z.beschriftungen.push_back({seiteVon(code), 20, y + 14, beschriftung});
-    z.beschriftungen.push_back({seiteVon(code), x + 60, y + 14, einheit});
-}
+// The reinforcement page: the required areas under their heading with the check box that has them
+// computed below them, a line's space, then the present areas and the bar diameter.
+constexpr int kAutomatischY = 182, kVorhandenY = 225;
 
-void felder() {
-    Zustand& z = Z();
-    KOECHER_ANZEIGE& a = z.a;
-    struct F {
+// One row of a page: label, value field and unit from left to right.
+struct Zeile {
+    int code, y;
+    double* wert;
+    const char* format;
+    const char* hinweis;
+    const char* text;
+    const char* einheit;
+};
+
+std::vector<Zeile> zeilen(KOECHER_ANZEIGE& a) {
+    std::vector<Zeile> z;
+    struct S {
         int code;
         double* wert;
         const char* format;
         const char* hinweis;
         const char* text;
     };
-    const F x[] = {
+    const S x[] = {
         {KF_STUETZE_X, &a.StuetzeBx, "%5.1f", "Stützenbreite (in x-Richtung)", "Stützenbreite"},
         {KF_FUGE_OBEN_X, &a.FugeObenX, "%4.1f", "obere Fugenbreite (in x-Richtung)", "obere Fugenbreite"},
         {KF_WAND_OBEN_X, &a.WandObenX, "%5.1f", "obere Köcherwandstärke in (x-Richtung)", "obere Köcherwand"},
@@ -279,7 +284,7 @@ void felder() {
         {KF_FUGE_FUSS_X, &a.FugeFuss, "%4.1f", "Fugenbreite unter Stützenfuß", "Fuge unter Stützenfuß"},
         {KF_FUGE_UNTEN_X, &a.FugeUntenX, "%4.1f", "untere Fugenbreite (in x-Richtung)", "untere Fugenbreite"},
     };
-    const F y[] = {
+    const S y[] = {
         {KF_STUETZE_Y, &a.StuetzeBy, "%5.1f", "Stützenbreite (in y-Richtung)", "Stützenbreite"},
         {KF_FUGE_OBEN_Y, &a.FugeObenY, "%4.1f", "obere Fugenbreite (in y-Richtung)", "obere Fugenbreite"},
         {KF_WAND_OBEN_Y, &a.WandObenY, "%5.1f", "obere Köcherwandstärke in (y-Richtung)", "obere Köcherwand"},
@@ -289,31 +294,92 @@ void felder() {
         {KF_FUGE_UNTEN_Y, &a.FugeUntenY, "%4.1f", "untere Fugenbreite (in y-Richtung)", "untere Fugenbreite"},
     };
     for (int i = 0; i < 7; ++i) {
-        feld(x[i].code, 220, 90 + 36 * i, x[i].wert, x[i].format, x[i].hinweis, x[i].text, "cm");
-        feld(y[i].code, 220, 90 + 36 * i, y[i].wert, y[i].format, y[i].hinweis, y[i].text, "cm");
+        z.push_back({x[i].code, 90 + 36 * i, x[i].wert, x[i].format, x[i].hinweis, x[i].text, "cm"});
+        z.push_back({y[i].code, 90 + 36 * i, y[i].wert, y[i].format, y[i].hinweis, y[i].text, "cm"});
     }
-    feld(KF_RAND_STUETZE, 220, 90, &a.RandStuetze, "%4.1f", "Randabstand der Stützenbewehrung",
-         "Randabstand Stützenbew.", "cm");
-    feld(KF_RAND_KOECHER, 220, 126, &a.RandKoecher, "%4.1f", "Randabstand der inneren Köcherbewehrung",
-         "Randabstand Köcherbew.", "cm");
-    feld(KF_SCHENKEL, 220, 162, &a.Schenkel, "%4.1f", "Abstand der Bew.schenkel (bei zweischnittiger Bew.)",
-         "Abstand Bew.schenkel", "cm");
-    // The reinforcement rows keep their unit left of the buttons at 290 that compute them: where
-    // the sheet font writes "cm²" wider than 6 pixels, their fields move left by the difference.
-    const int xAs = 220 - std::max(0, 220 + 60 + PS_Inquire_Text_Width("cm²", 4096) + 4 - 290);
-    feld(KF_AS_ERF_12, xAs, 110, &a.AsErf12, "%6.1f", "erforderliche Bewehrung As1=As2", "erf. As1 = As2", "cm²");
-    feld(KF_AS_ERF_34, xAs, 146, &a.AsErf34, "%6.1f", "erforderliche Bewehrung As3=As4", "erf. As3 = As4", "cm²");
-    feld(KF_AS_VORH_12, xAs, 222, &a.AsVorh12, "%6.1f", "vorhandene Bewehrung As1=As2", "vorh. As1 = As2", "cm²");
-    feld(KF_AS_VORH_34, xAs, 258, &a.AsVorh34, "%6.1f", "vorhandene Bewehrung As3=As4", "vorh. As3 = As4", "cm²");
-    feld(KF_DS_MAX, 220, 310, &a.DsMax, "%2.0f", "Max.Stabdurchmesser", "Max.Stabdurchmesser", "mm");
-    z.feld[kAutomatisch] = Add_Logical_Button_to_PS(30, 180, 0, kAutomatisch, &a.Automatisch, CHECKBOX_LAYOUT);
-    Add_Aligned_Connected_Text_to_Button_of_PS(z.feld[kAutomatisch], "automatisch ermitteln");
-    // The page's pictures are laid over the sheet after its controls: the check box's caption is
-    // written again over them, on the line of the box (12 pixels high from y 180).
-    z.beschriftungen.push_back({seiteVon(kAutomatisch), 30 + 12 + 4, 180 + 11, "automatisch ermitteln"});
-    z.feld[403] = Add_Single_Button_to_PS(290, 222, 0, 403, 0, SYMBOLIC_MORE_RASTER);
+    z.push_back({KF_RAND_STUETZE, 90, &a.RandStuetze, "%4.1f", "Randabstand der Stützenbewehrung",
+                 "Randabstand Stützenbew.", "cm"});
+    z.push_back({KF_RAND_KOECHER, 126, &a.RandKoecher, "%4.1f", "Randabstand der inneren Köcherbewehrung",
+                 "Randabstand Köcherbew.", "cm"});
+    z.push_back({KF_SCHENKEL, 162, &a.Schenkel, "%4.1f", "Abstand der Bew.schenkel (bei zweischnittiger Bew.)",
+                 "Abstand Bew.schenkel", "cm"});
+    z.push_back({KF_AS_ERF_12, 110, &a.AsErf12, "%6.1f", "erforderliche Bewehrung As1=As2", "erf. As1 = As2", "cm²"});
+    z.push_back({KF_AS_ERF_34, 146, &a.AsErf34, "%6.1f", "erforderliche Bewehrung As3=As4", "erf. As3 = As4", "cm²"});
+    z.push_back({KF_AS_VORH_12, kVorhandenY + 15, &a.AsVorh12, "%6.1f", "vorhandene Bewehrung As1=As2",
+                 "vorh. As1 = As2", "cm²"});
+    z.push_back({KF_AS_VORH_34, kVorhandenY + 51, &a.AsVorh34, "%6.1f", "vorhandene Bewehrung As3=As4",
+                 "vorh. As3 = As4", "cm²"});
+    z.push_back({KF_DS_MAX, kVorhandenY + 99, &a.DsMax, "%2.0f", "Max.Stabdurchmesser", "Max.Stabdurchmesser", "mm"});
+    return z;
+}
+
+// Where the page's rows, the register, the parameter panel and the buttons stand, from the
+// widths of the sheet font.  The pictures of the pages fill the left of the page at (12, 71),
+// 310 x 300; the rows stand right of them, so that no label, field or unit lies on a picture.
+// Each page aligns its fields right of its widest label; the units of all pages stand one field
+// width further and the buttons that compute the present reinforcement after the widest unit.
+struct Anordnung {
+    int text = 336;  // the rows' labels and the pages' headings
+    int feld[5] = {};
+    int einheit[5] = {};
+    int knopf = 0;
+    int rechts = 0;  // the register's right edge
+    int panel = 0;   // the parameter panel's left edge (its heading, the buttons below it)
+    int breite = 0;  // the sheet
+};
+
+constexpr int kBildRechts = 323;  // the pictures' right edge on the page
+constexpr int kPanelBreite = 184, kKnopfBreite = 28;
+constexpr const char* kAutomatischText = "automatisch ermitteln";
+
+Anordnung anordnung(const std::vector<Zeile>& z) {
+    Anordnung an;
+    an.text = kBildRechts + 13;
+    const int feldBreite = 6 * PS_Inquire_Font_Metric(4096).charWidth + 8;  // the widest format, "%6.1f"
+    int einheitBreite = 0;
+    for (const Zeile& r : z) einheitBreite = std::max(einheitBreite, PS_Inquire_Text_Width(r.einheit, 4096));
+    int rechts = 0;
+    for (int seite = 1; seite <= 4; ++seite) {
+        int breit = 0;
+        for (const Zeile& r : z)
+            if (seiteVon(r.code) == seite) breit = std::max(breit, PS_Inquire_Text_Width(r.text, 4096));
+        an.feld[seite] = an.text + breit + 10;
+        an.einheit[seite] = an.feld[seite] + feldBreite + 6;
+        rechts = std::max(rechts, an.einheit[seite] + einheitBreite);
+    }
+    an.knopf = an.einheit[4] + einheitBreite + 6;
+    rechts = std::max(rechts, an.knopf + kKnopfBreite);
+    // The headings and the check box of the reinforcement page.
+    for (const char* t : {"erforderliche Bewehrung", "vorhandene Bewehrung"})
+        rechts = std::max(rechts, an.text + PS_Inquire_Text_Width(t, kFett));
+    rechts = std::max(rechts, an.text + 10 + 16 + PS_Inquire_Text_Width(kAutomatischText, 4096));
+    an.rechts = rechts + 12;
+    an.panel = an.rechts + 11;
+    an.breite = std::max(kBreite, an.panel + kPanelBreite + 14);
+    return an;
+}
+
+void felder(const Anordnung& an) {
+    Zustand& z = Z();
+    KOECHER_ANZEIGE& a = z.a;
+    for (const Zeile& r : zeilen(a)) {
+        const int seite = seiteVon(r.code);
+        const int h = Add_Float_to_PS(an.feld[seite], r.y, r.wert, r.format, r.code, 0);
+        Set_Comment_to_Button_PS(h, r.hinweis);
+        z.feld[r.code] = h;
+        z.beschriftungen.push_back({seite, an.text, r.y + 14, r.text});
+        z.beschriftungen.push_back({seite, an.einheit[seite], r.y + 14, r.einheit});
+    }
+    const int xa = an.text + 10;
+    z.feld[kAutomatisch] =
+        Add_Logical_Button_to_PS(xa, kAutomatischY, 0, kAutomatisch, &a.Automatisch, CHECKBOX_LAYOUT);
+    Add_Aligned_Connected_Text_to_Button_of_PS(z.feld[kAutomatisch], kAutomatischText);
+    // The page is filled anew on every pass after the controls were drawn: the check box's caption
+    // is written again on the line of the box (12 pixels high).
+    z.beschriftungen.push_back({seiteVon(kAutomatisch), xa + 12 + 4, kAutomatischY + 11, kAutomatischText});
+    z.feld[403] = Add_Single_Button_to_PS(an.knopf, kVorhandenY + 15, 0, 403, 0, SYMBOLIC_MORE_RASTER);
     Set_Comment_to_Button_PS(z.feld[403], "vorhanden Bewehrung As1=As2 errechnen");
-    z.feld[404] = Add_Single_Button_to_PS(290, 258, 0, 404, 0, SYMBOLIC_MORE_RASTER);
+    z.feld[404] = Add_Single_Button_to_PS(an.knopf, kVorhandenY + 51, 0, 404, 0, SYMBOLIC_MORE_RASTER);
     Set_Comment_to_Button_PS(z.feld[404], "vorhanden Bewehrung As3=As4 errechnen");
 }
 
@@ -424,7 +490,7 @@ void KoecherSkizze() {
     int ox = 0, oy = 0, x2 = 0, y2 = 0;
     Inquire_Prop_Sheet_Frame(&ox, &oy, &x2, &y2);
     pxFgc(GetGSUColor(-1));
-    pxRect(ox + 10, oy + 69, ox + 323, oy + 374);
+    pxRect(ox + 10, oy + 69, ox + z.seiteRechts, oy + 374);
     for (const auto& [code, h] : z.feld)
         if (code < 1000 && code != kWiePlatte) Change_Activity_PS(h, 0);
     auto bild = [&](const char* datei) {
@@ -441,8 +507,8 @@ void KoecherSkizze() {
         bild("KoecherVertBew2.bmp");
     } else {
         bild("KoecherBewStuetze.bmp");
-        text("erforderliche Bewehrung", 20, 95, kFett);
-        text("vorhandene Bewehrung", 20, 207, kFett);
+        text("erforderliche Bewehrung", z.textX, 95, kFett);
+        text("vorhandene Bewehrung", z.textX, kVorhandenY, kFett);
     }
     for (const auto& b : z.beschriftungen)
         if (b.seite == z.seite) text(b.text, b.x, b.y);
@@ -498,7 +564,11 @@ int EditKoecherPropertySheet() {
         z.cy = NPIXEL_Y / 2;
         z.zentrumGesetzt = true;
     }
-    int x1 = z.cx - kBreite / 2, y1 = z.cy - kHoehe / 2, x2 = x1 + kBreite - 1, y2 = y1 + kHoehe - 1;
+    KOECHER_ANZEIGE& a = z.a;
+    const Anordnung an = anordnung(zeilen(a));
+    z.textX = an.text;
+    z.seiteRechts = an.rechts - 2;
+    int x1 = z.cx - an.breite / 2, y1 = z.cy - kHoehe / 2, x2 = x1 + an.breite - 1, y2 = y1 + kHoehe - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Köcher", 120, 1);
     int dx = 0, dy = 0;
@@ -511,19 +581,20 @@ int EditKoecherPropertySheet() {
         PXScreenTextCI(x1 + 14 + 79 * i, y1 + (unten[i][0] ? 54 : 60), oben[i], 4098, 1);
         if (unten[i][0]) PXScreenTextCI(x1 + 14 + 79 * i, y1 + 65, unten[i], 4098, 1);
     }
-    Add_Register_to_PS(8, 43, 325, 376, 69);
+    Add_Register_to_PS(8, 43, an.rechts, 376, 69);
     for (int i = 0; i < 4; ++i) z.reiter[i] = Add_Member_to_Register(8 + 79 * i, 86 + 79 * i, 10001 + i, 1);
 
     KoecherWerteOeffnen();
-    KOECHER_ANZEIGE& a = z.a;
     if (a.Achsensymmetrisch && z.seite == 2) z.seite = 1;
     Set_Selected_Register_Member(z.reiter[z.seite - 1]);
 
     // Parameters and materials.
-    Draw_Funny_Text_to_PS("Bemessungsparameter", 336, 58, kFett);
-    const int klick = Add_Escape_Area_to_PS(336, 73, 520, 428, 1, kParameter);
+    // The panel's heading stands clear above its frame.
+    const int p = an.panel;
+    Draw_Funny_Text_to_PS("Bemessungsparameter", p, 73 - 4 - PS_Inquire_Font_Metric(kFett).height, kFett);
+    const int klick = Add_Escape_Area_to_PS(p, 73, p + kPanelBreite, 428, 1, kParameter);
     (void)klick;
-    z.parameter = SVA_Create(336, 73, 520, 428, 0, 1);
+    z.parameter = SVA_Create(p, 73, p + kPanelBreite, 428, 0, 1);
     // The steel choice stands far enough left that its more-button stays inside the box; its
     // title follows the box title where that is wider than the concrete column.
     constexpr int kStahlX = 190;
@@ -543,13 +614,13 @@ int EditKoecherPropertySheet() {
     Draw_Funny_Text_to_PS("entsprechend", 38, 467);
     Draw_Funny_Text_to_PS("der Platte", 38, 482);
 
-    felder();
-    const int ab = Add_Single_Button_to_PS(336, 490, 1, kAbbrechen, 0, SYMBOLIC_BREAK_RASTER);
+    felder(an);
+    const int ab = Add_Single_Button_to_PS(p, 490, 1, kAbbrechen, 0, SYMBOLIC_BREAK_RASTER);
     Set_Comment_to_Button_PS(ab, "abbrechen");
-    const int hilfe = Add_Help_to_PS(367, 490, "Koecher");
+    const int hilfe = Add_Help_to_PS(p + 31, 490, "Koecher");
     Set_Comment_to_Button_PS(hilfe, "Hilfe");
-    PSButtonOptischeKontrolle(430, 490, kVorschau);
-    const int ok = Add_Single_Button_to_PS(494, 490, 1, kBestaetigen, 0, SYMBOLIC_OK_RASTER);
+    PSButtonOptischeKontrolle(p + 94, 490, kVorschau);
+    const int ok = Add_Single_Button_to_PS(p + 158, 490, 1, kBestaetigen, 0, SYMBOLIC_OK_RASTER);
     Set_Comment_to_Button_PS(ok, "bestätigen");
     Move_Mouse_Cursor_to_Button_of_PS(ab);
     Set_Prop_Sheet_Edit_Float_Auto_Mode(1);

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,17 +149,31 @@ TEST_F(KoecherSheet, ThePreviewWritesThePreviewListOnly) {
     EXPECT_EQ(ComponentFileExists(".ZAV"), 0);
 }
 
-// The screen around the visual-check button while the sheet waits (screen pixels from the sheet's
-// corner + (430, 490), 60 x 40); then a click on the button and the cancel code are queued.
+// The screen around the visual-check button while the sheet waits (60 x 40 screen pixels from the
+// button's corner, the third of the buttons in the sheet's bottom row: cancel, help, visual check,
+// confirm); then a click on the button and the cancel code are queued.
 std::vector<int> gKnopf;
-int gEckeX = 0, gEckeY = 0;
+int gEckeX = 0, gEckeY = 0, gBreite = 0, gHoehe = 0, gKnopfX = 0, gKnopfY = 0;
 void knopfMerken() {
     if (!gKnopf.empty()) return;
     int x2, y2;
     Inquire_Prop_Sheet_Frame(&gEckeX, &gEckeY, &x2, &y2);
+    gBreite = x2 - gEckeX + 1;
+    gHoehe = y2 - gEckeY + 1;
+    std::vector<scripted::LaidOut> unten;
+    for (const scripted::LaidOut& c : scripted::sheetLayout().controls)
+        if (c.kind == "button" && c.y1 == gEckeY + 490) unten.push_back(c);
+    std::sort(unten.begin(), unten.end(), [](const auto& a, const auto& b) { return a.x1 < b.x1; });
+    if (unten.size() != 4u) {
+        ADD_FAILURE() << unten.size() << " buttons in the bottom row";
+        scripted::pushSheetResult(1000);
+        return;
+    }
+    gKnopfX = unten[2].x1 - gEckeX;
+    gKnopfY = unten[2].y1 - gEckeY;
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 60; ++x) gKnopf.push_back(scripted::pixel(gEckeX + 430 + x, gEckeY + 490 + y));
-    scripted::pushClick(gEckeX + 430 + 12, gEckeY + 490 + 10);
+        for (int x = 0; x < 60; ++x) gKnopf.push_back(scripted::pixel(gEckeX + gKnopfX + x, gEckeY + gKnopfY + y));
+    scripted::pushClick(gEckeX + gKnopfX + 12, gEckeY + gKnopfY + 10);
     scripted::pushSheetResult(1000);
 }
 
@@ -171,17 +187,19 @@ TEST_F(KoecherSheet, TheVisualCheckButtonShowsTheEyeAndOpensThePreview) {
     ASSERT_EQ(gKnopf.size(), 60u * 40u);
     // The same button of the dialog toolkit on an empty sheet at the same place looks the same.
     const int x1 = gEckeX, y1 = gEckeY;
-    Define_Prop_Sheet(x1, y1, x1 + 533, y1 + 523, 1, 1, "Köcher", 4, 1);
-    const int knopf = PSButtonOptischeKontrolle(430, 490, 2000);
+    Define_Prop_Sheet(x1, y1, x1 + gBreite - 1, y1 + gHoehe - 1, 1, 1, "Köcher", 4, 1);
+    const int knopf = PSButtonOptischeKontrolle(gKnopfX, gKnopfY, 2000);
     Activate_Prop_Sheet();
     int bx1, by1, bx2, by2;
     ASSERT_TRUE(scripted::elementFrame(knopf, &bx1, &by1, &bx2, &by2));
-    ASSERT_LT(bx2 - x1 - 430, 60);
-    ASSERT_LT(by2 - y1 - 490, 40);
+    ASSERT_EQ(bx1 - x1, gKnopfX);
+    ASSERT_LT(bx2 - x1 - gKnopfX, 60);
+    ASSERT_LT(by2 - y1 - gKnopfY, 40);
     int anders = 0;
     for (int y = by1; y <= by2; ++y)
         for (int x = bx1; x <= bx2; ++x)
-            anders += scripted::pixel(x, y) != gKnopf[static_cast<std::size_t>((y - y1 - 490) * 60 + x - x1 - 430)];
+            anders +=
+                scripted::pixel(x, y) != gKnopf[static_cast<std::size_t>((y - y1 - gKnopfY) * 60 + x - x1 - gKnopfX)];
     EXPECT_EQ(anders, 0);
     Undefine_Prop_Sheet();
 }
@@ -294,10 +312,10 @@ TEST_F(KoecherSeitenbild, TheDimensionMarksStandBetweenTheRows) {
 
 namespace {
 
-// On the column reinforcement page the pictures are laid over the sheet after its controls: the
-// check box "automatisch ermitteln" keeps its caption over them, and the column's bars drawn in
-// the picture stop short of it. Before, the caption was hidden under the page's background and
-// the bars ran through its place.
+// On the column reinforcement page the page is filled and its pictures are drawn after its
+// controls: the check box "automatisch ermitteln" keeps its caption, and no bar of the picture
+// runs through it. Before, the caption was hidden under the page's background and the bars ran
+// through its place.
 struct Beschriftungsbild {
     int schritt = 0;
     bool gefunden = false;
@@ -339,5 +357,244 @@ TEST_F(KoecherSeitenbild, TheCheckBoxCaptionStandsOverThePicturesWithNoBarThroug
     EXPECT_GT(gBeschriftung.schwarz, 40) << "the caption is not shown";
     EXPECT_EQ(gBeschriftung.rot, 0) << "a bar of the picture runs through the caption";
 }
+
+}  // namespace
+
+namespace {
+
+// The sheet driven step by step: each time it waits with nothing queued, the next step looks at
+// its layout and queues events; with no step left it is cancelled.
+using Schritt = std::function<void(const scripted::SheetLayout&)>;
+std::deque<Schritt> gSchritte;
+
+void schrittWarten() {
+    if (scripted::pending() > 0) return;
+    const scripted::SheetLayout l = scripted::sheetLayout();
+    if (gSchritte.empty()) {
+        scripted::pushSheetResult(1000);
+        return;
+    }
+    Schritt s = std::move(gSchritte.front());
+    gSchritte.pop_front();
+    s(l);
+}
+
+// A click on the n-th tab (from 0).
+Schritt reiterKlick(int n) {
+    return [n](const scripted::SheetLayout& l) {
+        int i = 0;
+        for (const scripted::LaidOut& c : l.controls)
+            if (c.kind == "tab" && i++ == n) {
+                scripted::pushClick((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
+                return;
+            }
+        ADD_FAILURE() << "no tab " << n;
+        scripted::pushSheetResult(1000);
+    };
+}
+
+// The field in the row of that label: on its line, right of it.
+const scripted::LaidOut* feldNeben(const scripted::SheetLayout& l, const std::string& beschriftung) {
+    for (const scripted::LaidOut& t : l.texts) {
+        if (t.text != beschriftung) continue;
+        const scripted::LaidOut* naechstes = nullptr;
+        for (const scripted::LaidOut& c : l.controls)
+            if (c.kind == "field" && c.x1 > t.x2 && std::abs((c.y1 + c.y2) / 2 - (t.y1 + t.y2) / 2) <= 4 &&
+                (!naechstes || c.x1 < naechstes->x1))
+                naechstes = &c;
+        if (naechstes) return naechstes;
+    }
+    return nullptr;
+}
+
+// Types the value into the field beside that label.
+Schritt tippen(const std::string& beschriftung, const std::string& wert) {
+    return [beschriftung, wert](const scripted::SheetLayout& l) {
+        const scripted::LaidOut* f = feldNeben(l, beschriftung);
+        if (!f) {
+            ADD_FAILURE() << "no field beside \"" << beschriftung << "\"";
+            scripted::pushSheetResult(1000);
+            return;
+        }
+        scripted::pushClick((f->x1 + f->x2) / 2, (f->y1 + f->y2) / 2);
+        scripted::pushText(wert);
+    };
+}
+
+// A click on the check box left of that caption on its line.
+Schritt ankreuzen(const std::string& text) {
+    return [text](const scripted::SheetLayout& l) {
+        for (const scripted::LaidOut& t : l.texts)
+            if (t.text == text)
+                for (const scripted::LaidOut& c : l.controls)
+                    if (c.kind == "check" && c.x2 < t.x1 && t.x1 - c.x2 <= 8 && c.y1 <= t.y2 && c.y2 >= t.y1) {
+                        scripted::pushClick((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
+                        return;
+                    }
+        ADD_FAILURE() << "no check box of \"" << text << "\"";
+        scripted::pushSheetResult(1000);
+    };
+}
+
+Schritt ergebnis(int code) {
+    return [code](const scripted::SheetLayout&) { scripted::pushSheetResult(code); };
+}
+
+// A value typed into a field of a tab, confirmed, lands in its record (shown in cm or cm², kept
+// in m or m²: 6 cm = 0.06 m, 30 cm² = 0.003 m²).
+struct EingabeFall {
+    const char* name;
+    int reiter;
+    const char* vorher;  // the caption of a check box clicked before typing, or null
+    const char* beschriftung;
+    const char* wert;
+    std::function<void()> pruefen;
+};
+
+class KoecherEingabe : public KoecherSheet, public ::testing::WithParamInterface<EingabeFall> {
+protected:
+    void TearDown() override {
+        scripted::setSheetWaitHook(nullptr);
+        gSchritte.clear();
+        KoecherSheet::TearDown();
+    }
+};
+
+TEST_P(KoecherEingabe, AValueTypedIntoAFieldLandsInTheRecord) {
+    const EingabeFall& f = GetParam();
+    gSchritte.clear();
+    if (f.reiter > 0) gSchritte.push_back(reiterKlick(f.reiter));
+    if (f.vorher) gSchritte.push_back(ankreuzen(f.vorher));
+    gSchritte.push_back(tippen(f.beschriftung, f.wert));
+    gSchritte.push_back(ergebnis(1002));
+    scripted::setSheetWaitHook(schrittWarten);
+    EXPECT_EQ(EditKoecherPropertySheet(), 1);
+    scripted::setSheetWaitHook(nullptr);
+    EXPECT_TRUE(gSchritte.empty()) << gSchritte.size() << " steps were not taken";
+    f.pruefen();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reiter, KoecherEingabe,
+    ::testing::Values(EingabeFall{"XZ_Fuge", 0, nullptr, "obere Fugenbreite", "6",
+                                  [] { EXPECT_NEAR(Talp().Koecher.FugeObenX, 0.06, 1e-12); }},
+                      EingabeFall{"XZ_Hoehe", 0, nullptr, "Höhe über OK Platte", "80",
+                                  [] { EXPECT_NEAR(Talp().Koecher.KoecherHoehe, 0.80, 1e-12); }},
+                      EingabeFall{"YZ_Wand", 1, nullptr, "obere Köcherwand", "22",
+                                  [] { EXPECT_NEAR(Talp().Koecher.WandObenY, 0.22, 1e-12); }},
+                      EingabeFall{"Stahlrand_Koecher", 2, nullptr, "Randabstand Köcherbew.", "3.5",
+                                  [] { EXPECT_NEAR(Talp().Koecher.RandKoecherbewehrung, 0.035, 1e-12); }},
+                      EingabeFall{"Stahlrand_Schenkel", 2, nullptr, "Abstand Bew.schenkel", "12",
+                                  [] { EXPECT_NEAR(Talp().Koecher.Schenkelabstand, 0.12, 1e-12); }},
+                      EingabeFall{"Stuetze_Vorhanden", 3, nullptr, "vorh. As3 = As4", "30",
+                                  [] {
+                                      EXPECT_NEAR(Talp().Koecher.AsVorh3, 0.003, 1e-12);
+                                      EXPECT_NEAR(Talp().Koecher.AsVorh4, 0.003, 1e-12);
+                                  }},
+                      EingabeFall{"Stuetze_Durchmesser", 3, nullptr, "Max.Stabdurchmesser", "20",
+                                  [] { EXPECT_NEAR(Talp().Koecher.DsMax, 0.020, 1e-12); }},
+                      // The check box off, the required area becomes editable: 12 cm² = 0.0012 m².
+                      EingabeFall{"Stuetze_Erforderlich", 3, "automatisch ermitteln", "erf. As1 = As2", "12",
+                                  [] {
+                                      EXPECT_EQ(Talp().Koecher.StuetzenbewehrungGegeben, 0);
+                                      EXPECT_NEAR(Talp().Koecher.AsErf1, 0.0012, 1e-12);
+                                      EXPECT_NEAR(Talp().Koecher.AsErf2, 0.0012, 1e-12);
+                                  }}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// Each tab as the engineer sees it, with and without the program folder's pictures: the common
+// layout check finds nothing, no text crosses the edge of an area (the parameter panel's heading
+// stood on the panel's frame), and no pixel that the pictures bring lies under a text or a
+// control of the page (the rows stood on the sections, the check box's caption on the picture's
+// text).
+struct Tabbild {
+    std::vector<std::string> fehler;
+    std::vector<std::array<int, 4>> kaesten;  // texts and controls of the page, from the sheet's top left
+    std::vector<std::string> namen;
+    int breite = 0, hoehe = 0;
+    std::vector<std::uint32_t> pixel;
+};
+
+Tabbild tabAufnehmen(const scripted::SheetLayout& l) {
+    Tabbild b;
+    b.fehler = scripted::layoutFaults(l);
+    b.breite = l.x2 - l.x1 + 1;
+    b.hoehe = l.y2 - l.y1 + 1;
+    std::vector<const scripted::LaidOut*> flaechen;
+    for (const scripted::LaidOut& c : l.controls)
+        if (c.kind == "area") flaechen.push_back(&c);
+    for (const scripted::LaidOut& t : l.texts)
+        for (const scripted::LaidOut* f : flaechen) {
+            const bool ueber =
+                std::min(t.x2, f->x2) >= std::max(t.x1, f->x1) && std::min(t.y2, f->y2) >= std::max(t.y1, f->y1);
+            const bool drin = t.x1 >= f->x1 && t.x2 <= f->x2 && t.y1 >= f->y1 && t.y2 <= f->y2;
+            if (ueber && !drin) b.fehler.push_back("text \"" + t.text + "\" crosses the edge of an area");
+        }
+    auto merken = [&](const scripted::LaidOut& x) {
+        if (x.kind == "tab" || x.kind == "area" || x.kind == "slider") return;
+        b.kaesten.push_back({x.x1 - 2 - l.x1, x.y1 - 2 - l.y1, x.x2 + 2 - l.x1, x.y2 + 2 - l.y1});
+        b.namen.push_back(x.kind + " \"" + x.text + "\" at " + std::to_string(x.x1 - l.x1) + "," +
+                          std::to_string(x.y1 - l.y1));
+    };
+    for (const scripted::LaidOut& c : l.controls) merken(c);
+    for (const scripted::LaidOut& t : l.texts) merken(t);
+    for (int y = l.y1; y <= l.y2; ++y)
+        for (int x = l.x1; x <= l.x2; ++x) b.pixel.push_back(scripted::pixelRGB(x, y));
+    return b;
+}
+
+Tabbild gTabbild;
+
+class KoecherTabbild : public KoecherSeitenbild, public ::testing::WithParamInterface<int> {
+protected:
+    // With png the tab is also written there (the sheet alone).
+    static Tabbild zeigenAuf(int reiter, const std::string& png = {}) {
+        gSchritte.clear();
+        if (reiter > 0) gSchritte.push_back(reiterKlick(reiter));
+        gSchritte.push_back([png](const scripted::SheetLayout& l) {
+            gTabbild = tabAufnehmen(l);
+            if (!png.empty()) {
+                EXPECT_TRUE(scripted::savePng(png, l.x1, l.y1, l.x2, l.y2));
+            }
+            scripted::pushSheetResult(1000);
+        });
+        gTabbild = Tabbild{};
+        scripted::setSheetWaitHook(schrittWarten);
+        EditKoecherPropertySheet();
+        scripted::setSheetWaitHook(nullptr);
+        EXPECT_TRUE(gSchritte.empty());
+        return gTabbild;
+    }
+};
+
+TEST_P(KoecherTabbild, NothingOfThePageLiesOnItsPictures) {
+    // KOECHER_PNG=dir keeps the tab's snapshot for looking at.
+    const char* d = std::getenv("KOECHER_PNG");
+    const Tabbild mit = zeigenAuf(
+        GetParam(), (d ? std::string(d) : tempDir()) + "/koecher-reiter" + std::to_string(GetParam() + 1) + ".png");
+    for (const auto& e : std::filesystem::directory_iterator("."))
+        if (e.path().extension() == ".bmp") std::filesystem::remove(e.path());
+    const Tabbild ohne = zeigenAuf(GetParam());
+    ASSERT_EQ(mit.breite, ohne.breite);
+    ASSERT_EQ(mit.hoehe, ohne.hoehe);
+    ASSERT_FALSE(mit.kaesten.empty());
+    for (const std::string& f : mit.fehler) ADD_FAILURE() << f;
+    int bild = 0;
+    for (std::size_t i = 0; i < mit.pixel.size(); ++i) bild += mit.pixel[i] != ohne.pixel[i];
+    ASSERT_GT(bild, 1000) << "the pictures are not shown";
+    for (std::size_t k = 0; k < mit.kaesten.size(); ++k) {
+        const auto& b = mit.kaesten[k];
+        int bedeckt = 0;
+        for (int y = std::max(0, b[1]); y <= std::min(mit.hoehe - 1, b[3]); ++y)
+            for (int x = std::max(0, b[0]); x <= std::min(mit.breite - 1, b[2]); ++x) {
+                const std::size_t i = static_cast<std::size_t>(y * mit.breite + x);
+                bedeckt += mit.pixel[i] != ohne.pixel[i];
+            }
+        EXPECT_EQ(bedeckt, 0) << mit.namen[k] << " lies on a picture";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reiter, KoecherTabbild, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& i) { return std::string("Reiter") + std::to_string(i.param + 1); });
 
 }  // namespace
