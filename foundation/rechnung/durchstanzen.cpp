@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr double kKeinWert = -2e100;
+constexpr double kKeinWert = ZAV_STRICHE;  // "---": no value for the row
 
 constexpr const char* kDin1045August2008 =
     "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, August 2008";
@@ -340,7 +340,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
                 asw[i] = e.SummeAsw;
             }
             if (e.Status == 3) {
-                asw[i] = 2e100;
+                asw[i] = ZAV_NICHT_ERMITTELT;
                 moeglich = 0;
             }
             istKegel = e.Entfaellt;
@@ -352,7 +352,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
                 das[i] = e.dAsx1 + e.dAsy1;
             } else {
                 das[i] = e.dAsx2 + e.dAsy2;
-                asw[i] = e.Asbue < 0.0 ? 2e100 : e.Asbue;
+                asw[i] = e.Asbue < 0.0 ? ZAV_NICHT_ERMITTELT : e.Asbue;
                 if (e.Asbue < 0.0) moeglich = 0;
             }
             istKegel = e.Kegel;

@@ -92,10 +92,14 @@ int GetQMSchnitt(const LK& lk, double q, double mob, double x0, double y0, doubl
     return 0;
 }
 
-double GetMSchnitt(const LK& lk, double q, double mob, double x0, double y0, double alpha) {
+std::optional<double> MomentImSchnitt(const LK& lk, double q, double mob, double x0, double y0, double alpha) {
     double M = 0, V = 0;
-    if (GetQMSchnitt(lk, q, mob, x0, y0, alpha, &M, &V) != 0) return -1e100;
+    if (GetQMSchnitt(lk, q, mob, x0, y0, alpha, &M, &V) != 0) return std::nullopt;
     return M;
+}
+
+double GetMSchnitt(const LK& lk, double q, double mob, double x0, double y0, double alpha) {
+    return MomentImSchnitt(lk, q, mob, x0, y0, alpha).value_or(MSCHNITT_OHNE_GLEICHGEWICHT);
 }
 
 double GetMNullLinie(const LK& lk, double q, double* F, double X[2], double Y[2]) {
