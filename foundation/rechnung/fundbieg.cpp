@@ -712,14 +712,14 @@ Abhebend BemesseAbhebendeBereiche(int n, const LK* lk, double g) {
         MsgFortschritt_SetCount(1, j + 1);
         double F = 0.0, X[2] = {0, 0}, Y[2] = {0, 0};
         const double m0 = GetMNullLinie(lk[j], g, &F, X, Y);
-        if (RundeDezimal(m0 + 1.0, 5) == 0.0) {
+        if (RundeDezimal(m0 - NULLLINIE_OHNE_GLEICHGEWICHT, 5) == 0.0) {
             MsgFehler(
                 "Bei der Berechnung des Bemessungsmomentes für abhebende Palttenteile (LK %d), kein "
                 "Gleichgewicht in der Bodenfuge",
                 j + 1);
             continue;
         }
-        if (RundeDezimal(m0, 5) <= 0.0 || m0 >= 1e99) continue;
+        if (RundeDezimal(m0, 5) <= 0.0 || m0 >= 1e99) continue;  // nothing lifts, or the whole plate
         BemesseAbhebend(j, lk[j], m0, F, X, Y, a);
     }
     return a;

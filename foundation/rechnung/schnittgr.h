@@ -16,7 +16,10 @@ std::optional<double> MomentImSchnitt(const LK& lk, double q, double mob, double
 // steps ask MomentImSchnitt).
 constexpr double MSCHNITT_OHNE_GLEICHGEWICHT = -1e100;
 double GetMSchnitt(const LK& lk, double q, double mob, double x0, double y0, double alpha);
-// Moment per metre along the zero line of the lifting part: 1e100 when the whole plate lifts,
-// 0.0 when nothing lifts (also when the zero line only touches the plate), -1.0 without
-// equilibrium.  F the lifting area; X, Y the zero line's end points on the outline.
+// Moment per metre along the zero line of the lifting part: NULLLINIE_GANZ_ABHEBEND when the
+// whole plate lifts, 0.0 when nothing lifts (also when the zero line only touches the plate),
+// NULLLINIE_OHNE_GLEICHGEWICHT without equilibrium.  F the lifting area; X, Y the zero line's end
+// points on the outline.
+constexpr double NULLLINIE_GANZ_ABHEBEND = 1e100;
+constexpr double NULLLINIE_OHNE_GLEICHGEWICHT = -1.0;
 double GetMNullLinie(const LK& lk, double q, double* F, double X[2], double Y[2]);
