@@ -132,7 +132,7 @@ void BM_BatchlaufGegenRechnung(benchmark::State& state) {
         batch += b;
         TalpProgramm().Veraltet = 1;
         double t0 = cpu_sekunden();
-        if (CalcTalpa(0) != 0) {
+        if (CalcTalpa(0) != TALP_ERFOLG) {
             state.SkipWithError("the calculation failed");
             break;
         }

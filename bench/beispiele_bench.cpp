@@ -46,7 +46,7 @@ void Beispiel(benchmark::State& state, const std::string& ordner, const std::str
     }
     for (auto _ : state) {
         TalpProgramm().Veraltet = 1;
-        if (CalcTalpa(0) != 0) {
+        if (CalcTalpa(0) != TALP_ERFOLG) {
             state.SkipWithError("the calculation failed");
             break;
         }

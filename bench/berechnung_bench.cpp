@@ -30,7 +30,7 @@ static void BM_Einzelfundament(benchmark::State& state) {
     Talp().LastStahlbeton().Kollektive = {a, b};
     for (auto _ : state) {
         TalpProgramm().Veraltet = 1;
-        if (CalcTalpa(0) != 0 || ZavListeAnzahl(1) > 0) {
+        if (CalcTalpa(0) != TALP_ERFOLG || ZavListeAnzahl(1) > 0) {
             state.SkipWithError("the calculation of the footing did not go through");
             break;
         }

@@ -52,7 +52,7 @@ void Stuetzenfuss(benchmark::State& state) {
     }
     for (auto _ : state) {
         TalpProgramm().Veraltet = 1;
-        if (CalcTalpa(0) != 0) {
+        if (CalcTalpa(0) != TALP_ERFOLG) {
             state.SkipWithError("the calculation failed");
             break;
         }

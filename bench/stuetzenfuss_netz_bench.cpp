@@ -67,7 +67,7 @@ void BM_StuetzenfussAutoNetzGegenFest20(benchmark::State& state) {
         const double t0 = prozess_sekunden();
         const int r = CalcTalpa(0);
         const double t = prozess_sekunden() - t0;
-        if (r != 0) state.SkipWithError("the calculation failed");
+        if (r != TALP_ERFOLG) state.SkipWithError("the calculation failed");
         return t;
     };
     for (auto _ : state) {

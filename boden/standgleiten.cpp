@@ -19,7 +19,6 @@
 namespace {
 
 constexpr double kGrad = std::numbers::pi / 180.0;
-constexpr double kMarke = 2e100;
 using namespace zavsymbol;
 
 struct Zustand {
@@ -32,10 +31,10 @@ Zustand& Gz() {
 
 double vz(double x) { return x >= 0.0 ? 1.0 : -1.0; }
 
-// A row of values not yet computed: every field holds the mark (27 fields, all double).
+// A row of values not yet computed: every field is not determined (27 fields, all double).
 static_assert(sizeof(GLEITEN_WERTE) == 27 * sizeof(double));
 GLEITEN_WERTE GleitenWerteMarkiert() {
-    const double m = kMarke;
+    const double m = ZAV_NICHT_ERMITTELT;
     return GLEITEN_WERTE{m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m, m};
 }
 
@@ -45,8 +44,8 @@ void Ergebnis(double* ergebnis, int n, bool geneigt) {
     for (int i = 0; i < n; ++i) {
         const GLEITEN_WERTE& x = Gz().werte[static_cast<std::size_t>(i)];
         double q = x.qB;
-        if (q == -kMarke) q = ZAV_UNENDLICH;
-        if (geneigt && x.qE != kMarke) q = std::min(q, x.qE);
+        if (q == ZAV_STRICHE) q = ZAV_UNENDLICH;
+        if (geneigt && x.qE != ZAV_NICHT_ERMITTELT) q = std::min(q, x.qE);
         ergebnis[i] = q;
     }
 }
@@ -108,7 +107,7 @@ void GleitSpalte(OLITABSPALTE* c, const std::string& kopf, const char* einheit, 
     c->Unterstrichen = extrem;
 }
 
-// When a written row of the table shows a value as not determined ("n.e.", the mark 2e100), the
+// When a written row of the table shows a value as not determined ("n.e.", ZAV_NICHT_ERMITTELT), the
 // legend says what that means.
 void NichtErmitteltErklaeren(const std::vector<OLITABSPALTE>& sp, int c, int n, const std::vector<int>* marken) {
     for (int k = 0; k < c; ++k) {
@@ -121,7 +120,7 @@ void NichtErmitteltErklaeren(const std::vector<OLITABSPALTE>& sp, int c, int n, 
             if (marken && !(*marken)[static_cast<std::size_t>(i)]) continue;
             double v;
             std::memcpy(&v, d + i * schritt, sizeof v);
-            if (std::fabs(v - kMarke) < 1e98) {
+            if (std::fabs(v - ZAV_NICHT_ERMITTELT) < 1e98) {
                 ZavLegendeEintrag("n.e.", "nicht ermittelt");
                 return;
             }
@@ -182,7 +181,7 @@ struct Gleitnachweis {
         w.H = std::sqrt(w.Hx * w.Hx + w.Hy * w.Hy);
         w.etaErf = faktoren[i].f[3];
         if (std::fabs(w.H) <= 1e-5) {
-            w.alpha = w.Epd = w.Rtd = w.etaB = w.qB = w.muB = -kMarke;
+            w.alpha = w.Epd = w.Rtd = w.etaB = w.qB = w.muB = ZAV_STRICHE;
             MsgFortschritt_Step(1);
             return;
         }

@@ -673,7 +673,7 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
         v[k] = streifen ? std::fabs(qy) + std::fabs(qx) : qx * qx + qy * qy;
         if (werte) {
             const double rv = RundeDezimal(std::fabs(v[k]), 2);
-            werte[i] = rv == 0.0 ? 1e100 : RundeDezimal(1.0 / 3.0, 2) / RundeDezimal(v[k], 2);
+            werte[i] = rv == 0.0 ? ZAV_UNENDLICH : RundeDezimal(1.0 / 3.0, 2) / RundeDezimal(v[k], 2);
         }
         if (v[k] > vmax) {
             vmax = v[k];
@@ -762,7 +762,7 @@ double ausmitteKreis(std::FILE* liste, int n, const STAND_LAST* lasten, double m
         v[k] = z.r > 0.0 ? e[k] / z.r : (e[k] == 0.0 ? 0.0 : 1e100);
         if (werte) {
             const double rv = RundeDezimal(v[k], 2);
-            werte[k] = rv == 0.0 ? 1e100 : RundeDezimal(grenze, 2) / rv;
+            werte[k] = rv == 0.0 ? ZAV_UNENDLICH : RundeDezimal(grenze, 2) / rv;
         }
         if (v[k] > vmax) {
             vmax = v[k];

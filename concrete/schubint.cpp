@@ -63,7 +63,7 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
     double zugFlaeche = 0.0;
     for (int i = 0; i < n; ++i) {
         const SCHUBSCHNITT& sn = q->Schnitte[i];
-        if (sn.V <= ZAV_MINUS_UNENDLICH || sn.M <= ZAV_MINUS_UNENDLICH) {
+        if (sn.OhneSchnittgroessen) {
             // No section forces (no equilibrium in the soil joint): the row shows no values and
             // takes no part in the design.
             for (std::vector<double>* v : {&V, &rho, &z, &vrdct, &theta, &vrdmax, &zone, &asZug, &dAso, &dAsu, &asw})
@@ -115,10 +115,10 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
             asZug[i] = s.tau[0] * s.d * 1e-6 * s.b;
             if (m > 0.0) {
                 dAsu[i] = asZug[i] - zugFlaeche;
-                dAso[i] = -2e100;
+                dAso[i] = ZAV_STRICHE;
             } else if (m < 0.0) {
                 dAso[i] = asZug[i] - zugFlaeche;
-                dAsu[i] = -2e100;
+                dAsu[i] = ZAV_STRICHE;
             } else {
                 dAso[i] = dAsu[i] = (asZug[i] - zugFlaeche) / 2.0;
             }

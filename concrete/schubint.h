@@ -8,12 +8,14 @@
 #include "material/core/stbmaterial.h"
 
 // One section: forces [kN, kNm], compression-zone depth and lever arm [m], design situation and
-// its partial factors.
+// its partial factors.  OhneSchnittgroessen: the section's forces could not be found (no
+// equilibrium in the soil joint); its row shows no values ("---") and takes no part in the design.
 struct SCHUBSCHNITT {
     double N = 0, M = 0, V = 0, T = 0;
     double x = 0, z = 0;
     int Situation = 0;
     double gamma_c = 1.5, gamma_s = 1.15;
+    bool OhneSchnittgroessen = false;
 };
 
 // What the design of a set needs beyond the concrete: the shear reinforcement of the table's

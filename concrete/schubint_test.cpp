@@ -89,7 +89,7 @@ TEST_F(SchubIntTest, ASectionWithoutForcesShowsNoValuesAndTakesNoPartInTheDesign
     set.Schnitte = zwei;
     const std::string ohne = talp::test::writtenBy([&](std::FILE* f) { IntSchubRechteck(f, &set); });
     // ... is that of all three when the middle one had no equilibrium in the soil joint.
-    schnitte[1].M = schnitte[1].V = -1e100;
+    schnitte[1].OhneSchnittgroessen = true;
     set.n = 3;
     set.Schnitte = schnitte;
     ZavIoliwrtReset();
@@ -100,7 +100,7 @@ TEST_F(SchubIntTest, ASectionWithoutForcesShowsNoValuesAndTakesNoPartInTheDesign
     ASSERT_FALSE(erforderlich(ohne).empty());
     EXPECT_EQ(erforderlich(mit), erforderlich(ohne));
     // With no section forces at all nothing is required.
-    schnitte[0].M = schnitte[0].V = schnitte[2].M = schnitte[2].V = -1e100;
+    schnitte[0].OhneSchnittgroessen = schnitte[2].OhneSchnittgroessen = true;
     ZavIoliwrtReset();
     const std::string keine = talp::test::writtenBy([&](std::FILE* f) { IntSchubRechteck(f, &set); });
     EXPECT_NE(erforderlich(keine).find("= 0.0 cm"), std::string::npos) << erforderlich(keine);

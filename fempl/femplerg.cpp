@@ -12,6 +12,7 @@
 
 #include "dialog/imsg.h"
 #include "fempl/femplio.h"
+#include "report/zellcodes.h"
 #include "fempl/femplmod.h"
 #include "fempl/femplsol.h"
 #include "platform/modulereset.h"
@@ -587,7 +588,7 @@ void InitFemPlElementWerte(FemPlElementWerte* w) {
 void FemPlElementWerteUngueltig(FemPlElementWerte* w) {
     if (!w) return;
     w->index = -1;
-    w->x = w->y = w->m1 = w->mx = w->my = w->mxy = w->q1 = w->qx = w->qy = w->sb = -2e100;
+    w->x = w->y = w->m1 = w->mx = w->my = w->mxy = w->q1 = w->qx = w->qy = w->sb = ZAV_STRICHE;
 }
 
 void CopyFemPlElementWerte(FemPlElementWerte* ziel, const FemPlElementWerte* quelle) {

@@ -110,7 +110,7 @@ FemPlAnkerWerte FemPlAnkerErgebnis(int k, int anker);
 int FemPlElementErgebnisse(int k, std::vector<FemPlElementWerte>* werte);
 int FemPlKnotenErgebnisse(int k, std::vector<FemPlKnotenWerte>* werte);
 // The element's record for each collective 0 .. n-1; a collective that cannot be read gives
-// index -1 and all values -2e100.
+// index -1 (the failure) and all values ZAV_STRICHE (shown as "---" in a table).
 std::vector<FemPlElementWerte> FemPlElementVerlauf(int element, int n, bool geglaettet);
 // 6 m1 / t² and 1.5 q1 / t of the element of the held collective (t of the current plate model);
 // 0 when there is no such element or no thickness.

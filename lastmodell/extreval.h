@@ -49,6 +49,8 @@ struct LastkollektivGruppe_Kontext {
     std::vector<double> speicherBehalten;
 };
 
+// Each of these answers 1 on success and 0 on failure (a failed allocation or sub-evaluation; a
+// null rule, collective, group, check or context), unlike the 0 = success of the newer functions.
 int _Calc_ExtremierungsElementResults(const ExtremierungsElement* el, Extremierung_Kontext* k, const Einwirkung* leit,
                                       int code, const TeilEinwirkungsGruppe* ordner);
 int Calc_ExtremierungResults_Dom_Grp(const Extremierung* r, Extremierung_Kontext* k, const Einwirkung* leit,

@@ -89,6 +89,7 @@ int Reset_Extr_Result_Info(Extr_Result_Info* table);
 Extr_Result_Item* Get_Extr_Result_Item(Extr_Result_Info* table, int row, int component, int side);
 Extr_Result_Item* Get_Extr_Result_RowItem(Extr_Result_Info* table, int row, int k);
 
+// The item operations: 1 on success, 0 on failure (a null item, no room in the pool).
 int Add_Extr_Result_Item(const Extr_Origin_Record* record, Extr_Result_Item* item);
 int Set_Extr_Result_Item(const Extr_Origin_Record* record, Extr_Result_Item* item);
 int Insert_Extr_Result_Item(const Extr_Origin_Record* record, Extr_Result_Item* item);
@@ -100,7 +101,7 @@ int Add_Extr_Result_Origin(Nachweis* check, Extremierung* rule, Lastkollektiv* c
                            int component, int side, int kind, float factor1, float factor2, Extr_Result_Item* item);
 
 // Binary block of a table; read back only by the run that wrote it, into the table that wrote it
-// (references are stored as pointer-sized fields).
+// (references are stored as pointer-sized fields).  1 on success, 0 on a short write or read.
 int Write_Extr_Result_Info(FILE* f, const Extr_Result_Info* table);
 int Read_Extr_Result_Info(FILE* f, Extr_Result_Info* table);
 

@@ -647,7 +647,7 @@ SpaltenArt spaltenArt(const std::string& typ) {
     return SpaltenArt::ZAHL;
 }
 
-// The sentinel values and their texts, recognised by the distance rounded to 2 decimals.
+// The cell codes (zellcodes.h) and their texts, recognised by the distance rounded to 2 decimals.
 struct Sentinel {
     double wert;
     const char* text;
@@ -655,8 +655,8 @@ struct Sentinel {
 // "n.e." (nicht ermittelt): a value that was not determined, in a cell and in a sum.
 constexpr const char* kNichtErmittelt = "n.e. ";
 constexpr Sentinel kSentinels[] = {
-    {-1e100, "-\xEC  "}, {1e100, " \xEC  "}, {2e100, kNichtErmittelt},
-    {3e100, "auto"},     {-2e100, "---"},    {-3e100, "    "},
+    {ZAV_MINUS_UNENDLICH, "-\xEC  "}, {ZAV_UNENDLICH, " \xEC  "}, {ZAV_NICHT_ERMITTELT, kNichtErmittelt},
+    {ZAV_AUTOMATIK, "auto"},          {ZAV_STRICHE, "---"},       {ZAV_LEER, "    "},
 };
 
 const Sentinel* sentinel(double v) {
@@ -665,9 +665,9 @@ const Sentinel* sentinel(double v) {
     return nullptr;
 }
 
-// Values that the extremes and the sums leave out: ±2e100 and ±3e100.
+// The cell codes that the extremes and the sums leave out.
 bool ausgenommen(double v, int decimals) {
-    for (double s : {2e100, -2e100, 3e100, -3e100})
+    for (double s : {ZAV_NICHT_ERMITTELT, ZAV_STRICHE, ZAV_AUTOMATIK, ZAV_LEER})
         if (RundeDezimal(v - s, decimals) == 0.0) return true;
     return false;
 }
@@ -800,7 +800,7 @@ std::string zelleText(SpaltenArt art, const std::string& typ, const void* daten,
         unterstreichbar = true;
         break;
     case SpaltenArt::ZAHL: {
-        const double v = daten ? static_cast<const double*>(daten)[zeile] : -3e100;
+        const double v = daten ? static_cast<const double*>(daten)[zeile] : ZAV_LEER;
         t = zahlText(v * faktor, k == 0 ? 0x10 : 0, w, k);
         unterstreichbar = true;
         if (typ.find("cm\xCE/2") != std::string::npos && v > -1e-8 && v < 1e-8) {
@@ -967,7 +967,8 @@ struct Tabelle {
     bool gespannt(std::size_t c) const { return !sp[c].Titel.empty() && sp[c].Titel[0] == '='; }
 };
 
-// The numbers of the numeric columns, strided data gathered; a column without data holds -3e100.
+// The numbers of the numeric columns, strided data gathered; a column without data holds empty
+// cells (ZAV_LEER).
 void zahlenSammeln(Tabelle& t) {
     t.art.resize(t.sp.size());
     t.werte.resize(t.sp.size());
@@ -975,7 +976,7 @@ void zahlenSammeln(Tabelle& t) {
         const OLITABSPALTE& s = t.sp[c];
         t.art[c] = spaltenArt(s.Typ);
         if (!t.zahl(c)) continue;
-        t.werte[c].assign(t.nz, -3e100);
+        t.werte[c].assign(t.nz, ZAV_LEER);
         if (!s.Daten) continue;
         for (std::size_t i = 0; i < t.nz; ++i) {
             if (s.Schrittweite > 0)
@@ -1048,14 +1049,15 @@ void zeilenMarkieren(Tabelle& t, const int* zeilenAuswahl) {
             if (!zeilenAuswahl[i]) t.marken[i] = 0;
 }
 
-// The sum of a column: +2e100 as soon as one scaled value is +2e100; the other markers are
-// left out.
+// The sum of a column: ZAV_NICHT_ERMITTELT as soon as one scaled value is not determined; the
+// other cell codes that the sums leave out are left out.
 double spaltenSumme(const OLITABSPALTE& s, const std::vector<double>& werte) {
     double summe = 0.0;
     for (double v : werte) {
         const double x = s.Faktor * v;
-        if (RundeDezimal(x - 2e100, 3) == 0.0) return 2e100;
-        if (RundeDezimal(x + 2e100, 3) == 0.0 || RundeDezimal(x + 3e100, 3) == 0.0 || RundeDezimal(x - 3e100, 3) == 0.0)
+        if (RundeDezimal(x - ZAV_NICHT_ERMITTELT, 3) == 0.0) return ZAV_NICHT_ERMITTELT;
+        if (RundeDezimal(x - ZAV_STRICHE, 3) == 0.0 || RundeDezimal(x - ZAV_LEER, 3) == 0.0 ||
+            RundeDezimal(x - ZAV_AUTOMATIK, 3) == 0.0)
             continue;
         summe += x;
     }
@@ -1300,7 +1302,7 @@ int summenZeileSchreiben(std::FILE* file, const Tabelle& t) {
                 zelle[pos] = '\xB2';
                 markeGesetzt = true;
             }
-        } else if (t.summe[c] == 2e100) {
+        } else if (t.summe[c] == ZAV_NICHT_ERMITTELT) {
             zelle = rechtsBuendig(kNichtErmittelt, b);
         } else {
             zelle = zahlText(t.summe[c], t.sp[c].Nachkomma == 0 ? 0x10 : 0, b, t.sp[c].Nachkomma);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "report/zavpara.h"
+#include "report/zellcodes.h"
 
 // ---------------------------------------------------------------------------------------------
 // Output switches (all 1 at start).  A switch of 0 makes its writer write nothing (the legend
@@ -112,13 +113,7 @@ double ZavGetRechterRand();
 // ---------------------------------------------------------------------------------------------
 // Tables.
 
-// Sentinel values of numeric table data.
-constexpr double ZAV_MINUS_UNENDLICH = -1e100;  // "-∞"
-constexpr double ZAV_UNENDLICH = 1e100;         // " ∞"
-constexpr double ZAV_NICHT_ERMITTELT = 2e100;   // "n.e."
-constexpr double ZAV_AUTOMATIK = 3e100;         // "auto"
-constexpr double ZAV_STRICHE = -2e100;          // "---"
-constexpr double ZAV_LEER = -3e100;             // blank
+// The codes of numeric table data in place of a number: report/zellcodes.h.
 
 // One table column.
 struct OLITABSPALTE {

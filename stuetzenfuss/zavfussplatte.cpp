@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kKeinWert = -2e100;
+constexpr double kKeinWert = ZAV_STRICHE;  // "---": a row not checked
 
 // The short-table rule: every row, or only the governing one.
 struct Auswahl {

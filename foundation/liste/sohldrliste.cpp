@@ -91,7 +91,7 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
     const LAST& g = t.LastStahlbeton();
     const int nk = g.Anzahl();
     const int w = n + 2;
-    std::vector<double> werte(static_cast<size_t>(nk) * w, 2e100);
+    std::vector<double> werte(static_cast<size_t>(nk) * w, ZAV_NICHT_ERMITTELT);
     for (int i = 0; i < nk; ++i) {
         STUETZENLAST r = streifen ? wandlastJeMeter(b2, p.PlatteH, g.Kollektive[i], q)
                                   : LastResultierendeSohle(a2, b2, p.PlatteH, g.Kollektive[i], q);
@@ -157,7 +157,7 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
                 spalte("╠╬\\ST╬r", c, 8);
         }
     } else {
-        std::vector<double> mn(nk, 2e100), mx(nk, 2e100), sp5(nk), st(nk);
+        std::vector<double> mn(nk, ZAV_NICHT_ERMITTELT), mx(nk, ZAV_NICHT_ERMITTELT), sp5(nk), st(nk);
         int iMin = -1, iMax = -1;
         double vMin = 1e100, vMax = -1e100;
         for (int i = 0; i < nk; ++i) {

@@ -182,7 +182,7 @@ bool hatKollektive(const LAST& g) { return g.Anzahl() > 0; }
 
 void historie(int ergebnis, int pass) {
     const int modus = Z().programm.Modus;
-    if (ergebnis > 0) {
+    if (ergebnis > TALP_ERFOLG) {
         AppendHistory(modus == 1   ? "Fundamentberechnung mit Fehler abgebrochenührt"
                       : modus == 2 ? "Stützenfußberechnung mit Fehler abgebrochen"
                                    : "Berechnung mit Fehler abgebrochen");
@@ -365,20 +365,20 @@ int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (
     const std::string name = n ? n : "";
     if (name.empty()) {
         ZavListeZeile(2, "Der Dateiname der Liste %s ist zu lang.", suffix);
-        return 1;
+        return TALP_LISTE_NICHT_GEOEFFNET;
     }
     int r = 0;
     if (ComponentFileExists(suffix) && !IstNormaleDatei(name.c_str())) {
         // A folder or a device of that name is no list to include, and none can be written there.
         ZavListeZeile(2, "Die Liste %s kann nicht geschrieben werden (keine normale Datei).", name.c_str());
-        return 1;
+        return TALP_LISTE_NICHT_GEOEFFNET;
     }
     if (!ComponentFileExists(suffix)) {
         // A side list that failed leaves no file, so that it is written again next time.
         std::FILE* s = ZavListeDateiOeffnen(name.c_str());
         if (!s) {
             ZavListeZeile(2, "Die Liste %s kann nicht geschrieben werden.", name.c_str());
-            return 1;
+            return TALP_LISTE_NICHT_GEOEFFNET;
         }
         z.liste = s;
         ZavSetLinkerRand(s, 0.0);
@@ -389,7 +389,7 @@ int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (
         if (legende && r == 0) ZavLegende(s);
         z.liste = z.ausgabe;
         if (ZavListeSchliessen(s) != 0 && r == 0) {
-            r = 102;
+            r = TALP_LISTE_UNVOLLSTAENDIG;
             if (!ZavListenFehler().empty())
                 ZavListeZeile(2, "%s.", ZavListenFehler().c_str());
             else
@@ -403,7 +403,8 @@ int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (
         if (vorhanden) vorhanden();
     }
     // Only a side list that is there whole is included: a failed one left no file.
-    if (ComponentFileExists(suffix) && ZavListeEinbinden(z.ausgabe, name.c_str()) != 0 && r == 0) r = 102;
+    if (ComponentFileExists(suffix) && ZavListeEinbinden(z.ausgabe, name.c_str()) != 0 && r == 0)
+        r = TALP_LISTE_UNVOLLSTAENDIG;
     return r;
 }
 
@@ -667,20 +668,20 @@ int TalpGeometriePruefen() {
     if (t.Param.Fundamenttyp == 1) {
         if (s.StuetzeY - s.StuetzeBy / 2.0 < -eps || s.StuetzeY + s.StuetzeBy / 2.0 > p.PlatteBy + eps) {
             ZavListeZeile(2, "%s", "Die Wand steht nicht vollständig auf dem Streifenfundament.");
-            return 6;
+            return TALP_GEOMETRIE;
         }
-        return 0;
+        return TALP_ERFOLG;
     }
-    if (p.UmrissX.empty() || p.UmrissX.size() != p.UmrissY.size()) return 0;
+    if (p.UmrissX.empty() || p.UmrissX.size() != p.UmrissY.size()) return TALP_ERFOLG;
     const auto [x0, x1] = std::minmax_element(p.UmrissX.begin(), p.UmrissX.end());
     const auto [y0, y1] = std::minmax_element(p.UmrissY.begin(), p.UmrissY.end());
     const double bx = s.StuetzeBx / 2.0, by = (s.Querschnitt == 1 ? s.StuetzeBx : s.StuetzeBy) / 2.0;
     if (s.StuetzeX - bx < *x0 - eps || s.StuetzeX + bx > *x1 + eps || s.StuetzeY - by < *y0 - eps ||
         s.StuetzeY + by > *y1 + eps) {
         ZavListeZeile(2, "%s", "Die Stütze steht nicht vollständig auf der Fundamentplatte.");
-        return 6;
+        return TALP_GEOMETRIE;
     }
-    return 0;
+    return TALP_ERFOLG;
 }
 
 TALP_PROGRAMM& TalpProgramm() { return Z().programm; }
@@ -766,292 +767,414 @@ void TalpArbeitsdatenAnpassen() {
     }
 }
 
-int CalcTalpa(int pass) {
-    CalcZustand& z = Z();
-    TALP_DATEN& t = Talp();
+namespace {
+
+// The title text of the contents block: the first line of the product's version file (at most
+// 200 characters), in the column-base mode under the column-base program's name.
+std::string listentitel() {
     std::string titel;
     if (const char* v = LiesVersionsDatei("7Q-TALP")) titel = std::string(v).substr(0, 200);
-    if (z.programm.Modus == 2) {
+    if (Z().programm.Modus == 2) {
         std::size_t k = titel.find("7Q-TALP");
         if (k != std::string::npos) titel = "7Q-TORVE-FEM-Stützenfuß" + titel.substr(k + 7);
     }
-    if (!z.programm.Veraltet) {
-        if (pass == 0) historie(0, 0);
-        MsgFortschritt_Close();
-        return 0;
+    return titel;
+}
+
+// The user's records as a run found them: the run adapts the working data and puts these back at
+// its end, whatever happened.
+struct NutzerDaten {
+    PARAM param;
+    PLATTE platte;
+    BODEN boden;
+    STUETZE stuetze;
+    KOECHER koecher;
+
+    explicit NutzerDaten(const TALP_DATEN& t) : stuetze(t.Stuetze), koecher(t.Koecher) {
+        CopyPARAM(&param, &t.Param);
+        CopyPLATTE(&platte, &t.Platte);
+        CopyBODEN(&boden, &t.Boden);
     }
-    z.programm.Veraltet = 0;
-    SetNormAusgabe(t.Din1045Ausgabe2008 ? 0 : 1);
+    void zurueckschreiben(TALP_DATEN& t) const {
+        CopyPARAM(&t.Param, &param);
+        CopyPLATTE(&t.Platte, &platte);
+        CopyBODEN(&t.Boden, &boden);
+        t.Stuetze = stuetze;
+        t.Koecher = koecher;
+    }
+};
 
-    // The user's records, restored at the end whatever happens.
-    PARAM sParam;
-    PLATTE sPlatte;
-    BODEN sBoden;
-    CopyPARAM(&sParam, &t.Param);
-    CopyPLATTE(&sPlatte, &t.Platte);
-    CopyBODEN(&sBoden, &t.Boden);
-    STUETZE sStuetze = t.Stuetze;
-    KOECHER sKoecher = t.Koecher;
-
+// The collected lists of a run: a first pass starts the notes, the summary's points and the
+// literature afresh, and the side lists of an earlier run go (stale results are never taken over
+// into a new list, whichever way the calculation was started); every pass empties the error texts.
+void sammellistenLeeren(int pass) {
+    CalcZustand& z = Z();
     if (pass == 0) {
         ZavListeLoeschen(1);
         ZavListeLoeschen(0);
         ZavLiteraturLoeschen();
-        // Stale results: side lists of an earlier run are never taken over into a new list,
-        // whichever way the calculation was started.
         RemoveComponentFile(kSeitenlisteStahl);
         RemoveComponentFile(kSeitenlisteBoden);
         z.gz2Ueberschrift = 0;
         z.seitenlisten.clear();
     }
     ZavListeLoeschen(2);
-    const std::string teil = modusTeil();
-    LaufMeldungen meldungen;
-    z.fehler = ZavTempListeOeffnen((teil + ".ERR").c_str());
+}
 
-    // The values the plate sheet refuses are refused here too, whatever wrote them (a file from
-    // elsewhere, an edited input file): nothing is calculated on them.
-    std::vector<std::string> eingabefehler =
-        z.programm.Modus != 2 && pass == 0 ? plattenEingabefehler() : std::vector<std::string>{};
-    if (z.programm.Modus != 2 && pass == 0)
-        for (const std::string& e : bodenEingabefehler()) eingabefehler.push_back(e);
-    if (z.programm.Modus != 2 && pass == 0)
-        for (const std::string& e : materialEingabefehler()) eingabefehler.push_back(e);
-    TalpArbeitsdatenAnpassen();
-    // The footing as the block under a steel base plate, and the list options of the column base.
-    const StuetzenfussLauf stuetzenfuss(t, z.programm.Modus, z.programm.ProzessNr);
+// The values the plate sheet refuses are refused here too, whatever wrote them (a file from
+// elsewhere, an edited input file): nothing is calculated on them.  Checked in the first pass of a
+// foundation.
+std::vector<std::string> eingabefehlerSammeln(int pass) {
+    if (Z().programm.Modus == 2 || pass != 0) return {};
+    std::vector<std::string> fehler = plattenEingabefehler();
+    for (const std::string& e : bodenEingabefehler()) fehler.push_back(e);
+    for (const std::string& e : materialEingabefehler()) fehler.push_back(e);
+    return fehler;
+}
 
-    int ergebnis = 0;
+// The start of a pass: refused input ends it; the first pass builds the check set and its design
+// loads.  A later pass designs again: its notes and points start from those of the load set-up, so
+// that nothing of the pass before is said twice or stays when it no longer holds.
+int nachweiseAufbauen(int pass, const std::vector<std::string>& eingabefehler) {
+    CalcZustand& z = Z();
+    int ergebnis = TALP_ERFOLG;
     if (pass != 0) {
-        // A later pass designs again: its notes and points start from those of the load set-up,
-        // so that nothing of the pass before is said twice or stays when it no longer holds.
         ZavListeLoeschen(0);
         ZavListeLoeschen(1);
         z.nachAufbau.anhaengen();
     }
     if (!eingabefehler.empty()) {
-        ergebnis = 7;
+        ergebnis = TALP_EINGABEFEHLER;
         for (const std::string& e : eingabefehler) ZavListeZeile(2, "%s", e.c_str());
     }
     // Building the check set takes a while with many load cases: the wait box says so.
-    const bool warten = ergebnis == 0 && pass == 0 && z.lastaufbau && AnzahlLastfaelle() > 6;
+    const bool aufbauen = ergebnis == TALP_ERFOLG && pass == 0 && z.lastaufbau;
+    const bool warten = aufbauen && AnzahlLastfaelle() > 6;
     if (warten) MsgWarten("%s", "Erstelle Nachweise");
-    const int aufbau = ergebnis == 0 && pass == 0 && z.lastaufbau ? z.lastaufbau() : 0;
+    const int aufbau = aufbauen ? z.lastaufbau() : 0;
     if (warten) MsgWarten_Close();
     if (aufbau != 0) {
         // The list is written all the same, with the error block, so that no list of an earlier
         // run stays behind as if it were the result.  The block names what failed.
-        ergebnis = 5;
+        ergebnis = TALP_NACHWEISE_NICHT_ERSTELLT;
         ZavListeZeile(2, "%s", lastaufbauUrsache().c_str());
     }
     if (pass == 0) {
         const int anfang[2] = {0, 0};
         z.nachAufbau = Sammelpunkte::ab(anfang);
     }
+    return ergebnis;
+}
 
-    // A strip footing is one metre of a wall along x: what acts across the wall (the wall's h and
-    // m, Hy and Mx) is designed for, the components along the wall (Hx, My) and the extra loads
-    // of a single-footing plan take no part.
-    if (ergebnis == 0 && t.Param.Fundamenttyp == 1) {
-        for (int g : {LAST_KOECHER, LAST_STAHLBETON, LAST_AUSMITTE_STAENDIG, LAST_AUSMITTE_GESAMT, LAST_REGELFALL,
-                      LAST_GRUNDBRUCH, LAST_GRUNDBRUCH2, LAST_GLEITEN, LAST_GLEITEN2, LAST_SETZUNG}) {
-            for (LK& lk : t.Gruppen[g].Kollektive) {
-                lk.Stuetzenlast.My = 0.0;
-                lk.Stuetzenlast.Hx = 0.0;
-                lk.Einzellasten.clear();
-                lk.Linienlasten.clear();
-                if (g == LAST_KOECHER || g == LAST_STAHLBETON) lk.LkKennung = 0;
-            }
+// A strip footing is one metre of a wall along x: what acts across the wall (the wall's h and m,
+// Hy and Mx) is designed for, the components along the wall (Hx, My) and the extra loads of a
+// single-footing plan take no part.
+void streifenlastenQuerZurWand() {
+    TALP_DATEN& t = Talp();
+    for (int g : {LAST_KOECHER, LAST_STAHLBETON, LAST_AUSMITTE_STAENDIG, LAST_AUSMITTE_GESAMT, LAST_REGELFALL,
+                  LAST_GRUNDBRUCH, LAST_GRUNDBRUCH2, LAST_GLEITEN, LAST_GLEITEN2, LAST_SETZUNG}) {
+        for (LK& lk : t.Gruppen[g].Kollektive) {
+            lk.Stuetzenlast.My = 0.0;
+            lk.Stuetzenlast.Hx = 0.0;
+            lk.Einzellasten.clear();
+            lk.Linienlasten.clear();
+            if (g == LAST_KOECHER || g == LAST_STAHLBETON) lk.LkKennung = 0;
         }
     }
+}
 
+// The output list of the mode, opened for writing; null when it cannot be opened: the message
+// (its text as it stands; which file, and why, on standard error), and the list of an earlier run
+// goes.
+std::FILE* ausgabelisteOeffnen(const std::string& teil) {
+    const TALP_PROGRAMM& p = Z().programm;
     std::FILE* l = nullptr;
-    // A failed set-up (5) and refused input (7) still get their list, with the error block, so that
-    // no list of an earlier run stays behind as if it were the result.
-    const bool mitListe = ergebnis == 0 || ergebnis == 5 || ergebnis == 7;
-    if (mitListe) {
-        if (z.programm.Modus == 1) {
-            std::string name = std::string(GetComponentPath() ? GetComponentPath() : "") + "_tal.ZAV";
-            l = ZavListeDateiOeffnen(name.c_str());
-        } else if (z.programm.Modus == 2) {
-            ZavSetListenSuffix((teil + ".ZAV").c_str());
-            l = ZavListeOeffnen(z.programm.PositionNr, z.programm.PositionTitel, 1);
-        } else {
-            ZavSetListenSuffix((teil + ".ZAV").c_str());
-            const char* name = ComponentFileName((teil + ".ZAV").c_str());
-            l = name ? ZavListeDateiOeffnen(name) : nullptr;
-        }
-        if (!l) {
-            const int e = errno;
-            PrintMessage("Fehler beim öffnen des Ergebnisfiles!");
-            // The text stays as it is; which file, and why, on standard error.
-            std::fprintf(stderr, "talp: %s: %s\n", listenPfad().c_str(),
-                         cp850::toUtf8(ergebnisDateiGrund(listenPfad(), e)).c_str());
-            if (ergebnis == 0) ergebnis = 1;
-            alteListeEntfernen();
-        }
+    if (p.Modus == 1) {
+        std::string name = std::string(GetComponentPath() ? GetComponentPath() : "") + "_tal.ZAV";
+        l = ZavListeDateiOeffnen(name.c_str());
+    } else if (p.Modus == 2) {
+        ZavSetListenSuffix((teil + ".ZAV").c_str());
+        l = ZavListeOeffnen(p.PositionNr, p.PositionTitel, 1);
+    } else {
+        ZavSetListenSuffix((teil + ".ZAV").c_str());
+        const char* name = ComponentFileName((teil + ".ZAV").c_str());
+        l = name ? ZavListeDateiOeffnen(name) : nullptr;
     }
-    z.ausgabe = z.liste = l;
-    bool fertig = false;  // the run ended before the summary
-    if (l && mitListe) {
-        ZAV_setLayout(l, 4115);
-        ZAV_setFlags(l, 896);
-        ZavPositionenLoeschen();
-        ZavSetTabZeilenGrenze(8);
-        ZAV_reserveSpaceCM(l, 16.5);
-        inhaltsblock(l, titel);
-        abmessungen(l);
-        if (ergebnis == 0 && z.programm.Modus != 2) ergebnis = TalpGeometriePruefen();
-        if (ergebnis == 0 && !t.Lastfaelle && t.LastStahlbeton().Anzahl() == 0) {
-            // No load case: the list ends after the dimensions, and says why.
-            fertig = true;
-            ZavZeilenVorschub(l, 1.0);
-            _ZavTxtZeile(l, "%s", "╬bEs sind keine Lastfälle vorhanden: es wird nichts nachgewiesen.");
-            std::fprintf(stderr, "%s\n",
-                         cp850::toUtf8("Es sind keine Lastfälle vorhanden: es wird nichts nachgewiesen.").c_str());
-        }
+    if (!l) {
+        const int e = errno;
+        PrintMessage("Fehler beim öffnen des Ergebnisfiles!");
+        std::fprintf(stderr, "talp: %s: %s\n", listenPfad().c_str(),
+                     cp850::toUtf8(ergebnisDateiGrund(listenPfad(), e)).c_str());
+        alteListeEntfernen();
     }
+    return l;
+}
+
+// The head of the list: its layout, the contents block, the dimensions with the drawing and the
+// materials, then the geometry check (a foundation only, and only while nothing failed).  Without
+// any load case the list ends after the dimensions and says why: true then.
+bool listenkopfSchreiben(std::FILE* l, const std::string& titel, int& ergebnis) {
+    TALP_DATEN& t = Talp();
+    ZAV_setLayout(l, 4115);
+    ZAV_setFlags(l, 896);
+    ZavPositionenLoeschen();
+    ZavSetTabZeilenGrenze(8);
+    ZAV_reserveSpaceCM(l, 16.5);
+    inhaltsblock(l, titel);
+    abmessungen(l);
+    if (ergebnis == TALP_ERFOLG && Z().programm.Modus != 2) ergebnis = TalpGeometriePruefen();
+    if (ergebnis != TALP_ERFOLG || t.Lastfaelle || t.LastStahlbeton().Anzahl() != 0) return false;
+    ZavZeilenVorschub(l, 1.0);
+    _ZavTxtZeile(l, "%s", "╬bEs sind keine Lastfälle vorhanden: es wird nichts nachgewiesen.");
+    std::fprintf(stderr, "%s\n",
+                 cp850::toUtf8("Es sind keine Lastfälle vorhanden: es wird nichts nachgewiesen.").c_str());
+    return true;
+}
+
+// The loads of the run and, when the plate or the soil is checked, the soil situation.
+int belastungUndBodensituation(std::FILE* l) {
+    const TALP_DATEN& t = Talp();
+    ZavProtokollBelastung(l, 1);
+    if (t.Platte.InnereTragfaehigkeit || t.Boden.Standsicherheit) return bodensituation(l);
+    return TALP_ERFOLG;
+}
+
+// The steel column base of a single footing with a base plate: its step into the list (the
+// column-base mode) or into its side list; the footing's column is then the base plate.
+int stahlstuetzenfussBemessen() {
+    CalcZustand& z = Z();
+    TALP_DATEN& t = Talp();
+    if (t.Param.Fundamenttyp != 0 || t.Param.Stuetzenanschluss != 2) return TALP_ERFOLG;
+    int ergebnis = TALP_ERFOLG;
+    if (hatKollektive(t.LastStahl())) {
+        if (z.programm.Modus == 2)
+            ergebnis = schritt(SCHRITT_STUETZENFUSS, 0.0);
+        else
+            ergebnis = seitenliste(kSeitenlisteStahl, SCHRITT_STUETZENFUSS, 0.0, 0, &stahlVorhanden);
+    }
+    t.Stuetze.StuetzeBx = StahlFussPlatte().bx / 1000.0;
+    t.Stuetze.StuetzeBy = StahlFussPlatte().by / 1000.0;
+    t.Stuetze.Querschnitt = 0;
+    return ergebnis;
+}
+
+// The plate's design under the surface load g: its loads (and the soil pressure), the check
+// whether it may stay unreinforced, then bending, punching and shear; the reinforcement counts as
+// designed when all of them went through.
+int fundamentplatteBemessen(std::FILE* l, double g) {
+    CalcZustand& z = Z();
+    TALP_DATEN& t = Talp();
     const PLATTE& pl = t.Platte;
-    if (l && ergebnis == 0 && !fertig) {
-        ZavProtokollBelastung(l, 1);
-        if (pl.InnereTragfaehigkeit || t.Boden.Standsicherheit) ergebnis = bodensituation(l);
+    ZavSetLinkerRand(l, 0.0);
+    ZavUeberschrift(l, 1, "%s", "Bemessung der Fundamentplatte");
+    // Load cases from the first transferred design-value load case on are marked.
+    ZavProtokollLastkollektive(l, 2, t.Param.NormBeton == 1 ? "d" : "", t.LastStahlbeton(), nullptr,
+                               ErsterUebernommenerBemessungslastfall() - 1, t.Boden.MobilZusatz, 1, nullptr);
+    if (pl.SohldruckAusgeben) _ZavSohldruck(l, g, t.Boden.MobilZusatz);
+    int unbewehrt = 0;
+    if (pl.UnbewehrtPruefen && t.Param.Stuetzenanschluss == 0) unbewehrt = schritt(SCHRITT_UNBEWEHRT, g);
+    if (unbewehrt == 1) return TALP_ERFOLG;
+    int ergebnis = TALP_ERFOLG;
+    if (pl.InnereTragfaehigkeit) ergebnis = schritt(SCHRITT_BIEGUNG, g);
+    if (ergebnis == TALP_ERFOLG && pl.Durchstanzen) ergebnis = schritt(SCHRITT_DURCHSTANZEN, g);
+    if (ergebnis == TALP_ERFOLG && t.Param.NormBeton == 1 && pl.Schubbemessung) ergebnis = schritt(SCHRITT_SCHUB, g);
+    // The shear sections are designed after DIN 1045-1 only: under DIN 1045 (7.88) the list says
+    // that they were left to the engineer, instead of passing over them without a word.
+    if (ergebnis == TALP_ERFOLG && t.Param.NormBeton == 0 && pl.Schubbemessung && pl.InnereTragfaehigkeit)
+        ZavListeZeile(0, "%s",
+                      "Die Querkrafttragfähigkeit der Fundamentplatte wird nur nach DIN 1045-1 "
+                      "nachgewiesen; nach DIN 1045 (7.88) ist sie gesondert nachzuweisen.");
+    if (ergebnis == TALP_ERFOLG) z.bewehrungBemessen = 1;
+    return ergebnis;
+}
+
+// The reinforced-concrete design: the pocket first (the force from the column into the footing),
+// then the plate; without design loads the summary says so instead.
+int stahlbetonBemessen(std::FILE* l) {
+    TALP_DATEN& t = Talp();
+    Z().bewehrungBemessen = 0;
+    if (!hatKollektive(t.LastStahlbeton())) {
+        ZavListeZeile(1, "%s", "Für die Stahlbetonbemessung liegen keine Bemessungslasten vor.");
+        return TALP_ERFOLG;
     }
-    if (l && ergebnis == 0 && !fertig) TalpFortschrittOeffnen();
-    if (l && ergebnis == 0 && !fertig) {
-        if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2 && hatKollektive(t.LastStahl())) {
-            if (z.programm.Modus == 2)
-                ergebnis = schritt(SCHRITT_STUETZENFUSS, 0.0);
-            else
-                ergebnis = seitenliste(kSeitenlisteStahl, SCHRITT_STUETZENFUSS, 0.0, 0, &stahlVorhanden);
-        }
-        if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2) {
-            // The footing's column is the base plate.
-            t.Stuetze.StuetzeBx = StahlFussPlatte().bx / 1000.0;
-            t.Stuetze.StuetzeBy = StahlFussPlatte().by / 1000.0;
-            t.Stuetze.Querschnitt = 0;
-        }
-    }
-    if (l && ergebnis == 0 && !fertig && (pl.InnereTragfaehigkeit || pl.Durchstanzen || pl.Schubbemessung)) {
-        z.bewehrungBemessen = 0;
-        if (!hatKollektive(t.LastStahlbeton())) {
-            ZavListeZeile(1, "%s", "Für die Stahlbetonbemessung liegen keine Bemessungslasten vor.");
-        } else {
-            const double g = TalpFlaechenlast();
-            if (t.Param.Stuetzenanschluss == 1) {
-                ZavSetLinkerRand(l, 0.0);
-                ZavUeberschrift(l, 1, "%s", "Kraftübertragung von der Stütze auf das Fundament");
-                ergebnis = schritt(SCHRITT_KOECHER, g);
-            }
-            if (ergebnis == 0) {
-                ZavSetLinkerRand(l, 0.0);
-                ZavUeberschrift(l, 1, "%s", "Bemessung der Fundamentplatte");
-                // Load cases from the first transferred design-value load case on are marked.
-                ZavProtokollLastkollektive(l, 2, t.Param.NormBeton == 1 ? "d" : "", t.LastStahlbeton(), nullptr,
-                                           ErsterUebernommenerBemessungslastfall() - 1, t.Boden.MobilZusatz, 1,
-                                           nullptr);
-                if (pl.SohldruckAusgeben) _ZavSohldruck(l, g, t.Boden.MobilZusatz);
-                int unbewehrt = 0;
-                if (pl.UnbewehrtPruefen && t.Param.Stuetzenanschluss == 0) unbewehrt = schritt(SCHRITT_UNBEWEHRT, g);
-                if (unbewehrt != 1) {
-                    if (pl.InnereTragfaehigkeit) ergebnis = schritt(SCHRITT_BIEGUNG, g);
-                    if (ergebnis == 0 && pl.Durchstanzen) ergebnis = schritt(SCHRITT_DURCHSTANZEN, g);
-                    if (ergebnis == 0 && t.Param.NormBeton == 1 && pl.Schubbemessung)
-                        ergebnis = schritt(SCHRITT_SCHUB, g);
-                    // The shear sections are designed after DIN 1045-1 only: under DIN 1045 (7.88)
-                    // the list says that they were left to the engineer, instead of passing over them
-                    // without a word.
-                    if (ergebnis == 0 && t.Param.NormBeton == 0 && pl.Schubbemessung && pl.InnereTragfaehigkeit)
-                        ZavListeZeile(0, "%s",
-                                      "Die Querkrafttragfähigkeit der Fundamentplatte wird nur nach DIN 1045-1 "
-                                      "nachgewiesen; nach DIN 1045 (7.88) ist sie gesondert nachzuweisen.");
-                    if (ergebnis == 0) z.bewehrungBemessen = 1;
-                }
-            }
-        }
-    }
-    if (l && ergebnis == 0 && !fertig && t.Boden.Standsicherheit &&
-        (hatKollektive(t.LastAusmitteStaendig()) || hatKollektive(t.LastAusmitteGesamt()) ||
-         hatKollektive(t.LastRegelfall()) || hatKollektive(t.LastGrundbruch()) || hatKollektive(t.LastGleiten()) ||
-         hatKollektive(t.LastSetzung()))) {
+    const double g = TalpFlaechenlast();
+    int ergebnis = TALP_ERFOLG;
+    if (t.Param.Stuetzenanschluss == 1) {
         ZavSetLinkerRand(l, 0.0);
-        const bool neu = !ComponentFileExists(kSeitenlisteBoden);
-        ergebnis = seitenliste(kSeitenlisteBoden, SCHRITT_STANDSICHERHEIT, 0.0, 1, &bodenVorhanden);
-        if (neu) z.gz2Ueberschrift = StandnachweisZustand().GZ2Ueberschrift;
+        ZavUeberschrift(l, 1, "%s", "Kraftübertragung von der Stütze auf das Fundament");
+        ergebnis = schritt(SCHRITT_KOECHER, g);
     }
-    // A step that wrote into a side list hands the output list back before anything else.
-    z.liste = l;
-    if (l && ergebnis == 0 && !fertig && t.Param.AusgabeZusammenfassung) {
-        ZavSetLinkerRand(l, 0.0);
-        ZavUeberschrift(l, 1, "%s", z.programm.Modus == 1 ? "Zusammenfassung Fundamentbemessung" : "Zusammenfassung");
-        if (ZavListeAnzahl(1) > 0) {
-            ZavListe(1, 1, l);
-            ZavZeilenVorschub(l, -1.0);
-            _ZavTxtZeile(l, "%s", "╬bBemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!");
-        } else {
-            _ZavTxtZeile(l, "%s",
-                         "╬bAlle geführten Nachweise und Bemessungen konnten erfolgreich durchgeführt werden.");
-        }
-        ZavZeilenVorschub(l, 2.0);
+    if (ergebnis == TALP_ERFOLG) ergebnis = fundamentplatteBemessen(l, g);
+    return ergebnis;
+}
+
+// Whether one of the groups of the soil checks holds collectives.
+bool standsicherheitHatLasten() {
+    TALP_DATEN& t = Talp();
+    return hatKollektive(t.LastAusmitteStaendig()) || hatKollektive(t.LastAusmitteGesamt()) ||
+           hatKollektive(t.LastRegelfall()) || hatKollektive(t.LastGrundbruch()) || hatKollektive(t.LastGleiten()) ||
+           hatKollektive(t.LastSetzung());
+}
+
+// The soil checks, into their side list.
+int standsicherheitNachweisen(std::FILE* l) {
+    CalcZustand& z = Z();
+    ZavSetLinkerRand(l, 0.0);
+    const bool neu = !ComponentFileExists(kSeitenlisteBoden);
+    const int ergebnis = seitenliste(kSeitenlisteBoden, SCHRITT_STANDSICHERHEIT, 0.0, 1, &bodenVorhanden);
+    if (neu) z.gz2Ueberschrift = StandnachweisZustand().GZ2Ueberschrift;
+    return ergebnis;
+}
+
+// The design steps in the order of the list: the loads and the soil situation, the column base,
+// the reinforced concrete, the soil checks.  The first step that fails ends the run with its code.
+int bemessungsschritte(std::FILE* l) {
+    const TALP_DATEN& t = Talp();
+    const PLATTE& pl = t.Platte;
+    int ergebnis = belastungUndBodensituation(l);
+    if (ergebnis == TALP_ERFOLG) TalpFortschrittOeffnen();
+    if (ergebnis == TALP_ERFOLG) ergebnis = stahlstuetzenfussBemessen();
+    if (ergebnis == TALP_ERFOLG && (pl.InnereTragfaehigkeit || pl.Durchstanzen || pl.Schubbemessung))
+        ergebnis = stahlbetonBemessen(l);
+    if (ergebnis == TALP_ERFOLG && t.Boden.Standsicherheit && standsicherheitHatLasten())
+        ergebnis = standsicherheitNachweisen(l);
+    return ergebnis;
+}
+
+// The summary of a run that went through: the points not passed or not made, or that all went.
+void zusammenfassungSchreiben(std::FILE* l) {
+    ZavSetLinkerRand(l, 0.0);
+    ZavUeberschrift(l, 1, "%s", Z().programm.Modus == 1 ? "Zusammenfassung Fundamentbemessung" : "Zusammenfassung");
+    if (ZavListeAnzahl(1) > 0) {
+        ZavListe(1, 1, l);
+        ZavZeilenVorschub(l, -1.0);
+        _ZavTxtZeile(l, "%s", "╬bBemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!");
+    } else {
+        _ZavTxtZeile(l, "%s", "╬bAlle geführten Nachweise und Bemessungen konnten erfolgreich durchgeführt werden.");
     }
-    if (l && ergebnis == 0 && !fertig) {
-        if (ZavListeAnzahl(0) > 0) {
-            // The heading as a text line of the list; a bare line outside a block would be a
-            // broken record that the list shows as damage.
-            _ZavTxtZeile(l, "%s", "╬bAnmerkungen:");
-            ZavListe(0, 1, l);
-        }
-        ZavSetLinkerRand(l, 0.0);
-        ZavLiteratur(l);
+    ZavZeilenVorschub(l, 2.0);
+}
+
+// The notes of the run and the literature.
+void anmerkungenSchreiben(std::FILE* l) {
+    if (ZavListeAnzahl(0) > 0) {
+        // The heading as a text line of the list; a bare line outside a block would be a broken
+        // record that the list shows as damage.
+        _ZavTxtZeile(l, "%s", "╬bAnmerkungen:");
+        ZavListe(0, 1, l);
     }
-    if (ergebnis == 999) {
+    ZavSetLinkerRand(l, 0.0);
+    ZavLiteratur(l);
+}
+
+// The end of a run that failed: the user's abort is said in a message; any other failure writes
+// the error block into the list (when it is open).
+void fehlerblockSchreiben(std::FILE* l, int ergebnis) {
+    CalcZustand& z = Z();
+    if (ergebnis == TALP_BENUTZERABBRUCH) {
         PrintMessage("Bemessung durch Benutzer abgebrochen!\n");
-    } else if (ergebnis > 0 && l) {
-        ZavSetLinkerRand(l, 0.0);
-        ZavZeilenVorschub(l, 3.0);
-        _ZavTxtZeile(l, "%s", "╬bAbbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:\n");
-        // The error list's table only when a step wrote a line into it (an empty table says nothing).
-        if (z.fehler && std::fflush(z.fehler) == 0 && std::fseek(z.fehler, 0, SEEK_END) == 0 &&
-            std::ftell(z.fehler) > kLeereFehlerliste)
-            ZavDateiAnhaengen(l, z.fehler);
-        if (ZavListeAnzahl(2) > 0) ZavListe(2, 3, l);
+        return;
     }
-    if (ergebnis > 0) {
+    if (ergebnis <= TALP_ERFOLG || !l) return;
+    ZavSetLinkerRand(l, 0.0);
+    ZavZeilenVorschub(l, 3.0);
+    _ZavTxtZeile(l, "%s", "╬bAbbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:\n");
+    // The error list's table only when a step wrote a line into it (an empty table says nothing).
+    if (z.fehler && std::fflush(z.fehler) == 0 && std::fseek(z.fehler, 0, SEEK_END) == 0 &&
+        std::ftell(z.fehler) > kLeereFehlerliste)
+        ZavDateiAnhaengen(l, z.fehler);
+    if (ZavListeAnzahl(2) > 0) ZavListe(2, 3, l);
+}
+
+// What a batch run says on standard error: why the run stopped, or which points of the summary
+// were not passed or not made although the run went through.
+void konsolenmeldungen(std::FILE* l, bool fertig, int ergebnis) {
+    if (ergebnis > TALP_ERFOLG) {
         std::fprintf(stderr, "Berechnung mit Fehler abgebrochen (%d)\n", ergebnis);
-        fehlerAufKonsole(z.fehler);
+        fehlerAufKonsole(Z().fehler);
     } else if (l && !fertig && ZavListeAnzahl(1) > 0) {
-        // The run went through, but not every check could be passed or made: the summary's
-        // points are said on standard error as well.
         std::fprintf(stderr, "%s\n", cp850::toUtf8("Bemessung konnte nicht erfolgreich durchgeführt werden:").c_str());
         listeAufKonsole(1);
     }
+}
 
-    if (z.fehler) {
-        std::fclose(z.fehler);
-        RemoveComponentFile((teil + ".ERR").c_str());
-        z.fehler = nullptr;
+void fehlerlisteSchliessen(const std::string& teil) {
+    CalcZustand& z = Z();
+    if (!z.fehler) return;
+    std::fclose(z.fehler);
+    RemoveComponentFile((teil + ".ERR").c_str());
+    z.fehler = nullptr;
+}
+
+// Closes the output list: a list not written whole fails the run (unless it failed before) and
+// takes the list of the previous run away; a new list that took the old one's place takes the PDF
+// rendered from the old one away (the viewer renders the new one).
+int ausgabelisteSchliessen(std::FILE* l, int ergebnis) {
+    if (ZavListeSchliessen(l) != 0) {
+        if (ergebnis == TALP_ERFOLG) ergebnis = TALP_LISTE_UNVOLLSTAENDIG;
+        if (!ZavListenFehler().empty()) std::fprintf(stderr, "talp: %s\n", cp850::toUtf8(ZavListenFehler()).c_str());
+        alteListeEntfernen();
+    } else {
+        pdfEntfernen();
     }
-    if (l) {
-        if (ZavListeSchliessen(l) != 0) {
-            if (ergebnis == 0) ergebnis = 102;  // the list is not complete
-            if (!ZavListenFehler().empty())
-                std::fprintf(stderr, "talp: %s\n", cp850::toUtf8(ZavListenFehler()).c_str());
-            alteListeEntfernen();
-        } else {
-            // A new list took the old one's place: a PDF rendered from the old list no longer
-            // belongs to it and goes (the viewer renders the new one).
-            pdfEntfernen();
-        }
+    return ergebnis;
+}
+
+}  // namespace
+
+int CalcTalpa(int pass) {
+    CalcZustand& z = Z();
+    TALP_DATEN& t = Talp();
+    const std::string titel = listentitel();
+    if (!z.programm.Veraltet) {
+        if (pass == 0) historie(TALP_ERFOLG, 0);
+        MsgFortschritt_Close();
+        return TALP_ERFOLG;
     }
+    z.programm.Veraltet = 0;
+    SetNormAusgabe(t.Din1045Ausgabe2008 ? 0 : 1);
+
+    const NutzerDaten nutzerDaten(t);
+    sammellistenLeeren(pass);
+    const std::string teil = modusTeil();
+    LaufMeldungen meldungen;
+    z.fehler = ZavTempListeOeffnen((teil + ".ERR").c_str());
+
+    const std::vector<std::string> eingabefehler = eingabefehlerSammeln(pass);
+    TalpArbeitsdatenAnpassen();
+    // The footing as the block under a steel base plate, and the list options of the column base.
+    const StuetzenfussLauf stuetzenfuss(t, z.programm.Modus, z.programm.ProzessNr);
+
+    int ergebnis = nachweiseAufbauen(pass, eingabefehler);
+    if (ergebnis == TALP_ERFOLG && t.Param.Fundamenttyp == 1) streifenlastenQuerZurWand();
+
+    // A failed set-up and refused input still get their list, with the error block, so that no
+    // list of an earlier run stays behind as if it were the result.
+    std::FILE* l = nullptr;
+    if (ergebnis == TALP_ERFOLG || ergebnis == TALP_NACHWEISE_NICHT_ERSTELLT || ergebnis == TALP_EINGABEFEHLER) {
+        l = ausgabelisteOeffnen(teil);
+        if (!l && ergebnis == TALP_ERFOLG) ergebnis = TALP_LISTE_NICHT_GEOEFFNET;
+    }
+    z.ausgabe = z.liste = l;
+    const bool fertig = l && listenkopfSchreiben(l, titel, ergebnis);  // the run ended before the summary
+    if (l && ergebnis == TALP_ERFOLG && !fertig) ergebnis = bemessungsschritte(l);
+    // A step that wrote into a side list hands the output list back before anything else.
+    z.liste = l;
+    if (l && ergebnis == TALP_ERFOLG && !fertig) {
+        if (t.Param.AusgabeZusammenfassung) zusammenfassungSchreiben(l);
+        anmerkungenSchreiben(l);
+    }
+    fehlerblockSchreiben(l, ergebnis);
+    konsolenmeldungen(l, fertig, ergebnis);
+
+    fehlerlisteSchliessen(teil);
+    if (l) ergebnis = ausgabelisteSchliessen(l, ergebnis);
     z.liste = z.ausgabe = nullptr;
     meldungen.zeigen();
-    if (ergebnis > 0 && ergebnis != 999) z.abgebrochen = true;
+    if (TalpFehlgeschlagen(ergebnis)) z.abgebrochen = true;
 
-    CopyPARAM(&t.Param, &sParam);
-    CopyPLATTE(&t.Platte, &sPlatte);
-    CopyBODEN(&t.Boden, &sBoden);
-    t.Stuetze = sStuetze;
-    t.Koecher = sKoecher;
-    if (ergebnis > 0) z.programm.Veraltet = 1;
+    nutzerDaten.zurueckschreiben(t);
+    if (ergebnis > TALP_ERFOLG) z.programm.Veraltet = 1;
     historie(ergebnis, pass);
     MsgFortschritt_Close();
     return ergebnis;
@@ -1092,11 +1215,11 @@ int StartCalc(int flags) {
     const TALP_DATEN& t = Talp();
     const bool interaktiv = t.Param.InteraktiveBewehrungswahl &&
                             (t.Platte.InnereTragfaehigkeit || t.Platte.Durchstanzen || t.Platte.Schubbemessung);
-    if (r == 0 && interaktiv && z.bewehrungBemessen && EditBewehrungswahlPropertySheet()) {
+    if (r == TALP_ERFOLG && interaktiv && z.bewehrungBemessen && EditBewehrungswahlPropertySheet()) {
         z.programm.Veraltet = 1;
         r = CalcTalpa(1);
     }
-    if (r != 0) {
+    if (r != TALP_ERFOLG) {
         // The calculation ended under control, with the data still in the program: its backup is
         // not needed, and the input file is cut back to what it was.
         if (pos >= 0 && EntfernenTempSicherung(eingabe, pos) == 0) z.sicherung = -1;

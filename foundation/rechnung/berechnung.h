@@ -4,13 +4,18 @@
 
 #include <cstdio>
 
+#include "foundation/rechnung/rechenergebnis.h"
+
 // flags: bit 1 (value 1) view the list afterwards, bit 2 (value 2) print it; 0 calculate only.
 // 0 when the calculation ran through (or had nothing to do), 1 when a run failed.
 int StartCalc(int flags);
 
 // One design run.  pass 0 is a normal run, pass 1 the second run after the reinforcement choice.
-// 0 success; 1 the output list cannot be opened; 4 pocket parameters not allowed; 5 the design-check
-// set cannot be built; 999 aborted by the user; any other positive value is the first error code
+// A code of TalpErgebnis (rechenergebnis.h): TALP_ERFOLG (0) success, TALP_LISTE_NICHT_GEOEFFNET
+// the output list cannot be opened, TALP_KOECHER_PARAMETER pocket parameters not allowed,
+// TALP_NACHWEISE_NICHT_ERSTELLT the design-check set cannot be built, TALP_GEOMETRIE the column
+// beside the plate, TALP_EINGABEFEHLER refused input, TALP_LISTE_UNVOLLSTAENDIG a list not written
+// whole, TALP_BENUTZERABBRUCH aborted by the user; any other positive value is the first error code
 // of a design step.
 int CalcTalpa(int pass);
 
@@ -36,14 +41,15 @@ std::FILE* TalpFehlerliste();
 void TalpCalcReset();
 
 // Builds the check groups and their design loads for pass 0 (the design-check set and the design
-// loads of the foundation register it); 0 success, non-zero: the check set cannot be built.
+// loads of the foundation register it); 0 success, non-zero: the check set cannot be built (the run
+// then ends with TALP_NACHWEISE_NICHT_ERSTELLT).
 // Without a builder the groups are taken as they stand.
 using TalpLastaufbauFn = int (*)();
 void SetTalpLastaufbau(TalpLastaufbauFn fn);
 
 // A design step of the plate that the calculation runs in its place in the list (bending,
-// punching, shear, pocket, stability, column base); each returns 0 or an error code that ends
-// the run.  Registered by the modules that hold them; a step that is not registered is left out.
+// punching, shear, pocket, stability, column base); each returns 0 (TALP_ERFOLG) or an error code
+// that ends the run.  Registered by the modules that hold them; a step that is not registered is left out.
 enum TalpSchritt : int {
     SCHRITT_STUETZENFUSS = 0,
     SCHRITT_KOECHER,
@@ -72,10 +78,11 @@ PLATTENBEWEHRUNG& TalpPlattenbewehrung();
 // pressure (BODEN.MobilZusatz of the working data becomes 0).
 double TalpFlaechenlast();
 
-// Whether a calculation of this run ended with an error (a positive result other than the user's
-// abort 999): a scripted run then ends with exit code 5.
+// Whether a calculation of this run ended with an error (TalpFehlgeschlagen: a positive result
+// other than the user's abort): a scripted run then ends with kExitBerechnungAbgebrochen.
 bool TalpBerechnungAbgebrochen();
 
 // 0 when the column (or wall) of the working data stands entirely on the plate; otherwise the
-// error text goes into the collected error list and the result is 6, which ends the run.
+// error text goes into the collected error list and the result is TALP_GEOMETRIE, which ends the
+// run.
 int TalpGeometriePruefen();

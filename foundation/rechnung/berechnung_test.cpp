@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(Berechnung, SingleFootingWritesHeadDimensionsSoilPressureAndSummary) {
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     EXPECT_NE(l.find(" Einzelfundament\n"), std::string::npos);
     EXPECT_NE(l.find(" Stahlbetonbemessung nach "), std::string::npos);
@@ -69,7 +69,7 @@ TEST_F(Berechnung, SingleFootingWritesHeadDimensionsSoilPressureAndSummary) {
 
 TEST_F(Berechnung, CurrentResultsCalculateNothingButTheHistoryLine) {
     TalpProgramm().Veraltet = 0;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     EXPECT_FALSE(std::filesystem::exists(dir.file("POS1.ZAV")));
     EXPECT_NE(readFile(dir.file("POS1.HIS")).find("Berechnung durchgeführt"), std::string::npos);
 }
@@ -92,7 +92,7 @@ TEST_F(Berechnung, StripFootingWorksOnAnAdaptedSliceAndRestoresTheRecords) {
     EXPECT_EQ(t.Platte.UmrissAnzahl(), 4);
     CopyPLATTE(&t.Platte, &vorher);
     t.Stuetze = s;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     EXPECT_DOUBLE_EQ(t.Platte.PlatteBx, vorher.PlatteBx);
     EXPECT_DOUBLE_EQ(t.Stuetze.StuetzeBx, s.StuetzeBx);
     EXPECT_DOUBLE_EQ(t.Stuetze.StuetzeX, s.StuetzeX);
@@ -118,7 +118,7 @@ TEST_F(Berechnung, AStripFootingKeepsTheLoadsAcrossTheWallAndDropsThoseAlongIt) 
     LK a;
     a.Stuetzenlast = {300.0, 20.0, 6.0, 9.0, 40.0, 0.5, 1.1, 0.0};
     t.LastStahlbeton().Kollektive = {a};
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const STUETZENLAST& r = t.LastStahlbeton().Kollektive[0].Stuetzenlast;
     EXPECT_DOUBLE_EQ(r.N, 300.0);
     EXPECT_DOUBLE_EQ(r.Hy, 6.0);
@@ -157,7 +157,7 @@ TEST_F(Berechnung, AFailingStepEndsWithTheErrorBlockAndStaleResults) {
 TEST_F(Berechnung, AListThatCannotBeOpenedFailsAndKeepsTheRecords) {
     SetComponentPath(dir.file("fehlt/POS1").c_str());
     const double bx = Talp().Platte.PlatteBx;
-    EXPECT_EQ(CalcTalpa(0), 1);
+    EXPECT_EQ(CalcTalpa(0), TALP_LISTE_NICHT_GEOEFFNET);
     EXPECT_EQ(TalpProgramm().Veraltet, 1);
     EXPECT_DOUBLE_EQ(Talp().Platte.PlatteBx, bx);
 }
@@ -180,7 +180,7 @@ TEST_F(Berechnung, TheFourPocketFacesAreTheDesignSectionsOfTheRun) {
     t.Platte.SchnittLage = 1;
     t.Platte.Durchstanzen = t.Platte.Schubbemessung = 0;
     ASSERT_EQ(t.Platte.Schnitte.size(), 2u);
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     for (const char* s : {"x = 90.0 cm", "x = 210.0 cm", "y = 95.0 cm", "y = 205.0 cm"})
         EXPECT_NE(l.find(s), std::string::npos) << s;
@@ -241,7 +241,7 @@ TEST_P(Flaechenlast, TheCoverTakesTheLayersWhenTheChecksUseThemElseTheSheetValue
     SetTalpSchritt(SCHRITT_BIEGUNG, &flaechenlastMerken);
     SetTalpSchritt(SCHRITT_DURCHSTANZEN, &flaechenlastMerken);
     bekommeneFlaechenlast = bekommeneMobilisierung = -1.0;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     EXPECT_NEAR(bekommeneFlaechenlast, f.g, 1e-9) << f.was;
     EXPECT_DOUBLE_EQ(bekommeneMobilisierung, f.mobilZusatz) << f.was;
     // The user's record keeps its mobilisation.
@@ -328,7 +328,7 @@ TEST_F(Berechnung, TheMessagesOfARunAreShownTogetherAtItsEnd) {
         Talp().Platte.UnbewehrtPruefen = 0;
         const int modus = MsgGetMode();
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(CalcTalpa(0), 0);
+        EXPECT_EQ(CalcTalpa(0), TALP_ERFOLG);
         const std::string fehler = ::testing::internal::GetCapturedStderr();
         const std::size_t titel = fehler.find("Fehler und Warnungen:\n");
         EXPECT_EQ(titel != std::string::npos, c.gemeldet) << fehler;

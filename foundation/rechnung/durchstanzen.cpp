@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr double kKeinWert = -2e100;
+constexpr double kKeinWert = ZAV_STRICHE;  // "---": no value for the row
 
 constexpr const char* kDin1045August2008 =
     "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, August 2008";
@@ -303,7 +303,7 @@ Zeilenrang rangNeu(Zeilenlauf& z, int i) {
         z.asw[i] = e.SummeAsw;
     }
     if (e.Status == 3) {
-        z.asw[i] = 2e100;
+        z.asw[i] = ZAV_NICHT_ERMITTELT;
         z.moeglich = 0;
     }
     Zeilenrang r;
@@ -320,7 +320,7 @@ Zeilenrang rangAlt(Zeilenlauf& z, int i) {
         z.das[i] = e.dAsx1 + e.dAsy1;
     } else {
         z.das[i] = e.dAsx2 + e.dAsy2;
-        z.asw[i] = e.Asbue < 0.0 ? 2e100 : e.Asbue;
+        z.asw[i] = e.Asbue < 0.0 ? ZAV_NICHT_ERMITTELT : e.Asbue;
         if (e.Asbue < 0.0) z.moeglich = 0;
     }
     Zeilenrang r;

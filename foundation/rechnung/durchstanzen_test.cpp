@@ -60,7 +60,7 @@ std::size_t finde(const std::string& l, const char* text) { return l.find(text);
 
 TEST_F(Durchstanzen, SingleFootingWritesTheSectionWithTheGoverningCollective) {
     kollektive({900.0, 1500.0, 1200.0});
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     const std::size_t kopf = l.find("#SHOWPARA", finde(l, "Durchstanznachweis\n"));
     ASSERT_NE(kopf, std::string::npos);
@@ -79,13 +79,13 @@ TEST_F(Durchstanzen, SingleFootingWritesTheSectionWithTheGoverningCollective) {
 
 TEST_F(Durchstanzen, EqualRatiosKeepTheEarlierCollective) {
     kollektive({1500.0, 1500.0});
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     EXPECT_NE(liste().find("Maßgebendes Lastkollektiv 1"), std::string::npos);
 }
 
 TEST_F(Durchstanzen, NoPositiveColumnLoadWritesOnlyTheNoteAndLeavesTheBarsAtZero) {
     kollektive({0.0004, -20.0});
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     EXPECT_NE(l.find("Keine Durchstanzbeanspruchung aus Stützenlast vorhanden. "), std::string::npos);
     EXPECT_NE(l.find("Der Nachweis entfällt."), std::string::npos);
@@ -109,7 +109,7 @@ TEST_F(Durchstanzen, AConeCaseWithoutPocketEndsTheRowsAndWritesOnlyTheConeTexts)
     // So thick a plate could stay unreinforced and would not be checked for punching.
     Talp().Platte.UnbewehrtPruefen = 0;
     kollektive({400.0, 500.0});
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     const std::size_t k = l.find("Durchstanznachweis\n");
     ASSERT_NE(k, std::string::npos);
@@ -137,7 +137,7 @@ protected:
 TEST_F(DurchstanzenBauzustand, TheConstructionStateIsListedBelowTheSummaryOfTheCollectives) {
     Talp().Koecher.KoecherTiefe = 0.5;
     kollektive({900.0, 1500.0});
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     const std::size_t k = l.find("Durchstanznachweis\n");
     ASSERT_NE(k, std::string::npos);
@@ -153,7 +153,7 @@ TEST_F(DurchstanzenBauzustand, AConeCaseOfTheFinalStateLeadsToTheConstructionSta
     Talp().Koecher.KoecherTiefe = 0.7;  // d_B = 0.25 m: the cone stays inside the plate
     Talp().Koecher.BauzustandLast = 150.0;
     kollektive({400.0, 500.0});
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     const std::size_t k = l.find("Durchstanznachweis\n");
     ASSERT_NE(k, std::string::npos);
@@ -174,7 +174,7 @@ TEST_F(Durchstanzen, TheCollectivesMarkGivesThePositionOfTheColumn) {
     kollektive({900.0, 900.0, 900.0, 900.0});
     const int kennung[] = {0, 1, 2, 5};
     for (int i = 0; i < 4; ++i) Talp().LastStahlbeton().Kollektive[i].LkKennung = kennung[i];
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = zavrender::textOf(dir.file("POS1.ZAV"));
     const std::size_t k = l.find("Durchstanznachweis\n");
     ASSERT_NE(k, std::string::npos);
@@ -245,7 +245,7 @@ TEST_F(Durchstanzen, AConeThatLeavesTheFootingAtSomeEdgesOnlyAsksForTheShearTher
         }
         kollektive({600.0});
         TalpProgramm().Veraltet = 1;
-        ASSERT_EQ(CalcTalpa(0), 0);
+        ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
         const std::string l = liste();
         const std::size_t k = l.find("Durchstanznachweis\n");
         ASSERT_NE(k, std::string::npos);
@@ -289,7 +289,7 @@ TEST_P(DurchstanzenKoecher, TheEdgeDistanceIsThatOfTheLoadedArea) {
     t.Platte.SchnittLage = f.schnittLage;
     kollektive({1500.0});
     TalpProgramm().Veraltet = 1;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string text = zavrender::textOf(dir.file("POS1.ZAV"));
     const std::size_t k = text.find("Durchstanznachweis\n");
     ASSERT_NE(k, std::string::npos);
@@ -334,7 +334,7 @@ TEST_F(Durchstanzen, TheSoilDeductionTakesTheMomentAboutXWithItsSignOffTheCentre
         LK a;
         a.Stuetzenlast = {1000.0, 0.0, 0.0, f.Mx, 0.0, Talp().Stuetze.StuetzeX, 1.2, Talp().Platte.PlatteH};
         Talp().LastStahlbeton().Kollektive = {a};
-        ASSERT_EQ(CalcTalpa(0), 0);
+        ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
         const std::string l = zavrender::textOf(dir.file("POS1.ZAV"));
         const std::size_t k = l.find("Durchstanznachweis\n");
         ASSERT_NE(k, std::string::npos);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct Fall {
     int lk = -1;
     double M = 0, Ao = 0, Au = 0, eo = 0, eu = 0;
 };
+
+// Both required areas of a direction whose moments could not all be found (no equilibrium in the
+// soil joint), as _BiegeBemRechteckRichtung gives them: a result of that function, no table cell.
+constexpr double BIEGUNG_OHNE_MOMENT = 2e100;
 
 double gammaCFaktor(double fck) { return std::max(1.0, 1.0 / (1.1 - 2e-6 * fck)); }
 
@@ -157,22 +162,24 @@ void RichtungsKopf(std::FILE* l, const Richtung& r) {
 
 // The moment of collective lk in plate section `schnitt`: under the column's centre the larger
 // one just beside it; in the first two sections of the standard layout (SchnittLage 0) rounded
-// off by the column load over the section's width, |M| - N b/8. -1e100 where the soil joint has
+// off by the column load over the section's width, |M| - N b/8.  None where the soil joint has
 // no equilibrium.
-double Bemessungsmoment(const Richtung& r, int schnitt, const LK& lk, double g, double mob) {
+std::optional<double> Bemessungsmoment(const Richtung& r, int schnitt, const LK& lk, double g, double mob) {
     const PLATTE& p = Talp().Platte;
     const STUETZE& s = Talp().Stuetze;
     const BIEGESCHNITT& sch = p.Schnitte[schnitt];
-    double M = GetMSchnitt(lk, g, mob, sch.x, sch.y, r.winkel);
+    const std::optional<double> mitte0 = MomentImSchnitt(lk, g, mob, sch.x, sch.y, r.winkel);
+    if (!mitte0) return std::nullopt;
+    double M = *mitte0;
     const double lage = r.x ? sch.x : sch.y;
     const double mitte = r.x ? s.StuetzeX : s.StuetzeY;
-    if (M != -1e100 && std::fabs(mitte - lage) <= 1e-5) {
+    if (std::fabs(mitte - lage) <= 1e-5) {
         for (double dv : {-0.0001, 0.0001}) {
-            double m2 = GetMSchnitt(lk, g, mob, sch.x + (r.x ? dv : 0.0), sch.y + (r.x ? 0.0 : dv), r.winkel);
-            if (m2 != -1e100 && std::fabs(m2) > std::fabs(M)) M = m2;
+            const std::optional<double> m2 =
+                MomentImSchnitt(lk, g, mob, sch.x + (r.x ? dv : 0.0), sch.y + (r.x ? 0.0 : dv), r.winkel);
+            if (m2 && std::fabs(*m2) > std::fabs(M)) M = *m2;
         }
     }
-    if (RundeDezimal(M, 3) == -1e100 || M == -1e100) return -1e100;
     if (schnitt < 2 && p.SchnittLage == 0 && lk.Stuetzenlast.N > 0.0) {
         double a = std::fabs(M) - lk.Stuetzenlast.N * 0.125 * sch.Breite;
         M = (M < 0 ? -1.0 : 1.0) * a;
@@ -180,16 +187,15 @@ double Bemessungsmoment(const Richtung& r, int schnitt, const LK& lk, double g, 
     return M;
 }
 
-// The moments of the direction: section k, collective j; 2e100 where the soil joint has no
+// The moments of the direction: section k, collective j; none where the soil joint has no
 // equilibrium.
-std::vector<std::vector<double>> Momente(const Richtung& r, int n, const LK* lk, double g, double mob) {
+using Momentenfeld = std::vector<std::vector<std::optional<double>>>;
+
+Momentenfeld Momente(const Richtung& r, int n, const LK* lk, double g, double mob) {
     const int ns = static_cast<int>(r.schnitte.size());
-    std::vector<std::vector<double>> mom(ns, std::vector<double>(n, 0.0));
+    Momentenfeld mom(ns, std::vector<std::optional<double>>(n));
     for (int k = 0; k < ns; ++k)
-        for (int j = 0; j < n; ++j) {
-            const double M = Bemessungsmoment(r, r.schnitte[k], lk[j], g, mob);
-            mom[k][j] = M == -1e100 ? 2e100 : M;
-        }
+        for (int j = 0; j < n; ++j) mom[k][j] = Bemessungsmoment(r, r.schnitte[k], lk[j], g, mob);
     return mom;
 }
 
@@ -199,16 +205,19 @@ struct Bemessungsfaelle {
     Fall pos, neg;
     double sumPos = -1.0, sumNeg = -1.0;
     std::vector<int> versagt;  // per collective
+    // A collective without equilibrium in the soil joint: the direction cannot be designed (its
+    // positive case names the last such collective).
+    bool ohneGleichgewicht = false;
 };
 
 // A collective without equilibrium in the soil joint: the error, and the direction's design
-// cannot be done (its positive case holds the mark).
+// cannot be done.
 void KeinGleichgewicht(int j, Bemessungsfaelle& f) {
     MsgFehler("Bei der Berechnung der Biegebemessungsmomente (LK %d), kein Gleichgewicht in der Bodenfuge", j + 1);
     f.pos.lk = j;
     f.pos.Ao = f.pos.Au = 1e100;
-    f.pos.M = 2e100;
     f.sumPos = 1e200;
+    f.ohneGleichgewicht = true;
 }
 
 // The design of moment M of collective j, taken as governing where it needs more steel than the
@@ -238,7 +247,7 @@ void BemesseMoment(const Richtung& r, int j, const LK& lk, double M, Bemessungsf
 
 // Designs every moment of the direction in the order of sections and collectives, with the
 // progress bar on the way.
-Bemessungsfaelle BemesseMomente(const Richtung& r, const std::vector<std::vector<double>>& mom, int n, const LK* lk) {
+Bemessungsfaelle BemesseMomente(const Richtung& r, const Momentenfeld& mom, int n, const LK* lk) {
     Bemessungsfaelle f;
     f.pos.lk = f.neg.lk = -1;
     f.versagt.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
@@ -249,10 +258,10 @@ Bemessungsfaelle BemesseMomente(const Richtung& r, const std::vector<std::vector
     for (int k = 0; k < ns; ++k) {
         for (int j = 0; j < n; ++j) {
             fortschritt(ausgewertet++, n * ns, n);
-            if (mom[k][j] == 2e100)
+            if (!mom[k][j])
                 KeinGleichgewicht(j, f);
             else
-                BemesseMoment(r, j, lk[j], mom[k][j], f);
+                BemesseMoment(r, j, lk[j], *mom[k][j], f);
         }
     }
     fortschritt(ausgewertet, n * ns, n);
@@ -278,7 +287,7 @@ Mindestmoment BemesseMindestmoment(const Richtung& r, int n, Bemessungsfaelle& f
     fall.M = m.Mcr;
     BiegeBemRechteckInt(r.h, r.B, r.cO, r.cU, p.Material, gammaCFaktor(r.fck) * pa.GammaBeton.gamma_c[0],
                         pa.GammaBeton.gamma_s[0], 0.0, m.Mcr, 0, 0, &fall.Ao, &fall.Au, &fall.eo, &fall.eu);
-    if (fall.Ao + fall.Au > f.sumPos && f.pos.M != 2e100) {
+    if (fall.Ao + fall.Au > f.sumPos && !f.ohneGleichgewicht) {
         f.pos = fall;
         f.sumPos = fall.Ao + fall.Au;
         m.massgebend = true;
@@ -287,12 +296,16 @@ Mindestmoment BemesseMindestmoment(const Richtung& r, int n, Bemessungsfaelle& f
 }
 
 // The table of the moments in the design sections (the governing collectives only, unless all
-// are listed), and the minimum moment below it.
-void Momententabelle(std::FILE* l, const Richtung& r, std::vector<std::vector<double>>& mom, int n,
-                     const Bemessungsfaelle& f, const Mindestmoment& m) {
+// are listed; a moment without equilibrium in the soil joint is not determined), and the minimum
+// moment below it.
+void Momententabelle(std::FILE* l, const Richtung& r, const Momentenfeld& momente, int n, const Bemessungsfaelle& f,
+                     const Mindestmoment& m) {
     const PARAM& pa = Talp().Param;
     const PLATTE& p = Talp().Platte;
     const int ns = static_cast<int>(r.schnitte.size());
+    std::vector<std::vector<double>> mom(momente.size());
+    for (std::size_t k = 0; k < momente.size(); ++k)
+        for (const std::optional<double>& M : momente[k]) mom[k].push_back(M.value_or(ZAV_NICHT_ERMITTELT));
     ZavZeilenVorschub(l, 0.5);
     _ZavTxtZeile(l, "%s", "╬bMomente in den Bemessungsschnitten");
     ZavZeilenVorschub(l, -0.2);
@@ -445,20 +458,21 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
     return 0;
 }
 
-// One direction; returns 0 or 1 (Heft 240 failed).  erfO / erfU are 2e100 without a moment.
+// One direction; returns 0 or 1 (Heft 240 failed).  erfO / erfU are BIEGUNG_OHNE_MOMENT when a
+// moment could not be found.
 // The moments are found first, then designed (with the progress and the errors of the soil
 // joint on the way), then listed; the bars are chosen last.
 int _BiegeBemRechteckRichtung(std::FILE* l, int n, const LK* lk, char achse, double g, double mob, double* erfO,
                               double* erfU, HEFT240_STREIFEN* streifen) {
     const Richtung r = RichtungsDaten(achse);
     RichtungsKopf(l, r);
-    std::vector<std::vector<double>> mom = Momente(r, n, lk, g, mob);
+    const Momentenfeld mom = Momente(r, n, lk, g, mob);
     Bemessungsfaelle f = BemesseMomente(r, mom, n, lk);
     const Mindestmoment m = BemesseMindestmoment(r, n, f);
     Momententabelle(l, r, mom, n, f, m);
     VersagteKollektive(l, achse, f.versagt);
-    if (f.pos.M == 2e100) {
-        *erfO = *erfU = 2e100;
+    if (f.ohneGleichgewicht) {
+        *erfO = *erfU = BIEGUNG_OHNE_MOMENT;
         return 0;
     }
     Bemessungsergebnis(l, r, f, m.massgebend, erfO, erfU);
@@ -623,17 +637,17 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
 
 // The top reinforcement of lifting plate parts of every collective: the zero line's points on
 // the plate's edge, the lifting area, the moment in the zero line and the top steel per metre in
-// x and y (-2e100 where nothing lifts or the design fails), and the collectives that govern.
+// x and y ("---" where nothing lifts or the design fails), and the collectives that govern.
 struct Abhebend {
     explicit Abhebend(int n)
-        : x1(n, -2e100),
-          y1(n, -2e100),
-          x2(n, -2e100),
-          y2(n, -2e100),
-          fl(n, -2e100),
-          mom(n, -2e100),
-          asx(n, -2e100),
-          asy(n, -2e100) {}
+        : x1(n, ZAV_STRICHE),
+          y1(n, ZAV_STRICHE),
+          x2(n, ZAV_STRICHE),
+          y2(n, ZAV_STRICHE),
+          fl(n, ZAV_STRICHE),
+          mom(n, ZAV_STRICHE),
+          asx(n, ZAV_STRICHE),
+          asy(n, ZAV_STRICHE) {}
     std::vector<double> x1, y1, x2, y2, fl, mom, asx, asy;
     int maxX = -1, maxY = -1;
     double aX = -1.0, aY = -1.0;
@@ -663,9 +677,9 @@ void BemesseAbhebend(int j, const LK& lk, double m0, double F, const double X[2]
     double Ao = 0, Au = 0, eo = 0, eu = 0;
     // A top section that cannot carry its moment is a failed design (shown without a value).
     const bool xVersagt = bemessen(p.PlatteH, 1.0, p.RandXOben, p.RandXUnten, gc, gs, -mBarX, &Ao, &Au, &eo, &eu) > 0;
-    a.asx[j] = xVersagt ? -2e100 : Ao;
+    a.asx[j] = xVersagt ? ZAV_STRICHE : Ao;
     const bool yVersagt = bemessen(p.PlatteH, 1.0, p.RandYOben, p.RandYUnten, gc, gs, -mBarY, &Ao, &Au, &eo, &eu) > 0;
-    a.asy[j] = yVersagt ? -2e100 : Ao;
+    a.asy[j] = yVersagt ? ZAV_STRICHE : Ao;
     if (xVersagt || yVersagt) {
         if (!a.versagtLK.empty()) a.versagtLK += ", ";
         a.versagtLK += std::to_string(j + 1);
@@ -698,14 +712,14 @@ Abhebend BemesseAbhebendeBereiche(int n, const LK* lk, double g) {
         MsgFortschritt_SetCount(1, j + 1);
         double F = 0.0, X[2] = {0, 0}, Y[2] = {0, 0};
         const double m0 = GetMNullLinie(lk[j], g, &F, X, Y);
-        if (RundeDezimal(m0 + 1.0, 5) == 0.0) {
+        if (RundeDezimal(m0 - NULLLINIE_OHNE_GLEICHGEWICHT, 5) == 0.0) {
             MsgFehler(
                 "Bei der Berechnung des Bemessungsmomentes für abhebende Palttenteile (LK %d), kein "
                 "Gleichgewicht in der Bodenfuge",
                 j + 1);
             continue;
         }
-        if (RundeDezimal(m0, 5) <= 0.0 || m0 >= 1e99) continue;
+        if (RundeDezimal(m0, 5) <= 0.0 || m0 >= 1e99) continue;  // nothing lifts, or the whole plate
         BemesseAbhebend(j, lk[j], m0, F, X, Y, a);
     }
     return a;
@@ -884,7 +898,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
         MsgFortschritt_TextStep(0, "Biegebemessung X-Richtung");
         if (_BiegeBemRechteckRichtung(l, n, lk, 'x', g, mob, &oX, &uX, &sx) != 0) return 1;
         w.StreifenXAnzahl = sx.Anzahl;
-        if (oX == 2e100 || uX == 2e100) {
+        if (oX == BIEGUNG_OHNE_MOMENT || uX == BIEGUNG_OHNE_MOMENT) {
             erg->Status = 0;
         } else {
             erg->StreifenX =
@@ -895,7 +909,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
     MsgFortschritt_TextStep(0, "Biegebemessung Y-Richtung");
     if (_BiegeBemRechteckRichtung(l, n, lk, 'y', g, mob, &oY, &uY, &sy) != 0) return 1;
     w.StreifenYAnzahl = sy.Anzahl;
-    if (oY == 2e100 || uY == 2e100 || erg->Status == 0) {
+    if (oY == BIEGUNG_OHNE_MOMENT || uY == BIEGUNG_OHNE_MOMENT || erg->Status == 0) {
         erg->Status = 0;
         ZavZeilenVorschub(l, 0.3);
         _ZavTxtZeile(l, "%s", "Nicht für alle Lastkollektive konnte ein Bemessungsmoment ermittelt werden.");

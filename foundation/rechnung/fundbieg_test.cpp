@@ -70,6 +70,8 @@ TEST_F(Biegung, NoEquilibriumMakesTheDesignImpossible) {
     EXPECT_EQ(erg.Status, 0);
     EXPECT_NE(l.find("Eine Biegebemessung ist nicht möglich."), std::string::npos);
     EXPECT_EQ(ZavListeAnzahl(1), 1);
+    // The moment table shows the collective's moments as not determined.
+    EXPECT_NE(l.find("n.e."), std::string::npos);
 }
 
 // A plate far too thin for its moment: N = 900 kN on 3.0 x 3.0 m gives M = 292.5 kNm at the column

@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(Koecher, TheExampleListsThePocketDesignBeforeThePlate) {
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     const std::size_t k = l.find("Kraftübertragung von der Stütze auf das Fundament");
     ASSERT_NE(k, std::string::npos);
@@ -112,7 +112,7 @@ TEST_F(Koecher, TheStrutAndTieModelGivesTheTiesOfAHandCalculation) {
 
 TEST_F(Koecher, WithTheCheckSwitchedOnTheColumnBarsAreAnchoredInThePocket) {
     Talp().Koecher.Mindesteinbindung = 1;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     const std::size_t v = l.find("Verankerung der Stützenlängsbewehrung");
     ASSERT_NE(v, std::string::npos);
@@ -131,7 +131,7 @@ TEST_F(Koecher, UnderTheOldCodeTheColumnBarsAreAnchoredWithItsRules) {
     for (STB_MATERIAL* m : {&t.Platte.Material, &t.Stuetze.StuetzeMaterial, &t.Koecher.KoecherMaterial})
         InitSTB_MATERIAL(m, 0);
     t.Koecher.Mindesteinbindung = 1;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     for (const char* s : {"Vorhandene Verankerungslänge vorh l╬\\1╬r = t - c╬\\nom,St,u╬r = 82.0 cm",
                           "Übergreifungslänge mit den vertikalen Stehbügelschenkeln",
@@ -153,7 +153,7 @@ TEST_F(Koecher, ABlockHasItsOwnTablesStirrupsAndEmbedment) {
     KOECHER& k = Talp().Koecher;
     k.KoecherHoehe = 0.05;
     k.KoecherTiefe = 0.7;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     for (const char* s : {"Bemessung mit einem Stabwerksmodell nach [1], Abschnitt 11:",
                           "a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\1,K╬r = 16.5 cm", "horizontale Umfassungsbügel",
@@ -172,7 +172,7 @@ TEST_F(Koecher, TheWallOffsetNamesTheLegDistanceItAdds) {
     k.FugeObenX = 0.075;
     k.RandKoecherbewehrung = 0.04;
     k.Schenkelabstand = 0.15;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     EXPECT_NE(l.find("Abstand der Bew.schenkel s╬\\K╬r = 15.0 cm"), std::string::npos);
     EXPECT_NE(l.find("a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\1,K╬r + s╬\\K╬r/2 = 24.0 cm"), std::string::npos);
@@ -212,13 +212,13 @@ TEST_F(Koecher, AMomentOnSidesWithoutBarsStopsTheDesignWithItsMessage) {
 
 TEST_F(Koecher, ASmoothPocketIsRefusedByTheStrutAndTieModel) {
     Talp().Koecher.Fuge = 1;
-    EXPECT_EQ(CalcTalpa(0), 4);
+    EXPECT_EQ(CalcTalpa(0), TALP_KOECHER_PARAMETER);
     EXPECT_NE(liste().find("Modell nach DBV nicht fuer glatte Koecherbemessung zulässig"), std::string::npos);
 }
 
 TEST_F(Koecher, AColumnInTensionSkipsThePocketDesignAndGoesOn) {
     Talp().LastKoecher().Kollektive[1].Stuetzenlast.N = -10.0;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     EXPECT_NE(l.find("Köcherbemessung unter Zugbeanspruchung nicht möglich."), std::string::npos);
     EXPECT_NE(l.find("Die Köcherbemessung ist nicht möglich."), std::string::npos);
@@ -227,7 +227,7 @@ TEST_F(Koecher, AColumnInTensionSkipsThePocketDesignAndGoesOn) {
 
 TEST_F(Koecher, Heft411ListsStirrupsDimensionsAndEmbedment) {
     Talp().Koecher.Bemessungsmodell = 0;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     for (const char* s :
          {"Horizontalbügel", "Vertikalbügel", "Mindestbewehrung", "Köcherabmessungen",
@@ -264,7 +264,7 @@ TEST_F(Koecher, Heft411GradeFactorsComeFromThePocketConcrete) {
     InitSTB_MATERIAL(&t.Stuetze.StuetzeMaterial, 1);
     t.Stuetze.StuetzeMaterial.Beton.fck = 50000.0;
     t.Koecher.KoecherMaterial.Beton.fck = 25000.0;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     EXPECT_NE(l.find("Betongüte schlechter als B45"), std::string::npos);
     EXPECT_NE(l.find("f╬\\ck,B45╬r/f╬\\ck╬r"), std::string::npos);

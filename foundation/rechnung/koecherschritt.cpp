@@ -11,6 +11,7 @@
 #include "foundation/rechnung/koecher.h"
 #include "foundation/rechnung/koecher411.h"
 #include "foundation/rechnung/koecherintern.h"
+#include "foundation/rechnung/rechenergebnis.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/liste/lastliste.h"
 #include "material/core/bewwahlpos.h"
@@ -327,7 +328,7 @@ int KoecherInt(std::FILE* l, double /*g*/) {
             ZavListeZeile(2, "%s",
                           "Unzulässiger Paramter für Köcherbemessung: Modell nach DBV nicht fuer glatte "
                           "Koecherbemessung zulässig");
-            return 4;
+            return TALP_KOECHER_PARAMETER;
         }
         k.KoecherSchalter = block ? 1 : 2;
         r = KoecherBemessungDBV(grp.Anzahl(), lasten, block);

@@ -92,10 +92,14 @@ int GetQMSchnitt(const LK& lk, double q, double mob, double x0, double y0, doubl
     return 0;
 }
 
-double GetMSchnitt(const LK& lk, double q, double mob, double x0, double y0, double alpha) {
+std::optional<double> MomentImSchnitt(const LK& lk, double q, double mob, double x0, double y0, double alpha) {
     double M = 0, V = 0;
-    if (GetQMSchnitt(lk, q, mob, x0, y0, alpha, &M, &V) != 0) return -1e100;
+    if (GetQMSchnitt(lk, q, mob, x0, y0, alpha, &M, &V) != 0) return std::nullopt;
     return M;
+}
+
+double GetMSchnitt(const LK& lk, double q, double mob, double x0, double y0, double alpha) {
+    return MomentImSchnitt(lk, q, mob, x0, y0, alpha).value_or(MSCHNITT_OHNE_GLEICHGEWICHT);
 }
 
 double GetMNullLinie(const LK& lk, double q, double* F, double X[2], double Y[2]) {
@@ -107,7 +111,7 @@ double GetMNullLinie(const LK& lk, double q, double* F, double X[2], double Y[2]
     *F = 0.0;
     STUETZENLAST R = LastResultierendeSohle(0.0, 0.0, 0.0, lk, q);
     double a0 = 0, a1 = 0, a2 = 0, s = 0;
-    if (Eps0(n, ux, uy, R.N, R.Mx, R.My, &a0, &a1, &a2, &s) != 0) return -1.0;
+    if (Eps0(n, ux, uy, R.N, R.Mx, R.My, &a0, &a1, &a2, &s) != 0) return NULLLINIE_OHNE_GLEICHGEWICHT;
     auto klein = [](double v) { return v > -1e-10 && v < 1e-10; };
     auto hebt = [&](double x, double y) { return RundeDezimal((a0 + a1 * x + a2 * y) * s, 5) > 0.0; };
     const double flaeche = PolygonFlaeche(n, ux, uy);
@@ -115,7 +119,7 @@ double GetMNullLinie(const LK& lk, double q, double* F, double X[2], double Y[2]
     if (klein(a1) && klein(a2)) {
         if (s * a0 < 0.0) return 0.0;
         *F = flaeche;
-        return 1e100;
+        return NULLLINIE_GANZ_ABHEBEND;
     } else if (klein(a2)) {
         lx[0] = lx[1] = -a0 / a1;
         ly[0] = 0.0;
@@ -143,7 +147,7 @@ double GetMNullLinie(const LK& lk, double q, double* F, double X[2], double Y[2]
     if (heben == 0) return 0.0;
     if (druck == 0) {
         *F = flaeche;
-        return 1e100;
+        return NULLLINIE_GANZ_ABHEBEND;
     }
     std::vector<double> sx, sy;
     int m = SchnittpunktPolygonGerade(n, ux, uy, 1, lx, ly, sx, sy);

@@ -52,6 +52,7 @@ TEST_F(Schnittgroessen, LineOutsideThePlateAndNoEquilibrium) {
     EXPECT_EQ(GetQMSchnitt(lk, 0.0, 0.0, 1.7, 1.5, pi2, &M, &V), 1);
     EXPECT_DOUBLE_EQ(M, -1.0);
     EXPECT_DOUBLE_EQ(GetMSchnitt(lk, 0.0, 0.0, 1.7, 1.5, pi2), -1e100);
+    EXPECT_FALSE(MomentImSchnitt(lk, 0.0, 0.0, 1.7, 1.5, pi2).has_value());
 }
 
 TEST_F(Schnittgroessen, ZeroLineOfACentricAndOfAnEccentricCollective) {

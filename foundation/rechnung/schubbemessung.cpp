@@ -149,7 +149,7 @@ int _SchubInt(std::FILE* l, int n, const PLATTENBEWEHRUNG* b, double g, double m
             r = SCHUBSCHNITT{};
             double M = 0.0, V = 0.0;
             if (GetQMSchnitt(grp.Kollektive[static_cast<std::size_t>(j)], g, mob, s.x, s.y, s.Winkel, &M, &V) != 0) {
-                r.M = r.V = -1e100;
+                r.OhneSchnittgroessen = true;
                 MsgFehler(
                     "Bei der Berechnung der Schubbemessungsschnittgrößen (LK %d), kein Gleichgewicht in der "
                     "Bodenfuge",

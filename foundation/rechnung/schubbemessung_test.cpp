@@ -133,7 +133,7 @@ TEST_F(Schub, TheSectionRecordTakesTheBarsOfItsDirectionWithThePunchingBars) {
 TEST_F(Schub, TheCalculationDesignsTheShearSectionsAfterThePlate) {
     Talp().Platte.Durchstanzen = 0;
     Talp().Platte.UnbewehrtPruefen = 0;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = readFile(dir.file("POS1.ZAV"));
     const std::size_t b = l.find("Bemessung für Biegung");
     const std::size_t s = l.find("Schubbemessung");
@@ -145,7 +145,7 @@ TEST_F(Schub, TheCalculationDesignsTheShearSectionsAfterThePlate) {
     Talp().Param.NormBeton = 0;
     InitSTB_MATERIAL(&Talp().Platte.Material, 0);  // B 25, BSt 500 S
     TalpProgramm().Veraltet = 1;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     EXPECT_EQ(readFile(dir.file("POS1.ZAV")).find("Schubbemessung"), std::string::npos);
 }
 

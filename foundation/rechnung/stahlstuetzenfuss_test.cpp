@@ -177,7 +177,7 @@ protected:
 };
 
 TEST_F(Stuetzenfussschritt, WritesItsSideListAndTheListIncludesIt) {
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     EXPECT_EQ(B().aufrufe, 1);
     EXPECT_NE(seitenliste().find("Nachweis des Stahlstützenfußes"), std::string::npos);
     EXPECT_NE(liste().find("#INCLUDE\nPOS4_stl.zav\n"), std::string::npos);
@@ -188,7 +188,7 @@ TEST_F(Stuetzenfussschritt, TheFootingIsTheBlockUnderThePlateDuringTheRunOnly) {
     StahlFussPlatteTalpa().BlockGegeben = 0;
     const STAHL_FUSSPLATTE_TALPA vorher = StahlFussPlatteTalpa();
     Talp().Platte.Material.Betonguete = 9;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     EXPECT_EQ(B().blockGegeben, 1);
     EXPECT_DOUBLE_EQ(B().blockBx, 2.2);
     EXPECT_NEAR(B().blockDx, 0.2, 1e-12);
@@ -201,17 +201,17 @@ TEST_F(Stuetzenfussschritt, TheFootingIsTheBlockUnderThePlateDuringTheRunOnly) {
 TEST_F(Stuetzenfussschritt, ThePlateDesignTakesTheBasePlateAsItsColumn) {
     StahlFussPlatte().bx = 450.0;
     StahlFussPlatte().by = 380.0;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     EXPECT_DOUBLE_EQ(B().stuetzeBx, 0.45);
     EXPECT_DOUBLE_EQ(B().stuetzeBy, 0.38);
     EXPECT_DOUBLE_EQ(Talp().Stuetze.StuetzeBx, 0.3);  // the user's column again
 }
 
 TEST_F(Stuetzenfussschritt, TheSecondPassTakesTheSideListOfTheFirst) {
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string erste = seitenliste();
     TalpProgramm().Veraltet = 1;
-    ASSERT_EQ(CalcTalpa(1), 0);
+    ASSERT_EQ(CalcTalpa(1), TALP_ERFOLG);
     EXPECT_EQ(B().aufrufe, 1);
     EXPECT_EQ(seitenliste(), erste);
     EXPECT_NE(liste().find("#INCLUDE\nPOS4_stl.zav\n"), std::string::npos);
@@ -222,7 +222,7 @@ TEST_F(Stuetzenfussschritt, TheSecondPassTakesTheSideListOfTheFirst) {
 TEST_F(Stuetzenfussschritt, AStaleSideListIsWrittenAgain) {
     ASSERT_TRUE(writeFile(dir.file("POS4_stl.zav"), " alte Ergebnisse\n"));
     ASSERT_TRUE(writeFile(dir.file("POS4_grd.zav"), " alte Ergebnisse\n"));
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     EXPECT_EQ(B().aufrufe, 1);
     EXPECT_EQ(seitenliste().find("alte Ergebnisse"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("POS4_grd.zav")));
@@ -260,7 +260,7 @@ TEST_F(Stuetzenfussschritt, AFailingSoilCheckWritesTheErrorBlockIntoTheOutputLis
 TEST_F(Stuetzenfussschritt, ColumnBaseModeWritesIntoTheOutputList) {
     TalpProgramm().Modus = 2;
     TalpProgramm().ProzessNr = 3;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     EXPECT_FALSE(std::filesystem::exists(dir.file("POS4_stl.zav")));
     EXPECT_EQ(B().aufrufe, 1);
     EXPECT_EQ(B().blockGegeben, StahlFussPlatteTalpa().BlockGegeben);
@@ -294,7 +294,7 @@ protected:
 };
 
 TEST_F(StuetzenfussBeispiel, CalculatesToAFinishedListWithTheColumnBase) {
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     ASSERT_GT(Talp().LastStahl().Anzahl(), 0);
     const std::string l = readFile(dir.file("POS4.ZAV"));
     const std::string s = readFile(dir.file("POS4_stl.zav"));

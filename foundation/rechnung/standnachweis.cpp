@@ -14,6 +14,7 @@
 #include "dialog/imsgfort.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/liste/lastliste.h"
+#include "foundation/rechnung/rechenergebnis.h"
 #include "foundation/modell/standregeln.h"
 #include "foundation/rechnung/lastresult.h"
 #include "foundation/rechnung/nachweisset.h"
@@ -541,7 +542,7 @@ int StandsicherheitSchritt(std::FILE* liste, double /*g*/) {
     const BODEN& b = Talp().Boden;
     if (BodenkennwerteErforderlich() && (b.Profil.Anzahl < 1 || b.Profil.Schicht.empty())) {
         ZavListeZeile(2, "%s", "Für die Grundbaunachweise ist keine Bodenschicht angegeben.");
-        return 7;
+        return TALP_EINGABEFEHLER;
     }
     return _CallStandsicherheit(liste);
 }

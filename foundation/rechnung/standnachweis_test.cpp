@@ -84,7 +84,7 @@ protected:
 bool enthaelt(const std::string& s, const char* text) { return s.find(text) != std::string::npos; }
 
 TEST_F(Standsicherheit, SingleFootingListsBearingCapacitySlidingAndSettlement) {
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     EXPECT_TRUE(enthaelt(l, "Standsicherheit - Nachweis der Tragfähigkeit (GZ 1)"));
     EXPECT_TRUE(enthaelt(l, "Grundbruchsicherheit"));
@@ -174,7 +174,7 @@ class StandsicherheitSchalter : public Standsicherheit, public ::testing::WithPa
 
 TEST_P(StandsicherheitSchalter, RunsTheChecksTheSwitchesSelect) {
     GetParam().einstellen(Talp());
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     for (const char* s : GetParam().da) EXPECT_TRUE(enthaelt(l, s)) << s;
     for (const char* s : GetParam().fehlt) EXPECT_FALSE(enthaelt(l, s)) << s;
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StandsicherheitSchalter, ::testing::ValuesIn(kF
 TEST_F(Standsicherheit, TheGlobalSafetyFactorsAreTheProjectsOwn) {
     TALP_DATEN& t = Talp();
     t.Param.NormBoden = 0;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string standard = liste();
     EXPECT_EQ(std::memcmp(&t.Param.SicherheitBodenGlobal, &StandardBODEN_SICHERHEIT_GLOBAL(),
                           sizeof(BODEN_SICHERHEIT_GLOBAL)),
@@ -197,7 +197,7 @@ TEST_F(Standsicherheit, TheGlobalSafetyFactorsAreTheProjectsOwn) {
     for (int r = 0; r < 9; ++r)
         for (int lf = 0; lf < 3; ++lf) t.Param.SicherheitBodenGlobal.Wert[r][lf] *= 1.5;
     TalpProgramm().Veraltet = 1;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string projekt = liste();
     const std::size_t a = standard.find("Grundbruch"), b = projekt.find("Grundbruch");
     ASSERT_NE(a, std::string::npos);
@@ -208,7 +208,7 @@ TEST_F(Standsicherheit, TheGlobalSafetyFactorsAreTheProjectsOwn) {
 TEST_F(Standsicherheit, ManyCollectivesPrintOnlyTheGoverningSettlement) {
     TALP_DATEN& t = Talp();
     t.Param.MaxTabellenLastkollektive = 1;
-    ASSERT_EQ(CalcTalpa(0), 0);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
     const std::string l = liste();
     EXPECT_TRUE(enthaelt(l, "LK 2:"));
     EXPECT_FALSE(enthaelt(l, "LK 1:"));
@@ -295,7 +295,7 @@ TEST_F(Standsicherheit, ResultantPositionFollowsTheSafetyConcept) {
     for (int norm : {0, 1}) {
         SetUp();
         Talp().Param.NormBoden = norm;
-        ASSERT_EQ(CalcTalpa(0), 0);
+        ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
         const std::string l = liste();
         const auto lage = l.find(norm == 1 ? "Zulässige Lage der Sohldruckresultierenden"
                                            : "Nachweis der zulässigen Ausmitte aus ständiger Last");

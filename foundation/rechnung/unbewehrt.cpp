@@ -130,7 +130,7 @@ bool teilflaechenpressung(std::FILE* l) {
         }
         if (!(N > 0.0) || bx < 0.0 || by < 0.0) {
             // The resultant lies outside the column (or the column carries no compression).
-            ac1eff[j] = ac2[j] = zul[j] = vorh[j] = frdu[j] = verh[j] = invers[j] = 2e100;
+            ac1eff[j] = ac2[j] = zul[j] = vorh[j] = frdu[j] = verh[j] = invers[j] = ZAV_NICHT_ERMITTELT;
             ausserhalb = true;
             continue;
         }

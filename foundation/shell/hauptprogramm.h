@@ -4,16 +4,17 @@
 #pragma once
 
 // The exit codes of a scripted run (TALP_SCRIPT set) that failed; a run in a window ends with 0
-// in each of these cases.  (3: a fatal stop, 4: a dry script, 5: an aborted calculation are
-// given elsewhere.)
-constexpr int kExitAbgelehnt = 2;  // refused before any work: arguments, folders, script, graphic mode
-constexpr int kExitEingabe = 6;    // the component's input (or the transferred data) cannot be read
-constexpr int kExitSpeichern = 7;  // leaving with saving, but the input file could not be written
-constexpr int kExitGesperrt = 8;   // the component is being worked on by another run
+// in each of these cases.  (3: a fatal stop and 4: a dry script are given elsewhere.)
+constexpr int kExitAbgelehnt = 2;              // refused before any work: arguments, folders, script, graphic mode
+constexpr int kExitBerechnungAbgebrochen = 5;  // a calculation of the run failed (TalpFehlgeschlagen)
+constexpr int kExitEingabe = 6;                // the component's input (or the transferred data) cannot be read
+constexpr int kExitSpeichern = 7;              // leaving with saving, but the input file could not be written
+constexpr int kExitGesperrt = 8;               // the component is being worked on by another run
 
 // The program's main function: start-up, main loop, leaving.  1 after leaving with saving, 0 in
-// every other case; in a scripted run 5 when a calculation failed (ScriptExitCode) and the codes
-// above for the failures they name.  Refusals before the graphic mode end the process.
+// every other case; in a scripted run kExitBerechnungAbgebrochen when a calculation failed
+// (ScriptExitCode) and the codes above for the failures they name.  Refusals before the graphic
+// mode end the process.
 int TalpMain(int argc, char** argv);
 
 // Writes the component's input file in one piece: into a new file beside it that takes its place

@@ -22,6 +22,7 @@
 #include "foundation/modell/lastueb.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/shell/shell.h"
+#include "foundation/shell/hauptprogramm.h"
 #include "foundation/rechnung/berechnung.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
@@ -173,7 +174,7 @@ void _fem_dateien_loeschen() {
 
 int ScriptExitCode(int code) {
     const char* skript = std::getenv("TALP_SCRIPT");
-    return skript && *skript && TalpBerechnungAbgebrochen() ? 5 : code;
+    return skript && *skript && TalpBerechnungAbgebrochen() ? kExitBerechnungAbgebrochen : code;
 }
 
 int _bearbeitung_abbrechen() {
@@ -186,7 +187,7 @@ int _bearbeitung_abbrechen() {
     _fem_dateien_loeschen();
     // A scripted run whose calculation was aborted ends with exit code 5, so that a batch job
     // sees the failure; a run in a window keeps the codes its environment expects.
-    if (ScriptExitCode(0) == 5) return 0x8005;
+    if (ScriptExitCode(0) == kExitBerechnungAbgebrochen) return 0x8005;
     return state().modus == kModusStuetzenfuss ? 0x8001 : 0x8000;
 }
 

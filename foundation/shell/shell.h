@@ -71,8 +71,8 @@ namespace shell {
 // The exit callback of the signal handling: leaves the sheets and the graphic mode and ends the
 // process with exit code 0.
 void _programm_abbrechen();
-// The exit code of a run: 5 in a scripted run (TALP_SCRIPT set) when a calculation of the run was
-// aborted with an error, else `code`.
+// The exit code of a run: kExitBerechnungAbgebrochen (5, hauptprogramm.h) in a scripted run
+// (TALP_SCRIPT set) when a calculation of the run was aborted with an error, else `code`.
 int ScriptExitCode(int code);
 // The close handler: asks "Aktuelle Bearbeitung abbrechen?"; 0 on no; on yes it leaves the sheets
 // and the graphic mode, removes the plate solver's work files and returns 0x8000 (0x8001 in the
