@@ -24,7 +24,6 @@
 #include "platform/fehlertext.h"
 #include "platform/gsu.h"
 #include "platform/window.h"
-#include "foundation/blaetter/bewehrungsblatt.h"
 #include "foundation/rechnung/bemhilfen.h"
 #include "foundation/rechnung/fundbieg.h"
 #include "foundation/modell/lastfall.h"
@@ -35,7 +34,7 @@
 #include "foundation/rechnung/standnachweis.h"
 #include "foundation/modell/eingabedatei.h"
 #include "foundation/rechnung/fortschritt.h"
-#include "foundation/blaetter/plattenwerte.h"
+#include "foundation/modell/plattenwerte.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/schubbemessung.h"
 #include "foundation/rechnung/stahlstuetzenfuss.h"
@@ -50,6 +49,7 @@
 #include "report/ioliwrt.h"
 #include "report/zavtext.h"
 #include "platform/modulereset.h"
+#include "platform/hookregistry.h"
 #include "dialog/imsgfort.h"
 #include "dialog/imsgbuffer.h"
 #include "stuetzenfuss/fussplatte.h"
@@ -98,7 +98,8 @@ struct Sammelpunkte {
 };
 
 struct CalcZustand {
-    TALP_PROGRAMM programm;
+    // The state of the run, kept by the model (the calculation reads and marks it).
+    static inline TALP_PROGRAMM& programm = TalpProgramm();
     std::FILE* liste = nullptr;
     std::FILE* ausgabe = nullptr;
     std::FILE* fehler = nullptr;
@@ -106,6 +107,7 @@ struct CalcZustand {
     std::string sicherungsDatei;
     SicherungsStand stand;
     TalpLastaufbauFn lastaufbau = nullptr;
+    TalpBewehrungswahlFn bewehrungswahl = nullptr;
     TalpSchrittFn schritte[SCHRITT_ANZAHL] = {nullptr, nullptr, &unbewehrt, &biegung, nullptr, &schub};
     int bewehrungBemessen = 0;
     PLATTENBEWEHRUNG bewehrung;
@@ -683,7 +685,6 @@ int TalpGeometriePruefen() {
     return 0;
 }
 
-TALP_PROGRAMM& TalpProgramm() { return Z().programm; }
 bool TalpBerechnungAbgebrochen() { return Z().abgebrochen; }
 std::FILE* TalpListe() { return Z().liste; }
 std::FILE* TalpFehlerliste() { return Z().fehler; }
@@ -706,10 +707,14 @@ double TalpFlaechenlast() {
 }
 
 void SetTalpLastaufbau(TalpLastaufbauFn fn) { Z().lastaufbau = fn; }
+void SetTalpBewehrungswahl(TalpBewehrungswahlFn fn) { Z().bewehrungswahl = fn; }
 void SetTalpSchritt(TalpSchritt k, TalpSchrittFn fn) {
     if (k >= 0 && k < SCHRITT_ANZAHL) Z().schritte[k] = fn;
 }
-void TalpCalcReset() { Z() = CalcZustand{}; }
+void TalpCalcReset() {
+    Z() = CalcZustand{};
+    ResetTalpProgramm();
+}
 PLATTENBEWEHRUNG& TalpPlattenbewehrung() { return Z().bewehrung; }
 
 void TalpArbeitsdatenAnpassen() {
@@ -1092,7 +1097,7 @@ int StartCalc(int flags) {
     const TALP_DATEN& t = Talp();
     const bool interaktiv = t.Param.InteraktiveBewehrungswahl &&
                             (t.Platte.InnereTragfaehigkeit || t.Platte.Durchstanzen || t.Platte.Schubbemessung);
-    if (r == 0 && interaktiv && z.bewehrungBemessen && EditBewehrungswahlPropertySheet()) {
+    if (r == 0 && interaktiv && z.bewehrungBemessen && z.bewehrungswahl && z.bewehrungswahl()) {
         z.programm.Veraltet = 1;
         r = CalcTalpa(1);
     }
@@ -1123,3 +1128,4 @@ int StartCalc(int flags) {
 }
 
 TALP_MODULE_RESET(Foundation, "foundation/rechnung/berechnung", TalpCalcReset)
+TALP_HOOK(Foundation, "SetTalpBewehrungswahl", [] { return Z().bewehrungswahl != nullptr; })
