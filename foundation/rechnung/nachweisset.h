@@ -1,7 +1,7 @@
 // The foundation's design-check set: the check definitions of the program, the building of the
-// set in the check library from the component's load cases, the design loads of the eleven check
-// groups taken from the generated load collectives, and the registration of the program's check
-// definition.
+// set in the check library from the component's load cases, and the design loads of the eleven
+// check groups taken from the generated load collectives (the registration of the program's check
+// definition is the model's, foundation/modell/nachweisdefinition.h).
 #pragma once
 
 #include <cstdio>
