@@ -17,24 +17,24 @@ function(talp_target_settings target)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# talp_library(NAME [DIR subdir] [SUBDIRS folder...] [DEPS lib...] [PRIVATE_DEPS lib...]
-#              [TEST_DEPS lib...])
+# talp_library(NAME [DIR subdir] [DEPS lib...] [PRIVATE_DEPS lib...] [TEST_DEPS lib...]
+#              [WINDOW_TESTS filter])
 #
-# Builds every *.cpp of the folder (or of DIR below it) and of its SUBDIRS that is not a
-# *_test.cpp into the static library NAME.  The *_test.cpp files of the same folders become the
-# test program NAME_tests, run by ctest.  A folder below that is not named in SUBDIRS (a
-# program's own sources, tools, data) takes no part in the library.
+# Builds every *.cpp of the folder (or of DIR below it) that is not a *_test.cpp into the static
+# library NAME.  The *_test.cpp files of the same folder become the test program NAME_tests, run
+# by ctest.  A folder below takes no part in the library: it is a library of its own (DIR), or a
+# program's own sources, tools or data.  Every folder is one library, so that the layer check
+# (scripts/check-layers.py) and the linker see each folder's links.
 function(talp_library name)
-  cmake_parse_arguments(ARG "" "DIR;WINDOW_TESTS" "SUBDIRS;DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;WINDOW_TESTS" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "talp_library(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
   set(dir "${CMAKE_CURRENT_SOURCE_DIR}")
   if(ARG_DIR)
     set(dir "${dir}/${ARG_DIR}")
   endif()
-  set(patterns "${dir}/*.cpp")
-  foreach(sub IN LISTS ARG_SUBDIRS)
-    list(APPEND patterns "${dir}/${sub}/*.cpp")
-  endforeach()
-  file(GLOB all_sources CONFIGURE_DEPENDS ${patterns})
+  file(GLOB all_sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   set(sources "")
   set(tests "")
   foreach(src IN LISTS all_sources)

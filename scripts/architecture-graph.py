@@ -105,6 +105,12 @@ def sources(root, libs, name):
     return [f for f in files if not any(os.path.join(folder, f).startswith(p + "/") for p in inner)]
 
 
+def named(f, text):
+    """Whether the document names the file: by its name, or by its path below the folder of the
+    library above (`rechnung/berechnung.cpp` in the table of foundation/)."""
+    return f"`{f}`" in text or f"/{f}`" in text
+
+
 def file_tables(root, libs, described):
     """Tables for the libraries none of whose files the rest of the document names."""
     lev = levels(libs)
@@ -112,7 +118,7 @@ def file_tables(root, libs, described):
     for name in sorted(libs, key=lambda n: (lev[n], n)):
         folder = libs[name][0]
         files = sources(root, libs, name)
-        if not files or any(f"`{f}`" in described for f in files):
+        if not files or any(named(f, described) for f in files):
             continue
         out += [f"`{folder}/` ({name}):", "", "| file | what it holds |", "|---|---|"]
         for f in files:
@@ -145,7 +151,7 @@ def main():
     head, tail = between(new, FILES_BEGIN, FILES_END)
     libs = libraries(root)
     new = head + file_tables(root, libs, head + tail) + tail
-    missing = [f"{libs[n][0]}/{f}" for n in sorted(libs) for f in sources(root, libs, n) if f"`{f}`" not in new]
+    missing = [f"{libs[n][0]}/{f}" for n in sorted(libs) for f in sources(root, libs, n) if not named(f, new)]
     if check:
         faults = 0
         if new != text:

@@ -22,7 +22,8 @@ def libraries(root):
         text = open(os.path.join(folder, "CMakeLists.txt"), encoding="utf-8").read()
         for call in re.finditer(r"talp_library\(([^)]*)\)", text, re.S):
             words = call.group(1).split()
-            name, lists, key = words[0], {"DEPS": [], "PRIVATE_DEPS": [], "TEST_DEPS": [], "DIR": [], "SUBDIRS": []}, None
+            name, key = words[0], None
+            lists = {"DEPS": [], "PRIVATE_DEPS": [], "TEST_DEPS": [], "DIR": [], "WINDOW_TESTS": []}
             for w in words[1:]:
                 if w in lists:
                     key = w

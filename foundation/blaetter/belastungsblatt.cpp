@@ -17,9 +17,8 @@
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/liste/belastung.h"
-#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
-#include "foundation/shell/shell.h"
 #include "foundation/blaetter/vorschau.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -57,7 +56,7 @@ Zustand& Z() {
 }
 
 bool wand() { return Talp().Param.Fundamenttyp == 1; }
-bool aufgerufen() { return Shell().modus == kModusAufgerufen; }
+bool aufgerufen() { return TalpProgramm().Modus == kModusAufgerufen; }
 
 void name(char* ziel, const char* quelle, int breite) {
     std::string s = quelle ? quelle : "";

@@ -16,9 +16,8 @@
 #include "dialog/ivatools.h"
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/modell/lastfall.h"
-#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
-#include "foundation/shell/shell.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
@@ -132,7 +131,7 @@ TEST_F(LastSheet, ConfirmingUnchangedTablesKeepsEveryRecord) {
 
 TEST_F(LastSheet, CalledModeKeepsTheTransferredColumnLoadsAndDesignValues) {
     anhaengen(1, LASTBILD_STUETZENLAST, {300.0});
-    Shell().modus = kModusAufgerufen;
+    TalpProgramm().Modus = kModusAufgerufen;
     const auto stuetze = saetze(LASTBILD_STUETZENLAST);
     schritt([](int s) {
         EXPECT_EQ(s, kLastSeiteEinzel);  // the sheet starts with the single loads
@@ -243,7 +242,7 @@ TEST_F(LastSheet, ManualRowWithoutSituationGetsLf2AndDefaultsAreStored) {
 }
 
 TEST_F(LastSheet, NoPagesInCalledModeWithoutChecks) {
-    Shell().modus = kModusAufgerufen;
+    TalpProgramm().Modus = kModusAufgerufen;
     Talp().Platte.InnereTragfaehigkeit = 0;
     Talp().Boden.Standsicherheit = 0;
     EXPECT_EQ(EditLastPropertySheet2(), 0);

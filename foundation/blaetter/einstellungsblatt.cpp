@@ -10,9 +10,8 @@
 #include "dialog/ilistwahl.h"
 #include "dialog/ivatools.h"
 #include "foundation/blaetter/eingabebeobachter.h"
-#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
-#include "foundation/shell/shell.h"
 #include "nad/inorm.h"
 #include "platform/brovwin.h"
 #include "platform/fontmetric.h"
@@ -40,8 +39,8 @@ Zustand& Z() {
     return z;
 }
 
-bool stuetzenfussModus() { return Shell().modus == kModusStuetzenfuss; }
-bool aufgerufen() { return Shell().modus == kModusAufgerufen; }
+bool stuetzenfussModus() { return TalpProgramm().Modus == kModusStuetzenfuss; }
+bool aufgerufen() { return TalpProgramm().Modus == kModusAufgerufen; }
 
 int* zustand(bool aktiv) { return aktiv ? &Z().aktiv : &Z().grau; }
 

@@ -12,9 +12,8 @@
 #include "dialog/isva.h"
 #include "foundation/blaetter/blattlauf_test.h"
 #include "foundation/blaetter/eingabebeobachter.h"
-#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
-#include "foundation/shell/shell.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -107,7 +106,7 @@ TEST_F(AllgParamSheet, StoredSteelColumnInPocketOpensAsSteelProfileWithBasePlate
 }
 
 TEST_F(AllgParamSheet, CalledModeOffersNoBasePlate) {
-    Shell().modus = kModusAufgerufen;
+    TalpProgramm().Modus = kModusAufgerufen;
     Talp().Param.Stuetzenanschluss = 2;
     Talp().Param.Fundamenttyp = 1;
     schritt([](int) { bestaetigen(); });
@@ -193,7 +192,7 @@ TEST_F(AllgParamSheet, CollectiveLimitBelowOneBecomesOne) {
 }
 
 TEST_F(AllgParamSheet, ColumnBaseModeHasOnlyTheOutputPage) {
-    Shell().modus = kModusStuetzenfuss;
+    TalpProgramm().Modus = kModusStuetzenfuss;
     schritt([](int) { bestaetigen(); });
     EXPECT_EQ(EditAllgParamPropertySheet(), 1);
     ASSERT_EQ(lauf.bilder.size(), 1u);
@@ -212,7 +211,7 @@ namespace {
 // sheet is cut ("Erläuterungen, Kommentare und Literaturverzeichnis" stood cut at the page's
 // edge), nothing lies over another.
 TEST_F(AllgParamSheet, TheColumnBaseOutputPageShowsEveryTextWhole) {
-    Shell().modus = kModusStuetzenfuss;
+    TalpProgramm().Modus = kModusStuetzenfuss;
     static std::vector<std::string> fehler;
     static bool gesehen;
     fehler.clear();

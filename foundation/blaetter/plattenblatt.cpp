@@ -16,7 +16,7 @@
 #include "dialog/itabtools.h"
 #include "foundation/rechnung/berechnung.h"
 #include "foundation/modell/projektdaten.h"
-#include "foundation/blaetter/plattenwerte.h"
+#include "foundation/modell/plattenwerte.h"
 #include "foundation/blaetter/vorschau.h"
 #include "material/lagermatten.h"
 #include "material/psbutton.h"

@@ -18,7 +18,7 @@
 #include "dialog/ivatools.h"
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/modell/projektdaten.h"
-#include "foundation/blaetter/plattenwerte.h"
+#include "foundation/modell/plattenwerte.h"
 #include "foundation/blaetter/plattenblatt.h"
 #include "foundation/blaetter/vorschau.h"
 #include "material/core/betonklasse.h"

@@ -13,7 +13,7 @@
 #include "base/ibauteil.h"
 #include "foundation/rechnung/berechnung.h"
 #include "foundation/modell/projektdaten.h"
-#include "foundation/blaetter/plattenwerte.h"
+#include "foundation/modell/plattenwerte.h"
 #include "material/lagermatten.h"
 #include "platform/brovwin.h"
 #include "platform/fontmetric.h"

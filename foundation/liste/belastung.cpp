@@ -11,7 +11,7 @@
 #include "lastmodell/loadcase.h"
 #include "foundation/liste/lastliste.h"
 #include "foundation/modell/lastfall.h"
-#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"

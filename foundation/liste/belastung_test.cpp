@@ -9,7 +9,7 @@
 #include "laststruktur/lastgraf.h"
 #include "lastmodell/loadcase.h"
 #include "foundation/modell/lastfall.h"
-#include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
 #include "report/ioliwrt.h"
 #include "tests/support/scriptedplatform.h"

@@ -7,7 +7,7 @@
 #include "base/ingo.h"
 #include "lastmodell/loadcase.h"
 #include "foundation/modell/lastfall.h"
-#include "foundation/rechnung/nachweisset.h"
+#include "foundation/modell/nachweisdefinition.h"
 #include "nad/inorm.h"
 #include "platform/brovwin.h"
 #include "report/ioliwrt.h"

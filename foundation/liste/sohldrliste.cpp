@@ -8,7 +8,7 @@
 
 #include "base/ingo.h"
 #include "boden/standerdwiderstand.h"
-#include "foundation/rechnung/lastresult.h"
+#include "foundation/modell/lastresult.h"
 #include "foundation/modell/projektdaten.h"
 #include "masque/sohldruck.h"
 #include "platform/brovgrft.h"

@@ -9,8 +9,7 @@
 #include "base/ingo.h"
 #include "boden/standsicherheit.h"
 #include "dialog/imsg.h"
-#include "foundation/rechnung/bemhilfen.h"
-#include "foundation/rechnung/standnachweis.h"
+#include "foundation/modell/standregeln.h"
 #include "foundation/modell/projektdaten.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
@@ -30,6 +29,25 @@ SystemZustand& S() {
 }
 
 }  // namespace
+
+const double SystemMassstaebe[SYSTEM_MASSSTAB_ANZAHL] = {25, 50, 75, 100, 125, 150, 175, 200, 250, 300, 350, 400};
+
+int SystemMassstabSuchen(const SYSTEM_ABMESSUNGEN& m) {
+    for (int k = 0; k < SYSTEM_MASSSTAB_ANZAHL; ++k) {
+        double f = 100.0 / SystemMassstaebe[k];
+        double L = 5.0 / f;
+        bool zuKlein;
+        if (!m.Streifen) {
+            zuKlein = L < m.a || L < m.b || 2.0 * L < m.h + m.a + m.KoecherHoehe;
+        } else {
+            zuKlein = L < m.b || L < 1.5 * m.b || L < 1.5;
+            if (m.Streifenart == 1 && L < 2.0 * m.StuetzeBy + m.Wandabstand) zuKlein = true;
+            if (m.Streifenart == 2 && L < 4.0 * m.StuetzeBy + m.Wandabstand) zuKlein = true;
+        }
+        if (!zuKlein) return k;
+    }
+    return -1;
+}
 
 int SystemMassstabIndex() { return S().index; }
 double SystemMassstabFaktor() { return S().faktor; }

@@ -7,6 +7,19 @@
 
 #include "report/iolischnitt.h"
 
+// The scale list of the system drawing (1:25 ... 1:400).
+constexpr int SYSTEM_MASSSTAB_ANZAHL = 12;
+extern const double SystemMassstaebe[SYSTEM_MASSSTAB_ANZAHL];
+
+// Dimensions the scale choice tests.
+struct SYSTEM_ABMESSUNGEN {
+    int Streifen = 0;     // 1 strip footing
+    int Streifenart = 0;  // 1 wall end, 2 wall gap
+    double a = 0, b = 0, h = 0, KoecherHoehe = 0, StuetzeBy = 0, Wandabstand = 0;
+};
+// Index of the first scale at which the footing fits a box of 5 cm, or -1 when none does.
+int SystemMassstabSuchen(const SYSTEM_ABMESSUNGEN& abm);
+
 // 0 a scale was found (SystemMassstabIndex/SystemMassstabFaktor hold it), 1 none fits: the
 // message goes out and the shared scale is marked as not chosen.
 int ZavPlotSystemMassstab();

@@ -6,7 +6,6 @@
 
 #include "base/iversdat.h"
 #include "foundation/modell/lastfall.h"
-#include "foundation/rechnung/nachweisset.h"
 #include "foundation/modell/eingabedatei.h"
 #include "foundation/modell/projektdaten.h"
 #include "steel/profilgen.h"

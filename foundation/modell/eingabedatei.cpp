@@ -19,7 +19,7 @@
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
 #include "foundation/modell/lastfall.h"
-#include "foundation/rechnung/nachweisset.h"
+#include "foundation/modell/nachweisdefinition.h"
 #include "foundation/modell/projektdaten.h"
 #include "nad/inorm.h"
 #include "platform/brovwin.h"

@@ -20,7 +20,7 @@
 #include "base/iversdat.h"
 #include "lastmodell/loadcase.h"
 #include "foundation/modell/lastfall.h"
-#include "foundation/rechnung/nachweisset.h"
+#include "foundation/modell/nachweisdefinition.h"
 #include "foundation/modell/projektdaten.h"
 #include "nad/inorm.h"
 #include "platform/scripted.h"
@@ -50,7 +50,7 @@ protected:
         ResetTalpDaten();
         ResetTalpDatei();
         ResetLastfallDaten();
-        ResetNachweisset();
+        ResetNachweisdefinition();
         ResetFussPlatteModul();
         ResetDatenDatei();
     }

@@ -1,6 +1,8 @@
 // The check rules shared by the stability sheet and the calculation: the switches of a check
-// mode, and whether the checks need the soil values.
+// mode, whether the checks need the soil values, and the soil layers as the checks' records.
 #include "foundation/modell/standregeln.h"
+
+#include <algorithm>
 
 #include "base/ingo.h"
 #include "foundation/modell/projektdaten.h"
@@ -43,4 +45,32 @@ int BodenkennwerteErforderlich() {
         if (b.Nachweisfuehrung == 2 && (b.Erdwiderstand || b.Grundbruch || b.Setzungen)) return 1;
     }
     return d.Platte.InnereTragfaehigkeit && b.Erdwiderstand == 1 && RundeDezimal(b.MobilZusatz, 2) > 0 ? 1 : 0;
+}
+
+void _ConvertBODEN_SCHICHT2STAND_SCHICHT(int* anzahl, std::vector<STAND_SCHICHT>* schichten) {
+    const BODEN_PROFIL& p = Talp().Boden.Profil;
+    schichten->clear();
+    // Soil values are needed whenever a profile is described (the check mode of the soil sheets
+    // narrows this where it is wired).
+    const int n = std::min(p.Anzahl, static_cast<int>(p.Schicht.size()));
+    for (int i = 0; i < n; ++i) {
+        const BODEN_SCHICHT& b = p.Schicht[i];
+        STAND_SCHICHT s;
+        Init_STAND_SCHICHT(&s);
+        // The name whole, up to the 31 characters the checks' layer record holds: the layer
+        // table of the list shows it so.
+        s.Name = b.Name.substr(0, 31);
+        s.d = b.d;
+        s.Gamma = b.Gamma;
+        s.GammaS = b.GammaS;
+        s.Phi = b.Phi;
+        s.c = b.c;
+        s.Kpgh = b.EigenKpgh ? b.Kpgh : -1.0;
+        s.DeltaP = b.EigenDeltaP ? b.DeltaP : -1.0;
+        s.Kappa = b.Kappa;
+        s.Em = b.EmO;
+        s.Typ = b.Typ;
+        schichten->push_back(s);
+    }
+    *anzahl = static_cast<int>(schichten->size());
 }

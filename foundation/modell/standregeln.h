@@ -1,5 +1,10 @@
-// The check rules of the stability sheet that the calculation uses as well.
+// The check rules of the stability sheet that the calculation uses as well, and the soil layers
+// of the project in the form the soil checks and the drawing of the soil profile take.
 #pragma once
+
+#include <vector>
+
+#include "boden/standsicherheit.h"
 
 // Applies the check mode (BODEN.Nachweisfuehrung) to the check switches: 0 (simple cases)
 // switches Regelfall, Resultierende and Kippen on and Setzungen, Gleiten, Grundbruch and
@@ -14,3 +19,7 @@ int SetStandNachweisModus();
 // settlement is checked.  Otherwise they are needed only for the plate design with a mobilised
 // passive earth pressure (MobilZusatz above 0).
 int BodenkennwerteErforderlich();
+
+// The layers of the project's soil profile as layer records of the soil checks (empty when the
+// checks need no soil values).
+void _ConvertBODEN_SCHICHT2STAND_SCHICHT(int* anzahl, std::vector<STAND_SCHICHT>* schichten);

@@ -154,25 +154,6 @@ double KoecherBhHeft411(int glatt, int konisch, double r, double N, double H, do
     return (glatt ? 0.53 : 0.42) * (n + 2.0 * std::fabs(H) + Zs);
 }
 
-const double SystemMassstaebe[SYSTEM_MASSSTAB_ANZAHL] = {25, 50, 75, 100, 125, 150, 175, 200, 250, 300, 350, 400};
-
-int SystemMassstabSuchen(const SYSTEM_ABMESSUNGEN& m) {
-    for (int k = 0; k < SYSTEM_MASSSTAB_ANZAHL; ++k) {
-        double f = 100.0 / SystemMassstaebe[k];
-        double L = 5.0 / f;
-        bool zuKlein;
-        if (!m.Streifen) {
-            zuKlein = L < m.a || L < m.b || 2.0 * L < m.h + m.a + m.KoecherHoehe;
-        } else {
-            zuKlein = L < m.b || L < 1.5 * m.b || L < 1.5;
-            if (m.Streifenart == 1 && L < 2.0 * m.StuetzeBy + m.Wandabstand) zuKlein = true;
-            if (m.Streifenart == 2 && L < 4.0 * m.StuetzeBy + m.Wandabstand) zuKlein = true;
-        }
-        if (!zuKlein) return k;
-    }
-    return -1;
-}
-
 double StreifenLasteinleitungsbreite(double d, double b) {
     double X = 5.6 * d - std::min(2.8 * d, b);
     return std::min(X, 2.0 * b);

@@ -1,8 +1,8 @@
 // Design aids of the foundation calculation that work on plain numbers: the distribution of the
 // bottom reinforcement after DAfStb Heft 240, the column-strip fraction, the transformation of the
 // zero-line moment onto the bar directions, the minimum d/a of Tafel 2.8, the required height of
-// an unreinforced plate, the pocket design force of DAfStb Heft 411, the scale list of the system
-// drawing and the working width of a strip footing with a wall end or gap.
+// an unreinforced plate, the pocket design force of DAfStb Heft 411 and the working width of a strip
+// footing with a wall end or gap.
 #pragma once
 
 // Shares of the moment per eighth of the symmetric width for the ratio r = c/b (edge strip,
@@ -40,19 +40,6 @@ double UnbewehrtHErf(double a, double sigmaBm, double fctd);
 // Horizontal design force B_h of a pocket wall after Heft 411 for the relative eccentricity r,
 // the column force N, the horizontal force H and the column steel force Zs.
 double KoecherBhHeft411(int glatt, int konisch, double r, double N, double H, double Zs);
-
-// The scale list of the system drawing (1:25 ... 1:400).
-constexpr int SYSTEM_MASSSTAB_ANZAHL = 12;
-extern const double SystemMassstaebe[SYSTEM_MASSSTAB_ANZAHL];
-
-// Dimensions the scale choice tests.
-struct SYSTEM_ABMESSUNGEN {
-    int Streifen = 0;     // 1 strip footing
-    int Streifenart = 0;  // 1 wall end, 2 wall gap
-    double a = 0, b = 0, h = 0, KoecherHoehe = 0, StuetzeBy = 0, Wandabstand = 0;
-};
-// Index of the first scale at which the footing fits a box of 5 cm, or -1 when none does.
-int SystemMassstabSuchen(const SYSTEM_ABMESSUNGEN& abm);
 
 // Working column of a strip footing with a wall end or gap: X = 5.6 d - min(2.8 d, b),
 // Y = min(X, 2 b) with the mean static depth d and the wall thickness b.

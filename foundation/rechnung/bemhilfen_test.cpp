@@ -124,24 +124,6 @@ TEST(Heft411, DesignForceOfThePocketWall) {
     EXPECT_NEAR(KoecherBhHeft411(0, 0, 0.67, 1000.0, -50.0, 100.0), 0.42 * 1200.0, 1e-9);
 }
 
-TEST(Systemmassstab, FirstScaleAtWhichTheFootingFits) {
-    SYSTEM_ABMESSUNGEN m;
-    m.a = 3.0;
-    m.b = 3.0;
-    m.h = 0.8;
-    m.KoecherHoehe = 1.0;
-    int k = SystemMassstabSuchen(m);
-    ASSERT_EQ(k, 2);
-    EXPECT_EQ(SystemMassstaebe[k], 75.0);
-    EXPECT_NEAR(100.0 / SystemMassstaebe[k], 1.3333, 1e-4);
-    m.a = 21.0;
-    EXPECT_EQ(SystemMassstabSuchen(m), -1);
-    SYSTEM_ABMESSUNGEN s;
-    s.Streifen = 1;
-    s.b = 1.2;
-    EXPECT_EQ(SystemMassstaebe[SystemMassstabSuchen(s)], 50.0);  // 1.5 b = 1.8 m fits 2.5 m
-}
-
 TEST(Streifen, WorkingWidthOfAWallEnd) {
     double d = 0.6 - 0.05;
     double Y = StreifenLasteinleitungsbreite(d, 0.24);

@@ -24,7 +24,6 @@
 #include "platform/fehlertext.h"
 #include "platform/gsu.h"
 #include "platform/window.h"
-#include "foundation/blaetter/bewehrungsblatt.h"
 #include "foundation/rechnung/bemhilfen.h"
 #include "foundation/rechnung/fundbieg.h"
 #include "foundation/modell/lastfall.h"
@@ -35,7 +34,7 @@
 #include "foundation/rechnung/standnachweis.h"
 #include "foundation/modell/eingabedatei.h"
 #include "foundation/rechnung/fortschritt.h"
-#include "foundation/blaetter/plattenwerte.h"
+#include "foundation/modell/plattenwerte.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/schubbemessung.h"
 #include "foundation/rechnung/stahlstuetzenfuss.h"
@@ -50,6 +49,7 @@
 #include "report/ioliwrt.h"
 #include "report/zavtext.h"
 #include "platform/modulereset.h"
+#include "platform/hookregistry.h"
 #include "dialog/imsgfort.h"
 #include "dialog/imsgbuffer.h"
 #include "stuetzenfuss/fussplatte.h"
@@ -98,7 +98,6 @@ struct Sammelpunkte {
 };
 
 struct CalcZustand {
-    TALP_PROGRAMM programm;
     std::FILE* liste = nullptr;
     std::FILE* ausgabe = nullptr;
     std::FILE* fehler = nullptr;
@@ -106,6 +105,7 @@ struct CalcZustand {
     std::string sicherungsDatei;
     SicherungsStand stand;
     TalpLastaufbauFn lastaufbau = nullptr;
+    TalpBewehrungswahlFn bewehrungswahl = nullptr;
     TalpSchrittFn schritte[SCHRITT_ANZAHL] = {nullptr, nullptr, &unbewehrt, &biegung, nullptr, &schub};
     int bewehrungBemessen = 0;
     PLATTENBEWEHRUNG bewehrung;
@@ -130,7 +130,7 @@ std::string modusTeil();
 
 // The component's list of this mode.
 std::string listenPfad() {
-    const TALP_PROGRAMM& p = Z().programm;
+    const TALP_PROGRAMM& p = TalpProgramm();
     if (p.Modus == 1) return std::string(GetComponentPath() ? GetComponentPath() : "") + "_tal.ZAV";
     const char* name = ComponentFileName((modusTeil() + ".ZAV").c_str());
     return name ? name : "";
@@ -174,14 +174,14 @@ void alteListeEntfernen() {
 }
 
 std::string modusTeil() {
-    const TALP_PROGRAMM& p = Z().programm;
+    const TALP_PROGRAMM& p = TalpProgramm();
     return ComponentModePart(p.Modus == 2 ? 2 : (p.Modus == 1 ? 1 : 0), p.ProzessNr);
 }
 
 bool hatKollektive(const LAST& g) { return g.Anzahl() > 0; }
 
 void historie(int ergebnis, int pass) {
-    const int modus = Z().programm.Modus;
+    const int modus = TalpProgramm().Modus;
     if (ergebnis > TALP_ERFOLG) {
         AppendHistory(modus == 1   ? "Fundamentberechnung mit Fehler abgebrochenührt"
                       : modus == 2 ? "Stützenfußberechnung mit Fehler abgebrochen"
@@ -198,7 +198,7 @@ void inhaltsblock(std::FILE* l, const std::string& titel) {
     const PARAM& pa = t.Param;
     const PLATTE& pl = t.Platte;
     const BODEN& bo = t.Boden;
-    const int modus = Z().programm.Modus;
+    const int modus = TalpProgramm().Modus;
     const bool stahl = pa.Fundamenttyp == 0 && pa.Stuetzenanschluss == 2;
     const bool beton = pl.InnereTragfaehigkeit || pl.Durchstanzen;
     if (modus == 0) {
@@ -208,8 +208,8 @@ void inhaltsblock(std::FILE* l, const std::string& titel) {
         std::fprintf(l, " %s\n", cp850::fromUtf8(name ? name : "").c_str());
     } else if (modus == 1) {
         std::fprintf(l, "#CONTENTS\n");
-        const char* text = std::strcmp(Z().programm.Aufrufer, "7Q-KORV") == 0 ? "Fundamentbemessung für Auflager A"
-                                                                              : "Fundamentbemessung";
+        const char* text = std::strcmp(TalpProgramm().Aufrufer, "7Q-KORV") == 0 ? "Fundamentbemessung für Auflager A"
+                                                                                : "Fundamentbemessung";
         std::fprintf(l, " %s\n", text);
         ZAV_setBookmark(l, 3, text);
         ZAV_setBookmark(l, 15, "");
@@ -684,7 +684,6 @@ int TalpGeometriePruefen() {
     return TALP_ERFOLG;
 }
 
-TALP_PROGRAMM& TalpProgramm() { return Z().programm; }
 bool TalpBerechnungAbgebrochen() { return Z().abgebrochen; }
 std::FILE* TalpListe() { return Z().liste; }
 std::FILE* TalpFehlerliste() { return Z().fehler; }
@@ -707,10 +706,14 @@ double TalpFlaechenlast() {
 }
 
 void SetTalpLastaufbau(TalpLastaufbauFn fn) { Z().lastaufbau = fn; }
+void SetTalpBewehrungswahl(TalpBewehrungswahlFn fn) { Z().bewehrungswahl = fn; }
 void SetTalpSchritt(TalpSchritt k, TalpSchrittFn fn) {
     if (k >= 0 && k < SCHRITT_ANZAHL) Z().schritte[k] = fn;
 }
-void TalpCalcReset() { Z() = CalcZustand{}; }
+void TalpCalcReset() {
+    Z() = CalcZustand{};
+    ResetTalpProgramm();
+}
 PLATTENBEWEHRUNG& TalpPlattenbewehrung() { return Z().bewehrung; }
 
 void TalpArbeitsdatenAnpassen() {
@@ -719,7 +722,7 @@ void TalpArbeitsdatenAnpassen() {
     PLATTE& pl = t.Platte;
     STUETZE& st = t.Stuetze;
     BODEN& bo = t.Boden;
-    if (Z().programm.Modus == 2) {
+    if (TalpProgramm().Modus == 2) {
         pa.Fundamenttyp = 0;
         pa.Stuetzenanschluss = 2;
         pa.BemessungslastenDirekt = 1;
@@ -774,7 +777,7 @@ namespace {
 std::string listentitel() {
     std::string titel;
     if (const char* v = LiesVersionsDatei("7Q-TALP")) titel = std::string(v).substr(0, 200);
-    if (Z().programm.Modus == 2) {
+    if (TalpProgramm().Modus == 2) {
         std::size_t k = titel.find("7Q-TALP");
         if (k != std::string::npos) titel = "7Q-TORVE-FEM-Stützenfuß" + titel.substr(k + 7);
     }
@@ -825,7 +828,7 @@ void sammellistenLeeren(int pass) {
 // elsewhere, an edited input file): nothing is calculated on them.  Checked in the first pass of a
 // foundation.
 std::vector<std::string> eingabefehlerSammeln(int pass) {
-    if (Z().programm.Modus == 2 || pass != 0) return {};
+    if (TalpProgramm().Modus == 2 || pass != 0) return {};
     std::vector<std::string> fehler = plattenEingabefehler();
     for (const std::string& e : bodenEingabefehler()) fehler.push_back(e);
     for (const std::string& e : materialEingabefehler()) fehler.push_back(e);
@@ -887,7 +890,7 @@ void streifenlastenQuerZurWand() {
 // (its text as it stands; which file, and why, on standard error), and the list of an earlier run
 // goes.
 std::FILE* ausgabelisteOeffnen(const std::string& teil) {
-    const TALP_PROGRAMM& p = Z().programm;
+    const TALP_PROGRAMM& p = TalpProgramm();
     std::FILE* l = nullptr;
     if (p.Modus == 1) {
         std::string name = std::string(GetComponentPath() ? GetComponentPath() : "") + "_tal.ZAV";
@@ -922,7 +925,7 @@ bool listenkopfSchreiben(std::FILE* l, const std::string& titel, int& ergebnis) 
     ZAV_reserveSpaceCM(l, 16.5);
     inhaltsblock(l, titel);
     abmessungen(l);
-    if (ergebnis == TALP_ERFOLG && Z().programm.Modus != 2) ergebnis = TalpGeometriePruefen();
+    if (ergebnis == TALP_ERFOLG && TalpProgramm().Modus != 2) ergebnis = TalpGeometriePruefen();
     if (ergebnis != TALP_ERFOLG || t.Lastfaelle || t.LastStahlbeton().Anzahl() != 0) return false;
     ZavZeilenVorschub(l, 1.0);
     _ZavTxtZeile(l, "%s", "╬bEs sind keine Lastfälle vorhanden: es wird nichts nachgewiesen.");
@@ -947,7 +950,7 @@ int stahlstuetzenfussBemessen() {
     if (t.Param.Fundamenttyp != 0 || t.Param.Stuetzenanschluss != 2) return TALP_ERFOLG;
     int ergebnis = TALP_ERFOLG;
     if (hatKollektive(t.LastStahl())) {
-        if (z.programm.Modus == 2)
+        if (TalpProgramm().Modus == 2)
             ergebnis = schritt(SCHRITT_STUETZENFUSS, 0.0);
         else
             ergebnis = seitenliste(kSeitenlisteStahl, SCHRITT_STUETZENFUSS, 0.0, 0, &stahlVorhanden);
@@ -1044,7 +1047,7 @@ int bemessungsschritte(std::FILE* l) {
 // The summary of a run that went through: the points not passed or not made, or that all went.
 void zusammenfassungSchreiben(std::FILE* l) {
     ZavSetLinkerRand(l, 0.0);
-    ZavUeberschrift(l, 1, "%s", Z().programm.Modus == 1 ? "Zusammenfassung Fundamentbemessung" : "Zusammenfassung");
+    ZavUeberschrift(l, 1, "%s", TalpProgramm().Modus == 1 ? "Zusammenfassung Fundamentbemessung" : "Zusammenfassung");
     if (ZavListeAnzahl(1) > 0) {
         ZavListe(1, 1, l);
         ZavZeilenVorschub(l, -1.0);
@@ -1126,12 +1129,12 @@ int CalcTalpa(int pass) {
     CalcZustand& z = Z();
     TALP_DATEN& t = Talp();
     const std::string titel = listentitel();
-    if (!z.programm.Veraltet) {
+    if (!TalpProgramm().Veraltet) {
         if (pass == 0) historie(TALP_ERFOLG, 0);
         MsgFortschritt_Close();
         return TALP_ERFOLG;
     }
-    z.programm.Veraltet = 0;
+    TalpProgramm().Veraltet = 0;
     SetNormAusgabe(t.Din1045Ausgabe2008 ? 0 : 1);
 
     const NutzerDaten nutzerDaten(t);
@@ -1143,7 +1146,7 @@ int CalcTalpa(int pass) {
     const std::vector<std::string> eingabefehler = eingabefehlerSammeln(pass);
     TalpArbeitsdatenAnpassen();
     // The footing as the block under a steel base plate, and the list options of the column base.
-    const StuetzenfussLauf stuetzenfuss(t, z.programm.Modus, z.programm.ProzessNr);
+    const StuetzenfussLauf stuetzenfuss(t, TalpProgramm().Modus, TalpProgramm().ProzessNr);
 
     int ergebnis = nachweiseAufbauen(pass, eingabefehler);
     if (ergebnis == TALP_ERFOLG && t.Param.Fundamenttyp == 1) streifenlastenQuerZurWand();
@@ -1174,7 +1177,7 @@ int CalcTalpa(int pass) {
     if (TalpFehlgeschlagen(ergebnis)) z.abgebrochen = true;
 
     nutzerDaten.zurueckschreiben(t);
-    if (ergebnis > TALP_ERFOLG) z.programm.Veraltet = 1;
+    if (ergebnis > TALP_ERFOLG) TalpProgramm().Veraltet = 1;
     historie(ergebnis, pass);
     MsgFortschritt_Close();
     return ergebnis;
@@ -1204,7 +1207,7 @@ int StartCalc(int flags) {
     }
     z.sicherung = pos;
     z.sicherungsDatei = eingabe;
-    if (z.programm.Veraltet) {
+    if (TalpProgramm().Veraltet) {
         RemoveComponentFile("_stl.zav");
         RemoveComponentFile("_grd.zav");
     }
@@ -1215,8 +1218,8 @@ int StartCalc(int flags) {
     const TALP_DATEN& t = Talp();
     const bool interaktiv = t.Param.InteraktiveBewehrungswahl &&
                             (t.Platte.InnereTragfaehigkeit || t.Platte.Durchstanzen || t.Platte.Schubbemessung);
-    if (r == TALP_ERFOLG && interaktiv && z.bewehrungBemessen && EditBewehrungswahlPropertySheet()) {
-        z.programm.Veraltet = 1;
+    if (r == TALP_ERFOLG && interaktiv && z.bewehrungBemessen && z.bewehrungswahl && z.bewehrungswahl()) {
+        TalpProgramm().Veraltet = 1;
         r = CalcTalpa(1);
     }
     if (r != TALP_ERFOLG) {
@@ -1246,3 +1249,4 @@ int StartCalc(int flags) {
 }
 
 TALP_MODULE_RESET(Foundation, "foundation/rechnung/berechnung", TalpCalcReset)
+TALP_HOOK(Foundation, "SetTalpBewehrungswahl", [] { return Z().bewehrungswahl != nullptr; })

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "foundation/modell/laufzustand.h"
 #include "foundation/rechnung/rechenergebnis.h"
 
 // flags: bit 1 (value 1) view the list afterwards, bit 2 (value 2) print it; 0 calculate only.
@@ -18,17 +19,6 @@ int StartCalc(int flags);
 // whole, TALP_BENUTZERABBRUCH aborted by the user; any other positive value is the first error code
 // of a design step.
 int CalcTalpa(int pass);
-
-// Program state that the calculation shares with the shell.
-struct TALP_PROGRAMM {
-    int Modus = 0;            // 0 foundation component, 1 called by another program, 2 column-base position
-    char Aufrufer[32] = "";   // caller name in mode 1
-    int ProzessNr = -1;       // mode 2: the process number of the position
-    int Veraltet = 1;         // results-stale flag: 1 while the output list does not match the data
-    char PositionNr[8] = "";  // mode 2: position number and title for the list head
-    char PositionTitel[52] = "";
-};
-TALP_PROGRAMM& TalpProgramm();
 
 // The list the calculation is writing (the output list or, for a while, a side list); null
 // outside a run.
@@ -62,6 +52,13 @@ enum TalpSchritt : int {
 };
 using TalpSchrittFn = int (*)(std::FILE* liste, double g);
 void SetTalpSchritt(TalpSchritt schritt, TalpSchrittFn fn);
+
+// The sheet "Wahl der Bewehrung" that a run with the interactive reinforcement choice opens after
+// its first pass, when that pass designed reinforcement: non-zero when the user confirmed a changed
+// choice, which is then calculated once more.  The sheets register it at start-up; without it the
+// first pass stands.
+using TalpBewehrungswahlFn = int (*)();
+void SetTalpBewehrungswahl(TalpBewehrungswahlFn fn);
 
 // The working strip of a strip footing during a run (wall end or gap, or a 1 m slice of a
 // through wall) and the other adaptations of the records to the foundation kind.

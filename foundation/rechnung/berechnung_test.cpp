@@ -13,6 +13,7 @@
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
 #include "dialog/imsgfort.h"
+#include "foundation/blaetter/bewehrungsblatt.h"
 #include "foundation/modell/lastfall.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "foundation/modell/beispiele.h"
@@ -40,6 +41,8 @@ protected:
         // The tree of actions and load cases is the program's (wired at start-up): these lists
         // are written without it, whatever other tests of the run wired.
         Set_Laststruktur_Quelle(nullptr);
+        // The reinforcement choice between the passes is the sheet's, as the wiring sets it.
+        SetTalpBewehrungswahl(&EditBewehrungswahlPropertySheet);
         SetPlattenUmriss(&Talp().Platte);
         Talp().Boden.Standsicherheit = 0;
         Talp().Platte.SohldruckAusgeben = 1;
@@ -271,12 +274,61 @@ TEST_F(Berechnung, TheBackupIsTakenOutOfTheInputFileAfterEveryCalculation) {
     EXPECT_EQ(readFile(inp), vorher);
 
     TalpCalcReset();
+    SetTalpBewehrungswahl(&EditBewehrungswahlPropertySheet);
     for (int i = 0; i < 2; ++i) {
         TalpProgramm().Veraltet = 1;
         // The reinforcement choice between the passes takes the bars as proposed.
         scripted::pushSheetResult(200);
         ASSERT_EQ(StartCalc(0), 0);
         EXPECT_EQ(readFile(inp), vorher);
+    }
+}
+
+int biegungen = 0;
+int bewehrungswahlen = 0;
+
+int gezaehlteBiegung(std::FILE*, double) {
+    ++biegungen;
+    return 0;
+}
+
+// The user keeps the proposed bars, or confirms a change.
+int bewehrungBehalten() {
+    ++bewehrungswahlen;
+    return 0;
+}
+int bewehrungGeaendert() {
+    ++bewehrungswahlen;
+    return 1;
+}
+
+// The run asks the reinforcement choice through its hook, once after a first pass that designed
+// reinforcement: a confirmed change is calculated in a second pass, an unchanged choice and a run
+// without the hook keep the first pass.
+TEST_F(Berechnung, TheReinforcementChoiceIsAskedThroughItsHookAndAChangeIsCalculatedOnceMore) {
+    ASSERT_TRUE(talp::test::writeFile(dir.file("POS1.INP"), ""));
+    Talp().Param.InteraktiveBewehrungswahl = 1;
+    Talp().Platte.InnereTragfaehigkeit = 1;
+    Talp().Platte.UnbewehrtPruefen = 0;
+    Talp().Platte.Durchstanzen = 0;
+    Talp().Platte.Schubbemessung = 0;
+    SetTalpSchritt(SCHRITT_BIEGUNG, &gezaehlteBiegung);
+    const struct {
+        TalpBewehrungswahlFn wahl;
+        int fragen, paesse;
+    } faelle[] = {
+        {nullptr, 0, 1},
+        {&bewehrungBehalten, 1, 1},
+        {&bewehrungGeaendert, 1, 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.fragen << " question(s), " << f.paesse << " pass(es)");
+        biegungen = bewehrungswahlen = 0;
+        SetTalpBewehrungswahl(f.wahl);
+        TalpProgramm().Veraltet = 1;
+        ASSERT_EQ(StartCalc(0), 0);
+        EXPECT_EQ(bewehrungswahlen, f.fragen);
+        EXPECT_EQ(biegungen, f.paesse);
     }
 }
 

@@ -19,7 +19,7 @@
 #include "foundation/rechnung/fundbieg.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/liste/lastliste.h"
-#include "foundation/rechnung/lastresult.h"
+#include "foundation/modell/lastresult.h"
 #include "foundation/rechnung/berechnung.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/liste/zavsystem.h"

@@ -20,7 +20,7 @@
 #include "dialog/imsg.h"
 #include "dialog/imsgfort.h"
 #include "foundation/modell/lastfall.h"
-#include "foundation/rechnung/lastresult.h"
+#include "foundation/modell/lastresult.h"
 #include "foundation/rechnung/standnachweis.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
@@ -57,13 +57,11 @@ constexpr int kLfGruppenBits[5] = {1, 2, 4, 8, 16};
 constexpr const char* kLfGruppen[5] = {"LF1", "LF2", "LF3", "LF3S", "LF3E"};
 
 struct Zustand {
-    bool registriert = false;
     bool erdbebenHinweis = false;
     std::vector<int> gespeicherteLfdNr;  // sequence numbers before the build
     int ersterStaendiger = -1;
     double koechergewicht = 0.0;
     double koecherflaeche = 0.0;
-    std::string situationsName;
     // aggregate of the load cases of one build
     int situationen = 0, lfBits = 0, lfGruppen = 0;
 };
@@ -783,106 +781,6 @@ int IstNachweisAktiv(int typ) {
     }
 }
 
-namespace {
-
-enum class Klasse { Staendig, Veraenderlich, Aussergewoehnlich, Erdbeben };
-
-Klasse klasseDerArt(int art) {
-    if (art == 1) return Klasse::Staendig;
-    if (art == 6 || art == 99 || art == 100) return Klasse::Aussergewoehnlich;
-    if (art == 7) return Klasse::Erdbeben;
-    return Klasse::Veraenderlich;
-}
-
-bool istBemessungswertanfrage(const BEIWERT_ANFRAGE* a) {
-    return a->Kategorie >= kBemessungslastEinwirkung && a->Kategorie <= kBemessungslastEinwirkung + 4;
-}
-
-int setze(double* f, double v1, double v2, double v3, double v4, int ergebnis) {
-    f[0] = v1;
-    f[1] = v2;
-    f[2] = v3;
-    f[3] = v4;
-    return ergebnis;
-}
-
-}  // namespace
-
-int Bodenbeiwerte1976(const BEIWERT_ANFRAGE* a, double* f) {
-    if (!a || !f) return 0;
-    if (a->Einwirkungsart > 100) return setze(f, 1.0, 1.0, 1.0, 1.0, 1);
-    const bool veraenderlich = klasseDerArt(a->Einwirkungsart) == Klasse::Veraenderlich;
-    if (a->Nachweistyp == 403 && veraenderlich) return setze(f, 0.0, 0.0, 0.0, 0.0, 0);
-    return setze(f, 1.0, 1.0, 1.0, veraenderlich ? 0.0 : 1.0, 1);
-}
-
-int Bodenbeiwerte2005(const BEIWERT_ANFRAGE* a, const BODEN_GAMMA& g, double* f) {
-    if (!a || !f) return 0;
-    const int s = a->Bemessungssituation;
-    int lf = 0;
-    if (s == 1)
-        lf = 0;
-    else if (s == 2)
-        lf = 1;
-    else if (s == 4 || s == 8 || s == 16)
-        lf = 2;
-    else
-        return setze(f, 0.0, 0.0, 0.0, 0.0, 0);
-    if (a->Einwirkungsart > 100) return setze(f, 1.0, 1.0, 0.0, 0.0, 1);
-    const Klasse k = klasseDerArt(a->Einwirkungsart);
-    const int typ = a->Nachweistyp;
-    const auto keinTeil = [f] { return setze(f, 0.0, 0.0, 0.0, 0.0, 0); };
-    if (typ == 433) {
-        if (k != Klasse::Staendig) return keinTeil();
-        return setze(f, 1.0, 1.0, g.GZ2_G, g.GZ2_G, 1);
-    }
-    // Accidental actions act in LF 3 of accidental loads only, earthquake actions in that of
-    // earthquake loads.
-    if ((k == Klasse::Aussergewoehnlich && s != 8) || (k == Klasse::Erdbeben && s != 16)) return keinTeil();
-    if (typ == 434 || typ == 435) {
-        // GZ 1B: gamma_G (row 5), gamma_G,inf (row 7), gamma_Q (row 8).
-        switch (k) {
-        case Klasse::Staendig:
-            return setze(f, 1.0, 1.0, g.E[5][lf], g.E[7][lf], 1);
-        case Klasse::Veraenderlich:
-            return setze(f, 1.0, 1.0, g.E[8][lf], 0.0, 1);
-        default:
-            return setze(f, 1.0, 1.0, g.E[5][lf], g.E[5][lf], 1);
-        }
-    }
-    if (typ == 431 || typ == 432 || typ == 436) {
-        // GZ 2: the serviceability factors of permanent and variable actions.
-        if (k == Klasse::Veraenderlich) return setze(f, 1.0, 1.0, g.GZ2_Q, 0.0, 1);
-        return setze(f, 1.0, 1.0, g.GZ2_G, g.GZ2_G, 1);
-    }
-    return keinTeil();
-}
-
-int Einwirkungsbeiwerte(const BEIWERT_ANFRAGE* a, double* psiLead, double* psi, double* gammaSup, double* gammaInf) {
-    if (!a) return 0;
-    const int typ = a->Nachweistyp;
-    double f[4] = {0.0, 0.0, 0.0, 0.0};
-    int r = 0;
-    if (istBemessungswertanfrage(a)) {
-        const double v = (typ == 11 || typ == 31) ? 1.0 : 0.0;
-        r = setze(f, v, v, v, v, 1);
-    } else if (typ == 401 || typ == 402 || typ == 404 || typ == 405 || typ == 406) {
-        r = Bodenbeiwerte1976(a, f);
-    } else if (typ == 403) {
-        r = a->Einwirkungsart == 1 ? Calc_Einwirkung_Beiwerte(a, &f[0], &f[1], &f[2], &f[3])
-                                   : setze(f, 0.0, 0.0, 0.0, 0.0, 0);
-    } else if (typ >= 431 && typ <= 436) {
-        r = Bodenbeiwerte2005(a, Talp().Param.GammaBoden, f);
-    } else {
-        r = Calc_Einwirkung_Beiwerte(a, &f[0], &f[1], &f[2], &f[3]);
-    }
-    *psiLead = f[0];
-    *psi = f[1];
-    *gammaSup = f[2];
-    *gammaInf = f[3];
-    return r;
-}
-
 // The checks free their parameter records (and the rows the library keeps with them) through the
 // library's check operations.
 void ZavHinweisErdbeben(std::FILE* l) {
@@ -966,18 +864,6 @@ void LastkollektiveBereinigen(LAST* gruppe) {
     gruppe->Kollektive = std::move(neu);
 }
 
-const char* SituationsName(int art, int index) {
-    static constexpr const char* kLang[5] = {"ständig und vorübergehend", "außergewöhnlich", "Erdbeben", "Ermüdung",
-                                             "Brand"};
-    static constexpr const char* kLf[3] = {"LF 1", "LF 2", "LF 3"};
-    std::string& s = zustand().situationsName;
-    if (art == 0 || art == 2)
-        s = (index >= 0 && index < 5) ? kLang[index] : "";
-    else
-        s = (index >= 0 && index < 3) ? kLf[index] : "";
-    return s.c_str();
-}
-
 int TalpLastaufbau() {
     TALP_DATEN& t = Talp();
     FreeAlleLAST();
@@ -993,20 +879,6 @@ int TalpLastaufbau() {
     TeilEinwirkung_ID_Zuruecksetzen();
     Set_Lastmodell_Extern(nullptr);
     return r;
-}
-
-void Registriere_TALPA_Nachweisdefinition() {
-    Zustand& z = zustand();
-    if (z.registriert) return;
-    Austausch_Einstellungen& e = Get_Austausch_Einstellungen();
-    e.Editorflags = 0x428;
-    e.Normfamilie = 0;
-    e.Nachweisflags = 132;
-    e.Nachweisoptionen = 11;
-    e.Definitionsdatei = kTalpaNachweisDatei;
-    Set_Einwirkung_Beiwerte_Hook(Einwirkungsbeiwerte);
-    Init_Nachweis_DefDatei();
-    z.registriert = true;
 }
 
 // The load-structure editor's settings of this program: its flags with the editor's own bits,
@@ -1041,17 +913,10 @@ int SchreibNachweisdaten(std::FILE* f) {
     return (f && Schreib_NachweisGruppe(f, ng)) ? 1 : 0;
 }
 
-int TALPA_NachweisdefinitionRegistriert() { return zustand().registriert ? 1 : 0; }
-
-int LiesNachweisdaten(std::FILE* f) {
-    Registriere_TALPA_Nachweisdefinition();
-    if (!f) return 1;
-    return Lies_Nachweise_Abgleich(f) == 1 ? 0 : 1;
-}
-
 void ResetNachweisset() {
     Destroy_TALPA_Nachweise();
     zustand() = Zustand{};
+    ResetNachweisdefinition();
 }
 
 TALP_MODULE_RESET(Foundation, "foundation/rechnung/nachweisset", ResetNachweisset)

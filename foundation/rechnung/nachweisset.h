@@ -1,11 +1,12 @@
 // The foundation's design-check set: the check definitions of the program, the building of the
-// set in the check library from the component's load cases, the design loads of the eleven check
-// groups taken from the generated load collectives, and the registration of the program's check
-// definition.
+// set in the check library from the component's load cases, and the design loads of the eleven
+// check groups taken from the generated load collectives (the registration of the program's check
+// definition is the model's, foundation/modell/nachweisdefinition.h).
 #pragma once
 
 #include <cstdio>
 
+#include "foundation/modell/nachweisdefinition.h"
 #include "foundation/modell/projektdaten.h"
 
 struct NachweisGruppe;
@@ -13,15 +14,6 @@ struct BEIWERT_ANFRAGE;
 struct NachweisOps;
 struct LkGruppenOps;
 
-// Name of the program's check-definition file.
-constexpr const char* kTalpaNachweisDatei = "NACH0057.DEF";
-
-// Registers the program's check definition once per run.
-void Registriere_TALPA_Nachweisdefinition();
-// 1 when the definition is registered, else 0.
-int TALPA_NachweisdefinitionRegistriert();
-// Registers if not yet done and reads the check data of an older input file; 0 success, 1 failure.
-int LiesNachweisdaten(std::FILE* f);
 // Writes the set in the library's text; 1 when written or when there is no set, 0 when writing
 // failed.
 int SchreibNachweisdaten(std::FILE* f);
@@ -47,16 +39,6 @@ int EditNachweisVerwaltung();
 NachweisGruppe* TALPA_Nachweise();
 // Gives the load cases back their sequence numbers from before the build.
 void TeilEinwirkung_ID_Zuruecksetzen();
-// The factor callback of the check library: 1 when the action takes part with the factors given,
-// 0 when it takes no part (or the query is null).
-int Einwirkungsbeiwerte(const BEIWERT_ANFRAGE* anfrage, double* psiLead, double* psi, double* gammaSup,
-                        double* gammaInf);
-// The soil tables of the callback: global safety (DIN 1054 (11.76)) and partial factors of
-// DIN 1054 (1.05) taken from the project's factors.  f: psi lead, psi, gamma unfavourable,
-// gamma favourable; the result is 1 when the action takes part, 0 (f all 0) when it takes none.
-int Bodenbeiwerte1976(const BEIWERT_ANFRAGE* anfrage, double* f);
-int Bodenbeiwerte2005(const BEIWERT_ANFRAGE* anfrage, const BODEN_GAMMA& gamma, double* f);
-
 // The note on the load combinations with earthquake loads, written when the last build left the
 // earthquake load cases out of the LF 3 combinations with wind, snow and temperature.
 void ZavHinweisErdbeben(std::FILE* l);
@@ -67,8 +49,6 @@ bool ErdbebenHinweisGesetzt();
 int BemessungslastenErmitteln();
 // Drops empty and repeated collectives (the first is always kept).
 void LastkollektiveBereinigen(LAST* gruppe);
-// Long name of a situation for the group kind (static buffer, overwritten by the next call).
-const char* SituationsName(int art, int index);
 // Index of the first permanent load case met by the last walk (-1 none) and the pocket weight
 // (kN) that the pocket group adds to it; the pocket's outer footprint (m²).  Both are 0 but for a
 // single footing with a pocket, set by every calculation run.

@@ -8,7 +8,7 @@
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "boden/standerdwiderstand.h"
-#include "foundation/rechnung/lastresult.h"
+#include "foundation/modell/lastresult.h"
 #include "masque/sohldruck.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "foundation/liste/lastliste.h"
 #include "foundation/rechnung/rechenergebnis.h"
 #include "foundation/modell/standregeln.h"
-#include "foundation/rechnung/lastresult.h"
+#include "foundation/modell/lastresult.h"
 #include "foundation/rechnung/nachweisset.h"
 #include "foundation/modell/projektdaten.h"
 #include "report/ioliwrt.h"
@@ -356,34 +356,6 @@ void setzung(std::FILE* l, Lauf& lauf) {
 STANDNACHWEIS_ZUSTAND& StandnachweisZustand() { return zustand(); }
 
 void ResetStandnachweis() { zustand() = STANDNACHWEIS_ZUSTAND{}; }
-
-void _ConvertBODEN_SCHICHT2STAND_SCHICHT(int* anzahl, std::vector<STAND_SCHICHT>* schichten) {
-    const BODEN_PROFIL& p = Talp().Boden.Profil;
-    schichten->clear();
-    // Soil values are needed whenever a profile is described (the check mode of the soil sheets
-    // narrows this where it is wired).
-    const int n = std::min(p.Anzahl, static_cast<int>(p.Schicht.size()));
-    for (int i = 0; i < n; ++i) {
-        const BODEN_SCHICHT& b = p.Schicht[i];
-        STAND_SCHICHT s;
-        Init_STAND_SCHICHT(&s);
-        // The name whole, up to the 31 characters the checks' layer record holds: the layer
-        // table of the list shows it so.
-        s.Name = b.Name.substr(0, 31);
-        s.d = b.d;
-        s.Gamma = b.Gamma;
-        s.GammaS = b.GammaS;
-        s.Phi = b.Phi;
-        s.c = b.c;
-        s.Kpgh = b.EigenKpgh ? b.Kpgh : -1.0;
-        s.DeltaP = b.EigenDeltaP ? b.DeltaP : -1.0;
-        s.Kappa = b.Kappa;
-        s.Em = b.EmO;
-        s.Typ = b.Typ;
-        schichten->push_back(s);
-    }
-    *anzahl = static_cast<int>(schichten->size());
-}
 
 void _SetLastTitelNorm() {
     struct Titel {

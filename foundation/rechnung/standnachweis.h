@@ -9,9 +9,6 @@
 
 #include "boden/standsicherheit.h"
 
-// The layers of the project's soil profile as layer records of the soil checks (empty when the
-// checks need no soil values).
-void _ConvertBODEN_SCHICHT2STAND_SCHICHT(int* anzahl, std::vector<STAND_SCHICHT>* schichten);
 // The foundation record of the soil checks from the project records.
 void _SetStand(STAND* s);
 // The titles of the check groups for the edition of DIN 1054 of the project (PARAM.NormBoden);

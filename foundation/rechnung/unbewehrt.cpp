@@ -13,7 +13,7 @@
 #include "foundation/rechnung/bemhilfen.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/liste/lastliste.h"
-#include "foundation/rechnung/lastresult.h"
+#include "foundation/modell/lastresult.h"
 #include "foundation/modell/projektdaten.h"
 #include "material/core/betonklasse.h"
 #include "platform/brovwin.h"

@@ -5,15 +5,7 @@
 #include <string>
 #include <vector>
 
-// Modes of the run.
-constexpr int kModusFundament = 0;     // a foundation component
-constexpr int kModusAufgerufen = 1;    // called by another program (7Q-KORV)
-constexpr int kModusStuetzenfuss = 2;  // a stand-alone steel column-base position
-
-// Sub-modes of the called mode.
-constexpr int kUntermodusKeiner = 0;
-constexpr int kUntermodusInput = 1;  // third argument "INPUT": answer with a return record
-constexpr int kUntermodusCalc = 2;   // third argument "CALC": calculate at once, save and end
+#include "foundation/modell/laufzustand.h"
 
 // State of the run (one instance).
 struct TalpShell {

@@ -39,6 +39,7 @@
 #include "foundation/modell/eingabedatei.h"
 #include "foundation/shell/indexblatt.h"
 #include "foundation/blaetter/belastungsblatt.h"
+#include "foundation/blaetter/bewehrungsblatt.h"
 #include "foundation/shell/hauptprogramm.h"
 #include "foundation/shell/shell.h"
 #include "foundation/rechnung/stahlstuetzenfuss.h"
@@ -144,6 +145,8 @@ void TalpStartEinrichten() {
     // The steel column base on its footing.
     SetTalpSchritt(SCHRITT_STUETZENFUSS, &StahlStuetzenfussSchritt);
     SetFussPlatteFaktorTabelle(&fussPlatteFaktoren);
+    // The reinforcement choice after a run that designed reinforcement.
+    SetTalpBewehrungswahl(&EditBewehrungswahlPropertySheet);
     // The column-base sheet.
     stuetzenfussblattEinrichten();
     // The previews of the input sheets show the system drawing.

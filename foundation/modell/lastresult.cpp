@@ -1,6 +1,6 @@
 // Load resultants of a collective (moved, summed, within a polygon, on the base) and the edge
 // distances of the column or the loaded area on the plate.
-#include "foundation/rechnung/lastresult.h"
+#include "foundation/modell/lastresult.h"
 
 #include <algorithm>
 #include <cmath>

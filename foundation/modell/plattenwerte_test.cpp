@@ -1,6 +1,6 @@
 // The values of the plate sheet: display units and choices, columns of every kind, design and
 // shear sections, the column positions, the input checks in order, and the punching limits.
-#include "foundation/blaetter/plattenwerte.h"
+#include "foundation/modell/plattenwerte.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // Load resultants worked by hand: lever arms, sums, loads inside a polygon, surface loads at
 // the centroid, the base resultant, and the edge distances of columns and loaded areas.
-#include "foundation/rechnung/lastresult.h"
+#include "foundation/modell/lastresult.h"
 #include "tests/support/testsupport.h"
 
 #include <gtest/gtest.h>

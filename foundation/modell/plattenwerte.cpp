@@ -1,6 +1,6 @@
 // The values of the plate sheet: the display block filled from the records and taken back, the
 // standard and extra design sections, the shear sections, the input checks and punching limits.
-#include "foundation/blaetter/plattenwerte.h"
+#include "foundation/modell/plattenwerte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -337,4 +337,4 @@ void DurchstanzGrenzenAnwenden() {
 
 void ResetPlattenWerte() { Z() = Zustand{}; }
 
-TALP_MODULE_RESET(Foundation, "foundation/blaetter/plattenwerte", ResetPlattenWerte)
+TALP_MODULE_RESET(Foundation, "foundation/modell/plattenwerte", ResetPlattenWerte)

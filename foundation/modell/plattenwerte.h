@@ -5,7 +5,8 @@
 // limits of the punching values.
 //
 // The working copies are complete copies of the global records; nothing here changes the global
-// records.  Main thread only; the state lives in this module.
+// records.  Main thread only; the state lives in this module.  The values stand below the sheets
+// because the calculation runs the same input checks before a run.
 #pragma once
 
 #include <string>

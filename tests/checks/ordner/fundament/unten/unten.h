@@ -1,0 +1,4 @@
+// The lower folder of the layer check's test tree.
+#pragma once
+
+int unten();
