@@ -945,7 +945,6 @@ int belastungUndBodensituation(std::FILE* l) {
 // The steel column base of a single footing with a base plate: its step into the list (the
 // column-base mode) or into its side list; the footing's column is then the base plate.
 int stahlstuetzenfussBemessen() {
-    CalcZustand& z = Z();
     TALP_DATEN& t = Talp();
     if (t.Param.Fundamenttyp != 0 || t.Param.Stuetzenanschluss != 2) return TALP_ERFOLG;
     int ergebnis = TALP_ERFOLG;
