@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +36,8 @@ double prozess_sekunden() {
 }
 
 void BM_StuetzenfussAutoNetzGegenFest20(benchmark::State& state) {
-    const fs::path dir = fs::temp_directory_path() / "talp_netz_bench";
+    // A folder of this process: runs side by side (other work trees on the machine) keep apart.
+    const fs::path dir = fs::temp_directory_path() / ("talp_netz_bench." + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "DATA");
     fs::create_directories(dir / "TEMP");

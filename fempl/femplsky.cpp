@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -402,6 +403,113 @@ __attribute__((target("avx2,fma"))) inline void kachel(const double* const* a, c
     s[3][2] = c32;
 }
 
+// The same sums with AVX-512 for processors that have it: the first eight values of a row of the
+// work block in one register of eight, the last four in one of four, so that a row takes eight
+// fused multiply-adds instead of twelve. Every sum takes the same operations in the same order as
+// in kachel (the lanes of a register are independent), so both give the same bits. The work
+// block's rows are sixteen apart here (aligned to the registers). Called, not inlined, from the
+// AVX2 factorisation, once per tile.
+constexpr int BreiteZeile = 16;  // distance of the work block's rows with AVX-512
+
+__attribute__((target("avx512f,avx2,fma"), noinline)) void kachel512(const double* const* a, const double* P,
+                                                                     int anzahl, __m256d (*s)[Viertel]) {
+    static_assert(ZeilenBlock == 4 && SpaltenBlock == 12, "the tile is written out for 4 x 12");
+    const double *a0 = a[0], *a1 = a[1], *a2 = a[2], *a3 = a[3];
+    __m512d c0 = _mm512_setzero_pd(), c1 = c0, c2 = c0, c3 = c0;
+    __m256d d0 = _mm256_setzero_pd(), d1 = d0, d2 = d0, d3 = d0;
+    for (int k = 0; k < anzahl; ++k) {
+        const double* y = P + static_cast<std::ptrdiff_t>(k) * BreiteZeile;
+        const __m512d y0 = _mm512_load_pd(y);
+        const __m256d y1 = _mm256_load_pd(y + 8);
+        __m512d x = _mm512_set1_pd(a0[k]);
+        c0 = _mm512_fmadd_pd(x, y0, c0);
+        d0 = _mm256_fmadd_pd(_mm256_set1_pd(a0[k]), y1, d0);
+        x = _mm512_set1_pd(a1[k]);
+        c1 = _mm512_fmadd_pd(x, y0, c1);
+        d1 = _mm256_fmadd_pd(_mm256_set1_pd(a1[k]), y1, d1);
+        x = _mm512_set1_pd(a2[k]);
+        c2 = _mm512_fmadd_pd(x, y0, c2);
+        d2 = _mm256_fmadd_pd(_mm256_set1_pd(a2[k]), y1, d2);
+        x = _mm512_set1_pd(a3[k]);
+        c3 = _mm512_fmadd_pd(x, y0, c3);
+        d3 = _mm256_fmadd_pd(_mm256_set1_pd(a3[k]), y1, d3);
+    }
+    // (the extractions with a full mask keep the compiler's header from reading an undefined register)
+    const __m512d c[ZeilenBlock] = {c0, c1, c2, c3};
+    const __m256d d[ZeilenBlock] = {d0, d1, d2, d3};
+    for (int q = 0; q < ZeilenBlock; ++q) {
+        s[q][0] = _mm512_maskz_extractf64x4_pd(0xFF, c[q], 0);
+        s[q][1] = _mm512_maskz_extractf64x4_pd(0xFF, c[q], 1);
+        s[q][2] = d[q];
+    }
+}
+
+// Turns eight registers of eight round: afterwards r[t] holds entry t of each register before.
+// (The forms with a full mask keep the compiler's header from reading an undefined register.)
+__attribute__((target("avx512f"))) inline void transponieren8(__m512d (&r)[8]) {
+    const __m512d a0 = _mm512_maskz_unpacklo_pd(0xFF, r[0], r[1]), a1 = _mm512_maskz_unpackhi_pd(0xFF, r[0], r[1]);
+    const __m512d a2 = _mm512_maskz_unpacklo_pd(0xFF, r[2], r[3]), a3 = _mm512_maskz_unpackhi_pd(0xFF, r[2], r[3]);
+    const __m512d a4 = _mm512_maskz_unpacklo_pd(0xFF, r[4], r[5]), a5 = _mm512_maskz_unpackhi_pd(0xFF, r[4], r[5]);
+    const __m512d a6 = _mm512_maskz_unpacklo_pd(0xFF, r[6], r[7]), a7 = _mm512_maskz_unpackhi_pd(0xFF, r[6], r[7]);
+    // the 128-bit lanes: 0x88 takes lanes 0 and 2 of each, 0xDD lanes 1 and 3
+    const __m512d b0 = _mm512_maskz_shuffle_f64x2(0xFF, a0, a2, 0x88),
+                  b1 = _mm512_maskz_shuffle_f64x2(0xFF, a0, a2, 0xDD);
+    const __m512d b2 = _mm512_maskz_shuffle_f64x2(0xFF, a1, a3, 0x88),
+                  b3 = _mm512_maskz_shuffle_f64x2(0xFF, a1, a3, 0xDD);
+    const __m512d b4 = _mm512_maskz_shuffle_f64x2(0xFF, a4, a6, 0x88),
+                  b5 = _mm512_maskz_shuffle_f64x2(0xFF, a4, a6, 0xDD);
+    const __m512d b6 = _mm512_maskz_shuffle_f64x2(0xFF, a5, a7, 0x88),
+                  b7 = _mm512_maskz_shuffle_f64x2(0xFF, a5, a7, 0xDD);
+    r[0] = _mm512_maskz_shuffle_f64x2(0xFF, b0, b4, 0x88);
+    r[4] = _mm512_maskz_shuffle_f64x2(0xFF, b0, b4, 0xDD);
+    r[2] = _mm512_maskz_shuffle_f64x2(0xFF, b1, b5, 0x88);
+    r[6] = _mm512_maskz_shuffle_f64x2(0xFF, b1, b5, 0xDD);
+    r[1] = _mm512_maskz_shuffle_f64x2(0xFF, b2, b6, 0x88);
+    r[5] = _mm512_maskz_shuffle_f64x2(0xFF, b2, b6, 0xDD);
+    r[3] = _mm512_maskz_shuffle_f64x2(0xFF, b3, b7, 0x88);
+    r[7] = _mm512_maskz_shuffle_f64x2(0xFF, b3, b7, 0xDD);
+}
+
+// The first `anzahl` (0 .. 8) lanes.
+inline __mmask8 vorne(int anzahl) {
+    return anzahl >= 8 ? static_cast<__mmask8>(0xFF)
+                       : static_cast<__mmask8>((1u << static_cast<unsigned>(std::max(anzahl, 0))) - 1u);
+}
+
+// The block's columns into the AVX-512 work block and back, eight columns by eight rows at a time
+// turned round in registers: column p has laenge[p] entries from spalte[p] on (row k of the work
+// block at spalte[p][k]); the work block has rows up to `zeilen` rounded up to eight, all sixteen
+// values of each written on the way in (zero past a column's entries and past the ns columns).
+// Only data moves: the same bits as one value at a time.
+__attribute__((target("avx512f"), noinline)) void einlesen512(double* P, const double* const* spalte, const int* laenge,
+                                                              int ns, int zeilen) {
+    for (int g = 0; g < BreiteZeile; g += 8)
+        for (int k0 = 0; k0 < zeilen; k0 += 8) {
+            __m512d r[8];
+            for (int c = 0; c < 8; ++c) {
+                const int p = g + c;
+                r[c] = p < ns && laenge[p] > k0 ? _mm512_maskz_loadu_pd(vorne(laenge[p] - k0), spalte[p] + k0)
+                                                : _mm512_setzero_pd();
+            }
+            transponieren8(r);
+            for (int t = 0; t < 8; ++t) _mm512_store_pd(P + (k0 + t) * BreiteZeile + g, r[t]);
+        }
+}
+
+__attribute__((target("avx512f"), noinline)) void zurueckschreiben512(const double* P, double* const* spalte,
+                                                                      const int* laenge, int ns, int zeilen) {
+    for (int g = 0; g < ns; g += 8)
+        for (int k0 = 0; k0 < zeilen; k0 += 8) {
+            __m512d r[8];
+            for (int t = 0; t < 8; ++t) r[t] = _mm512_load_pd(P + (k0 + t) * BreiteZeile + g);
+            transponieren8(r);
+            for (int c = 0; c < 8 && g + c < ns; ++c) {
+                const int p = g + c;
+                if (laenge[p] > k0) _mm512_mask_storeu_pd(spalte[p] + k0, vorne(laenge[p] - k0), r[c]);
+            }
+        }
+}
+
 // Divides entries 1 .. h of a column by the pivots d[1 .. h] of their rows (a zero pivot, of a
 // fixed freedom, clears the entry) and returns the sum of the entries times their quotients.
 __attribute__((target("avx2,fma"))) double teilen_avx2(double* dj, int h, const double* d) {
@@ -446,8 +554,9 @@ __attribute__((target("avx2,fma"))) inline void vorwaerts_spalte(const double* d
 // With v the forward reduction of v runs alongside: each column's step follows as soon as the
 // column is factorised, while it is in the cache.
 // The kernel is formed for each use (columns from a source or in place, with or without the
-// forward reduction), so that the plain factorisation carries nothing of the others.
-template <bool ausQuelle, bool vorwaerts>
+// forward reduction), so that the plain factorisation carries nothing of the others; `breit` takes
+// the tiles' sums with AVX-512 (kachel512: the same bits).
+template <bool ausQuelle, bool vorwaerts, bool breit = false>
 __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const double* quelle, const double* feder,
                                                             const int32_t* adr, int n, double* v) {
     int fehler = 0;
@@ -467,7 +576,9 @@ __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const dou
         rueck[static_cast<size_t>(n - j)] = *dj;
         if (pivot_fehlt(*dj, original)) fehler = j;
     };
-    // Work block: row r of the block's columns at P[(j0 - 1 - r) * SpaltenBlock + p].
+    // Work block: row r of the block's columns at P[(j0 - 1 - r) * Zeile + p] (for AVX-512 the rows
+    // aligned to its registers).
+    constexpr int Zeile = breit ? BreiteZeile : SpaltenBlock;
     std::vector<double> arbeit;
     for (int j0 = 1; j0 <= n; j0 += SpaltenBlock) {
         const int j1 = std::min(n + 1, j0 + SpaltenBlock);
@@ -481,13 +592,33 @@ __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const dou
         for (int p = 0; p < ns; ++p) tiefste = std::min(tiefste, oben(spalte[p]));
         if (ns > 0 && tiefste + 1 < j0) {
             const int zeilen = j0 - tiefste;  // rows j0 - 1 down to tiefste
-            arbeit.assign(static_cast<size_t>(zeilen) * SpaltenBlock, 0.0);
-            double* P = arbeit.data();
-            for (int p = 0; p < ns; ++p) {
-                const int j = spalte[p];
-                const double* dj = diagonale(j);
-                for (int r = std::max(oben(j), tiefste); r < j0; ++r) P[(j0 - 1 - r) * SpaltenBlock + p] = dj[j - r];
+            double* P = nullptr;
+            // column p from row j0 - 1 up, its entries from its top on
+            double* anfang[SpaltenBlock];
+            int laenge[SpaltenBlock];
+            if constexpr (breit) {
+                for (int p = 0; p < ns; ++p) {
+                    laenge[p] = j0 - oben(spalte[p]);
+                    anfang[p] = diagonale(spalte[p]) + (laenge[p] > 0 ? spalte[p] - j0 + 1 : 0);
+                }
+                const size_t platz = static_cast<size_t>((zeilen + 7) / 8 * 8) * Zeile + 8;
+                if (arbeit.size() < platz) arbeit.resize(platz);
+                P = arbeit.data();
+                P += (64 - reinterpret_cast<uintptr_t>(P) % 64) % 64 / sizeof(double);
+                einlesen512(P, anfang, laenge, ns, zeilen);
+            } else {
+                arbeit.assign(static_cast<size_t>(zeilen) * Zeile, 0.0);
+                P = arbeit.data();
+                for (int p = 0; p < ns; ++p) {
+                    const int j = spalte[p];
+                    const double* dj = diagonale(j);
+                    for (int r = std::max(oben(j), tiefste); r < j0; ++r) P[(j0 - 1 - r) * Zeile + p] = dj[j - r];
+                }
             }
+            // the top rows of the block's columns side by side (none past ns)
+            alignas(32) double obenZeile[SpaltenBlock];
+            for (int p = 0; p < SpaltenBlock; ++p)
+                obenZeile[p] = p < ns ? oben(spalte[p]) : std::numeric_limits<double>::infinity();
             // The next block's columns lie in one run behind this block's; they are fetched into
             // the cache a few lines per tile while this block is reduced.
             const double* naechste = ausQuelle ? spalten.quelle() : K;
@@ -508,7 +639,10 @@ __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const dou
                     a[q] = diagonale(i) + (i - i0 + 1);
                 }
                 __m256d s[ZeilenBlock][Viertel];
-                kachel(a, P + static_cast<std::ptrdiff_t>(von) * SpaltenBlock, i0 - rc, s);
+                if constexpr (breit)
+                    kachel512(a, P + static_cast<std::ptrdiff_t>(von) * Zeile, i0 - rc, s);
+                else
+                    kachel(a, P + static_cast<std::ptrdiff_t>(von) * Zeile, i0 - rc, s);
                 for (int q = 0; q < nz; ++q) {
                     const int i = i0 + q;
                     // the rows of column i below the common ones
@@ -516,32 +650,33 @@ __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const dou
                     for (int k = std::max(j0 - 1 - rc + 1, j0 - i0); k <= kbis; ++k) {
                         const __m256d x = _mm256_broadcast_sd(a[q] + (k - von));
                         for (int h = 0; h < Viertel; ++h)
-                            s[q][h] = _mm256_fmadd_pd(x, _mm256_loadu_pd(P + k * SpaltenBlock + 4 * h), s[q][h]);
+                            s[q][h] = _mm256_fmadd_pd(x, _mm256_loadu_pd(P + k * Zeile + 4 * h), s[q][h]);
                     }
                     // the rows of the tile above: done already
                     for (int r = std::max(i0, oben(i)); r < i; ++r) {
-                        const double* y = P + (j0 - 1 - r) * SpaltenBlock;
+                        const double* y = P + (j0 - 1 - r) * Zeile;
                         const __m256d x = _mm256_set1_pd(diagonale(i)[i - r]);
                         for (int h = 0; h < Viertel; ++h)
                             s[q][h] = _mm256_fmadd_pd(x, _mm256_loadu_pd(y + 4 * h), s[q][h]);
                     }
-                    // only the columns that reach row i with a dot product take it
-                    alignas(32) double maske[SpaltenBlock] = {};
-                    for (int p = 0; p < ns; ++p)
-                        if (i > oben(spalte[p])) maske[p] = 1.0;
-                    double* y = P + (j0 - 1 - i) * SpaltenBlock;
+                    // only the columns that reach row i with a dot product (below their top) take it
+                    double* y = P + (j0 - 1 - i) * Zeile;
+                    const __m256d zeileI = _mm256_set1_pd(i);
                     for (int h = 0; h < Viertel; ++h) {
-                        const __m256d m =
-                            _mm256_cmp_pd(_mm256_load_pd(maske + 4 * h), _mm256_setzero_pd(), _CMP_NEQ_OQ);
+                        const __m256d m = _mm256_cmp_pd(zeileI, _mm256_load_pd(obenZeile + 4 * h), _CMP_GT_OQ);
                         _mm256_storeu_pd(y + 4 * h,
                                          _mm256_sub_pd(_mm256_loadu_pd(y + 4 * h), _mm256_and_pd(s[q][h], m)));
                     }
                 }
             }
-            for (int p = 0; p < ns; ++p) {
-                const int j = spalte[p];
-                double* dj = diagonale(j);
-                for (int r = std::max(oben(j), tiefste); r < j0; ++r) dj[j - r] = P[(j0 - 1 - r) * SpaltenBlock + p];
+            if constexpr (breit) {
+                zurueckschreiben512(P, anfang, laenge, ns, zeilen);
+            } else {
+                for (int p = 0; p < ns; ++p) {
+                    const int j = spalte[p];
+                    double* dj = diagonale(j);
+                    for (int r = std::max(oben(j), tiefste); r < j0; ++r) dj[j - r] = P[(j0 - 1 - r) * Zeile + p];
+                }
             }
         }
         // The block's own rows, column by column.
@@ -754,15 +889,26 @@ SkyKern verfuegbarer(SkyKern kern) {
 int zerlegen(double* K, const double* quelle, const double* feder, const int32_t* adr, int n, double* v, SkyKern kern) {
     kern = verfuegbarer(kern);
 #ifdef TALP_SKY_AVX2
-    // The AVX-512 kernel factorises with the blocked AVX2 one.
+    // The AVX-512 kernel factorises with the blocked AVX2 one, its tiles' sums in registers of
+    // eight (the same bits).
     if (kern != SkyKern::Portabel) {
         const bool ausQuelle = quelle != K || feder;
-        if (!v)
+        const bool breit = kern == SkyKern::Avx512;
+        if (!v) {
+            if (breit)
+                return ausQuelle ? zerlegen_blockweise<true, false, true>(K, quelle, feder, adr, n, nullptr)
+                                 : zerlegen_blockweise<false, false, true>(K, K, nullptr, adr, n, nullptr);
             return ausQuelle ? zerlegen_blockweise<true, false>(K, quelle, feder, adr, n, nullptr)
                              : zerlegen_blockweise<false, false>(K, K, nullptr, adr, n, nullptr);
+        }
         std::vector<double> z(v, v + std::max(n, 0));
-        const int fehler = ausQuelle ? zerlegen_blockweise<true, true>(K, quelle, feder, adr, n, z.data())
-                                     : zerlegen_blockweise<false, true>(K, K, nullptr, adr, n, z.data());
+        int fehler = 0;
+        if (breit)
+            fehler = ausQuelle ? zerlegen_blockweise<true, true, true>(K, quelle, feder, adr, n, z.data())
+                               : zerlegen_blockweise<false, true, true>(K, K, nullptr, adr, n, z.data());
+        else
+            fehler = ausQuelle ? zerlegen_blockweise<true, true>(K, quelle, feder, adr, n, z.data())
+                               : zerlegen_blockweise<false, true>(K, K, nullptr, adr, n, z.data());
         if (fehler > 0) return fehler;
         std::copy(z.begin(), z.end(), v);
         skalieren(K, adr, v, n);

@@ -19,8 +19,9 @@ constexpr double SkyPivotRelativ = 1e-10;
 
 // The kernels: the portable one; the blocked ones with AVX2 and fused multiply-adds for
 // processors that have them (x86-64-v3); the AVX-512 one, whose substitution goes in runs of
-// eight and whose factorisation is the AVX2 one (both give the same bits). Chosen at run time;
-// each agrees with the portable one to round-off.
+// eight and whose factorisation is the AVX2 one with the sums of its tiles in registers of eight
+// (both give the same bits as the AVX2 ones). Chosen at run time; each agrees with the portable
+// one to round-off.
 enum class SkyKern { Portabel, Avx2, Avx512 };
 bool SkyKernVerfuegbar(SkyKern kern);  // true when this processor can run the kernel
 // The kernel SkyZerlegen, SkyRueckwaerts and SkyLoesen take: the widest the processor has. A

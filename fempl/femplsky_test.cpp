@@ -154,16 +154,16 @@ TEST(FemPlSky, NegativeFederHaeltFreiheitFest) {
 }
 
 // The blocked kernel is offered exactly where the compiler's own processor check finds AVX2 and FMA
-// (the test may bring that check in; the program reads the processor itself). The solver takes it
-// unless the processor also has AVX-512, whose kernel then comes first.
+// (the test may bring that check in; the program reads the processor itself).
 TEST(FemPlSky, BlockweiserKernWoDerProzessorAvx2UndFmaHat) {
     EXPECT_TRUE(SkyKernVerfuegbar(SkyKern::Portabel));
 #if defined(__x86_64__) && defined(__GNUC__)
     __builtin_cpu_init();
     const bool erwartet = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    const bool avx512 = erwartet && __builtin_cpu_supports("avx512f");
     EXPECT_EQ(SkyKernVerfuegbar(SkyKern::Avx2), erwartet);
-    EXPECT_EQ(SkyKernStandard(), avx512 ? SkyKern::Avx512 : erwartet ? SkyKern::Avx2 : SkyKern::Portabel);
+    if (!SkyKernVerfuegbar(SkyKern::Avx512)) {  // else the wider one is the standard (tested below)
+        EXPECT_EQ(SkyKernStandard(), erwartet ? SkyKern::Avx2 : SkyKern::Portabel);
+    }
 #endif
 }
 
@@ -330,6 +330,68 @@ TEST(FemPlSky, BlockweiseZerlegungWieDiePortable) {
     }
 }
 
+// The tolerance every kernel is held to, whatever the order of its sums. Each entry of the factors
+// is a sum of at most h + 1 products (h the largest column height), each step of the substitution
+// one of at most h + 1. For every order of such sums, with or without fused multiply-adds, the
+// error analysis of Cholesky's method (carried over to U^T D U on a profile, where only the sums of
+// the profile are formed) gives the computed solution x as the exact one of (A + dA) x = b with
+//     |dA| <= g(3 (h + 1)) |U^T| |D| |U|,   g(m) = m u / (1 - m u),   u = 2^-53,
+// U and D the computed factors. In the maximum norm: ||b - A x|| <= g G ||x|| with
+// G = || |U^T| |D| |U| ||, which the test forms from the factors. The matrices are diagonally
+// dominant by a margin of at least one in every row, so ||A^-1|| <= 1 (Varah) and two kernels'
+// solutions differ by at most g G (||x|| + ||x'||). With h = 120 and G near ||A|| the bound is some
+// 4e-14 of ||A|| ||x||; the errors found are a small share of it.
+TEST(FemPlSky, JederKernRueckwaertsStabil) {
+    std::mt19937 zufall(5772);
+    std::uniform_real_distribution<double> wert(-1.0, 1.0);
+    for (const SkyKern kern : {SkyKern::Portabel, SkyKern::Avx2, SkyKern::Avx512})
+        for (int fall = 0; fall < 36; ++fall) {
+            const int n = 2 + fall * 23;
+            const Profil p = zufallsprofil(zufall, n, 1 + (fall * 29) % 120, false);
+            std::vector<double> b(static_cast<size_t>(n));
+            for (auto& x : b) x = wert(zufall);
+            std::vector<double> K = p.K, x = b, Kp = p.K, xp = b;
+            ASSERT_EQ(SkyLoesenMit(K.data(), p.adr.data(), x.data(), n, kern), 0);
+            ASSERT_EQ(SkyLoesenMit(Kp.data(), p.adr.data(), xp.data(), n, SkyKern::Portabel), 0);
+            auto spalte = [&](const std::vector<double>& M, int j) {
+                return M.data() + (p.adr[static_cast<size_t>(j - 1)] - 1);
+            };
+            auto hoehe = [&](int j) { return p.adr[static_cast<size_t>(j)] - p.adr[static_cast<size_t>(j - 1)] - 1; };
+            // The residual in long double and the largest height.
+            std::vector<long double> r(b.begin(), b.end());
+            int h = 0;
+            for (int j = 1; j <= n; ++j) {
+                const double* d = spalte(p.K, j);
+                h = std::max(h, hoehe(j));
+                r[static_cast<size_t>(j - 1)] -= static_cast<long double>(d[0]) * x[static_cast<size_t>(j - 1)];
+                for (int k = 1; k <= hoehe(j); ++k) {
+                    const size_t i = static_cast<size_t>(j - 1 - k);
+                    r[static_cast<size_t>(j - 1)] -= static_cast<long double>(d[k]) * x[i];
+                    r[i] -= static_cast<long double>(d[k]) * x[static_cast<size_t>(j - 1)];
+                }
+            }
+            // G: row i of |U^T| |D| |U| sums to sum over k of |U(k, i)| w(k), w(k) = |d(k)| times
+            // the sum of row k of |U| (its one on the diagonal and the entries of the later columns).
+            std::vector<double> w(static_cast<size_t>(n), 1.0);
+            for (int j = 1; j <= n; ++j)
+                for (int k = 1; k <= hoehe(j); ++k) w[static_cast<size_t>(j - 1 - k)] += std::fabs(spalte(K, j)[k]);
+            for (int j = 1; j <= n; ++j) w[static_cast<size_t>(j - 1)] *= std::fabs(spalte(K, j)[0]);
+            double G = 0.0, rn = 0.0, xn = 0.0, xpn = 0.0;
+            for (int j = 1; j <= n; ++j) {
+                double g = w[static_cast<size_t>(j - 1)];
+                for (int k = 1; k <= hoehe(j); ++k) g += std::fabs(spalte(K, j)[k]) * w[static_cast<size_t>(j - 1 - k)];
+                G = std::max(G, g);
+                rn = std::max(rn, static_cast<double>(std::fabs(r[static_cast<size_t>(j - 1)])));
+                xn = std::max(xn, std::fabs(x[static_cast<size_t>(j - 1)]));
+                xpn = std::max(xpn, std::fabs(xp[static_cast<size_t>(j - 1)]));
+            }
+            const double u = std::ldexp(1.0, -53), m = 3.0 * (h + 1), g = m * u / (1.0 - m * u);
+            EXPECT_LE(rn, g * G * xn) << "case " << fall << " kernel " << static_cast<int>(kern);
+            EXPECT_LE(relativ(x, xp), g * G * (xn + xpn) / xpn)
+                << "case " << fall << " kernel " << static_cast<int>(kern);
+        }
+}
+
 // The kernels to compare with each other; one the processor lacks runs as the next narrower one.
 constexpr SkyKern kKerne[] = {SkyKern::Portabel, SkyKern::Avx2, SkyKern::Avx512};
 
@@ -369,8 +431,8 @@ TEST(FemPlSky, ZerlegungAusDerQuelleWieAufDerKopie) {
 
 // The blocked substitution (AVX2, AVX-512) and the one that runs alongside the factorisation give
 // the bits of the substitution column by column that they replace: every entry takes the same
-// operations in the same order. The cases have every height pattern, blocks cut short at the
-// top, and fixed freedoms, whose zero values send their blocks column by column.
+// operations in the same order. The AVX-512 factorisation gives the bits of the AVX2 one. The cases have every height
+// pattern, blocks cut short at the top, and fixed freedoms, whose zero values send their blocks column by column.
 TEST(FemPlSky, BlockweiseSubstitutionWieSpaltenweise) {
     if (!SkyKernVerfuegbar(SkyKern::Avx2)) GTEST_SKIP() << "processor without AVX2 and FMA";
     std::mt19937 zufall(31415);
