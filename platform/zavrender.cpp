@@ -1763,7 +1763,7 @@ const std::vector<std::pair<double, double>>& glyphHuelle(cairo_font_face_t* f, 
 
 // ---------------------------------------------------------------------------------------------
 // Output files: written through a side file in the target's folder, renamed over the target only
-// when every write, the flush, the sync and the close went well.  A symlinked target is followed
+// when every write, the flush and the close went well.  A symlinked target is followed
 // (the side file lies beside the linked file and the link stays); a device is written directly
 // and never replaced (a full device is a write failure); a FIFO, a folder or a file without
 // write rights is refused.  A new file takes the user's umask, a replaced one keeps its rights.
@@ -1826,10 +1826,12 @@ public:
     }
     bool abschliessen() {
         if (!f_ || !grund_.empty()) return false;
-        if (std::fflush(f_) != 0)
-            fehler(errno);
-        else if (::fsync(::fileno(f_)) != 0 && errno != EINVAL && errno != EROFS)
-            fehler(errno);
+        // No fsync before the rename: a PDF, PNG page or text is made anew from its list at any
+        // time, so a crash of the machine right after the run may leave it empty or short but
+        // costs nothing the list does not hold; the rename alone keeps a half file from standing
+        // under the target's name.  (A sync per file made runs side by side wait on each other's
+        // journal commits.)  Write failures show in the writes, the flush and the close.
+        if (std::fflush(f_) != 0) fehler(errno);
         const int rc = std::fclose(f_);
         f_ = nullptr;
         if (rc != 0 && grund_.empty()) fehler(errno);
