@@ -1895,6 +1895,12 @@ struct Umbruch {
     double groesse = 0;
 };
 using Umbrueche = std::unordered_map<std::string, Umbruch>;
+// What a table's rows give its width, for the passes after the first: the longest row in cells
+// and the room at the column rules (Setzer::tabelle). Key: the table's element of the document.
+using TabellenMasse = std::unordered_map<const void*, std::pair<size_t, std::vector<double>>>;
+// The pieces of a table row (zerlegen), for the passes after the first. Key: the row's text in
+// the document.
+using ZeilenStuecke = std::unordered_map<const std::string*, std::vector<Stueck>>;
 
 struct Seiten {
     cairo_surface_t* surface = nullptr;  // PDF: one surface; PNG: one per page
@@ -1920,6 +1926,8 @@ struct Seiten {
     BildMasse* bildMasse = nullptr;
     // The line breaks of the passes before, for the passes after them.
     Umbrueche* umbrueche = nullptr;
+    TabellenMasse* tabellenMasse = nullptr;
+    ZeilenStuecke* zeilenStuecke = nullptr;
 };
 
 void schriftOptionen(cairo_t* cr) {
@@ -2472,6 +2480,8 @@ private:
     cairo_font_face_t* letzteSchrift_ = nullptr;
     double letzteGroesse_ = 0;
     std::vector<std::vector<Stueck>> eigenerUmbruch_;  // a break without a store of breaks
+    std::pair<size_t, std::vector<double>> eigeneTabellenMasse_;
+    std::vector<Stueck> eigeneStuecke_;
 
     // Blocks that a later block is set beside: after a block the writer goes back up (RESTOREY)
     // and sets the next one at a larger left margin (MARGINS). The lines of such a block are
@@ -3313,13 +3323,10 @@ private:
         schrift(schriften().mono, groesse);
         double zeichen = vorschub("0");
         // Tables wider than the text column are set in a smaller size.
-        size_t laengste = 0;
-        for (const std::string& z : e.zeilen) laengste = std::max(laengste, zeichenZahl(klartext(z)));
-        for (double g : e.grenzen) laengste = std::max(laengste, static_cast<size_t>(g + 1));
         // Room at the column rules, in cells: a rule that a row's text meets (the writer set a
         // value or a head up to the column's boundary) gets half a cell on that side, so that
         // the rule stands clear of the letters.
-        const std::vector<double> raumZellen = raumAnRegeln(e);
+        const auto& [laengste, raumZellen] = tabellenMasse(e);
         const double zellenBreit = static_cast<double>(laengste) + raumSumme(raumZellen);
         double g = groesse;
         const double verfuegbar = rechts() - links();
@@ -3436,7 +3443,7 @@ private:
                         g * std::min(1.0, p.faktor * 1.15), true, kopf, {}, 0, zeichen * p.faktor, "table", e.tabelle);
             }
         } else {
-            stuecke(zerlegen(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, kopf, {}, 0, zeichen, "table",
+            stuecke(zeilenStuecke(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, kopf, {}, 0, zeichen, "table",
                     e.tabelle, &luft_);
         }
         y_ += zeile;
@@ -3458,6 +3465,29 @@ private:
     // the writers keep after the table and around paragraphs and legends: two lines more).
     double nachTabelle(double zeile) const {
         return legendeDanach_ > 0 ? 0.65 + static_cast<double>(legendeDanach_ + 2) * zeile : 0.0;
+    }
+
+    // The longest row of table e in cells and the room at its column rules, worked out once for
+    // all the passes of the list.
+    const std::pair<size_t, std::vector<double>>& tabellenMasse(const Element& e) {
+        auto messen = [&e] {
+            size_t laengste = 0;
+            for (const std::string& z : e.zeilen) laengste = std::max(laengste, zeichenZahl(klartext(z)));
+            for (double g : e.grenzen) laengste = std::max(laengste, static_cast<size_t>(g + 1));
+            return std::make_pair(laengste, raumAnRegeln(e));
+        };
+        if (!s_.tabellenMasse) return eigeneTabellenMasse_ = messen();
+        auto it = s_.tabellenMasse->find(&e);
+        if (it == s_.tabellenMasse->end()) it = s_.tabellenMasse->emplace(&e, messen()).first;
+        return it->second;
+    }
+
+    // The pieces of a row of the document's text, taken apart once for all the passes.
+    const std::vector<Stueck>& zeilenStuecke(const std::string& zeile) {
+        if (!s_.zeilenStuecke) return eigeneStuecke_ = zerlegen(zeile);
+        auto it = s_.zeilenStuecke->find(&zeile);
+        if (it == s_.zeilenStuecke->end()) it = s_.zeilenStuecke->emplace(&zeile, zerlegen(zeile)).first;
+        return it->second;
     }
 
     // The room a table's body moves down below the rule under its head (the rule lies 0.03 cm
@@ -4539,10 +4569,14 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
     std::map<size_t, double> kopfUmbruch;
     BildMasse bildMasse;
     Umbrueche umbrueche;
+    TabellenMasse tabellenMasse;
+    ZeilenStuecke zeilenStuecke;
     for (int runde = 0;; ++runde) {
         Seiten z;
         z.bildMasse = &bildMasse;
         z.umbrueche = &umbrueche;
+        z.tabellenMasse = &tabellenMasse;
+        z.zeilenStuecke = &zeilenStuecke;
         z.zaehlen = true;
         z.pdf = s.pdf;
         z.dpi = s.dpi;
@@ -4576,6 +4610,8 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
     s.kopfUmbruch = kopfUmbruch;
     s.bildMasse = &bildMasse;
     s.umbrueche = &umbrueche;
+    s.tabellenMasse = &tabellenMasse;
+    s.zeilenStuecke = &zeilenStuecke;
     s.layout = layout;
     Setzer(s).setzen(doc);
     r.pages = s.seite;
