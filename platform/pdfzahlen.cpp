@@ -11,6 +11,16 @@
 // so the text is the same character for character.  Every other format, a number that is not
 // finite, a precision beyond kGroessteStellen and a locale whose decimal point is not '.' go to
 // glibc as before.
+//
+// cairo's formatter itself (_cairo_output_stream_printf, its va_list form and the matrix it prints
+// with it) is handed to cairoDrucken below in the same way: cairo's copy writes each literal run
+// and each conversion to the stream by itself (through the word wrapping and the compression of
+// a page's stream), copies and measures every conversion's format and reads the locale's decimal
+// point per number, which together cost as much again as the numbers.  This one reads the format
+// once, prints every number as cairo's trimming leaves it (the fixed-point text as above, the
+// trailing zeros and the point taken off) and hands the whole text to the stream in one write;
+// every stream cairo writes a PDF through reads its bytes one after the other, whatever their
+// chunks, so the file is the same byte for byte.
 #include "platform/pdfzahlen.h"
 
 #include <langinfo.h>
@@ -88,16 +98,21 @@ char* festkommaGanzzahlig(char* text, double d, int stellen) {
             if (rest > halb || (rest == halb && (q & 1) != 0)) ++q;
         }
     }
-    // The digits of q (below 2^128, so three parts of 19 digits at most), without leading zeros.
+    // The digits of q (below 2^128, so three parts of 19 digits at most), without leading zeros;
+    // the usual q of a page's numbers fits in 64 bits and is printed at once.
     constexpr std::uint64_t kZehnHoch19 = 10000000000000000000u;
     std::uint64_t teile[3];
     int anzahl = 0;
-    do {
-        teile[anzahl++] = static_cast<std::uint64_t>(q % kZehnHoch19);
-        q /= kZehnHoch19;
-    } while (q != 0);
-    char ziffern[3 * 19];
-    char* z = std::to_chars(ziffern, ziffern + 19, teile[anzahl - 1]).ptr;
+    if ((q >> 64) == 0) {
+        teile[anzahl++] = static_cast<std::uint64_t>(q);
+    } else {
+        do {
+            teile[anzahl++] = static_cast<std::uint64_t>(q % kZehnHoch19);
+            q /= kZehnHoch19;
+        } while (q != 0);
+    }
+    char ziffern[3 * 19 + 1];
+    char* z = std::to_chars(ziffern, ziffern + 20, teile[anzahl - 1]).ptr;
     for (int i = anzahl - 2; i >= 0; --i) {
         char teil[19];
         const char* ende = std::to_chars(teil, teil + 19, teile[i]).ptr;
@@ -166,6 +181,27 @@ int festkommaMitStellen(char* s, std::size_t maxlen, int art, double d, int ster
     return ausgeben(s, maxlen, text, static_cast<std::size_t>(ende - text));
 }
 
+// The fixed-point text of d with `stellen` places, as snprintf prints it (a number that is not
+// finite as glibc writes it: "inf", "-inf", "nan", "-nan"); its end.
+char* festText(char* text, double d, int stellen) {
+    if (!std::isfinite(d)) {
+        const char* t = std::isnan(d) ? "nan" : "inf";
+        if (std::signbit(d)) *text++ = '-';
+        std::memcpy(text, t, 3);
+        return text + 3;
+    }
+    if (char* ende = festkommaGanzzahlig(text, d, stellen)) return ende;
+    return std::to_chars(text, text + 400, d, std::chars_format::fixed, stellen).ptr;
+}
+
+// cairo's fixed-point numbers: after the sign and the digits before the point, the place the
+// point is at (or the end).
+const char* hinterDenZiffern(const char* p) {
+    if (*p == '+' || *p == '-') ++p;
+    while (*p >= '0' && *p <= '9') ++p;
+    return p;
+}
+
 }  // namespace
 
 namespace pdfzahlen {
@@ -174,7 +210,220 @@ int festkomma(char* s, std::size_t maxlen, const char* format, double d, int ste
     return festkommaMitStellen(s, maxlen, festkommaStellen(format), d, stern);
 }
 
+std::size_t cairoZahl(char* text, double d, bool begrenzt) {
+    // A whole number (0 among them, a negative zero without its sign) keeps only its digits
+    // before the point in every form.
+    if (std::fabs(d) < 9.2e18 && d == std::trunc(d)) {
+        const char* ende = std::to_chars(text, text + 24, static_cast<long long>(d)).ptr;
+        text[ende - text] = '\0';
+        return static_cast<std::size_t>(ende - text);
+    }
+    char* ende;
+    if (begrenzt) {
+        ende = festText(text, d, 3);
+    } else if (std::fabs(d) >= 0.1) {
+        ende = festText(text, d, 6);
+    } else {
+        // Below 0.1: six significant places behind the zeros after the point, where that is
+        // fewer than 18 places.
+        ende = festText(text, d, 18);
+        *ende = '\0';
+        const char* p = hinterDenZiffern(text);
+        if (*p == '.') ++p;
+        int nullen = 0;
+        while (*p++ == '0') ++nullen;
+        if (nullen + 6 < 18) ende = festText(text, d, nullen + 6);
+    }
+    *ende = '\0';
+    // The trailing zeros of the places go, and the point with them where none is left.
+    char* p = text + (hinterDenZiffern(text) - text);
+    if (*p == '.') {
+        char* z = ende - 1;
+        while (*z == '0') *z-- = '\0';
+        if (*z == '.') *z-- = '\0';
+        ende = z + 1;
+    }
+    return static_cast<std::size_t>(ende - text);
+}
+
 }  // namespace pdfzahlen
+
+// ---------------------------------------------------------------------------------------------
+// cairo's formatter.
+
+extern "C" {
+
+struct _cairo_output_stream;
+void _cairo_output_stream_write(_cairo_output_stream* stream, const void* data, std::size_t length);
+int _cairo_output_stream_get_status(_cairo_output_stream* stream);
+
+}  // extern "C"
+
+namespace {
+
+// The text of one call, handed to the stream in few writes.
+class Ausgabe {
+public:
+    explicit Ausgabe(_cairo_output_stream* s) : strom_(s) {}
+    Ausgabe(const Ausgabe&) = delete;
+    Ausgabe& operator=(const Ausgabe&) = delete;
+    ~Ausgabe() { leeren(); }
+    void zeichen(char c) {
+        if (n_ == sizeof puffer_) leeren();
+        puffer_[n_++] = c;
+    }
+    void text(const char* t, std::size_t n) {
+        if (n_ + n > sizeof puffer_) leeren();
+        if (n > sizeof puffer_) {
+            _cairo_output_stream_write(strom_, t, n);
+            return;
+        }
+        std::memcpy(puffer_ + n_, t, n);
+        n_ += n;
+    }
+    void leeren() {
+        if (n_) _cairo_output_stream_write(strom_, puffer_, n_);
+        n_ = 0;
+    }
+
+private:
+    _cairo_output_stream* strom_;
+    char puffer_[1024];
+    std::size_t n_ = 0;
+};
+
+// An integer conversion of cairo's formats ("%d", "%02x", "%0*x", "%010ld", ...): the digits of
+// v (of its magnitude, with the sign apart) in the base, padded to the width as printf pads.
+void ganzzahlAusgeben(Ausgabe& aus, bool negativ, unsigned long betrag, int basis, bool gross, bool nullen,
+                      int breite) {
+    char ziffern[24];
+    const std::to_chars_result r = std::to_chars(ziffern, ziffern + sizeof ziffern, betrag, basis);
+    std::size_t n = static_cast<std::size_t>(r.ptr - ziffern);
+    if (gross)
+        for (std::size_t i = 0; i < n; ++i)
+            if (ziffern[i] >= 'a') ziffern[i] = static_cast<char>(ziffern[i] - 'a' + 'A');
+    const bool links = breite < 0;  // a negative star width: set left, padded with blanks
+    const std::size_t weite = static_cast<std::size_t>(links ? -static_cast<long>(breite) : breite);
+    const std::size_t laenge = n + (negativ ? 1 : 0);
+    const std::size_t rest = weite > laenge ? weite - laenge : 0;
+    if (!links && !nullen)
+        for (std::size_t i = 0; i < rest; ++i) aus.zeichen(' ');
+    if (negativ) aus.zeichen('-');
+    if (!links && nullen)
+        for (std::size_t i = 0; i < rest; ++i) aus.zeichen('0');
+    aus.text(ziffern, n);
+    if (links)
+        for (std::size_t i = 0; i < rest; ++i) aus.zeichen(' ');
+}
+
+// What cairo's _cairo_output_stream_vprintf writes for its formats: per conversion an optional
+// '0', an optional '*' (the width as an argument), width digits and an optional 'l' before the
+// conversion d, u, o, x, X, s, f (the shortest of six places, more below 0.1), g (three places),
+// c or %.  A string goes out whole and a character 0 writes nothing, as in cairo.
+void cairoDrucken(_cairo_output_stream* stream, const char* f, va_list ap) {
+    if (_cairo_output_stream_get_status(stream) != 0) return;
+    Ausgabe aus(stream);
+    while (*f != '\0') {
+        if (*f != '%') {
+            const char* a = f;
+            while (*f != '\0' && *f != '%') ++f;
+            aus.text(a, static_cast<std::size_t>(f - a));
+            continue;
+        }
+        ++f;
+        const bool nullen = *f == '0';
+        if (nullen) ++f;
+        const bool stern = *f == '*';
+        if (stern) ++f;
+        int breite = 0;
+        while (*f >= '0' && *f <= '9') breite = breite * 10 + (*f++ - '0');
+        const bool lang = *f == 'l';
+        if (lang) ++f;
+        const char art = *f;
+        switch (art) {
+        case 'd':
+        case 'u':
+        case 'o':
+        case 'x':
+        case 'X': {
+            if (stern) breite = va_arg(ap, int);
+            bool negativ = false;
+            unsigned long betrag;
+            if (art == 'd') {
+                const long v = lang ? va_arg(ap, long) : va_arg(ap, int);
+                negativ = v < 0;
+                betrag = negativ ? 0ul - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+            } else {
+                betrag = lang ? va_arg(ap, unsigned long) : va_arg(ap, unsigned int);
+            }
+            ganzzahlAusgeben(aus, negativ, betrag,
+                             art == 'o'                 ? 8
+                             : art == 'x' || art == 'X' ? 16
+                                                        : 10,
+                             art == 'X', nullen, breite);
+            break;
+        }
+        case 's': {
+            const char* t = va_arg(ap, const char*);
+            if (!t) t = "(null)";
+            aus.text(t, std::strlen(t));
+            break;
+        }
+        case 'f':
+        case 'g': {
+            char zahl[400];
+            aus.text(zahl, pdfzahlen::cairoZahl(zahl, va_arg(ap, double), art == 'g'));
+            break;
+        }
+        case 'c': {
+            const char c = static_cast<char>(va_arg(ap, int));
+            if (c != '\0') aus.zeichen(c);
+            break;
+        }
+        case '%':
+            aus.zeichen('%');
+            break;
+        default:
+            // No format of cairo's: its own formatter stops short of it too.
+            return;
+        }
+        if (*f != '\0') ++f;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+struct CairoMatrix {
+    double xx, yx, xy, yy, x0, y0;
+};
+
+void __wrap__cairo_output_stream_vprintf(_cairo_output_stream* stream, const char* fmt, va_list ap) {
+    cairoDrucken(stream, fmt, ap);
+}
+
+void __wrap__cairo_output_stream_printf(_cairo_output_stream* stream, const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    cairoDrucken(stream, fmt, ap);
+    va_end(ap);
+}
+
+// A matrix as cairo prints it: the elements far below its largest one (by 10^-12) as 0.
+void __wrap__cairo_output_stream_print_matrix(_cairo_output_stream* stream, const CairoMatrix* matrix) {
+    CairoMatrix m = *matrix;
+    double s = std::fabs(m.xx);
+    if (std::fabs(m.xy) > s) s = std::fabs(m.xy);
+    if (std::fabs(m.yx) > s) s = std::fabs(m.yx);
+    if (std::fabs(m.yy) > s) s = std::fabs(m.yy);
+    const double e = s * 1e-12;
+    for (double* v : {&m.xx, &m.xy, &m.yx, &m.yy, &m.x0, &m.y0})
+        if (std::fabs(*v) < e) *v = 0;
+    __wrap__cairo_output_stream_printf(stream, "%f %f %f %f %f %f", m.xx, m.yx, m.xy, m.yy, m.x0, m.y0);
+}
+
+}  // extern "C"
 
 extern "C" int __wrap___snprintf_chk(char* s, std::size_t maxlen, int flag, std::size_t slen, const char* format, ...) {
     // glibc's own checks (a buffer smaller than maxlen stops the program) stay glibc's.

@@ -196,4 +196,70 @@ TEST(PdfZahlen, ALocaleWithACommaIsLeftToGlibc) {
     EXPECT_STREQ(b, "1,500000");
 }
 
+#if TALP_CAIRO_FORMATTER_GEWICKELT
+}  // namespace
+
+// cairo's own formatter, which the link hands over to the program's (platform/pdfzahlen.cpp), is
+// still there under its __real_ name: it is the measure of the program's, into cairo's memory
+// streams.
+extern "C" {
+struct _cairo_output_stream;
+_cairo_output_stream* _cairo_memory_stream_create();
+int _cairo_memory_stream_destroy(_cairo_output_stream* stream, unsigned char** data, unsigned long* length);
+void __real__cairo_output_stream_printf(_cairo_output_stream* stream, const char* fmt, ...);
+void __wrap__cairo_output_stream_printf(_cairo_output_stream* stream, const char* fmt, ...);
+struct CairoMatrixTest {
+    double xx, yx, xy, yy, x0, y0;
+};
+void __real__cairo_output_stream_print_matrix(_cairo_output_stream* stream, const CairoMatrixTest* m);
+void __wrap__cairo_output_stream_print_matrix(_cairo_output_stream* stream, const CairoMatrixTest* m);
+}
+
+namespace {
+
+template <typename Drucken>
+std::string strom(Drucken&& drucken) {
+    _cairo_output_stream* s = _cairo_memory_stream_create();
+    drucken(s);
+    unsigned char* data = nullptr;
+    unsigned long n = 0;
+    EXPECT_EQ(_cairo_memory_stream_destroy(s, &data, &n), 0);
+    std::string text(reinterpret_cast<char*>(data), n);
+    std::free(data);
+    return text;
+}
+
+#define BEIDE(...)                                                                                         \
+    EXPECT_EQ(strom([&](_cairo_output_stream* s) { __wrap__cairo_output_stream_printf(s, __VA_ARGS__); }), \
+              strom([&](_cairo_output_stream* s) { __real__cairo_output_stream_printf(s, __VA_ARGS__); }))
+
+// Every form cairo writes into a PDF: its numbers in both forms over every magnitude, its
+// integers with their widths and fills, characters, strings (a long one too)
+// and the text around them, and its matrices.
+TEST(PdfZahlen, CairosFormatterWritesWhatCairosOwnWrites) {
+    std::mt19937_64 zufall(20261217);
+    std::uniform_real_distribution<double> mantisse(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-22, 20);
+    for (int i = 0; i < 20000; ++i) {
+        const double d = (i % 2 ? -1.0 : 1.0) * mantisse(zufall) * std::pow(10.0, exponent(zufall));
+        BEIDE("%f %g ", d, d);
+    }
+    for (double d : {0.0, -0.0, 1.0, -3.0, 596.0, 0.1, -0.1, 0.09999999999999999, 1e-18, -1e-20, 5e-7, 0.0005,
+                     0.00049999, 1e17, 9.3e18, 1.7976931348623157e308, std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        BEIDE("[%f|%g]", d, d);
+    BEIDE("%d %d %ld %ld %u %lu", 0, -17, 1234567890123L, -5L, 4000000000u, 18000000000000000000ul);
+    BEIDE("%02x%04x%04X%03o %010ld 00000 n \n", 7, 0xbeef, 0xbeef, 0xe4, 123456L);
+    BEIDE("<%0*x><%0*x><%0*x>", 2, 0x1f, 4, 0x1f, -4, 0x1f);
+    BEIDE("\\%c%c(%c)%%", 'a', 0, ')');
+    const std::string lang(600, 'x');
+    BEIDE("/Title (%s) %s%s", "Pos. 1", lang.c_str(), "ende");
+    for (const CairoMatrixTest& m :
+         {CairoMatrixTest{7.738583, 0, 0, -7.738583, 56.691406, 72.425781},
+          CairoMatrixTest{1, 1e-14, -1e-13, 1, 1e-15, 841.889764}, CairoMatrixTest{0.5, 0.25, -0.25, 0.5, 3, -4}})
+        EXPECT_EQ(strom([&](_cairo_output_stream* s) { __wrap__cairo_output_stream_print_matrix(s, &m); }),
+                  strom([&](_cairo_output_stream* s) { __real__cairo_output_stream_print_matrix(s, &m); }));
+}
+#endif
+
 }  // namespace

@@ -1346,6 +1346,7 @@ char32_t hochZeichen(char32_t c) {
 
 std::vector<char32_t> punkte(const std::string& utf8) {
     std::vector<char32_t> out;
+    out.reserve(utf8.size());  // a character per byte at most
     for (size_t i = 0; i < utf8.size();) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
@@ -1763,7 +1764,7 @@ const std::vector<std::pair<double, double>>& glyphHuelle(cairo_font_face_t* f, 
 
 // ---------------------------------------------------------------------------------------------
 // Output files: written through a side file in the target's folder, renamed over the target only
-// when every write, the flush, the sync and the close went well.  A symlinked target is followed
+// when every write, the flush and the close went well.  A symlinked target is followed
 // (the side file lies beside the linked file and the link stays); a device is written directly
 // and never replaced (a full device is a write failure); a FIFO, a folder or a file without
 // write rights is refused.  A new file takes the user's umask, a replaced one keeps its rights.
@@ -1826,10 +1827,12 @@ public:
     }
     bool abschliessen() {
         if (!f_ || !grund_.empty()) return false;
-        if (std::fflush(f_) != 0)
-            fehler(errno);
-        else if (::fsync(::fileno(f_)) != 0 && errno != EINVAL && errno != EROFS)
-            fehler(errno);
+        // No fsync before the rename: a PDF, PNG page or text is made anew from its list at any
+        // time, so a crash of the machine right after the run may leave it empty or short but
+        // costs nothing the list does not hold; the rename alone keeps a half file from standing
+        // under the target's name.  (A sync per file made runs side by side wait on each other's
+        // journal commits.)  Write failures show in the writes, the flush and the close.
+        if (std::fflush(f_) != 0) fehler(errno);
         const int rc = std::fclose(f_);
         f_ = nullptr;
         if (rc != 0 && grund_.empty()) fehler(errno);
@@ -1882,6 +1885,23 @@ constexpr double kPt = 72.0 / 2.54;
 // scale, and the line join, line cap, miter limit, dash count and tolerance the measure depends on.
 using BildMasse = std::map<std::tuple<const void*, double, int, int, double, int, double>, std::array<double, 4>>;
 
+// The lines a text line breaks into (Setzer::umbrechen), as a pass broke it, for the passes after
+// it: the break depends only on the text, the size, the style and the width, and the passes of a
+// list measure at one scale. With them the font the measuring left set, which the passes after
+// it set again. Key: the text, then the size, the width and the style as bytes.
+struct Umbruch {
+    std::vector<std::vector<Stueck>> zeilen;
+    cairo_font_face_t* schrift = nullptr;  // nullptr: nothing was measured
+    double groesse = 0;
+};
+using Umbrueche = std::unordered_map<std::string, Umbruch>;
+// What a table's rows give its width, for the passes after the first: the longest row in cells
+// and the room at the column rules (Setzer::tabelle). Key: the table's element of the document.
+using TabellenMasse = std::unordered_map<const void*, std::pair<size_t, std::vector<double>>>;
+// The pieces of a table row (zerlegen), for the passes after the first. Key: the row's text in
+// the document.
+using ZeilenStuecke = std::unordered_map<const std::string*, std::vector<Stueck>>;
+
 struct Seiten {
     cairo_surface_t* surface = nullptr;  // PDF: one surface; PNG: one per page
     cairo_t* cr = nullptr;
@@ -1904,6 +1924,10 @@ struct Seiten {
     std::map<size_t, double> verwaist;
     // The extents of the drawings as a pass measured them, for the passes after it.
     BildMasse* bildMasse = nullptr;
+    // The line breaks of the passes before, for the passes after them.
+    Umbrueche* umbrueche = nullptr;
+    TabellenMasse* tabellenMasse = nullptr;
+    ZeilenStuecke* zeilenStuecke = nullptr;
 };
 
 void schriftOptionen(cairo_t* cr) {
@@ -2452,6 +2476,13 @@ private:
 
     cairo_t* cr() { return s_.cr; }
 
+    // The font schrift set last (for the line breaks kept across passes).
+    cairo_font_face_t* letzteSchrift_ = nullptr;
+    double letzteGroesse_ = 0;
+    std::vector<std::vector<Stueck>> eigenerUmbruch_;  // a break without a store of breaks
+    std::pair<size_t, std::vector<double>> eigeneTabellenMasse_;
+    std::vector<Stueck> eigeneStuecke_;
+
     // Blocks that a later block is set beside: after a block the writer goes back up (RESTOREY)
     // and sets the next one at a larger left margin (MARGINS). The lines of such a block are
     // wrapped before that margin, so that the two stand side by side. Per element: the right end
@@ -2853,6 +2884,8 @@ private:
     }
 
     void schrift(cairo_font_face_t* f, double groesse) {
+        letzteSchrift_ = f;
+        letzteGroesse_ = groesse;
         cairo_set_font_face(cr(), f);
         cairo_set_font_size(cr(), std::isfinite(groesse) ? std::clamp(groesse, 0.02, 20.0) : 0.3);
     }
@@ -3018,8 +3051,11 @@ private:
                     size_t b = a;
                     while (b < cps.size() && cps[b] != U' ') ++b;
                     if (b > a) {
+                        // (The word's text is wanted by the layout and by a raised or lowered
+                        // word's measure only.)
                         std::string w;
-                        for (size_t k = a; k < b; ++k) cp850::appendUtf8(w, cps[k]);
+                        if (klein || s_.layout)
+                            for (size_t k = a; k < b; ++k) cp850::appendUtf8(w, cps[k]);
                         double x1 = x + static_cast<double>(b) * zelle - versatz(a) - raum(a) + raum(b - 1);
                         if (klein) x1 = std::min(x1, x + static_cast<double>(a) * zelle - versatz(a) + vorschub(w));
                         box(x + static_cast<double>(a) * zelle - versatz(a), y - groesse, x1, y + 0.1 * groesse, w, art,
@@ -3158,16 +3194,13 @@ private:
         // that holds it and three lines after it, so that it never stands alone at a page foot.
         if (istUeberschrift(e)) {
             size_t n = 0;
-            for (const std::string& z : e.zeilen)
-                n += umbrechen(zerlegen(z), groesse, fett, zeilenEnde() - links()).size();
+            for (const std::string& z : e.zeilen) n += umbruch(z, groesse, fett, zeilenEnde() - links()).size();
             platz(static_cast<double>(n) * zeile + e.abstandNach + 3 * kZeile);
         }
         for (const std::string& z : e.zeilen) {
             // Long lines are wrapped at blanks; a line that still does not fit ends at the
             // right margin.
-            std::vector<Stueck> teile = zerlegen(z);
-            std::vector<std::vector<Stueck>> umbruch = umbrechen(teile, groesse, fett, zeilenEnde() - links());
-            for (const auto& u : umbruch) {
+            for (const auto& u : umbruch(z, groesse, fett, zeilenEnde() - links())) {
                 platz(zeile);
                 double w = 0;
                 for (const Stueck& s : u) w += s.tab ? 0 : breite(s, groesse, fett);
@@ -3187,6 +3220,32 @@ private:
         schrift(fett || t.stil.fett ? schriften().fett : schriften().normal,
                 (t.stil.hoch || t.stil.tief) ? groesse * 0.7 : groesse);
         return vorschub(t.text);
+    }
+
+    // The lines the text line `zeile` (CP850 with its escapes) breaks into, as umbrechen breaks it,
+    // broken once for all the passes of the list; the font is left as breaking it leaves it.
+    const std::vector<std::vector<Stueck>>& umbruch(const std::string& zeile, double groesse, bool fett, double max) {
+        if (!s_.umbrueche) {
+            eigenerUmbruch_ = umbrechen(zerlegen(zeile), groesse, fett, max);
+            return eigenerUmbruch_;
+        }
+        std::string schluessel = zeile;
+        schluessel.push_back('\0');
+        for (const double v : {groesse, max}) schluessel.append(reinterpret_cast<const char*>(&v), sizeof v);
+        schluessel.push_back(fett ? '1' : '0');
+        auto it = s_.umbrueche->find(schluessel);
+        if (it == s_.umbrueche->end()) {
+            Umbruch u;
+            letzteSchrift_ = nullptr;
+            u.zeilen = umbrechen(zerlegen(zeile), groesse, fett, max);
+            u.schrift = letzteSchrift_;
+            u.groesse = letzteGroesse_;
+            if (s_.umbrueche->size() >= 100000) s_.umbrueche->clear();  // bounded for a huge list
+            it = s_.umbrueche->emplace(std::move(schluessel), std::move(u)).first;
+        } else if (it->second.schrift) {
+            schrift(it->second.schrift, it->second.groesse);
+        }
+        return it->second.zeilen;
     }
 
     std::vector<std::vector<Stueck>> umbrechen(const std::vector<Stueck>& teile, double groesse, bool fett,
@@ -3264,13 +3323,10 @@ private:
         schrift(schriften().mono, groesse);
         double zeichen = vorschub("0");
         // Tables wider than the text column are set in a smaller size.
-        size_t laengste = 0;
-        for (const std::string& z : e.zeilen) laengste = std::max(laengste, zeichenZahl(klartext(z)));
-        for (double g : e.grenzen) laengste = std::max(laengste, static_cast<size_t>(g + 1));
         // Room at the column rules, in cells: a rule that a row's text meets (the writer set a
         // value or a head up to the column's boundary) gets half a cell on that side, so that
         // the rule stands clear of the letters.
-        const std::vector<double> raumZellen = raumAnRegeln(e);
+        const auto& [laengste, raumZellen] = tabellenMasse(e);
         const double zellenBreit = static_cast<double>(laengste) + raumSumme(raumZellen);
         double g = groesse;
         const double verfuegbar = rechts() - links();
@@ -3291,8 +3347,7 @@ private:
         // the first rows.
         {
             size_t titelZeilen = 0;
-            for (const std::string& t : e.titel)
-                titelZeilen += umbrechen(zerlegen(t), g * 1.05, false, captionBreite).size();
+            for (const std::string& t : e.titel) titelZeilen += umbruch(t, g * 1.05, false, captionBreite).size();
             const size_t zeilen = std::min<size_t>(e.zeilen.size(), static_cast<size_t>(std::max(0, e.kopfZeilen)) + 3);
             // A legend (captions only) begins below the block it explains when it fits there
             // whole (a long one: when its first lines fit); where it does not, a table before
@@ -3304,7 +3359,7 @@ private:
                 platz(std::min(static_cast<double>(titelZeilen + zeilen) * zeile, (kUnten - kOben) / 2));
         }
         for (const std::string& t : e.titel) {
-            for (const auto& u : umbrechen(zerlegen(t), g * 1.05, false, captionBreite)) {
+            for (const auto& u : umbruch(t, g * 1.05, false, captionBreite)) {
                 platz(zeile);
                 stuecke(u, links(), y_ + zeile * 0.75, g * 1.05, false, false, {}, 0, 0, "caption", e.tabelle);
                 y_ += zeile;
@@ -3388,7 +3443,7 @@ private:
                         g * std::min(1.0, p.faktor * 1.15), true, kopf, {}, 0, zeichen * p.faktor, "table", e.tabelle);
             }
         } else {
-            stuecke(zerlegen(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, kopf, {}, 0, zeichen, "table",
+            stuecke(zeilenStuecke(e.zeilen[k]), links(), y_ + zeile * 0.75, g, true, kopf, {}, 0, zeichen, "table",
                     e.tabelle, &luft_);
         }
         y_ += zeile;
@@ -3410,6 +3465,29 @@ private:
     // the writers keep after the table and around paragraphs and legends: two lines more).
     double nachTabelle(double zeile) const {
         return legendeDanach_ > 0 ? 0.65 + static_cast<double>(legendeDanach_ + 2) * zeile : 0.0;
+    }
+
+    // The longest row of table e in cells and the room at its column rules, worked out once for
+    // all the passes of the list.
+    const std::pair<size_t, std::vector<double>>& tabellenMasse(const Element& e) {
+        auto messen = [&e] {
+            size_t laengste = 0;
+            for (const std::string& z : e.zeilen) laengste = std::max(laengste, zeichenZahl(klartext(z)));
+            for (double g : e.grenzen) laengste = std::max(laengste, static_cast<size_t>(g + 1));
+            return std::make_pair(laengste, raumAnRegeln(e));
+        };
+        if (!s_.tabellenMasse) return eigeneTabellenMasse_ = messen();
+        auto it = s_.tabellenMasse->find(&e);
+        if (it == s_.tabellenMasse->end()) it = s_.tabellenMasse->emplace(&e, messen()).first;
+        return it->second;
+    }
+
+    // The pieces of a row of the document's text, taken apart once for all the passes.
+    const std::vector<Stueck>& zeilenStuecke(const std::string& zeile) {
+        if (!s_.zeilenStuecke) return eigeneStuecke_ = zerlegen(zeile);
+        auto it = s_.zeilenStuecke->find(&zeile);
+        if (it == s_.zeilenStuecke->end()) it = s_.zeilenStuecke->emplace(&zeile, zerlegen(zeile)).first;
+        return it->second;
     }
 
     // The room a table's body moves down below the rule under its head (the rule lies 0.03 cm
@@ -4239,10 +4317,10 @@ private:
                 absaetze.back() += " " + trim(t);
             else
                 absaetze.push_back(t);
-            weiter = !trim(t).empty() && umbrechen(zerlegen(t), 0.28, false, rechts() - links()).size() > 1;
+            weiter = !trim(t).empty() && umbruch(t, 0.28, false, rechts() - links()).size() > 1;
         }
         for (const std::string& t : absaetze) {
-            for (const auto& u : umbrechen(zerlegen(t), 0.28, false, rechts() - links())) {
+            for (const auto& u : umbruch(t, 0.28, false, rechts() - links())) {
                 platz(0.4);
                 stuecke(u, links(), y_ + 0.3, 0.28, false, false, {}, 0, 0, "caption");
                 y_ += 0.4;
@@ -4490,9 +4568,15 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
     // next pass (a few rounds at most, as each break can move later headings).
     std::map<size_t, double> kopfUmbruch;
     BildMasse bildMasse;
+    Umbrueche umbrueche;
+    TabellenMasse tabellenMasse;
+    ZeilenStuecke zeilenStuecke;
     for (int runde = 0;; ++runde) {
         Seiten z;
         z.bildMasse = &bildMasse;
+        z.umbrueche = &umbrueche;
+        z.tabellenMasse = &tabellenMasse;
+        z.zeilenStuecke = &zeilenStuecke;
         z.zaehlen = true;
         z.pdf = s.pdf;
         z.dpi = s.dpi;
@@ -4525,6 +4609,9 @@ Result rendern(const std::string& listPath, Seiten& s, const Options& o, Layout*
     }
     s.kopfUmbruch = kopfUmbruch;
     s.bildMasse = &bildMasse;
+    s.umbrueche = &umbrueche;
+    s.tabellenMasse = &tabellenMasse;
+    s.zeilenStuecke = &zeilenStuecke;
     s.layout = layout;
     Setzer(s).setzen(doc);
     r.pages = s.seite;

@@ -1835,10 +1835,13 @@ int ZavListeSchliessen(std::FILE* file) {
     auto& listen = offeneListen();
     const auto it = std::find_if(listen.begin(), listen.end(), [file](const auto& l) { return l.first == file; });
     std::string name = it != listen.end() ? it->second.ziel : std::string();
-    if (it != listen.end() && ::fsync(::fileno(file)) != 0) {
-        if (grund.empty()) grund = platform::fehlerText(errno);
-        fehler = true;
-    }
+    // The side file is renamed over the list without an fsync of its own: the rename keeps a
+    // half list from ever standing under the list's name (a failed calculation, a reader while the
+    // run writes), and what a crash of the machine in the seconds after the run may cost, an empty
+    // or short list (the renderer names it damaged), is a result the next calculation writes anew
+    // from the input file, whose saving keeps its sync.  A sync per list made runs side by side
+    // wait on each other's journal commits (tens of milliseconds each).  Write failures (a full
+    // disk, a file-size limit) show in the writes, the flush and the close.
     if (GSU_STDIO_FCT->fclose(file) != 0) {
         if (grund.empty()) grund = platform::fehlerText(errno ? errno : EIO);
         fehler = true;
