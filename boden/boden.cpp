@@ -782,7 +782,9 @@ void gepolstert(char (&ziel)[N], const std::string& text, std::size_t n) {
 // to what the row holds.
 template <std::size_t N>
 void nameGepolstert(char (&ziel)[N], const std::string& text) {
-    gepolstert(ziel, text, std::clamp(text.size(), static_cast<std::size_t>(BODEN_ZEILE_NAME), N - 1));
+    gepolstert(ziel, text,
+               std::clamp(text.size(), static_cast<std::size_t>(BODEN_ZEILE_NAME),
+                          static_cast<std::size_t>(BODEN_ZEILE_NAME_MAX)));
 }
 
 // The text of a row's array, up to its terminator (an unterminated array ends at its size).

@@ -227,13 +227,16 @@ int NamenBreite_BODEN_SCHICHT();
 
 // One row of the layer table.  The table keeps its rows as raw bytes, so the record is plain
 // data: the texts are blank-padded, zero-terminated character arrays.
-constexpr int BODEN_ZEILE_NAME = 19;      // characters of the name field: shorter names are padded
-constexpr int BODEN_ZEILE_NAME_MAX = 49;  // characters of a name a row holds whole
-constexpr int BODEN_ZEILE_KURZNAME = 4;   // characters of the short name in a row
+constexpr int BODEN_ZEILE_NAME = 19;           // characters of the name field: shorter names are padded
+constexpr int BODEN_ZEILE_NAME_MAX = 4000;     // characters of a name a row holds whole (and takes typed)
+constexpr int BODEN_ZEILE_NAME_SICHTBAR = 49;  // characters of a name its field shows (the rest scrolls)
+constexpr int BODEN_ZEILE_KURZNAME = 4;        // characters of the short name in a row
 struct BODEN_SCHICHT_ZEILE {
     int Nr = 0;
-    char Name[BODEN_ZEILE_NAME_MAX + 1] = {};  // padded with blanks to 19 characters, a longer name whole
-    char KurzName[8] = {};                     // padded to 4 characters
+    // Padded with blanks to 19 characters, a longer name whole; one byte more than the longest
+    // name, so that the field takes a character beyond it, which the row then refuses.
+    char Name[BODEN_ZEILE_NAME_MAX + 2] = {};
+    char KurzName[8] = {};  // padded to 4 characters
     int Typ = 0;
     BODEN_SCHICHT_WERTE Werte;  // q_c, q_u, E_s, E_m in MN/m², k_s in MN/m³
     int Bindig = 0, NichtBindig = 0, Felsig = 0;

@@ -474,7 +474,7 @@ TEST_F(BodenTest, RowsCarryMegaNewtonsAndPaddedNames) {
     p.Schicht[0].KurzName = "ST*";
     p.Schicht[2].KurzName = "LANGNAME";
     p.Schicht[1].Name = "Auffüllung, Sand schluffig";  // 26 characters
-    p.Schicht[3].Name = std::string(60, 'x');
+    p.Schicht[3].Name = std::string(BODEN_ZEILE_NAME_MAX + 10, 'x');
     p.Spalten.fill(1);
     std::vector<BODEN_SCHICHT_ZEILE> z = SetValues_BODEN_SCHICHT(&p);
     ASSERT_EQ(z.size(), 4u);
@@ -482,9 +482,9 @@ TEST_F(BodenTest, RowsCarryMegaNewtonsAndPaddedNames) {
     EXPECT_STREQ(z[0].Name, "Ton                ");
     EXPECT_STREQ(z[0].KurzName, "ST* ");
     EXPECT_STREQ(z[2].KurzName, "LANG");
-    // A longer name than the field's 19 characters is held whole, up to the row's 49.
+    // A longer name than the field's 19 characters is held whole, up to the row's 4000.
     EXPECT_EQ(std::string(z[1].Name), "Auffüllung, Sand schluffig");
-    EXPECT_EQ(std::string(z[3].Name), std::string(49, 'x'));  // cut to the row's 49 characters
+    EXPECT_EQ(std::string(z[3].Name), std::string(BODEN_ZEILE_NAME_MAX, 'x'));  // cut to the row's 4000
     EXPECT_EQ(z[3].Werte.EModus, 1);
     EXPECT_EQ(z[0].Bindig, 1);
     z[1].Werte.qc = 7.5;
@@ -495,10 +495,13 @@ TEST_F(BodenTest, RowsCarryMegaNewtonsAndPaddedNames) {
     EXPECT_EQ(p.Schicht[0].Name, "Ton                ");
 }
 
-// A row holds 49 characters of its layer's name.  Taking the rows back must not cut a longer name
-// the user left as it was shown; a name typed into the row is taken as typed.
+// A row holds 4000 characters of its layer's name.  Taking the rows back must not cut a longer
+// name the user left as it was shown; a name typed into the row is taken as typed.
 TEST_F(BodenTest, ALongLayerNameLeftAsShownIsKeptWhole) {
-    const std::string lang = "Auffüllung, Sand schluffig, mit Bauschutt und Ziegelresten";  // 58 characters
+    // 58 characters, and dots beyond what a row holds
+    const std::string lang =
+        "Auffüllung, Sand schluffig, mit Bauschutt und Ziegelresten" + std::string(BODEN_ZEILE_NAME_MAX, '.');
+    const std::size_t zeile = BODEN_ZEILE_NAME_MAX;
     struct Fall {
         int neu;
         bool andererName;    // the row's name was typed over
@@ -510,10 +513,10 @@ TEST_F(BodenTest, ALongLayerNameLeftAsShownIsKeptWhole) {
         p.Spalten.fill(1);
         p.Schicht[1].Name = lang;
         std::vector<BODEN_SCHICHT_ZEILE> z = SetValues_BODEN_SCHICHT(&p);
-        ASSERT_EQ(std::string(z[1].Name), lang.substr(0, 49));  // "Auffüllung, ... und Ziege"
-        std::string getippt = lang.substr(0, 49);
+        ASSERT_EQ(std::string(z[1].Name), lang.substr(0, zeile));  // "Auffüllung, ... Ziegelresten...."
+        std::string getippt = lang.substr(0, zeile);
         getippt[18] = 'x';  // "Auffüllung, Sand sxhluffig, ..."
-        if (f.andererName) std::memcpy(z[1].Name, getippt.data(), 49);
+        if (f.andererName) std::memcpy(z[1].Name, getippt.data(), zeile);
         if (f.zeileEntfernt) z.erase(z.begin());
         ASSERT_EQ(GetValues_BODEN_SCHICHT(z, f.neu, &p, nullptr), 0);
         const std::size_t i = f.zeileEntfernt ? 0 : 1;

@@ -11,8 +11,10 @@
 
 #include "dialog/ienv.h"
 #include "dialog/ilistwahl.h"
+#include "dialog/imsg.h"
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
+#include "dialog/ivatools.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
@@ -185,12 +187,28 @@ void namenBreiteMessen(const BODEN_PROFIL* p) {
     int breit = 0;
     if (p)
         for (const BODEN_SCHICHT& s : p->Schicht) {
-            // The name as its row holds it: padded to the field's characters, whole up to the row's.
-            std::string n = s.Name.substr(0, BODEN_ZEILE_NAME_MAX);
+            // The name as its row's field shows it: padded to the field's characters, whole up to
+            // what the field shows.
+            std::string n = s.Name.substr(0, BODEN_ZEILE_NAME_SICHTBAR);
             if (n.size() < static_cast<std::size_t>(BODEN_ZEILE_NAME)) n.resize(BODEN_ZEILE_NAME, ' ');
             breit = std::max(breit, Env_TextWidthFont(n.c_str(), 0) + 16 + 2);
         }
     SetNamenBreite_BODEN_SCHICHT(breit);
+}
+
+// The same for the names as the table's rows hold them, typed ones among them: a name typed
+// longer than the column widens it at the next filling of the page.
+void namenBreiteMessen(int table) {
+    int breit = 0;
+    bool zeilen = false;
+    for (const void* r = Tab_FirstRow(table); r; r = Tab_NextRow(table)) {
+        const char* name = static_cast<const BODEN_SCHICHT_ZEILE*>(r)->Name;
+        std::string n(name, strnlen(name, BODEN_ZEILE_NAME_SICHTBAR));
+        if (n.size() < static_cast<std::size_t>(BODEN_ZEILE_NAME)) n.resize(BODEN_ZEILE_NAME, ' ');
+        breit = std::max(breit, Env_TextWidthFont(n.c_str(), 0) + 16 + 2);
+        zeilen = true;
+    }
+    if (zeilen) SetNamenBreite_BODEN_SCHICHT(breit);
 }
 
 }  // namespace
@@ -222,7 +240,10 @@ void SetValues_BODEN_SCHICHT(int table, int optionen, const BODEN_PROFIL* p) {
 void SetSpalten_BODEN_SCHICHT(int area, int table, BODEN_PROFIL* p, const int* auswahl) {
     TabellenZustand& s = T();
     s.spalten = AktuelleSpalten_BODEN_SCHICHT(p, auswahl);
+    namenBreiteMessen(table);
     s.breite = SpaltenLayout_BODEN_SCHICHT(s.spalten.data());
+    // The rows as wide as their columns, as the page set them up (SchichtTabelleSeite).
+    Tab_SetWidth(table, s.breite + 50);
     VA_SetArea(area);
     int nr = 0;
     for (void* r = Tab_FirstRow(table); r; r = Tab_NextRow(table)) static_cast<BODEN_SCHICHT_ZEILE*>(r)->Nr = nr++;
@@ -250,8 +271,16 @@ int EditZeile_BODEN_SCHICHT(int area, int x, int y, int, BODEN_PROFIL*, BODEN_SC
     VA_SetArea(area);
     VA_SetColor(BLACK_CI);
     VA_SetFont(kFont);
-    // The text fields edit the row's arrays in place, up to their current length: keep them at
-    // their full width.
+    // A name typed longer than a row holds is refused beyond that, with a word; the field takes
+    // the name whole up to there.
+    if (std::strlen(z->Name) > static_cast<std::size_t>(BODEN_ZEILE_NAME_MAX)) {
+        MsgFehlerM(-1,
+                   "Die Bezeichnung einer Schicht darf höchstens %d Zeichen lang sein (die weiteren sind gestrichen)",
+                   BODEN_ZEILE_NAME_MAX);
+        z->Name[BODEN_ZEILE_NAME_MAX] = '\0';
+    }
+    // The text fields edit the row's arrays in place: keep them at their full width (the name
+    // field may grow to the longest name a row holds, the short name keeps its 4 characters).
     NamenAuffuellen_BODEN_SCHICHT(z);
 
     int aktiv = 1;
@@ -267,7 +296,7 @@ int EditZeile_BODEN_SCHICHT(int area, int x, int y, int, BODEN_PROFIL*, BODEN_SC
         int zustand = flags[i];
         switch (i) {
         case 1:
-            VA_EditText(fx, fy, z->Name, BODEN_ZEILE_NAME, &zustand);
+            VA_EditTextCapacity(fx, fy, z->Name, BODEN_ZEILE_NAME_MAX + 1, BODEN_ZEILE_NAME_SICHTBAR, &zustand);
             continue;
         case 2:
             VA_EditText(fx, fy, z->KurzName, BODEN_ZEILE_KURZNAME, &zustand);

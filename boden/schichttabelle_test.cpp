@@ -184,10 +184,10 @@ TEST_F(SchichtTabelle, RowsShowMegaNewtonsAndPaddedNamesAndStoreThemBack) {
     EXPECT_EQ(profil.Schicht[3].Name, "Kies               ");  // typed, padded again
 }
 
-// Every layer's name stands whole in its row's field (up to the 49 characters a row holds; the
-// field keeps the padding of 19), and the name column is as wide as the widest name's field
-// needs: each name field ends before the thickness field of its row.  Before, a row held the
-// first 19 characters ("Auffüllung, Sand sc") in a column of 167 pixels.
+// Every layer's name stands whole in its row's field (up to the 49 characters a field shows, a
+// longer one scrolls in it; the field keeps the padding of 19), and the name column is as wide
+// as the widest name's field needs: each name field ends before the thickness field of its row.
+// Before, a row held the first 19 characters ("Auffüllung, Sand sc") in a column of 167 pixels.
 TEST_F(SchichtTabelle, EachNameStandsWholeInItsFieldBeforeTheNextColumn) {
     zeige({1, 3});
     const std::string namen[] = {"Auffüllung, Sand schluffig", "Ton",
@@ -201,10 +201,11 @@ TEST_F(SchichtTabelle, EachNameStandsWholeInItsFieldBeforeTheNextColumn) {
         const SVA_Item* dicke = feld(area, x, y, 3);
         ASSERT_NE(name, nullptr);
         ASSERT_NE(dicke, nullptr);
-        EXPECT_EQ(std::string(name->buffer), gezeigt[z->Nr]);
+        const std::string sichtbar(name->buffer, static_cast<std::size_t>(name->y2));
+        EXPECT_EQ(sichtbar, gezeigt[z->Nr]);
         // The text field shows its text from its left edge; the thickness field's frame begins a
         // few pixels before its value.
-        EXPECT_LT(name->x1 + Env_TextWidthFont(name->buffer, 0) + 4, dicke->x1 - 7) << z->Nr;
+        EXPECT_LT(name->x1 + Env_TextWidthFont(sichtbar.c_str(), 0) + 4, dicke->x1 - 7) << z->Nr;
         if (++gesehen == 3) ende(200);
     };
     EXPECT_EQ(bearbeite(), 1);
@@ -214,6 +215,62 @@ TEST_F(SchichtTabelle, EachNameStandsWholeInItsFieldBeforeTheNextColumn) {
     EXPECT_EQ(profil.Schicht[0].Name, namen[0]);
     EXPECT_EQ(profil.Schicht[1].Name, "Ton                ");
     EXPECT_EQ(profil.Schicht[2].Name, namen[2]);
+}
+
+// A name typed into a row's field is taken whole, however long its row's name was before (the
+// field of "Ton" held 19 characters, that of "Auffüllung, Sand schluffig" 26, and an edit used to
+// stop there without a word), up to the 4000 characters a row holds; beyond them the row says so
+// and keeps the first 4000.
+TEST_F(SchichtTabelle, ATypedNameIsTakenWholeUpToWhatARowHolds) {
+    const std::string lang = "Auffüllung, Sand schluffig, mit Bauschutt und Ziegelresten";  // 58 characters
+    struct Fall {
+        const char* name;
+        std::string vorher, getippt, gespeichert;
+        bool meldung;
+    };
+    const Fall faelle[] = {
+        {"UeberDieAuffuellung", "Auffüllung, Sand schluffig", lang, lang, false},
+        {"UeberTon", "Ton", "Geschiebemergel, steif bis halbfest", "Geschiebemergel, steif bis halbfest", false},
+        {"Hoechstlaenge", "Ton", std::string(BODEN_ZEILE_NAME_MAX, 'x'), std::string(BODEN_ZEILE_NAME_MAX, 'x'), false},
+        {"UeberDieHoechstlaenge", "Ton", std::string(BODEN_ZEILE_NAME_MAX + 30, 'y'),
+         std::string(BODEN_ZEILE_NAME_MAX, 'y'), true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        InitBODEN_PROFIL(&profil);
+        zeige({1, 3});
+        profil.Schicht[1].Name = f.vorher;
+        const std::size_t meldungenVorher = scripted::messages().size();
+        fuellungen = 0;
+        int schritt = 0;
+        std::string feldNachher;
+        nachZeile = [&](int area, int x, int y, BODEN_SCHICHT_ZEILE* z) {
+            if (z->Nr != 1) return;
+            if (++schritt == 1) {
+                tippe(area, feld(area, x, y, 1), f.getippt);
+                return;
+            }
+            const SVA_Item* name = feld(area, x, y, 1);
+            ASSERT_NE(name, nullptr);
+            feldNachher = name->buffer;
+            // However long, the field shows no more than 49 characters, and the column has
+            // widened for them: the field ends before the thickness field.
+            EXPECT_LE(name->y2, BODEN_ZEILE_NAME_SICHTBAR);
+            const SVA_Item* dicke = feld(area, x, y, 3);
+            ASSERT_NE(dicke, nullptr);
+            const std::string sichtbar(name->buffer, static_cast<std::size_t>(name->y2));
+            EXPECT_LT(name->x1 + Env_TextWidthFont(sichtbar.c_str(), 0) + 4, dicke->x1 - 7);
+            ende(200);
+        };
+        EXPECT_EQ(bearbeite(), 1);
+        EXPECT_EQ(feldNachher, f.gespeichert);
+        EXPECT_EQ(profil.Schicht[1].Name, f.gespeichert);
+        bool meldung = false;
+        for (std::size_t i = meldungenVorher; i < scripted::messages().size(); ++i)
+            for (const auto& l : scripted::messages()[i].lines)
+                meldung = meldung || l.find("höchstens 4000 Zeichen") != std::string::npos;
+        EXPECT_EQ(meldung, f.meldung);
+    }
 }
 
 TEST_F(SchichtTabelle, ModulusModeChoosesTheTypedAndTheDerivedModuli) {

@@ -473,6 +473,10 @@ void SVA_SetTextFieldMax(int index, int n) {
     if (SVA_Item* it = lastOf(index, {SVA_TEXTFIELD})) it->y2 = std::clamp(n, 0, it->aux);
 }
 
+void SVA_SetTextFieldCapacity(int index, int n) {
+    if (SVA_Item* it = lastOf(index, {SVA_TEXTFIELD})) it->capacity = std::max(n, 0);
+}
+
 void SVA_SetFieldHint(int index, const char* text) {
     if (SVA_Item* it = lastOf(index, {SVA_FLOAT, SVA_TEXTFIELD})) {
         it->text2 = text ? text : "";

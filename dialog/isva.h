@@ -78,6 +78,9 @@ struct SVA_Item {
     std::string text2;         // 10 and 15: hint; 18: tip
     bool hasText2 = false;
     char* buffer = nullptr;  // kind 15: the caller's buffer (not owned)
+    // kind 15: characters an edit may write into the buffer (which holds one more byte); 0: no
+    // more than the buffer's text had when the field was added
+    int capacity = 0;
     SVA_DrawFct draw = nullptr;
     SVA_ChangeFct callback = nullptr;
     void* data = nullptr;                              // kind 4: data of the draw function
@@ -157,6 +160,9 @@ void SVA_AddFloatField(int index, int x, int y, double* value, const char* forma
 // writes into it.
 void SVA_AddTextField(int index, int x, int y, char* buffer, int font, int colour, int* state);
 void SVA_SetTextFieldMax(int index, int n);
+// Lets an edit of the last text field write up to n characters (its buffer holds n + 1 bytes)
+// instead of no more than its text had.
+void SVA_SetTextFieldCapacity(int index, int n);
 void SVA_SetFieldHint(int index, const char* text);
 void SVA_AddStrLst(int index, int x, int y, const SVA_StrLstEntry* entries, int font, int chars, int count,
                    int* selected, int* state);

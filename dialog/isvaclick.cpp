@@ -121,14 +121,16 @@ int editItem(Scrollable_View_Area* a, SVA_Item* it, const Geo& g) {
         break;
     }
     case SVA_TEXTFIELD: {
-        // The edit works on a copy; what comes back is cut to the caller's buffer length.
+        // The edit works on a copy; what comes back is cut to the caller's buffer length, or to
+        // the capacity the caller gave the field.
         const int len = std::max(it->aux, 0);
-        std::vector<char> work(static_cast<size_t>(std::max(len, 499)) + 1, '\0');
+        const int cap = it->capacity > 0 ? it->capacity : len;
+        std::vector<char> work(static_cast<size_t>(std::max(cap, 499)) + 1, '\0');
         std::memcpy(work.data(), it->buffer, strnlen(it->buffer, static_cast<size_t>(len)));
-        Set_Short_Edit_Text_Scrollmode(it->y2 < len ? len : 0);
+        Set_Short_Edit_Text_Scrollmode(it->capacity > 0 ? cap + 1 : it->y2 < len ? len : 0);
         result = Short_Edit_Text(xs - 8, ys - 14, work.data(), it->y2, 0);
         Set_Short_Edit_Text_Scrollmode(0);
-        const size_t n = strnlen(work.data(), static_cast<size_t>(len));
+        const size_t n = strnlen(work.data(), static_cast<size_t>(cap));
         std::memcpy(it->buffer, work.data(), n);
         it->buffer[n] = '\0';
         break;

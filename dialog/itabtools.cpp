@@ -183,6 +183,10 @@ void Tab_AddColumn(int tb, int x, int y, int width, int flags, const char* forma
     t->columns.push_back(c);
 }
 
+void Tab_SetWidth(int tb, int width) {
+    if (Table* t = table(tb)) t->right = t->left + std::max(width, 0);
+}
+
 void Tab_Move(int tb, int top, int left) {
     Table* t = table(tb);
     if (!t) return;

@@ -20,6 +20,9 @@ void Tab_AppendRow(int table, const void* record);
 // column's double in the row record.
 void Tab_AddColumn(int table, int x, int y, int width, int flags, const char* format, int offset);
 void Tab_Move(int table, int top, int left);
+// Sets the width of the table's rows (their right edge from their left), e.g. after its columns
+// were laid out anew.
+void Tab_SetWidth(int table, int width);
 int Tab_RowCount(int table);  // number of rows (0 for no table)
 void* Tab_FirstRow(int table);
 void* Tab_NextRow(int table);

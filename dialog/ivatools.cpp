@@ -352,6 +352,20 @@ int VA_EditText(int x, int y, char* buffer, int, int* state) {
     return w;
 }
 
+int VA_EditTextCapacity(int x, int y, char* buffer, int capacity, int visible, int* state) {
+    State& s = st();
+    if (s.area < 0 || !buffer) return 0;
+    SVA_AddTextField(s.area, x + 7, y, buffer, 0, threeColour(state), activity(state));
+    SVA_SetTextFieldCapacity(s.area, capacity);
+    const std::size_t n = std::strlen(buffer);
+    visible = std::max(visible, 1);
+    if (n > static_cast<std::size_t>(visible)) SVA_SetTextFieldMax(s.area, visible);
+    const std::string shown(buffer, std::min(n, static_cast<std::size_t>(visible)));
+    const int w = Env_TextWidthFont(shown.c_str(), 0) + 16;
+    setLast(x, x + w, y - 13, y + 5, state ? *state : 1);
+    return w;
+}
+
 int VA_EditTextFixed(int x, int y, std::string* text, int n, int* state) {
     if (st().area < 0 || !text) return 0;
     n = std::clamp(n, 0, 254);

@@ -120,6 +120,9 @@ int VA_TextIndexCentered(int x, int y, const char* symbol, const char* index, in
 int VA_TextIndexAligned(int x, int y, const char* symbol, const char* index, int vertical, int horizontal, int* state);
 // The buffer is the caller's, edited in place (its current length bounds an edit).
 int VA_EditText(int x, int y, char* buffer, int ignored, int* state);
+// As VA_EditText, but an edit may write up to `capacity` characters (the buffer holds capacity + 1
+// bytes), and the field shows at most `visible` of them (a longer text scrolls in its field).
+int VA_EditTextCapacity(int x, int y, char* buffer, int capacity, int visible, int* state);
 // Makes the text exactly n characters long (n at most 254), then as VA_EditText.  The string
 // keeps the text, so the caller's storage is never written past its size.
 int VA_EditTextFixed(int x, int y, std::string* text, int n, int* state);

@@ -3851,9 +3851,20 @@ private:
     // joint passed lies within kGerade of the lengthened line: the directions from the run's
     // start that keep each joint that close narrow to an interval of angles, and a new end must
     // lie in it.
-    void linieAnhaengen(double x0, double y0, double x1, double y1, bool fortsetzen) {
+    //
+    // With `verbinden` (a dashed pen) a line that begins where the one before it ended continues
+    // its subpath, so that the dashes run on over the joint as over a polyline: the writers draw
+    // a dashed outline (a circle, a perimeter) as many short pieces, each shorter than a dash,
+    // and begun afresh each piece would start with a dash and the outline would look solid.
+    void linieAnhaengen(double x0, double y0, double x1, double y1, bool fortsetzen, bool verbinden) {
         constexpr double kGerade = 1e-4;  // cm on the page
         ++offeneLinien_;
+        const bool anschluss = verbinden && ende_.offen && x0 == ende_.x && y0 == ende_.y;
+        ende_ = {verbinden, x1, y1};
+        if (anschluss) {
+            cairo_line_to(cr(), x1, y1);
+            return;
+        }
         if (lauf_.offen && fortsetzen && x0 == lauf_.ex && y0 == lauf_.ey) {
             const double dx = x1 - lauf_.sx, dy = y1 - lauf_.sy;
             const double d = std::hypot(dx, dy);
@@ -3891,6 +3902,7 @@ private:
     void linienZiehen(const Zeichen& z, double k, Ausdehnung* mass) {
         if (offeneLinien_ == 0) return;
         offeneLinien_ = 0;
+        ende_.offen = false;
         laufSchliessen();
         cairo_t* c = cr();
         if (mass) {
@@ -3931,7 +3943,8 @@ private:
         // A line record only adds its line to the path; the lines that follow one another with
         // the same pen are stroked together, as one path, before the next record of another
         // kind (or the drawing's end). Each line stays a subpath of its own with its own caps
-        // and its dash begun afresh.
+        // and its dash begun afresh, but for a dashed line that begins where the one before
+        // ended: it goes on in that line's subpath and dash (linieAnhaengen).
         if (code != 1) linienZiehen(z, k, mass);
         auto fuellen = [&] {
             if (mass) {
@@ -3974,7 +3987,7 @@ private:
         };
         switch (code) {
         case 1:
-            linieAnhaengen(px(n(1)), py(n(2)), px(n(3)), py(n(4)), !mass && z.strich.empty());
+            linieAnhaengen(px(n(1)), py(n(2)), px(n(3)), py(n(4)), !mass && z.strich.empty(), !z.strich.empty());
             if (!mass) linie(px(n(1)), py(n(2)), px(n(3)), py(n(4)), "drawing");
             // A drawing is measured a batch of lines at a time: each line is a subpath of its own,
             // so the extents of the batches together are those of all its lines, and cairo's
@@ -4522,6 +4535,11 @@ private:
         double lo = 0, hi = 0;                  // the directions (from ux, uy) it may still take
     };
     Lauf lauf_;
+    struct Ende {  // where the last dashed line added to the path ended
+        bool offen = false;
+        double x = 0, y = 0;
+    };
+    Ende ende_;
     std::vector<double> luft_;          // the table being set: the room of its rules per character (cm)
     std::vector<double> regelVersatz_;  // and how far each rule stands right of its boundary (cm)
     double y_ = kOben;

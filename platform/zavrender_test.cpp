@@ -2035,13 +2035,25 @@ TEST(ListRenderer, LinesDrawnTogetherKeepTheirShapePenAndDashes) {
          {{5, 1.0}, {3, 1.1}}},
         // A corner: both legs are drawn, not the diagonal from (1, 1) to (5, 4.5) through (3, 2.75).
         {"Ecke", "6 0.06\n" + linie(1, 1, 5, 1) + linie(5, 1, 5, 4.5), {{3, 1}, {5, 3}}, {{3, 2.75}}},
-        // Dashes 0.3 on, 0.3 off begin afresh on each line: the first line (1 to 1.5) is drawn
-        // from 1 to 1.3, the second (1.5 to 2) from 1.5 to 1.8; a dash run on over both lines
-        // would leave 1.3 to 1.6 empty.
-        {"Strichelung je Linie",
+        // Dashes 0.3 on, 0.3 off run on over a line that begins where the one before ended, as
+        // over a polyline: the lines 1 to 1.5 and 1.5 to 2 are drawn from 1 to 1.3 and from 1.6
+        // to 1.9; begun afresh on the second line, its dash would cover 1.5 to 1.8.
+        {"Strichelung ueber verbundene Linien",
          "6 0.06\n38 2 0.3 0.3\n" + linie(1, 2.5, 1.5, 2.5) + linie(1.5, 2.5, 2, 2.5),
-         {{1.15, 2.5}, {1.55, 2.5}, {1.7, 2.5}},
-         {{1.4, 2.5}, {1.9, 2.5}}},
+         {{1.15, 2.5}, {1.75, 2.5}},
+         {{1.4, 2.5}, {1.5, 2.5}}},
+        // A line that begins elsewhere begins its dashes afresh: the second line (1.55 to 2.05)
+        // is drawn from 1.55 to 1.85, where the run of the first would have left a gap.
+        {"Strichelung je getrennter Linie",
+         "6 0.06\n38 2 0.3 0.3\n" + linie(1, 2.5, 1.5, 2.5) + linie(1.55, 2.5, 2.05, 2.5),
+         {{1.15, 2.5}, {1.65, 2.5}},
+         {{1.4, 2.5}, {1.97, 2.5}}},
+        // A dashed line drawn as 800 pieces of 0.01 cm, each far shorter than a dash, still
+        // shows its gaps: 0.3 on, 0.3 off from x = 1 (gaps from 1.3 to 1.6, 1.9 to 2.2, ...).
+        {"gestrichelt in Stuecken",
+         "6 0.06\n38 2 0.3 0.3\n" + stuecke({1, 4}, {9, 4}, 800),
+         {{1.15, 4}, {1.75, 4}, {4.75, 4}, {8.95, 4}},
+         {{1.45, 4}, {2.05, 4}, {4.45, 4}, {8.65, 4}}},
         // A pen change between two lines that go straight on: the first black, the second red.
         {"Stiftwechsel",
          "6 0.1\n" + linie(1, 3, 5, 3) + "50 255 0 0\n" + linie(5, 3, 9, 3),

@@ -12,6 +12,8 @@
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
+#include "material/core/betonklasse.h"
+#include "material/core/stbmaterial.h"
 #include "nad/inorm.h"
 #include "platform/brovwin.h"
 #include "platform/fontmetric.h"
@@ -164,6 +166,39 @@ void bodennormGeaendert(intptr_t) {
     InitBODEN_GAMMA(&g, 1, 1, g.Flags);
 }
 
+// DIN 1045 (7.88) knows only the old classes B 15 to B 55 and the steels BSt 220/340 to BSt 500 S
+// (and free definitions): switching to it turns a grade of DIN 1045-1 of the concrete in use
+// into the old grade the materials give for it (C25/30 becomes B 25, ...), each with its notice,
+// instead of leaving a grade that the calculation then refuses.  Switching back keeps the old
+// grades, which DIN 1045-1 takes as they are.
+void betonUmstellen(STB_MATERIAL& m, const std::string& bauteil) {
+    if (m.Betonguete != BETONGUETE_FREI && m.Betonguete >= BETONKLASSEN_ALT_ANZAHL) {
+        m.Betonguete = BetongueteAlt(m.Betonguete, bauteil.c_str());
+        InitBetonDIN1045(&m.BetonAlt, m.Betonguete);
+    }
+    const struct {
+        int* guete;
+        STAHL_DIN1045* alt;
+        const char* art;
+    } staehle[] = {{&m.StahlBiegung, &m.StahlBiegungAlt, "Biegebewehrung"},
+                   {&m.StahlSchub, &m.StahlSchubAlt, "Schubbewehrung"}};
+    for (const auto& st : staehle)
+        if (*st.guete != STAHLGUETE_FREI && *st.guete >= STAHLKLASSEN_ALT_ANZAHL) {
+            *st.guete = StahlgueteAlt(*st.guete, (std::string(st.art) + " " + bauteil).c_str());
+            InitStahlDIN1045(st.alt, *st.guete);
+        }
+}
+
+void betonnormGeaendert(intptr_t) {
+    TALP_DATEN& d = Talp();
+    if (d.Param.NormBeton != 0) return;
+    betonUmstellen(d.Platte.Material, "Fundamentplatte");
+    if (d.Param.Fundamenttyp == 0 && d.Param.Stuetzenanschluss == 1) {
+        betonUmstellen(d.Koecher.KoecherMaterial, "Köcher");
+        betonUmstellen(d.Stuetze.StuetzeMaterial, "Stütze");
+    }
+}
+
 void bemessungInit(int) {}
 
 void bemessungFuellen(int area, int) {
@@ -191,6 +226,7 @@ void bemessungFuellen(int area, int) {
     SVA_AddPicture(area, "OptionStahlbeton.bmp", 260, y - 15, 350, y + 55, -1);
     ueberschrift(30, y += 24, "Bemessungsnorm", innere);
     VA_RadioButton(40, y += 20, NormName(NORM_DIN1045, 1, 0), 0, &p.NormBeton, zustand(innere));
+    SVA_SetCallback(area, betonnormGeaendert);
     VA_RadioButton(40, y += 20, NormName(NORM_DIN1045_1, 1, 0), 1, &p.NormBeton, zustand(innere));
     VA_CheckBox(30, y += 24, "Interaktive Bewehrungswahl", &p.InteraktiveBewehrungswahl, zustand(innere));
     linie(area, y + 16);
@@ -362,12 +398,16 @@ int ausgabePruefen(int) {
     return 0;
 }
 
-// What the sheet changes outside PARAM, kept for a cancel.
+// What the sheet changes outside PARAM, kept for a cancel: the check switches, and the materials
+// whose grades a switch of the concrete code changes.
 struct Schalter {
     int innere, durchstanzen, schub, stand;
+    STB_MATERIAL platte, koecher, stuetze;
     static Schalter merken() {
         const TALP_DATEN& d = Talp();
-        return {d.Platte.InnereTragfaehigkeit, d.Platte.Durchstanzen, d.Platte.Schubbemessung, d.Boden.Standsicherheit};
+        return {d.Platte.InnereTragfaehigkeit, d.Platte.Durchstanzen, d.Platte.Schubbemessung,
+                d.Boden.Standsicherheit,       d.Platte.Material,     d.Koecher.KoecherMaterial,
+                d.Stuetze.StuetzeMaterial};
     }
     void zurueck() const {
         TALP_DATEN& d = Talp();
@@ -375,6 +415,9 @@ struct Schalter {
         d.Platte.Durchstanzen = durchstanzen;
         d.Platte.Schubbemessung = schub;
         d.Boden.Standsicherheit = stand;
+        d.Platte.Material = platte;
+        d.Koecher.KoecherMaterial = koecher;
+        d.Stuetze.StuetzeMaterial = stuetze;
     }
 };
 

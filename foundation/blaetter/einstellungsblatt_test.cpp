@@ -1,5 +1,6 @@
 #include "foundation/blaetter/einstellungsblatt.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -14,6 +15,8 @@
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
+#include "material/core/stbmaterial.h"
+#include "material/matmeldung.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -189,6 +192,63 @@ TEST_F(AllgParamSheet, CollectiveLimitBelowOneBecomesOne) {
     schritt([](int) { bestaetigen(); });
     EXPECT_EQ(EditAllgParamPropertySheet(), 1);
     EXPECT_EQ(Talp().Param.MaxTabellenLastkollektive, 1);
+}
+
+// Switching the concrete code to DIN 1045 (7.88) turns the grades of DIN 1045-1 in use into the
+// old ones the materials give for them, each with its notice: C25/30 (class 4 of C12/15, C16/20,
+// C20/25, C25/30, ..., which give B 15, B 15, B 25, B 25, ...) becomes B 25, C40/50 becomes B 45,
+// BSt 500 S(A) and (B) become BSt 500 S; the pocket and the column only when the column stands in
+// a pocket.  A cancelled sheet leaves every grade as it was.
+TEST_F(AllgParamSheet, SwitchingToTheOldConcreteCodeTurnsTheGradesIntoItsOwn) {
+    struct Fall {
+        const char* name;
+        int anschluss;  // 1 pocket
+        bool bestaetigt;
+    };
+    for (const Fall f : {Fall{"monolithisch", 0, true}, Fall{"Koecher", 1, true}, Fall{"abgebrochen", 1, false}}) {
+        SCOPED_TRACE(f.name);
+        lauf = Lauf{};
+        TALP_DATEN& d = Talp();
+        d.Param.NormBeton = 1;
+        d.Param.Fundamenttyp = 0;
+        d.Param.Stuetzenanschluss = f.anschluss;
+        d.Platte.InnereTragfaehigkeit = 1;
+        InitSTB_MATERIAL(&d.Platte.Material, 1);  // C25/30, BSt 500 S(A)
+        d.Platte.Material.StahlSchub = 4;         // BSt 500 S(B)
+        InitSTB_MATERIAL(&d.Koecher.KoecherMaterial, 1);
+        d.Koecher.KoecherMaterial.Betonguete = 11;  // C40/50
+        InitSTB_MATERIAL(&d.Stuetze.StuetzeMaterial, 1);
+        const STB_MATERIAL platte = d.Platte.Material, koecher = d.Koecher.KoecherMaterial;
+        MaterialMeldungenEinrichten();
+        const std::size_t vorher = scripted::messages().size();
+        schritt([](int) { seite(1); });
+        schritt([](int a) { klicke(a, "DIN 1045 (7.88)"); });
+        schritt([&f](int) { f.bestaetigt ? bestaetigen() : abbrechen(); });
+        EXPECT_EQ(EditAllgParamPropertySheet(), f.bestaetigt ? 1 : 0);
+        MaterialMeldungenAus();
+        std::vector<std::string> meldungen;
+        for (std::size_t i = vorher; i < scripted::messages().size(); ++i)
+            for (const std::string& l : scripted::messages()[i].lines) meldungen.push_back(l);
+        auto gemeldet = [&](const std::string& t) {
+            return std::find(meldungen.begin(), meldungen.end(), t) != meldungen.end();
+        };
+        EXPECT_TRUE(gemeldet("Betongüte C25/30 (Fundamentplatte) wird in B25 geändert"));
+        EXPECT_TRUE(gemeldet("Stahlgüte BSt 500 S(B) (Schubbewehrung Fundamentplatte) wird in BSt 500 S geändert"));
+        EXPECT_EQ(gemeldet("Betongüte C40/50 (Köcher) wird in B45 geändert"), f.anschluss == 1);
+        if (!f.bestaetigt) {
+            EXPECT_EQ(d.Param.NormBeton, 1);
+            EXPECT_TRUE(d.Platte.Material == platte);
+            EXPECT_TRUE(d.Koecher.KoecherMaterial == koecher);
+            continue;
+        }
+        EXPECT_EQ(d.Param.NormBeton, 0);
+        EXPECT_EQ(d.Platte.Material.Betonguete, 1);    // B 25
+        EXPECT_EQ(d.Platte.Material.StahlBiegung, 2);  // BSt 500 S
+        EXPECT_EQ(d.Platte.Material.StahlSchub, 2);
+        EXPECT_EQ(d.Platte.Material.BetonAlt.Name, "B25");
+        EXPECT_EQ(d.Koecher.KoecherMaterial.Betonguete, f.anschluss == 1 ? 3 : 11);  // B 45, or left
+        EXPECT_EQ(d.Stuetze.StuetzeMaterial.Betonguete, f.anschluss == 1 ? 1 : 8);
+    }
 }
 
 TEST_F(AllgParamSheet, ColumnBaseModeHasOnlyTheOutputPage) {

@@ -276,7 +276,11 @@ void ZavProtokollBelastung(std::FILE* l, int ebene) {
         for (const TeilEinwirkung* t : faelle) {
             const LASTBILD_WERTE* w = ersterWert(t);
             if (!w || w->Art != LASTBILD_BEMESSUNG) continue;
-            z.add(t->Nummer, w->Werte);
+            // A column-base position shows its engineer no load case but these, on its loads
+            // page, numbered by their row there: the list numbers them the same way, not by
+            // the load-case numbers they take behind the load cases of the input that the
+            // position never shows (a position started from a footing's input carries them).
+            z.add(stuetzenfuss ? z.n() + 1 : t->Nummer, w->Werte);
             std::string s = BemessungssituationText(t->Aktion ? t->Aktion->Flagwort : 0);
             s.resize(11, '\0');
             z.situationen += s;

@@ -1,11 +1,16 @@
 #include "foundation/liste/belastung.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "dialog/isva.h"
+#include "dialog/itabtools.h"
+#include "dialog/ivatools.h"
+#include "foundation/blaetter/belastungsblatt.h"
 #include "laststruktur/lastgraf.h"
 #include "lastmodell/loadcase.h"
 #include "foundation/modell/lastfall.h"
@@ -176,6 +181,76 @@ TEST_F(Belastung, ZeroSingleLoadsKeepTheirSectionAndNumbers) {
     const std::string l = liste();
     EXPECT_TRUE(enthaelt(l, "╬bLastfall 1: g"));
     EXPECT_TRUE(enthaelt(l, "╬bLastfall 2: q"));
+}
+
+// The number of each design-value load case as the loads page of the column-base sheet shows it
+// (the table's row number, "1:" for its first row), by the load case's name.
+std::vector<std::pair<std::string, int>> zeilenImBlatt() {
+    const int area = SVA_Create(0, 0, 800, 300, 0, 1);
+    VA_SetArea(area);
+    const int t = Tab_Create(area, 145, 30, 760, 20, StuetzenLastZeilenGroesse(), BemLastTabelle_Zelle);
+    BemLastTabelle_Init(t);
+    Tab_Fill(t);
+    std::vector<int> nummern;
+    for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next) {
+        int n = 0;
+        char rest = 0;
+        if (it->kind == SVA_TEXT && std::sscanf(it->text.c_str(), "%d%c", &n, &rest) == 2 && rest == ':')
+            nummern.push_back(n);
+    }
+    std::vector<std::pair<std::string, int>> zeilen;
+    std::size_t i = 0;
+    for (void* r = Tab_FirstRow(t); r && i < nummern.size(); r = Tab_NextRow(t), ++i) {
+        std::string name = static_cast<const STUETZENLAST_ZEILE*>(r)->Name;
+        name.erase(name.find_last_not_of(' ') + 1);
+        zeilen.emplace_back(name, nummern[i]);
+    }
+    Tab_Delete(t);
+    SVA_Delete(area);
+    return zeilen;
+}
+
+// The number the list's design-value table gives the row with the normal force n.
+int nummerInDerListe(const std::string& l, const char* n) {
+    const std::size_t z = l.find(std::string(" ") + n + " ");
+    if (z == std::string::npos) return -1;
+    const std::size_t anfang = l.rfind('\n', z);
+    int nr = -1;
+    return std::sscanf(l.c_str() + anfang + 1, "%d", &nr) == 1 ? nr : -1;
+}
+
+// A column-base position started from a footing's input carries that footing's load cases (g and
+// q, numbers 1 and 2), which the position shows nowhere: its two design-value load cases take the
+// numbers 3 and 4 behind them, while its loads page numbers them 1 and 2.  The list numbers them
+// as the page does; on a footing, whose list shows every load case, they keep their own numbers.
+TEST_F(Belastung, AColumnBasePositionNumbersItsDesignLoadsAsItsLoadsPageDoes) {
+    TALP_DATEN& t = Talp();
+    t.Param.Stuetzenanschluss = 2;
+    t.Param.BemessungslastenDirekt = 1;
+    t.Boden.Standsicherheit = 0;
+    t.Platte.InnereTragfaehigkeit = 0;
+    LASTBILD_WERTE b;
+    InitLASTBILD_WERTE(LASTBILD_BEMESSUNG, &b);
+    b.Werte[0] = 1234.0;
+    ASSERT_EQ(Add_Bemessungslastfall(&b, "Vollast", 0), 0);
+    b.Werte[0] = 567.0;
+    ASSERT_EQ(Add_Bemessungslastfall(&b, "Anprall", 1), 0);
+
+    TalpProgramm().Modus = 2;
+    const std::string l = liste();
+    const std::vector<std::pair<std::string, int>> blatt = zeilenImBlatt();
+    ASSERT_EQ(blatt.size(), 2u);
+    const std::pair<const char*, const char*> faelle[] = {{"Vollast", "1234.00"}, {"Anprall", "567.00"}};
+    for (const auto& [name, n] : faelle) {
+        const auto zeile = std::find_if(blatt.begin(), blatt.end(), [&](const auto& z) { return z.first == name; });
+        ASSERT_NE(zeile, blatt.end()) << name;
+        EXPECT_EQ(nummerInDerListe(l, n), zeile->second) << name << "\n" << l;
+    }
+
+    TalpProgramm().Modus = 0;
+    const std::string fundament = liste();
+    EXPECT_EQ(nummerInDerListe(fundament, "1234.00"), 3) << fundament;
+    EXPECT_EQ(nummerInDerListe(fundament, "567.00"), 4) << fundament;
 }
 
 TEST(BelastungSituation, DesignValueActionsAreNamedByTheirId) {
