@@ -360,4 +360,112 @@ TEST_F(Pruefung, StripAfterDin1045Of1988SaysItsShearIsNotDesigned) {
         << text.substr(a, 600);
 }
 
+// POS1 under g N 200, M_y 400 and nothing else: a moment about one axis with the resultant
+// between the second kern and the edge.  Weight of plate and cover G = 177.70 kN.
+//   LK 1: N_0 = 377.70 kN, e_x = 400/377.70 = 1.0590 m (b/2 = 1.30 m), e_x/b_x = 0.4073,
+//   (e_x/b_x)^2 = 0.166 > 1/9: the check fails and says so.
+//   Soil pressure, a triangle over the pressed strip at x min: contact length 3*(1.30 - 1.0590) =
+//   0.7229 m, sigma_max = 2*377.70/(0.7229*2.60) = 401.92 kN/m2 at corners 1 and 4, 0 at corners
+//   2 and 3 and at the centroid (it lies in the gaping part).
+//   Bearing capacity: a' = 2.60, b' = 2.60 - 2*1.0590 = 0.482 m; the failure body (about 0.83 m)
+//   stays in the sand: phi_m = 32.5, gamma_2 = 19, c_2 = 0, table factors N_d 25, N_b 15;
+//   gamma_1 = (0.8*18 + 0.4*19)/1.2 = 18.33; b'/a' = 0.18535: nu_b = 0.9444, nu_d = 1 + 0.18535*
+//   sin 32.5 = 1.0996; R_n,k = 2.60*0.482*(19*0.482*15*0.9444 + 18.33*1.2*25*1.0996) = 1.2530*
+//   (129.71 + 604.77) = 920.30 kN, R_n,d = 657.35 kN; LK 2 (1.35 g): N_d = 509.90 kN, mu = 0.78.
+// With M_y 600 the resultant leaves the base, e_x = 600/377.70 = 1.589 m > 1.30 m: no soil
+// pressure is printed ("n.e."), (e_x/b_x)^2 = 0.373 > 1/9, and the effective width is 0: the
+// bearing capacity cannot be found, and the list says so in place of a number.
+TEST_F(Pruefung, MomentAboutOneAxisPutsTheResultantOutsideTheSecondKern) {
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN&) {
+        stuetzenlasten(
+            {{200, 0, 0, 0, 400, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
+    });
+    erwarteZeile(zeile("4.4. Nachweis der Sicherheit gegen Kippen", 1), {377.70, 0.0, 400.00, 1.06, 0.0, 0.166},
+                 0.0006);
+    EXPECT_NE(finde("((e_x/b_x)² + (e_y/b_y)²)_max = 0.166 > 1/9"), std::string::npos) << abschnittText("4.4.");
+    EXPECT_NE(finde("Die maßgebende Resultierende befindet sich ausserhalb der 2. Kernfläche"), std::string::npos);
+    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast")),
+              std::string::npos)
+        << zusammenfassung();
+    erwarteZeile(zeile("4.3.3. Sohldruck", 1), {401.92, 0.0, 0.0, 401.92, 0.0}, 0.006);
+    const std::vector<double> ers = zeile("4.8.1. Belastung und Ersatzabmessungen", 1);
+    ASSERT_GE(ers.size(), 5u);
+    EXPECT_NEAR(ers[3], 2.60, 0.006);
+    EXPECT_NEAR(ers[4], 0.48, 0.006);
+    erwarteZeile(zeile("4.8.4. Bruch- und zulässige Last", 2), {920.30, 1.40, 657.35, 509.90, 0.78}, 0.006);
+
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN&) {
+        stuetzenlasten(
+            {{200, 0, 0, 0, 600, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
+    });
+    EXPECT_NE(abschnittText("4.3.3. Sohldruck").find("n.e."), std::string::npos) << abschnittText("4.3.3.");
+    EXPECT_NE(finde("((e_x/b_x)² + (e_y/b_y)²)_max = 0.373 > 1/9"), std::string::npos) << abschnittText("4.4.");
+    const std::string gb = abschnittText("4.8.4. Bruch- und zulässige Last");
+    EXPECT_NE(gb.find(cp850::toUtf8("Nachweis kann nicht geführt werden.")), std::string::npos) << gb;
+    EXPECT_EQ(gb.find(cp850::toUtf8("Grundbruchwiderstand ausreichend")), std::string::npos) << gb;
+    const std::string z = zusammenfassung();
+    EXPECT_NE(z.find(cp850::toUtf8("Die Sohldruckresultierende liegt außerhalb der Sohlfläche.")), std::string::npos)
+        << z;
+    EXPECT_NE(z.find(cp850::toUtf8("Der Grundbruchwiderstand konnte nicht ermittelt werden.")), std::string::npos) << z;
+}
+
+// POS1 under a pull alone: g N -300 kN, nothing else.  N_0 = -300 + 177.70 = -122.30 kN: the
+// footing lifts off, there is no soil pressure to print and the design does not pass.
+TEST_F(Pruefung, PullOnTheColumnLiftsTheFootingOff) {
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN&) {
+        stuetzenlasten(
+            {{-300, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
+    });
+    for (const char* s : {"4.3.3. Sohldruck", "5.1.3. Sohldruck"}) {
+        const std::string a = abschnittText(s);
+        EXPECT_NE(a.find("n.e."), std::string::npos) << a;
+        EXPECT_NE(a.find(cp850::toUtf8("Die Sohldruckresultierende liegt außerhalb der Sohlfläche.")),
+                  std::string::npos);
+    }
+    const std::vector<double> r = zeile("4.8.1. Belastung und Ersatzabmessungen", 1);
+    ASSERT_GE(r.size(), 1u);
+    EXPECT_NEAR(r[0], -122.30, 0.006);
+    const std::string z = zusammenfassung();
+    EXPECT_NE(z.find(cp850::toUtf8("Die Sohldruckresultierende liegt außerhalb der Sohlfläche.")), std::string::npos)
+        << z;
+    EXPECT_NE(z.find(cp850::toUtf8("Bemessung konnte nicht erfolgreich durchgeführt werden!")), std::string::npos) << z;
+}
+
+// POS1 as it stands, its bearing capacity after DIN 1054 (11.76) (global safety eta_p = 2.0 on the
+// failure load, working loads) and after DIN 1054 (1.05) (R_n,d = R_n,k/1.4 against N_d with
+// gamma_G = 1.35): the failure load of a collective is the same in both, from its characteristic
+// loads; only the factors differ.
+//   g alone, centric: N = 820 + 177.70 = 997.70 kN, a' = b' = 2.60 m.  Failure body after the
+//   damped iteration from the fill's 27.5 deg: 27.50 -> 29.21 -> 29.98 -> 30.32 deg, d_s = 2.60*
+//   sin(60.16 deg)*e^(1.0500*tan 30.32) = 4.167 m, phi_m = (2.60*32.5 + 1.567*27.5)/4.167 = 30.62
+//   (within 1 %); gamma_2 = (2.30*19 + 0.30*11 + 1.567*11)/4.167 = 15.42 (water at 3.50 m),
+//   c_2 = 1.567*10/4.167 = 3.76; table factors at 30.62: N_b 11.24, N_d 19.74, N_c 31.74;
+//   nu_b = 0.7, nu_d = 1 + sin 30.62 = 1.5093, nu_c = (1.5093*19.735 - 1)/18.735 = 1.5365;
+//   V_b = R_n,k = 6.76*(15.42*2.6*11.24*0.7 + 18.33*1.2*19.74*1.509 + 3.76*31.74*1.537)
+//       = 2131.65 + 4429.90 + 1239.63 = 7801.18 kN.
+//   DIN 1054 (11.76): V_zul = 3900.59 kN, V_zul/V_vorh = 3900.59/997.70 = 3.91.
+//   DIN 1054 (1.05): R_n,d = 5572.27 kN, LK 2 = 1.35 g: N_d = 1346.89 kN, mu = 0.24.
+//   The two margins differ by the factors alone: (R_n,d/N_d)/(V_zul/V_vorh) = eta_p/(1.4*1.35) =
+//   2.0/1.89 = 1.0582.
+TEST_F(Pruefung, BearingCapacityAfterBothEditionsOfDin1054) {
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) { t.Param.NormBoden = 0; });
+    const std::vector<double> alt = zeile("4.8.4. Bruch- und zulässige Last", 1);
+    const std::vector<double> altQ = zeile("4.8.4. Bruch- und zulässige Last", 2);  // g + q
+    ASSERT_EQ(alt.size(), 5u);
+    ASSERT_EQ(altQ.size(), 5u);
+    erwarteZeile(alt, {7801.18, 2.00, 3900.59, 997.70, 3.91}, 0.006);
+
+    rechne("einzelfundament-stuetze", "POS1");
+    const std::vector<double> neu = zeile("4.8.4. Bruch- und zulässige Last", 1);
+    const std::vector<double> neuG = zeile("4.8.4. Bruch- und zulässige Last", 2);  // 1.35 g
+    const std::vector<double> neuQ = zeile("4.8.4. Bruch- und zulässige Last", 3);  // g + 1.5 q
+    ASSERT_EQ(neuG.size(), 5u);
+    ASSERT_EQ(neuQ.size(), 5u);
+    erwarteZeile(neu, {7801.18, 1.40, 5572.27, 997.70, 0.18}, 0.006);
+    erwarteZeile(neuG, {7801.18, 1.40, 5572.27, 1346.89, 0.24}, 0.006);
+    EXPECT_NEAR((neuG[2] / neuG[3]) / (alt[2] / alt[3]), 2.0 / (1.4 * 1.35), 0.0005);
+    // g + q: the failure load of the characteristic loads is the same in both editions.
+    EXPECT_NEAR(neuQ[0], altQ[0], 0.006);
+}
+
 }  // namespace
