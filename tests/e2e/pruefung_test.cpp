@@ -468,4 +468,56 @@ TEST_F(Pruefung, BearingCapacityAfterBothEditionsOfDin1054) {
     EXPECT_NEAR(neuQ[0], altQ[0], 0.006);
 }
 
+// POS1 on a weaker layer: the sand below the fill only 1.50 m thick (0.80 ... 2.30 m, 1.10 m of it
+// below the base at 1.20 m), the marl below it at phi = 15 deg, c = 5 kN/m2 (21/11 kN/m3, water at
+// 3.50 m).  g alone, centric, a' = b' = 2.60 m.  The failure body reaches into the marl, whose
+// angle lies more than 5 deg from any mean with the sand's 32.5, so the smallest angle governs
+// with its own depth (DIN 4017):
+//   phi_m = 15 deg, d_s = 2.60*sin(52.5 deg)*e^(0.9163*tan 15) = 2.637 m;
+//   gamma_2 = (1.10*19 + 1.20*21 + 0.337*11)/2.637 = 18.89, c_2 = 1.537*5/2.637 = 2.91;
+//   table factors at 15 deg: N_c 11, N_d 4, N_b 1; nu_b = 0.7, nu_d = 1 + sin 15 = 1.2588,
+//   nu_c = (1.2588*4 - 1)/3 = 1.3451;
+//   R_n,k = 6.76*(18.89*2.6*1*0.7 + 18.33*1.2*4*1.2588 + 2.91*11*1.3451) = 1272.71 kN,
+//   R_n,d = 909.08 kN; LK 2 = 1.35 g: N_d = 1346.89 kN, mu = 1.48 > 1: the check fails.
+TEST_F(Pruefung, WeakerLayerBelowTheBaseGovernsTheBearingCapacity) {
+    rechne(
+        "einzelfundament-stuetze", "POS1",
+        [](std::vector<std::string>& z) {
+            for (std::string& l : z) {
+                if (l.rfind(" 0  Sand,", 0) == 0) l.replace(l.find("3.000000e+000"), 13, "1.500000e+000");
+                if (l.rfind(" 1  Geschiebe", 0) == 0)
+                    l.replace(l.find("2.750000e+001  1.000000e+001"), 28, "1.500000e+001  5.000000e+000");
+            }
+        },
+        nullptr);
+    const std::vector<double> k = zeile("4.8.2. Maßgebende Bodenkennwerte", 2);
+    ASSERT_EQ(k.size(), 6u);  // gamma_1, phi_1, d_s, phi_m, gamma_2, c_2 (c_1 has no value)
+    erwarteZeile(k, {18.33, 29.17, 2.64, 15.00, 18.89, 2.91}, 0.006);
+    erwarteZeile(zeile("4.8.4. Bruch- und zulässige Last", 2), {1272.71, 1.40, 909.08, 1346.89, 1.48}, 0.006);
+    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Der Grundbruchwiderstand ist überschritten.")), std::string::npos)
+        << zusammenfassung();
+}
+
+// POS1 with no soil on the plate: embedment t = 0.70 m, the plate's own height.
+//   G = 6.76*0.70*25 = 118.30 kN; g alone N_0 = 938.30 kN.
+//   Bearing capacity: gamma_1 = 18 and phi_1 = 27.5 (the fill alone above the base); the damped
+//   iteration from 27.5 deg settles at d_s = 4.251 m, phi_m = (0.10*27.5 + 3.00*32.5 + 1.151*27.5)
+//   /4.251 = 31.03; gamma_2 = (0.10*18 + 2.70*19 + 0.30*11 + 1.151*11)/4.251 = 16.25, c_2 =
+//   1.151*10/4.251 = 2.71; table factors at 31.03: N_b 12.06, N_d 20.88, N_c 32.88; nu_d = 1.5155,
+//   nu_c = 1.5414; R_n,k = 6.76*(16.25*2.6*12.06*0.7 + 18*0.7*20.88*1.5155 + 2.71*32.88*1.5414)
+//   = 6032.94 kN, R_n,d = 4309.24 kN; LK 2 = 1.35 g: N_d = 1266.70 kN.
+//   Settlement: sigma_0 = 938.30/6.76 = 138.80, sigma_a = 0.70*18 = 12.60, sigma_0' = 126.20 kN/m2.
+TEST_F(Pruefung, FootingWithoutSoilCover) {
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) { t.Boden.Einbindetiefe = 0.7; });
+    EXPECT_NE(finde("Die Höhe der Erdauflast beträgt h_A = 0.00 m."), std::string::npos);
+    EXPECT_NE(finde("G = 118.30 kN, ohne Auftrieb"), std::string::npos);
+    erwarteZeile(zeile("4.8.2. Maßgebende Bodenkennwerte", 1), {18.00, 27.50, 4.25, 31.03, 16.25, 2.71}, 0.006);
+    erwarteZeile(zeile("4.8.4. Bruch- und zulässige Last", 2), {6032.94, 1.40, 4309.24, 1266.70, 0.29}, 0.006);
+    const std::vector<double> s = zeile("5.4.1. Ermittlung von setzungserzeugender Sohlspannung und Grenztiefe", 1);
+    ASSERT_EQ(s.size(), 6u);
+    EXPECT_NEAR(s[3], 138.80, 0.006);
+    EXPECT_NEAR(s[4], 126.20, 0.006);
+    EXPECT_NEAR(wertNach("5.4.1. Ermittlung", "Aushubentlastung infolge Gründungstiefe"), 12.60, 0.006);
+}
+
 }  // namespace
