@@ -520,4 +520,37 @@ TEST_F(Pruefung, FootingWithoutSoilCover) {
     EXPECT_NEAR(wertNach("5.4.1. Ermittlung", "Aushubentlastung infolge Gründungstiefe"), 12.60, 0.006);
 }
 
+// The strip POS2 (b = 1.00 m, h = 0.50 m, wall 0.24 m, t = 0.80 m) under a horizontal load alone:
+// g h_y 5 kN/m at the top of the plate, no vertical wall load.  Weight of plate and cover
+// n_0 = 16.604 kN/m, m_0 = 5*0.50 = 2.50 kNm/m, e = 2.50/16.604 = 0.1506 m (e/b = 0.15 < 1/6).
+//   Soil pressure: 16.60 -+ 6*2.50/1.00^2 = 1.60 / 31.60 kN/m2.
+//   Table method: b' = 1.00 - 2*0.1506 = 0.699 m, sigma_0,vorh = 16.604/0.699 = 23.76 kN/m2;
+//   settlement-sensitive table at b' = 0.699: 239.77 (t = 0.5), 309.77 (t = 1.0), at t = 0.80:
+//   281.77 kN/m2; inclined load f = (1 - H/V)^2 = (1 - 5/16.604)^2 = 0.488: 137.62 kN/m2, mu 0.17.
+//   Bearing capacity (sand, phi_m = 32.5, N_d 25, N_b 15, strip: nu = 1):
+//   i_d = (1 - 0.7*0.3011)^3 = 0.4916, i_b = (1 - 0.3011)^3 = 0.3413;
+//   R_n,k = 0.699*(19*0.699*15*0.3413 + 18*0.8*25*0.4916) = 0.699*(67.99 + 176.96) = 171.19 kN/m,
+//   R_n,d = 122.28 kN/m; LK 2 = 1.35 g: n_d = 22.42 kN/m, mu = 0.18.
+//   Sliding, LK 2: R_t,k = 16.604*tan 30 = 9.59, R_t,d = 8.71 kN/m against h_d = 1.35*5 = 6.75 kN/m
+//   (the same permanent action unfavourable for the push, at its characteristic value for the
+//   friction), mu = 0.77.
+TEST_F(Pruefung, StripUnderAHorizontalLoadAlone) {
+    rechne("streifenfundament", "POS2", nullptr, [](TALP_DATEN&) {
+        stuetzenlasten(
+            {{0, 0, 5, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
+    });
+    erwarteZeile(zeile("4.3.3. Sohldruck", 1), {1.60, 31.60, 16.60}, 0.006);
+    erwarteZeile(zeile("4.4. Nachweis der Sicherheit gegen Kippen", 1), {16.60, 2.50, 0.15, 0.15}, 0.006);
+    std::size_t ende = 0;
+    erwarteZeile(zeileAb(finde("4.6. Ermittlung des aufnehmbaren Sohldruckes"), 1, &ende),
+                 {16.60, 2.50, 0.70, 281.77, 0.49}, 0.006);
+    erwarteZeile(zeileAb(ende, 1), {137.62, 23.76, 0.17}, 0.006);  // sigma_0,zul, sigma_0,vorh, mu
+    const std::vector<double> b = zeile("4.8.3. Tragfähigkeits-, Form-, Lastneigungs- und Tiefenbeiwerte", 2);
+    ASSERT_EQ(b.size(), 6u);  // N_b0, N_d0, nu_b, nu_d, i_b, i_d (no cohesion)
+    erwarteZeile(b, {15.00, 25.00, 1.00, 1.00, 0.34, 0.49}, 0.006);
+    erwarteZeile(zeile("4.8.4. Bruch- und zulässige Last", 2), {171.19, 1.40, 122.28, 22.42, 0.18}, 0.006);
+    erwarteZeile(zeile("4.10. Nachweis der Gleitsicherheit", 2), {16.60, 9.59, 1.10, 1.40, 8.71, 0.00, 6.75, 0.77},
+                 0.006);
+}
+
 }  // namespace
