@@ -553,4 +553,41 @@ TEST_F(Pruefung, StripUnderAHorizontalLoadAlone) {
                  0.006);
 }
 
+// The pocket footing POS3 (column 45 x 45 cm, C25/30, BSt 500 S(A), profiled joint, the strut-and-tie
+// model of the DBV examples) with a very short pocket: height 0.45 m, the column foot 0.05 m above
+// the pocket's floor, so the embedment is t = 0.40 m.
+//   Minimum embedment 1.5*h_St = 67.5 cm > 40.0 cm: the check fails and the summary says so.
+//   LK 44 = 1.35 g + 1.5 (q + w_x) + 0.75 s at the pocket top, with the pocket's weight 1.21*0.45*25
+//   = 13.61 kN: N = 1552.5 + 18.38 + 630 + 120 = 2320.88 kN, H_x = 1.5*(12 + 35) = 70.50 kN,
+//   M_y = 1.1*1.5*(35 + 180) = 354.75 kNm.
+//   Column bars: 25.1 cm2 on each of the four sides; the side bars 3/4 count at the middle between
+//   d_1 = 5 cm and the axis, d = (5 + (17.5/2 + 5))/2 = 9.375 cm; the symmetric design of the
+//   45 x 45 section (f_cd = 14.17 N/mm2, parabola-rectangle, f_yd = 434.8 N/mm2) for N 2320.88 kN
+//   and M 354.75 kNm needs 26.5 cm2 per face, of which sides 1/2 take the share 25.1/50.2:
+//   A_s,St = 13.2 cm2, F_s = 13.25*43.48 = 576 kN.
+//   a_w = 0.45 + 2*0.075 + 0.25 = 0.85 m, a = 5 + 7.5 + 4 + 7.5 = 24.0 cm, z = 0.9*40 = 36.0 cm;
+//   T_h1 = 70.50 kN, T_v1 = 70.50*0.40/0.85 = 33.2 kN, T_v2 = F_s*0.36/0.60 = 345.5 kN, T_h2 = T_v2
+//   (theta 45 deg), erf A_s,h = (70.5 + 345.5)/43.48 = 9.6 cm2, erf A_s,v = (33.2 + 345.5)/43.48 =
+//   8.7 cm2.
+TEST_F(Pruefung, VeryShortPocket) {
+    rechne("koecherfundament", "POS3", nullptr, [](TALP_DATEN& t) { t.Koecher.KoecherHoehe = 0.45; });
+    const std::vector<double> last = zeile("3.1.2. Stützenlast", 44);
+    ASSERT_EQ(last.size(), 5u);
+    erwarteZeile(last, {2320.88, 70.50, 0.0, 0.0, 354.75}, 0.006);
+    const std::size_t x = finde("3.3. Bemessung in x/z-Ebene");
+    ASSERT_NE(x, std::string::npos) << text;
+    std::size_t ende = 0;
+    const std::vector<double> st = zeileAb(x, 44, &ende);
+    ASSERT_EQ(st.size(), 3u);
+    EXPECT_NEAR(st[0], 13.2, 0.051);
+    const std::vector<double> k = zeileAb(ende, 44);
+    ASSERT_EQ(k.size(), 8u);
+    erwarteZeile({k[0], k[1], k[2], k[4], k[5], k[6], k[7]}, {70.50, 70.5, 33.2, 345.5, 345.5, 9.6, 8.7}, 0.051);
+    EXPECT_NEAR(k[3], 576.0, 0.5);  // F_s, within the hand design's rounding
+    EXPECT_NE(finde("min t = 1.5·h_St = 67.5 cm > 40.0 cm"), std::string::npos) << abschnittText("3.7.");
+    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Die Mindesteinbindetiefe der Stütze wird nicht eingehalten.")),
+              std::string::npos)
+        << zusammenfassung();
+}
+
 }  // namespace
