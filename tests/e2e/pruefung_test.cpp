@@ -447,13 +447,20 @@ TEST_F(Pruefung, PullOnTheColumnLiftsTheFootingOff) {
 //   DIN 1054 (1.05): R_n,d = 5572.27 kN, LK 2 = 1.35 g: N_d = 1346.89 kN, mu = 0.24.
 //   The two margins differ by the factors alone: (R_n,d/N_d)/(V_zul/V_vorh) = eta_p/(1.4*1.35) =
 //   2.0/1.89 = 1.0582.
-TEST_F(Pruefung, BearingCapacityAfterBothEditionsOfDin1054) {
+// Sliding, g + w(+x), H = 18 kN, delta_s = 30 deg: S = R_t,k = 997.70*tan 30 = 576.02 kN.
+//   DIN 1054 (11.76): eta = 576.02/18 = 32.00 against eta_erf = 1.5, 21.33.
+//   DIN 1054 (1.05), LK 9 = g + 1.5 w: R_t,d = 576.02/1.1 = 523.66 kN against H_d = 27.00 kN,
+//   mu = 0.05; (R_t,d/H_d)/(eta/eta_erf) = 1.5/(1.1*1.5) = 0.9091.
+TEST_F(Pruefung, SoilChecksAfterBothEditionsOfDin1054) {
     rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) { t.Param.NormBoden = 0; });
     const std::vector<double> alt = zeile("4.8.4. Bruch- und zulässige Last", 1);
     const std::vector<double> altQ = zeile("4.8.4. Bruch- und zulässige Last", 2);  // g + q
     ASSERT_EQ(alt.size(), 5u);
     ASSERT_EQ(altQ.size(), 5u);
     erwarteZeile(alt, {7801.18, 2.00, 3900.59, 997.70, 3.91}, 0.006);
+    const std::vector<double> gleitenAlt = zeile("4.10. Nachweis der Gleitsicherheit", 5);
+    ASSERT_EQ(gleitenAlt.size(), 7u);
+    erwarteZeile(gleitenAlt, {997.70, 576.02, 0.00, 18.00, 32.00, 1.50, 21.33}, 0.006);
 
     rechne("einzelfundament-stuetze", "POS1");
     const std::vector<double> neu = zeile("4.8.4. Bruch- und zulässige Last", 1);
@@ -466,6 +473,10 @@ TEST_F(Pruefung, BearingCapacityAfterBothEditionsOfDin1054) {
     EXPECT_NEAR((neuG[2] / neuG[3]) / (alt[2] / alt[3]), 2.0 / (1.4 * 1.35), 0.0005);
     // g + q: the failure load of the characteristic loads is the same in both editions.
     EXPECT_NEAR(neuQ[0], altQ[0], 0.006);
+    const std::vector<double> gleiten = zeile("4.10. Nachweis der Gleitsicherheit", 9);
+    ASSERT_EQ(gleiten.size(), 8u);
+    erwarteZeile(gleiten, {997.70, 576.02, 1.10, 1.40, 523.66, 0.00, 27.00, 0.05}, 0.006);
+    EXPECT_NEAR((gleiten[4] / gleiten[6]) / (gleitenAlt[4] / gleitenAlt[5]), 1.5 / (1.1 * 1.5), 0.0005);
 }
 
 // POS1 on a weaker layer: the sand below the fill only 1.50 m thick (0.80 ... 2.30 m, 1.10 m of it
