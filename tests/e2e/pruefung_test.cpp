@@ -360,4 +360,245 @@ TEST_F(Pruefung, StripAfterDin1045Of1988SaysItsShearIsNotDesigned) {
         << text.substr(a, 600);
 }
 
+// POS1 under g N 200, M_y 400 and nothing else: a moment about one axis with the resultant
+// between the second kern and the edge.  Weight of plate and cover G = 177.70 kN.
+//   LK 1: N_0 = 377.70 kN, e_x = 400/377.70 = 1.0590 m (b/2 = 1.30 m), e_x/b_x = 0.4073,
+//   (e_x/b_x)^2 = 0.166 > 1/9: the check fails and says so.
+//   Soil pressure, a triangle over the pressed strip at x min: contact length 3*(1.30 - 1.0590) =
+//   0.7229 m, sigma_max = 2*377.70/(0.7229*2.60) = 401.92 kN/m2 at corners 1 and 4, 0 at corners
+//   2 and 3 and at the centroid (it lies in the gaping part).
+//   Bearing capacity: a' = 2.60, b' = 2.60 - 2*1.0590 = 0.482 m; the failure body (about 0.83 m)
+//   stays in the sand: phi_m = 32.5, gamma_2 = 19, c_2 = 0, table factors N_d 25, N_b 15;
+//   gamma_1 = (0.8*18 + 0.4*19)/1.2 = 18.33; b'/a' = 0.18535: nu_b = 0.9444, nu_d = 1 + 0.18535*
+//   sin 32.5 = 1.0996; R_n,k = 2.60*0.482*(19*0.482*15*0.9444 + 18.33*1.2*25*1.0996) = 1.2530*
+//   (129.71 + 604.77) = 920.30 kN, R_n,d = 657.35 kN; LK 2 (1.35 g): N_d = 509.90 kN, mu = 0.78.
+// With M_y 600 the resultant leaves the base, e_x = 600/377.70 = 1.589 m > 1.30 m: no soil
+// pressure is printed ("n.e."), (e_x/b_x)^2 = 0.373 > 1/9, and the effective width is 0: the
+// bearing capacity cannot be found, and the list says so in place of a number.
+TEST_F(Pruefung, MomentAboutOneAxisPutsTheResultantOutsideTheSecondKern) {
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN&) {
+        stuetzenlasten(
+            {{200, 0, 0, 0, 400, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
+    });
+    erwarteZeile(zeile("4.4. Nachweis der Sicherheit gegen Kippen", 1), {377.70, 0.0, 400.00, 1.06, 0.0, 0.166},
+                 0.0006);
+    EXPECT_NE(finde("((e_x/b_x)² + (e_y/b_y)²)_max = 0.166 > 1/9"), std::string::npos) << abschnittText("4.4.");
+    EXPECT_NE(finde("Die maßgebende Resultierende befindet sich ausserhalb der 2. Kernfläche"), std::string::npos);
+    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast")),
+              std::string::npos)
+        << zusammenfassung();
+    erwarteZeile(zeile("4.3.3. Sohldruck", 1), {401.92, 0.0, 0.0, 401.92, 0.0}, 0.006);
+    const std::vector<double> ers = zeile("4.8.1. Belastung und Ersatzabmessungen", 1);
+    ASSERT_GE(ers.size(), 5u);
+    EXPECT_NEAR(ers[3], 2.60, 0.006);
+    EXPECT_NEAR(ers[4], 0.48, 0.006);
+    erwarteZeile(zeile("4.8.4. Bruch- und zulässige Last", 2), {920.30, 1.40, 657.35, 509.90, 0.78}, 0.006);
+
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN&) {
+        stuetzenlasten(
+            {{200, 0, 0, 0, 600, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
+    });
+    EXPECT_NE(abschnittText("4.3.3. Sohldruck").find("n.e."), std::string::npos) << abschnittText("4.3.3.");
+    EXPECT_NE(finde("((e_x/b_x)² + (e_y/b_y)²)_max = 0.373 > 1/9"), std::string::npos) << abschnittText("4.4.");
+    const std::string gb = abschnittText("4.8.4. Bruch- und zulässige Last");
+    EXPECT_NE(gb.find(cp850::toUtf8("Nachweis kann nicht geführt werden.")), std::string::npos) << gb;
+    EXPECT_EQ(gb.find(cp850::toUtf8("Grundbruchwiderstand ausreichend")), std::string::npos) << gb;
+    const std::string z = zusammenfassung();
+    EXPECT_NE(z.find(cp850::toUtf8("Die Sohldruckresultierende liegt außerhalb der Sohlfläche.")), std::string::npos)
+        << z;
+    EXPECT_NE(z.find(cp850::toUtf8("Der Grundbruchwiderstand konnte nicht ermittelt werden.")), std::string::npos) << z;
+}
+
+// POS1 under a pull alone: g N -300 kN, nothing else.  N_0 = -300 + 177.70 = -122.30 kN: the
+// footing lifts off, there is no soil pressure to print and the design does not pass.
+TEST_F(Pruefung, PullOnTheColumnLiftsTheFootingOff) {
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN&) {
+        stuetzenlasten(
+            {{-300, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
+    });
+    for (const char* s : {"4.3.3. Sohldruck", "5.1.3. Sohldruck"}) {
+        const std::string a = abschnittText(s);
+        EXPECT_NE(a.find("n.e."), std::string::npos) << a;
+        EXPECT_NE(a.find(cp850::toUtf8("Die Sohldruckresultierende liegt außerhalb der Sohlfläche.")),
+                  std::string::npos);
+    }
+    const std::vector<double> r = zeile("4.8.1. Belastung und Ersatzabmessungen", 1);
+    ASSERT_GE(r.size(), 1u);
+    EXPECT_NEAR(r[0], -122.30, 0.006);
+    const std::string z = zusammenfassung();
+    EXPECT_NE(z.find(cp850::toUtf8("Die Sohldruckresultierende liegt außerhalb der Sohlfläche.")), std::string::npos)
+        << z;
+    EXPECT_NE(z.find(cp850::toUtf8("Bemessung konnte nicht erfolgreich durchgeführt werden!")), std::string::npos) << z;
+}
+
+// POS1 as it stands, its bearing capacity after DIN 1054 (11.76) (global safety eta_p = 2.0 on the
+// failure load, working loads) and after DIN 1054 (1.05) (R_n,d = R_n,k/1.4 against N_d with
+// gamma_G = 1.35): the failure load of a collective is the same in both, from its characteristic
+// loads; only the factors differ.
+//   g alone, centric: N = 820 + 177.70 = 997.70 kN, a' = b' = 2.60 m.  Failure body after the
+//   damped iteration from the fill's 27.5 deg: 27.50 -> 29.21 -> 29.98 -> 30.32 deg, d_s = 2.60*
+//   sin(60.16 deg)*e^(1.0500*tan 30.32) = 4.167 m, phi_m = (2.60*32.5 + 1.567*27.5)/4.167 = 30.62
+//   (within 1 %); gamma_2 = (2.30*19 + 0.30*11 + 1.567*11)/4.167 = 15.42 (water at 3.50 m),
+//   c_2 = 1.567*10/4.167 = 3.76; table factors at 30.62: N_b 11.24, N_d 19.74, N_c 31.74;
+//   nu_b = 0.7, nu_d = 1 + sin 30.62 = 1.5093, nu_c = (1.5093*19.735 - 1)/18.735 = 1.5365;
+//   V_b = R_n,k = 6.76*(15.42*2.6*11.24*0.7 + 18.33*1.2*19.74*1.509 + 3.76*31.74*1.537)
+//       = 2131.65 + 4429.90 + 1239.63 = 7801.18 kN.
+//   DIN 1054 (11.76): V_zul = 3900.59 kN, V_zul/V_vorh = 3900.59/997.70 = 3.91.
+//   DIN 1054 (1.05): R_n,d = 5572.27 kN, LK 2 = 1.35 g: N_d = 1346.89 kN, mu = 0.24.
+//   The two margins differ by the factors alone: (R_n,d/N_d)/(V_zul/V_vorh) = eta_p/(1.4*1.35) =
+//   2.0/1.89 = 1.0582.
+// Sliding, g + w(+x), H = 18 kN, delta_s = 30 deg: S = R_t,k = 997.70*tan 30 = 576.02 kN.
+//   DIN 1054 (11.76): eta = 576.02/18 = 32.00 against eta_erf = 1.5, 21.33.
+//   DIN 1054 (1.05), LK 9 = g + 1.5 w: R_t,d = 576.02/1.1 = 523.66 kN against H_d = 27.00 kN,
+//   mu = 0.05; (R_t,d/H_d)/(eta/eta_erf) = 1.5/(1.1*1.5) = 0.9091.
+TEST_F(Pruefung, SoilChecksAfterBothEditionsOfDin1054) {
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) { t.Param.NormBoden = 0; });
+    const std::vector<double> alt = zeile("4.8.4. Bruch- und zulässige Last", 1);
+    const std::vector<double> altQ = zeile("4.8.4. Bruch- und zulässige Last", 2);  // g + q
+    ASSERT_EQ(alt.size(), 5u);
+    ASSERT_EQ(altQ.size(), 5u);
+    erwarteZeile(alt, {7801.18, 2.00, 3900.59, 997.70, 3.91}, 0.006);
+    const std::vector<double> gleitenAlt = zeile("4.10. Nachweis der Gleitsicherheit", 5);
+    ASSERT_EQ(gleitenAlt.size(), 7u);
+    erwarteZeile(gleitenAlt, {997.70, 576.02, 0.00, 18.00, 32.00, 1.50, 21.33}, 0.006);
+
+    rechne("einzelfundament-stuetze", "POS1");
+    const std::vector<double> neu = zeile("4.8.4. Bruch- und zulässige Last", 1);
+    const std::vector<double> neuG = zeile("4.8.4. Bruch- und zulässige Last", 2);  // 1.35 g
+    const std::vector<double> neuQ = zeile("4.8.4. Bruch- und zulässige Last", 3);  // g + 1.5 q
+    ASSERT_EQ(neuG.size(), 5u);
+    ASSERT_EQ(neuQ.size(), 5u);
+    erwarteZeile(neu, {7801.18, 1.40, 5572.27, 997.70, 0.18}, 0.006);
+    erwarteZeile(neuG, {7801.18, 1.40, 5572.27, 1346.89, 0.24}, 0.006);
+    EXPECT_NEAR((neuG[2] / neuG[3]) / (alt[2] / alt[3]), 2.0 / (1.4 * 1.35), 0.0005);
+    // g + q: the failure load of the characteristic loads is the same in both editions.
+    EXPECT_NEAR(neuQ[0], altQ[0], 0.006);
+    const std::vector<double> gleiten = zeile("4.10. Nachweis der Gleitsicherheit", 9);
+    ASSERT_EQ(gleiten.size(), 8u);
+    erwarteZeile(gleiten, {997.70, 576.02, 1.10, 1.40, 523.66, 0.00, 27.00, 0.05}, 0.006);
+    EXPECT_NEAR((gleiten[4] / gleiten[6]) / (gleitenAlt[4] / gleitenAlt[5]), 1.5 / (1.1 * 1.5), 0.0005);
+}
+
+// POS1 on a weaker layer: the sand below the fill only 1.50 m thick (0.80 ... 2.30 m, 1.10 m of it
+// below the base at 1.20 m), the marl below it at phi = 15 deg, c = 5 kN/m2 (21/11 kN/m3, water at
+// 3.50 m).  g alone, centric, a' = b' = 2.60 m.  The failure body reaches into the marl, whose
+// angle lies more than 5 deg from any mean with the sand's 32.5, so the smallest angle governs
+// with its own depth (DIN 4017):
+//   phi_m = 15 deg, d_s = 2.60*sin(52.5 deg)*e^(0.9163*tan 15) = 2.637 m;
+//   gamma_2 = (1.10*19 + 1.20*21 + 0.337*11)/2.637 = 18.89, c_2 = 1.537*5/2.637 = 2.91;
+//   table factors at 15 deg: N_c 11, N_d 4, N_b 1; nu_b = 0.7, nu_d = 1 + sin 15 = 1.2588,
+//   nu_c = (1.2588*4 - 1)/3 = 1.3451;
+//   R_n,k = 6.76*(18.89*2.6*1*0.7 + 18.33*1.2*4*1.2588 + 2.91*11*1.3451) = 1272.71 kN,
+//   R_n,d = 909.08 kN; LK 2 = 1.35 g: N_d = 1346.89 kN, mu = 1.48 > 1: the check fails.
+TEST_F(Pruefung, WeakerLayerBelowTheBaseGovernsTheBearingCapacity) {
+    rechne(
+        "einzelfundament-stuetze", "POS1",
+        [](std::vector<std::string>& z) {
+            for (std::string& l : z) {
+                if (l.rfind(" 0  Sand,", 0) == 0) l.replace(l.find("3.000000e+000"), 13, "1.500000e+000");
+                if (l.rfind(" 1  Geschiebe", 0) == 0)
+                    l.replace(l.find("2.750000e+001  1.000000e+001"), 28, "1.500000e+001  5.000000e+000");
+            }
+        },
+        nullptr);
+    const std::vector<double> k = zeile("4.8.2. Maßgebende Bodenkennwerte", 2);
+    ASSERT_EQ(k.size(), 6u);  // gamma_1, phi_1, d_s, phi_m, gamma_2, c_2 (c_1 has no value)
+    erwarteZeile(k, {18.33, 29.17, 2.64, 15.00, 18.89, 2.91}, 0.006);
+    erwarteZeile(zeile("4.8.4. Bruch- und zulässige Last", 2), {1272.71, 1.40, 909.08, 1346.89, 1.48}, 0.006);
+    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Der Grundbruchwiderstand ist überschritten.")), std::string::npos)
+        << zusammenfassung();
+}
+
+// POS1 with no soil on the plate: embedment t = 0.70 m, the plate's own height.
+//   G = 6.76*0.70*25 = 118.30 kN; g alone N_0 = 938.30 kN.
+//   Bearing capacity: gamma_1 = 18 and phi_1 = 27.5 (the fill alone above the base); the damped
+//   iteration from 27.5 deg settles at d_s = 4.251 m, phi_m = (0.10*27.5 + 3.00*32.5 + 1.151*27.5)
+//   /4.251 = 31.03; gamma_2 = (0.10*18 + 2.70*19 + 0.30*11 + 1.151*11)/4.251 = 16.25, c_2 =
+//   1.151*10/4.251 = 2.71; table factors at 31.03: N_b 12.06, N_d 20.88, N_c 32.88; nu_d = 1.5155,
+//   nu_c = 1.5414; R_n,k = 6.76*(16.25*2.6*12.06*0.7 + 18*0.7*20.88*1.5155 + 2.71*32.88*1.5414)
+//   = 6032.94 kN, R_n,d = 4309.24 kN; LK 2 = 1.35 g: N_d = 1266.70 kN.
+//   Settlement: sigma_0 = 938.30/6.76 = 138.80, sigma_a = 0.70*18 = 12.60, sigma_0' = 126.20 kN/m2.
+TEST_F(Pruefung, FootingWithoutSoilCover) {
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) { t.Boden.Einbindetiefe = 0.7; });
+    EXPECT_NE(finde("Die Höhe der Erdauflast beträgt h_A = 0.00 m."), std::string::npos);
+    EXPECT_NE(finde("G = 118.30 kN, ohne Auftrieb"), std::string::npos);
+    erwarteZeile(zeile("4.8.2. Maßgebende Bodenkennwerte", 1), {18.00, 27.50, 4.25, 31.03, 16.25, 2.71}, 0.006);
+    erwarteZeile(zeile("4.8.4. Bruch- und zulässige Last", 2), {6032.94, 1.40, 4309.24, 1266.70, 0.29}, 0.006);
+    const std::vector<double> s = zeile("5.4.1. Ermittlung von setzungserzeugender Sohlspannung und Grenztiefe", 1);
+    ASSERT_EQ(s.size(), 6u);
+    EXPECT_NEAR(s[3], 138.80, 0.006);
+    EXPECT_NEAR(s[4], 126.20, 0.006);
+    EXPECT_NEAR(wertNach("5.4.1. Ermittlung", "Aushubentlastung infolge Gründungstiefe"), 12.60, 0.006);
+}
+
+// The strip POS2 (b = 1.00 m, h = 0.50 m, wall 0.24 m, t = 0.80 m) under a horizontal load alone:
+// g h_y 5 kN/m at the top of the plate, no vertical wall load.  Weight of plate and cover
+// n_0 = 16.604 kN/m, m_0 = 5*0.50 = 2.50 kNm/m, e = 2.50/16.604 = 0.1506 m (e/b = 0.15 < 1/6).
+//   Soil pressure: 16.60 -+ 6*2.50/1.00^2 = 1.60 / 31.60 kN/m2.
+//   Table method: b' = 1.00 - 2*0.1506 = 0.699 m, sigma_0,vorh = 16.604/0.699 = 23.76 kN/m2;
+//   settlement-sensitive table at b' = 0.699: 239.77 (t = 0.5), 309.77 (t = 1.0), at t = 0.80:
+//   281.77 kN/m2; inclined load f = (1 - H/V)^2 = (1 - 5/16.604)^2 = 0.488: 137.62 kN/m2, mu 0.17.
+//   Bearing capacity (sand, phi_m = 32.5, N_d 25, N_b 15, strip: nu = 1):
+//   i_d = (1 - 0.7*0.3011)^3 = 0.4916, i_b = (1 - 0.3011)^3 = 0.3413;
+//   R_n,k = 0.699*(19*0.699*15*0.3413 + 18*0.8*25*0.4916) = 0.699*(67.99 + 176.96) = 171.19 kN/m,
+//   R_n,d = 122.28 kN/m; LK 2 = 1.35 g: n_d = 22.42 kN/m, mu = 0.18.
+//   Sliding, LK 2: R_t,k = 16.604*tan 30 = 9.59, R_t,d = 8.71 kN/m against h_d = 1.35*5 = 6.75 kN/m
+//   (the same permanent action unfavourable for the push, at its characteristic value for the
+//   friction), mu = 0.77.
+TEST_F(Pruefung, StripUnderAHorizontalLoadAlone) {
+    rechne("streifenfundament", "POS2", nullptr, [](TALP_DATEN&) {
+        stuetzenlasten(
+            {{0, 0, 5, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
+    });
+    erwarteZeile(zeile("4.3.3. Sohldruck", 1), {1.60, 31.60, 16.60}, 0.006);
+    erwarteZeile(zeile("4.4. Nachweis der Sicherheit gegen Kippen", 1), {16.60, 2.50, 0.15, 0.15}, 0.006);
+    std::size_t ende = 0;
+    erwarteZeile(zeileAb(finde("4.6. Ermittlung des aufnehmbaren Sohldruckes"), 1, &ende),
+                 {16.60, 2.50, 0.70, 281.77, 0.49}, 0.006);
+    erwarteZeile(zeileAb(ende, 1), {137.62, 23.76, 0.17}, 0.006);  // sigma_0,zul, sigma_0,vorh, mu
+    const std::vector<double> b = zeile("4.8.3. Tragfähigkeits-, Form-, Lastneigungs- und Tiefenbeiwerte", 2);
+    ASSERT_EQ(b.size(), 6u);  // N_b0, N_d0, nu_b, nu_d, i_b, i_d (no cohesion)
+    erwarteZeile(b, {15.00, 25.00, 1.00, 1.00, 0.34, 0.49}, 0.006);
+    erwarteZeile(zeile("4.8.4. Bruch- und zulässige Last", 2), {171.19, 1.40, 122.28, 22.42, 0.18}, 0.006);
+    erwarteZeile(zeile("4.10. Nachweis der Gleitsicherheit", 2), {16.60, 9.59, 1.10, 1.40, 8.71, 0.00, 6.75, 0.77},
+                 0.006);
+}
+
+// The pocket footing POS3 (column 45 x 45 cm, C25/30, BSt 500 S(A), profiled joint, the strut-and-tie
+// model of the DBV examples) with a very short pocket: height 0.45 m, the column foot 0.05 m above
+// the pocket's floor, so the embedment is t = 0.40 m.
+//   Minimum embedment 1.5*h_St = 67.5 cm > 40.0 cm: the check fails and the summary says so.
+//   LK 44 = 1.35 g + 1.5 (q + w_x) + 0.75 s at the pocket top, with the pocket's weight 1.21*0.45*25
+//   = 13.61 kN: N = 1552.5 + 18.38 + 630 + 120 = 2320.88 kN, H_x = 1.5*(12 + 35) = 70.50 kN,
+//   M_y = 1.1*1.5*(35 + 180) = 354.75 kNm.
+//   Column bars: 25.1 cm2 on each of the four sides; the side bars 3/4 count at the middle between
+//   d_1 = 5 cm and the axis, d = (5 + (17.5/2 + 5))/2 = 9.375 cm; the symmetric design of the
+//   45 x 45 section (f_cd = 14.17 N/mm2, parabola-rectangle, f_yd = 434.8 N/mm2) for N 2320.88 kN
+//   and M 354.75 kNm needs 26.5 cm2 per face, of which sides 1/2 take the share 25.1/50.2:
+//   A_s,St = 13.2 cm2, F_s = 13.25*43.48 = 576 kN.
+//   a_w = 0.45 + 2*0.075 + 0.25 = 0.85 m, a = 5 + 7.5 + 4 + 7.5 = 24.0 cm, z = 0.9*40 = 36.0 cm;
+//   T_h1 = 70.50 kN, T_v1 = 70.50*0.40/0.85 = 33.2 kN, T_v2 = F_s*0.36/0.60 = 345.5 kN, T_h2 = T_v2
+//   (theta 45 deg), erf A_s,h = (70.5 + 345.5)/43.48 = 9.6 cm2, erf A_s,v = (33.2 + 345.5)/43.48 =
+//   8.7 cm2.
+TEST_F(Pruefung, VeryShortPocket) {
+    rechne("koecherfundament", "POS3", nullptr, [](TALP_DATEN& t) { t.Koecher.KoecherHoehe = 0.45; });
+    const std::vector<double> last = zeile("3.1.2. Stützenlast", 44);
+    ASSERT_EQ(last.size(), 5u);
+    erwarteZeile(last, {2320.88, 70.50, 0.0, 0.0, 354.75}, 0.006);
+    const std::size_t x = finde("3.3. Bemessung in x/z-Ebene");
+    ASSERT_NE(x, std::string::npos) << text;
+    std::size_t ende = 0;
+    const std::vector<double> st = zeileAb(x, 44, &ende);
+    ASSERT_EQ(st.size(), 3u);
+    EXPECT_NEAR(st[0], 13.2, 0.051);
+    const std::vector<double> k = zeileAb(ende, 44);
+    ASSERT_EQ(k.size(), 8u);
+    erwarteZeile({k[0], k[1], k[2], k[4], k[5], k[6], k[7]}, {70.50, 70.5, 33.2, 345.5, 345.5, 9.6, 8.7}, 0.051);
+    EXPECT_NEAR(k[3], 576.0, 0.5);  // F_s, within the hand design's rounding
+    EXPECT_NE(finde("min t = 1.5·h_St = 67.5 cm > 40.0 cm"), std::string::npos) << abschnittText("3.7.");
+    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Die Mindesteinbindetiefe der Stütze wird nicht eingehalten.")),
+              std::string::npos)
+        << zusammenfassung();
+}
+
 }  // namespace
