@@ -5,9 +5,9 @@ Every folder is a static library made by talp_library() in its CMakeLists.txt, l
 libraries below it (DEPS, PRIVATE_DEPS; its tests also to TEST_DEPS and tests/support). Every
 library gets the whole tree as include folder, so the compiler lets an upward include through;
 this walk does not. A header belongs to the library whose folder is the longest prefix of its
-path (material/core/... is material_core, material/... is material; the SUBDIRS of a library,
-foundation/rechnung/... and the others, are folders of that one library). Files outside the library
-folders (tests/, tools/, bench/, fuzz/) are not checked.
+path (a library made with DIR in a folder below another library's is a library of its own; the
+SUBDIRS of a library, foundation/rechnung/... and the others, are folders of that one library).
+Files outside the library folders (tests/, tools/, bench/, fuzz/) are not checked.
 
 Usage: check-layers.py [source tree]   (exit 0: clean, 1: upward includes, listed)
 """
