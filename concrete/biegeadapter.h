@@ -2,7 +2,7 @@
 #pragma once
 
 #include "concrete/biegeqs.h"
-#include "material/core/stbmaterial.h"
+#include "werkstoffe/stbmaterial.h"
 
 // Fills the concrete law and the four steel laws of a section from characteristic values.
 void SetBiegeBetonGesetz(BIEGEQUERSCHNITT* q, double fck, double alpha, double eps_c2, double eps_c2u, double n,

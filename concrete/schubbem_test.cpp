@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 #include "nad/inorm.h"
 #include <numbers>
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "material/core/stbmaterial.h"
+#include "werkstoffe/stbmaterial.h"
 
 // One section: forces [kN, kNm], compression-zone depth and lever arm [m], design situation and
 // its partial factors.  OhneSchnittgroessen: the section's forces could not be found (no

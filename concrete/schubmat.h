@@ -2,7 +2,7 @@
 // per mille) and its filling from the component's grade records (kN/m², strains as fractions).
 #pragma once
 
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 #include "material/stahlbeton.h"
 
 // Kind 0 DIN 1045 (7.88) (reads the old-code records), 1 new codes, 2 new codes with the EC2 set

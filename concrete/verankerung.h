@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 
 // Mandrel diameter d_br (flag non-zero: ribbed bars).
 double ZavBiegerollendurchmesser(std::FILE* file, int flag, double ds);

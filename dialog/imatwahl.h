@@ -5,7 +5,7 @@
 #pragma once
 
 #include "dialog/ilistwahl.h"
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 
 // The parameter rows of the grade; the height in pixels they take (107 steel, 183 concrete).
 int VA_StahlParameter(int area, int x, int y, STAHLKLASSE* steel);

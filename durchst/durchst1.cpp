@@ -10,7 +10,7 @@
 #include "dialog/imsg.h"
 #include "durchst/durchstzwb.h"
 #include "masque/sohldruck.h"
-#include "material/core/staebe.h"
+#include "werkstoffe/staebe.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include <numbers>

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "material/core/betonklasse.h"
-#include "material/core/bewwahlpos.h"
+#include "werkstoffe/betonklasse.h"
+#include "werkstoffe/bewwahlpos.h"
 
 constexpr int DQM_MAX_FLAECHEN = 5;       // load areas of one problem
 constexpr int DQM_MAX_AUSSPARUNGEN = 5;   // openings of one problem

@@ -2,7 +2,7 @@
 // alternative load cases and of folders.
 #include "laststruktur/einwtrans.h"
 
-#include "nachweisverw/einwbeiw.h"
+#include "nachweisverw/einwirkungsbeiwerte.h"
 #include "laststruktur/einwstru.h"
 #include "nachweisverw/nwlisten.h"
 

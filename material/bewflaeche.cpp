@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/ingo.h"
-#include "material/core/staebe.h"
+#include "werkstoffe/staebe.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "report/zavpara.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "material/bewwahl.h"
-#include "material/core/staebe.h"
+#include "werkstoffe/staebe.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"

@@ -9,7 +9,7 @@
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
-#include "material/core/staebe.h"
+#include "werkstoffe/staebe.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "material/core/bewwahlpos.h"
+#include "werkstoffe/bewwahlpos.h"
 
 // Row flags of a table.
 constexpr int BEWWAHL_NACH_ABSTAND = 0x1;    // positions by spacing (else by count)

@@ -10,7 +10,7 @@
 
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
-#include "material/core/staebe.h"
+#include "werkstoffe/staebe.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {

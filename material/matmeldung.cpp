@@ -1,8 +1,9 @@
-// Installs the material core's message hook: notices go to the message buffer, messages to Msg.
+// Installs the message hook of the material basics (werkstoffe/): notices go to the message
+// buffer, messages to Msg.
 #include "material/matmeldung.h"
 
 #include "dialog/imsg.h"
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 
 namespace {
 

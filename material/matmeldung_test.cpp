@@ -1,4 +1,4 @@
-// Notices of the material core reach the message buffer.
+// Notices of the material basics (werkstoffe/) reach the message buffer.
 #include "material/matmeldung.h"
 
 #include <string>
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog/imsg.h"
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 #include "platform/scripted.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // field.  The slots are module state shared by all sheets (one sheet uses buttons at a time).
 #pragma once
 
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 
 // Event codes of slot i.
 constexpr int PSBETON_LEICHT_CODE = 100000;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 
 // neueNorm: 1 new codes, 0 DIN 1045 (7.88); beton: 1 concrete, 0 steel.  Values in MN/m² and
 // positive per mille (see the module).  1 when the user confirmed valid data (values and name

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/ingo.h"
-#include "material/core/staebe.h"
+#include "werkstoffe/staebe.h"
 #include "platform/brovgrft.h"
 #include "report/zavpara.h"
 

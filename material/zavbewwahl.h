@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "material/core/bewwahlpos.h"
+#include "werkstoffe/bewwahlpos.h"
 
 // Text block of one position; returns the provided area (0 and nothing written when the position
 // has no bars by count and no positive required area).

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "material/core/betonklasse.h"
-#include "material/core/stbmaterial.h"
+#include "werkstoffe/betonklasse.h"
+#include "werkstoffe/stbmaterial.h"
 
 void ZavBetonkennwerte(std::FILE* liste, const BETONKLASSE& beton);
 // verwendung: 0 none, 1 bending reinforcement, 2 shear reinforcement.

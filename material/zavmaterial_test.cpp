@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog/imsg.h"
-#include "material/core/staebe.h"
+#include "werkstoffe/staebe.h"
 #include "material/zavbewwahl.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"

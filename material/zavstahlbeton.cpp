@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 #include "material/normwerte.h"
 #include "material/stahlbeton.h"
 #include "platform/brovgrft.h"

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "nachweisverw/einwbeiw.h"
+#include "nachweisverw/einwirkungsbeiwerte.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwlisten.h"
 #include "platform/brovwin.h"

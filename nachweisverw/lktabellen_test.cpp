@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "nachweisverw/einwbeiw.h"
+#include "nachweisverw/einwirkungsbeiwerte.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwlisten.h"
 #include "tests/support/scriptedplatform.h"

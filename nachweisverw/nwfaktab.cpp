@@ -2,7 +2,7 @@
 // choice of rule, kind, combination and permanent-load variant, bridge rows and table comparison.
 #include "nachweisverw/nwfaktab.h"
 
-#include "nachweisverw/einwbeiw.h"
+#include "nachweisverw/einwirkungsbeiwerte.h"
 #include "nachweisverw/nwbeiwrt.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwlisten.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog/imsg.h"
-#include "material/core/bewwahlpos.h"
+#include "werkstoffe/bewwahlpos.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "platform/scripted.h"

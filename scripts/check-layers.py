@@ -5,9 +5,9 @@ Every folder is a static library made by talp_library() in its CMakeLists.txt, l
 libraries below it (DEPS, PRIVATE_DEPS; its tests also to TEST_DEPS and tests/support). Every
 library gets the whole tree as include folder, so the compiler lets an upward include through;
 this walk does not. A header belongs to the library whose folder is the longest prefix of its
-path (material/core/... is material_core, material/... is material, foundation/rechnung/... is
-foundation_rechnung: each folder of foundation/ is a library of its own, made with DIR). Files
-outside the library folders (tests/, tools/, bench/, fuzz/) are not checked.
+path (werkstoffe/... is werkstoffe, foundation/rechnung/... is foundation_rechnung: each folder of
+foundation/ is a library of its own, made with DIR). Files outside the library folders (tests/,
+tools/, bench/, fuzz/) are not checked.
 
 Usage: check-layers.py [source tree]   (exit 0: clean, 1: upward includes, listed)
 """

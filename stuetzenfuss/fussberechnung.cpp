@@ -15,7 +15,7 @@
 #include "fempl/femplber.h"
 #include "fempl/femplmod.h"
 #include "fempl/femplsol.h"
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 #include "platform/brovwin.h"
 #include "report/ioliwrt.h"
 #include "steel/dwqb.h"

@@ -8,7 +8,7 @@
 
 #include "fempl/femplerg.h"
 #include "fempl/femplmod.h"
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "stuetzenfuss/schubduebel.h"
 #include "stuetzenfuss/schweissnaht.h"

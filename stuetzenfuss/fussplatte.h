@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "material/core/stbmaterial.h"
+#include "werkstoffe/stbmaterial.h"
 #include "steel/qimport.h"
 
 constexpr int STAHLPROFIL_MAX_MASSE = 36;

@@ -8,7 +8,7 @@
 #include "dialog/ilistwahl.h"
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "stuetzenfuss/fussblatt.h"

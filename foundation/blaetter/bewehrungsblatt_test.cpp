@@ -15,7 +15,7 @@
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/modell/projektdaten.h"
 #include "material/bewwahl.h"
-#include "material/core/staebe.h"
+#include "werkstoffe/staebe.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"

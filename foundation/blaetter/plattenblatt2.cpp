@@ -21,7 +21,7 @@
 #include "foundation/modell/plattenwerte.h"
 #include "foundation/blaetter/plattenblatt.h"
 #include "foundation/blaetter/vorschau.h"
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 #include "material/lagermatten.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "boden/boden.h"
-#include "material/core/bewwahlpos.h"
-#include "material/core/stbmaterial.h"
+#include "werkstoffe/bewwahlpos.h"
+#include "werkstoffe/stbmaterial.h"
 #include <numbers>
 
 struct EinwirkungsGruppe;

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "material/core/bewwahlpos.h"
+#include "werkstoffe/bewwahlpos.h"
 
 // g: surface load (kN/m²).  0, or the first positive code of the punching check.
 int DurchstanzenInt(std::FILE* liste, double g);

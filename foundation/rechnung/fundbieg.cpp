@@ -15,9 +15,9 @@
 #include "foundation/modell/lastfall.h"
 #include "foundation/liste/lastliste.h"
 #include "foundation/rechnung/schnittgr.h"
-#include "material/core/betonklasse.h"
-#include "material/core/bewwahlpos.h"
-#include "material/core/staebe.h"
+#include "werkstoffe/betonklasse.h"
+#include "werkstoffe/bewwahlpos.h"
+#include "werkstoffe/staebe.h"
 #include "material/zavbewwahl.h"
 #include "report/ioliwrt.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/modell/projektdaten.h"
-#include "material/core/stbmaterial.h"
+#include "werkstoffe/stbmaterial.h"
 #include "platform/cp850.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"

@@ -12,7 +12,7 @@
 #include "foundation/liste/koecherbilder.h"
 #include "foundation/rechnung/koecherintern.h"
 #include "foundation/rechnung/koecherschritt.h"
-#include "material/core/bewwahlpos.h"
+#include "werkstoffe/bewwahlpos.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"

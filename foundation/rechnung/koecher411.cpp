@@ -14,7 +14,7 @@
 #include "foundation/rechnung/bemhilfen.h"
 #include "foundation/rechnung/koecher.h"
 #include "foundation/rechnung/koecherintern.h"
-#include "material/core/bewwahlpos.h"
+#include "werkstoffe/bewwahlpos.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"

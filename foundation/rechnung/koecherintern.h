@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "material/core/stbmaterial.h"
+#include "werkstoffe/stbmaterial.h"
 #include "report/ioliwrt.h"
 
 void KoecherSpalteLK(OLITABSPALTE& s, int n);

@@ -14,8 +14,8 @@
 #include "foundation/rechnung/rechenergebnis.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/liste/lastliste.h"
-#include "material/core/bewwahlpos.h"
-#include "material/core/staebe.h"
+#include "werkstoffe/bewwahlpos.h"
+#include "werkstoffe/staebe.h"
 #include "report/ioliwrt.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "lastmodell/brovextr.h"
 #include "lastaustausch/brovnchw.h"
 #include "lastmodell/brovnwfc.h"
-#include "nachweisverw/einwbeiw.h"
+#include "nachweisverw/einwirkungsbeiwerte.h"
 #include "lastmodell/loadnchw.h"
 #include "lastmodell/nwgncalc.h"
 #include "dialog/imsg.h"

@@ -12,7 +12,7 @@
 #include "base/ibauteil.h"
 #include "lastaustausch/brovnchw.h"
 #include "lastmodell/brovnwfc.h"
-#include "nachweisverw/einwbeiw.h"
+#include "nachweisverw/einwirkungsbeiwerte.h"
 #include "nachweisverw/lkgen.h"
 #include "lastmodell/loadnchw.h"
 #include "nachweisverw/nwbeiwrt.h"

@@ -13,7 +13,7 @@
 #include "foundation/liste/lastliste.h"
 #include "foundation/rechnung/nachweisset.h"
 #include "foundation/rechnung/berechnung.h"
-#include "material/core/stbmaterial.h"
+#include "werkstoffe/stbmaterial.h"
 #include "report/ioliwrt.h"
 #include "stuetzenfuss/fussplatte.h"
 

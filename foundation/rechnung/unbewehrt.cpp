@@ -15,7 +15,7 @@
 #include "foundation/liste/lastliste.h"
 #include "foundation/modell/lastresult.h"
 #include "foundation/modell/projektdaten.h"
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 #include "platform/brovwin.h"
 #include "report/ioliwrt.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/modell/projektdaten.h"
-#include "material/core/stbmaterial.h"
+#include "werkstoffe/stbmaterial.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 

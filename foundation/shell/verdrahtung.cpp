@@ -8,7 +8,7 @@
 #include "laststruktur/einwassist.h"
 #include "laststruktur/einwbaum.h"
 #include "laststruktur/einwdef.h"
-#include "nachweisverw/einwbeiw.h"
+#include "nachweisverw/einwirkungsbeiwerte.h"
 #include "laststruktur/einwstru.h"
 #include "laststruktur/einwverw.h"
 #include "nachweisverw/lkgendlg.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/modell/projektdaten.h"
-#include "material/core/stbmaterial.h"
+#include "werkstoffe/stbmaterial.h"
 #include "platform/cp850.h"
 #include "tests/e2e/beispiellauf.h"
 

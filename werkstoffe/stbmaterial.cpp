@@ -1,6 +1,6 @@
 // The material block of a reinforced-concrete component and its partial safety factors: defaults per code
 // family, copies, the component file's read and write, old-code grades and situation texts.
-#include "material/core/stbmaterial.h"
+#include "werkstoffe/stbmaterial.h"
 
 #include <cstdio>
 #include <cstring>

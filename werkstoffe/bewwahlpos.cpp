@@ -1,6 +1,6 @@
 // Bar positions of the reinforcement choice: defaults and copies, the required area, the choice of bars
 // for a required area, and the positions written to and read from the component file.
-#include "material/core/bewwahlpos.h"
+#include "werkstoffe/bewwahlpos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 #include "base/ingo.h"
 #include "base/iversdat.h"
-#include "material/core/staebe.h"
+#include "werkstoffe/staebe.h"
 
 void InitBEWWAHLPOS(int n, BEWWAHLPOS positions[]) {
     if (!positions) return;

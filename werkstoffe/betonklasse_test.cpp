@@ -1,6 +1,6 @@
 // Tests of the concrete and steel grade records against the standards' tables: C25/30 and the mean moduli,
 // lightweight concrete, old classes and steels, tensile strengths, partial factors and grade codes.
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "base/iversdat.h"
-#include "material/core/betonklasse.h"
-#include "material/core/bewwahlpos.h"
+#include "werkstoffe/betonklasse.h"
+#include "werkstoffe/bewwahlpos.h"
 #include "tests/support/testsupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The concrete and steel grade records filled from the built-in tables (new and old codes), their
-// material formulas, partial factors and grade codes, and the hook for the core's messages.
-#include "material/core/betonklasse.h"
+// material formulas, partial factors and grade codes, and the hook for this library's messages.
+#include "werkstoffe/betonklasse.h"
 #include "platform/hookregistry.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // Tests of the material block and its partial factors: defaults per code family, factors by type, round
 // trips through the component file under new and old codes, truncated blocks and older files.
-#include "material/core/stbmaterial.h"
+#include "werkstoffe/stbmaterial.h"
 
 #include <cstdio>
 #include <string>

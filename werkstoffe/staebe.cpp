@@ -1,5 +1,5 @@
 // Bar arithmetic: standard diameters, bar counts for an area, spacings, provided areas and bundles.
-#include "material/core/staebe.h"
+#include "werkstoffe/staebe.h"
 
 #include <algorithm>
 #include <cmath>

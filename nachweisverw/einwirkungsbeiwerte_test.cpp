@@ -1,6 +1,6 @@
 // Tests of the action factors: lookup by action type, the host hook before the pair rule, the bridge
 // schemes of road, railway and foot bridges, settlement factors and the factor file that replaces tables.
-#include "nachweisverw/einwbeiw.h"
+#include "nachweisverw/einwirkungsbeiwerte.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Tests of the bar arithmetic and of the bar positions' choice: the diameter table, spacings, counts and
 // areas, the bar choice by count, negative requirements and clearing.
-#include "material/core/staebe.h"
+#include "werkstoffe/staebe.h"
 
 #include <gtest/gtest.h>
 
-#include "material/core/bewwahlpos.h"
+#include "werkstoffe/bewwahlpos.h"
 
 TEST(Staebe, TableAndNextSmallerDiameter) {
     EXPECT_DOUBLE_EQ(StabDurchmesserTabelle[0], 0.006);

@@ -1,6 +1,6 @@
 // The input sheet's string lists of actions and load cases, their conversions between list position and
 // object, the question about an invalid load case, and the picture buttons that open the editors.
-#include "lastaustausch/lastliste.h"
+#include "lastaustausch/lastauswahllisten.h"
 
 #include <cstring>
 #include <vector>
@@ -250,7 +250,7 @@ const TREEVIEW_IMAGE* Bereit(Bild& b) {
 }
 
 TALP_MODULE_RESET(
-    Checks, "lastaustausch/lastliste", +[] {
+    Checks, "lastaustausch/lastauswahllisten", +[] {
         EinwirkungsBild().fertig = false;
         NachweisBild().fertig = false;
     })

@@ -2,7 +2,7 @@
 // of the shear reinforcement) and its material partial safety factors.
 #pragma once
 
-#include "material/core/betonklasse.h"
+#include "werkstoffe/betonklasse.h"
 
 // Free definitions in the block: concrete grade 20, steel grade 5; in the file the grade 999.
 constexpr int BETONGUETE_FREI = 20;

@@ -1,6 +1,6 @@
 // Tests of the load model's sheet lists: list texts by flags, positions with left-out kinds, the invalid
 // load case question, a cancelled editor run and the picture buttons' pixels on the scripted screen.
-#include "lastaustausch/lastliste.h"
+#include "lastaustausch/lastauswahllisten.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The factors of an action by check, rule, limit state, combination and design situation, asked of the
 // host's hook first and of the tables then, and the factors of the bridge superposition schemes.
-#include "nachweisverw/einwbeiw.h"
+#include "nachweisverw/einwirkungsbeiwerte.h"
 #include "platform/hookregistry.h"
 
 #include "nachweisverw/nwbeiwrt.h"
@@ -802,7 +802,7 @@ void Reset_EinwBeiw_Zustand() { Zustand() = BeiwertZustand{}; }
 
 // The hooks registered at start-up stay.
 TALP_MODULE_RESET(
-    Checks, "nachweisverw/einwbeiw", +[] {
+    Checks, "nachweisverw/einwirkungsbeiwerte", +[] {
         BeiwertZustand& z = Zustand();
         z.block = Standard_Brueckenlast_Parameter;
         z.Auswahl_Situation = -1;

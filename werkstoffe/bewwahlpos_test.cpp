@@ -1,5 +1,5 @@
 // Test of the check for too little chosen reinforcement, compared at the printed hundredth.
-#include "material/core/bewwahlpos.h"
+#include "werkstoffe/bewwahlpos.h"
 
 #include <gtest/gtest.h>
 
