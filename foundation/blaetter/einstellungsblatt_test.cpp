@@ -15,7 +15,7 @@
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
-#include "material/core/stbmaterial.h"
+#include "werkstoffe/stbmaterial.h"
 #include "material/matmeldung.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
