@@ -5,7 +5,7 @@
 #include <string>
 
 #include "lastaustausch/brovnchw.h"
-#include "nachweisverw/einwbeiw.h"
+#include "nachweisverw/einwirkungsbeiwerte.h"
 #include "foundation/modell/lastfall.h"
 #include "platform/modulereset.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "nachweisverw/einwbeiw.h"
+#include "nachweisverw/einwirkungsbeiwerte.h"
 #include "foundation/modell/lastfall.h"
 
 namespace {
