@@ -576,8 +576,8 @@ private:
         Element e;
         e.art = Art::Schaden;
         e.notiz = u8(textCp850);
-        doc_.elemente.push_back(e);
         doc_.schaeden.push_back(e.notiz);
+        doc_.elemente.push_back(std::move(e));
     }
     // The bound of all included lists is reached: noted once, nothing more is included.
     void zuViel(const std::string& textCp850) {
@@ -1427,41 +1427,44 @@ std::string lesbar(const std::string& line) { return lesbar(zerlegen(line)); }
 
 // A table line split at the column boundaries (in shown characters), each cell in readable form.
 std::vector<std::string> zellen(const std::string& zeile, const std::vector<double>& grenzen) {
-    // Characters with their style, one per shown character.
-    std::vector<Stueck> zeichen;
+    // The shown characters go one by one into the cell they stand in, joined into runs of the same
+    // raised or lowered style (each run with the style of its first character); a cell that is
+    // complete goes out in readable form.  Cell k ends at its rule (never before it begins), the
+    // last cell at the end of the line.
+    std::vector<std::string> out;
+    out.reserve(grenzen.size() + 1);
+    std::vector<Stueck> runs;  // the runs of the open cell, number out.size()
+    size_t anfang = 0;         // the first character of the open cell
+    auto endeDerZelle = [&] {
+        return out.size() < grenzen.size() ? std::max(anfang, static_cast<size_t>(grenzen[out.size()]))
+                                           : std::numeric_limits<size_t>::max();
+    };
+    size_t ende = endeDerZelle();
+    auto schliessen = [&] {
+        out.push_back(lesbar(runs));
+        runs.clear();
+        anfang = ende;
+        ende = endeDerZelle();
+    };
+    size_t pos = 0;  // the shown characters so far
+    auto zeichen = [&](const Stil& stil, char32_t c) {
+        while (pos >= ende) schliessen();
+        if (runs.empty() || runs.back().stil.hoch != stil.hoch || runs.back().stil.tief != stil.tief) {
+            runs.emplace_back();
+            runs.back().stil = stil;
+        }
+        cp850::appendUtf8(runs.back().text, c);
+        ++pos;
+    };
     for (const Stueck& s : zerlegen(zeile)) {
         if (s.tab) {
-            Stueck t;
-            t.text = " ";
-            zeichen.push_back(t);
+            zeichen(Stil{}, U' ');
             continue;
         }
-        for (char32_t c : punkte(s.text)) {
-            Stueck t = s;
-            t.text.clear();
-            cp850::appendUtf8(t.text, c);
-            zeichen.push_back(t);
-        }
+        for (char32_t c : punkte(s.text)) zeichen(s.stil, c);
     }
-    std::vector<std::string> out;
-    size_t a = 0;
-    auto teil = [&](size_t von, size_t bis) {
-        std::vector<Stueck> runs;
-        for (size_t i = von; i < bis && i < zeichen.size(); ++i) {
-            if (!runs.empty() && !runs.back().tab && runs.back().stil.hoch == zeichen[i].stil.hoch &&
-                runs.back().stil.tief == zeichen[i].stil.tief)
-                runs.back().text += zeichen[i].text;
-            else
-                runs.push_back(zeichen[i]);
-        }
-        out.push_back(lesbar(runs));
-    };
-    for (double g : grenzen) {
-        const size_t b = std::max(a, static_cast<size_t>(g));
-        teil(a, b);
-        a = b;
-    }
-    teil(a, zeichen.size());
+    while (out.size() < grenzen.size()) schliessen();
+    out.push_back(lesbar(runs));
     return out;
 }
 
