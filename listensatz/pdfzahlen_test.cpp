@@ -1,6 +1,6 @@
 // Tests of the PDF files' fixed-point numbers against what glibc's printf gives: every digit, ties, zeros
 // and range edges, cut buffers, integers, the wrapped snprintf and a comma locale.
-#include "platform/pdfzahlen.h"
+#include "listensatz/pdfzahlen.h"
 
 #include <clocale>
 #include <cmath>

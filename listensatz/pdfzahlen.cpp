@@ -11,7 +11,7 @@
 // so the text is the same character for character.  Every other format, a number that is not
 // finite, a precision beyond kGroessteStellen and a locale whose decimal point is not '.' go to
 // glibc as before.
-#include "platform/pdfzahlen.h"
+#include "listensatz/pdfzahlen.h"
 
 #include <langinfo.h>
 
