@@ -28,7 +28,7 @@
 #include "platform/gsu.h"
 #include "platform/heap.h"
 #include "platform/modulereset.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "steel/profilgen.h"
 
 extern char** environ;

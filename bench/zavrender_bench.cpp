@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog/imsgfort.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 

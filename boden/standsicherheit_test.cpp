@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "boden/boden.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "dialog/imsg.h"
 #include "platform/modulereset.h"
 #include "platform/scripted.h"

@@ -18,7 +18,7 @@
 #include "foundation/shell/verdrahtung.h"
 #include "platform/cp850.h"
 #include "platform/gsu.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "steel/profilgen.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "platform/scripted.h"

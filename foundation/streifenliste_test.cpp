@@ -13,7 +13,7 @@
 #include "foundation/shell/verdrahtung.h"
 #include "platform/cp850.h"
 #include "platform/gsu.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "fuzz/eingabe.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> schaeden;

@@ -160,23 +160,4 @@ TEST_F(Layout, ViewerCallsAreRecorded) {
     EXPECT_TRUE(scripted::viewerCalls()[1].print);
 }
 
-// Printing says where the printout went: the PDF beside the list; a list that cannot be rendered
-// says nothing of a PDF.
-TEST_F(Layout, PrintingNamesThePdfItWrote) {
-    const std::string liste = tempDir() + "/B001.ZAV";
-    ASSERT_TRUE(talp::test::writeFile(liste, " Erste Zeile der Liste\n"));
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Quick_ZAV_Print((tempDir() + "/B001").c_str(), liste.c_str()), 0);
-    testing::internal::GetCapturedStderr();
-    ASSERT_FALSE(scripted::messages().empty());
-    const scripted::ShownMessage& m = scripted::messages().back();
-    EXPECT_EQ(m.title, "Ergebnisse drucken");
-    EXPECT_EQ(m.lines, (std::vector<std::string>{"Die Liste ist als PDF gespeichert:", tempDir() + "/B001.pdf"}));
-    const std::size_t vorher = scripted::messages().size();
-    testing::internal::CaptureStderr();
-    EXPECT_NE(Quick_ZAV_Print((tempDir() + "/B002").c_str(), (tempDir() + "/B002.ZAV").c_str()), 0);
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(scripted::messages().size(), vorher);
-}
-
 }  // namespace

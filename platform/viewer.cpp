@@ -11,9 +11,18 @@
 #include "platform/cp850.h"
 #include "platform/cp850utf8.h"
 #include "platform/gsu.h"
+#include "platform/hookregistry.h"
 #include "platform/layer.h"
+#include "platform/listendruck.h"
 #include "platform/window.h"
-#include "platform/zavrender.h"
+
+namespace {
+layer::ListenDruck& druck() {
+    static layer::ListenDruck d;
+    return d;
+}
+}  // namespace
+TALP_HOOK(Platform, "setListenDruck", [] { return druck().pdf != nullptr && druck().png != nullptr; })
 
 namespace {
 std::vector<scripted::ViewerCall>& calls() {
@@ -36,18 +45,18 @@ std::string listPath(const char* componentPath, const char* listFile) {
 int record(bool print, const char* componentPath, const char* listFile) {
     calls().push_back(scripted::ViewerCall{print, componentPath ? componentPath : "", listFile ? listFile : ""});
     const std::string list = listPath(componentPath, listFile);
-    if (list.empty()) return 0;
+    if (list.empty() || !druck().pdf) return 0;
     // The page head names the component: its file name (UTF-8 like every path) in the list's code page.
-    zavrender::Options options;
+    std::string component, date;
     if (componentPath && *componentPath)
-        options.component = cp850::fromUtf8(std::filesystem::path(componentPath).filename().string());
+        component = cp850::fromUtf8(std::filesystem::path(componentPath).filename().string());
     // A clock fixed by TALP_CLOCK dates the pages (reproducible reports); else the list file's date.
     if (const char* uhr = std::getenv("TALP_CLOCK"); uhr && *uhr) {
         const std::tm jetzt = GSULocalTime();
         char datum[32];
-        if (std::strftime(datum, sizeof datum, "%d.%m.%Y", &jetzt) > 0) options.date = datum;
+        if (std::strftime(datum, sizeof datum, "%d.%m.%Y", &jetzt) > 0) date = datum;
     }
-    const zavrender::Result r = zavrender::toPdf(list, zavrender::pdfPathFor(list), options);
+    const layer::ListenAusgabe r = druck().pdf(list, component, date);
     if (!r.ok) {
         std::fprintf(stderr, "%s\n", r.error.c_str());
         return 1;
@@ -74,6 +83,8 @@ int record(bool print, const char* componentPath, const char* listFile) {
 
 namespace layer {
 void resetViewer() { calls().clear(); }
+void setListenDruck(const ListenDruck& d) { druck() = d; }
+const ListenDruck& listenDruck() { return druck(); }
 }  // namespace layer
 
 const std::vector<scripted::ViewerCall>& scripted::viewerCalls() { return calls(); }

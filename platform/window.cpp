@@ -28,7 +28,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include "platform/zavrender.h"
+#include "platform/listendruck.h"
 #endif
 
 namespace {
@@ -540,11 +540,16 @@ bool viewPages(const std::string& listPath, const std::string& title, std::strin
     std::error_code ec;
     const fs::path dir = fs::temp_directory_path(ec) / ("talp-view-" + std::to_string(::getpid()));
     fs::create_directories(dir, ec);
-    const zavrender::Result r = zavrender::toPng(listPath, (dir / "seite").string(), 100.0);
     auto cleanup = [&] {
         fs::remove_all(dir, ec);
         if (ownVideo) sdl().QuitSubSystem(SDL_INIT_VIDEO);
     };
+    if (!layer::listenDruck().png) {
+        if (why) *why = "kein Listensatz eingerichtet";
+        cleanup();
+        return false;
+    }
+    const layer::ListenAusgabe r = layer::listenDruck().png(listPath, (dir / "seite").string(), 100.0);
     if (!r.ok || r.files.empty()) {
         if (why) *why = r.error.empty() ? "die Liste hat keine Seite" : r.error;
         cleanup();

@@ -16,7 +16,7 @@
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
-#include "platform/pdfzahlen.h"
+#include "listensatz/pdfzahlen.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 #include <numbers>

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "report/zavpara.h"
 #include "tests/support/testsupport.h"
 #include <numbers>

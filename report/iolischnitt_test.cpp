@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/modulereset.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "report/ioliplot.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testsupport.h"

@@ -15,7 +15,7 @@
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "platform/scripted.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 

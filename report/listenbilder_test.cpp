@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/modulereset.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "report/ioliplot.h"
 #include "report/iolischnitt.h"
 #include "report/zavpara.h"

@@ -17,7 +17,7 @@
 #include "fempl/femplerg.h"
 #include "fempl/femplio.h"
 #include "fempl/femplmod.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"

@@ -18,7 +18,7 @@
 
 #include "platform/fehlertext.h"
 #include "platform/cp850.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 
 namespace {
 

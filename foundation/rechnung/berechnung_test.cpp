@@ -21,7 +21,7 @@
 #include "foundation/modell/projektdaten.h"
 #include "platform/cp850.h"
 #include "platform/gsu.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "report/ioliwrt.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"

@@ -16,7 +16,7 @@
 #include "foundation/shell/verdrahtung.h"
 #include "platform/gsu.h"
 #include "platform/scripted.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
 

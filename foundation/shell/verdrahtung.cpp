@@ -24,6 +24,7 @@
 #include "lastaustausch/lastgrafmodell.h"
 #include "nachweisverw/lktabellen.h"
 #include "laststruktur/einwzav.h"
+#include "listensatz/zavrender.h"
 #include "nachweisverw/nwabfrag.h"
 #include "lastmodell/nwgncalc.h"
 #include "lastaustausch/nwgnbrov.h"
@@ -151,4 +152,6 @@ void TalpStartEinrichten() {
     stuetzenfussblattEinrichten();
     // The previews of the input sheets show the system drawing.
     SetSystemZeichnung(&ZavPlotSystemVorschau);
+    // The list viewer writes a list's PDF and shows its pages with the list renderer.
+    zavrender::listendruckEinrichten();
 }

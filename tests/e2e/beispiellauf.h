@@ -18,7 +18,7 @@
 #include "foundation/shell/verdrahtung.h"
 #include "platform/gsu.h"
 #include "platform/scripted.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "steel/profilgen.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"

@@ -21,7 +21,7 @@
 #include "platform/cp850.h"
 #include "platform/gsu.h"
 #include "platform/scripted.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "steel/profilgen.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "tests/support/testsupport.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/cp850.h"
 #include "platform/gsu.h"
 #include "platform/scripted.h"
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 #include "steel/profilgen.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "tests/e2e/beispiellauf.h"

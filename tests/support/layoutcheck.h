@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 
 namespace talp::test {
 

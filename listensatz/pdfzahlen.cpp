@@ -21,7 +21,7 @@
 // trailing zeros and the point taken off) and hands the whole text to the stream in one write;
 // every stream cairo writes a PDF through reads its bytes one after the other, whatever their
 // chunks, so the file is the same byte for byte.
-#include "platform/pdfzahlen.h"
+#include "listensatz/pdfzahlen.h"
 
 #include <langinfo.h>
 

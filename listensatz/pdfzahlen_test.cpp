@@ -1,6 +1,6 @@
 // Tests of the PDF files' fixed-point numbers against what glibc's printf gives: every digit, ties, zeros
 // and range edges, cut buffers, integers, the wrapped snprintf and a comma locale.
-#include "platform/pdfzahlen.h"
+#include "listensatz/pdfzahlen.h"
 
 #include <clocale>
 #include <cmath>
@@ -199,7 +199,7 @@ TEST(PdfZahlen, ALocaleWithACommaIsLeftToGlibc) {
 #if TALP_CAIRO_FORMATTER_GEWICKELT
 }  // namespace
 
-// cairo's own formatter, which the link hands over to the program's (platform/pdfzahlen.cpp), is
+// cairo's own formatter, which the link hands over to the program's (listensatz/pdfzahlen.cpp), is
 // still there under its __real_ name: it is the measure of the program's, into cairo's memory
 // streams.
 extern "C" {

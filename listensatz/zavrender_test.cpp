@@ -1,4 +1,4 @@
-#include "platform/zavrender.h"
+#include "listensatz/zavrender.h"
 
 #include <cairo.h>
 
@@ -25,7 +25,7 @@
 
 #include "platform/cp850.h"
 #include "platform/cp850utf8.h"
-#include "platform/zavseiten_test.h"
+#include "listensatz/zavseiten_test.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testsupport.h"
 
@@ -105,7 +105,7 @@ TEST(ListRenderer, TableAsAlignedText) {
     }
     EXPECT_EQ(punkteX, std::vector<size_t>(3, punkteX[0]));
     EXPECT_EQ(punkteS, std::vector<size_t>(3, punkteS[0]));
-    EXPECT_TRUE(talp::test::matchesGolden(t, "platform/testdata/tabelle_spalten.txt"));
+    EXPECT_TRUE(talp::test::matchesGolden(t, "listensatz/testdata/tabelle_spalten.txt"));
 }
 
 TEST(ListRenderer, HeadingsParagraphsAndLegendAsText) {
@@ -113,7 +113,7 @@ TEST(ListRenderer, HeadingsParagraphsAndLegendAsText) {
         std::vector<std::string> schaden;
         const std::string t = zavrender::textOf(quelle(std::string("report/testdata/") + name + ".zav"), &schaden);
         EXPECT_TRUE(schaden.empty()) << name << ": " << (schaden.empty() ? "" : schaden[0]);
-        EXPECT_TRUE(talp::test::matchesGolden(t, std::string("platform/testdata/") + name + ".txt"));
+        EXPECT_TRUE(talp::test::matchesGolden(t, std::string("listensatz/testdata/") + name + ".txt"));
     }
 }
 
@@ -1753,6 +1753,7 @@ TEST(ListRenderer, InputsThatAreNoListWriteNothing) {
 
 TEST(ListPrinter, PrintWritesThePdfBesideTheList) {
     scripted::reset();
+    zavrender::listendruckEinrichten();
     talp::test::TempDir dir;
     const std::string liste = dir.file("BAUTEIL.ZAV");
     writeFile(liste, kZeichnung);
@@ -1775,6 +1776,7 @@ TEST(ListPrinter, PrintWritesThePdfBesideTheList) {
 // (UTF-8 on the disk) shows as it is, not as the bytes of its UTF-8 read as code page 850.
 TEST(ListPrinter, TheComponentsNameInThePageHeadKeepsItsUmlauts) {
     scripted::reset();
+    zavrender::listendruckEinrichten();
     talp::test::TempDir dir;
     const std::string bauteil = dir.file(U8("Pos 9ä Übergang"));
     const std::string liste = bauteil + ".ZAV";
@@ -1786,6 +1788,29 @@ TEST(ListPrinter, TheComponentsNameInThePageHeadKeepsItsUmlauts) {
     EXPECT_FALSE(hatBox(l, U8("├"), "head"));
     EXPECT_EQ(Quick_ZAV_Print(bauteil.c_str(), liste.c_str()), 0);
     EXPECT_EQ(readFile(bauteil + ".pdf").rfind("%PDF", 0), 0u);
+    scripted::reset();
+}
+
+// Printing says where the printout went: the PDF beside the list; a list that cannot be rendered
+// says nothing of a PDF.
+TEST(ListPrinter, PrintingNamesThePdfItWrote) {
+    scripted::reset();
+    zavrender::listendruckEinrichten();
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("B001.ZAV");
+    ASSERT_TRUE(talp::test::writeFile(liste, " Erste Zeile der Liste\n"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Quick_ZAV_Print(dir.file("B001").c_str(), liste.c_str()), 0);
+    testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(scripted::messages().empty());
+    const scripted::ShownMessage& m = scripted::messages().back();
+    EXPECT_EQ(m.title, "Ergebnisse drucken");
+    EXPECT_EQ(m.lines, (std::vector<std::string>{"Die Liste ist als PDF gespeichert:", dir.file("B001.pdf")}));
+    const std::size_t vorher = scripted::messages().size();
+    testing::internal::CaptureStderr();
+    EXPECT_NE(Quick_ZAV_Print(dir.file("B002").c_str(), dir.file("B002.ZAV").c_str()), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(scripted::messages().size(), vorher);
     scripted::reset();
 }
 

@@ -1,4 +1,6 @@
-#include "platform/zavrender.h"
+// No module reset: the fonts are loaded once and the table of the list font's symbols is built once; neither
+// changes with a run.
+#include "listensatz/zavrender.h"
 #include "platform/fehlertext.h"
 
 #include <cairo-ft.h>

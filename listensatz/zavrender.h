@@ -115,4 +115,8 @@ struct Layout {
 
 Layout layoutOf(const std::string& listPath, const Options& options = {});
 
+// Sets platform's hook of the list viewer and the page window (platform/listendruck.h) to this
+// renderer: the program's start-up calls it, and tests that show or print lists.
+void listendruckEinrichten();
+
 }  // namespace zavrender

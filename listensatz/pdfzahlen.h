@@ -1,4 +1,4 @@
-// The fixed-point numbers of the lists' PDF files (platform/pdfzahlen.cpp).
+// The fixed-point numbers of the lists' PDF files (listensatz/pdfzahlen.cpp).
 #pragma once
 
 #include <cstddef>
