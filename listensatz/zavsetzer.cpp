@@ -744,6 +744,43 @@ private:
         cairo_set_font_size(cr(), std::isfinite(groesse) ? std::clamp(groesse, 0.02, 20.0) : 0.3);
     }
 
+    // What setting a line of text pieces carries from one piece to the next.
+    struct Zeilenlauf {
+        double x0, x, y, groesse;  // where the line and the next piece begin, the baseline, the size
+        bool mono, fettImmer;
+        const std::vector<double>& tabs;
+        double raster, zelle;
+        const char* art;
+        int block;
+        const std::vector<double>* luft;
+        size_t zeichenNr = 0;  // the shown characters before the piece
+        // After an index or exponent that ends inside its last cell, the text that follows it
+        // without a blank ("f_lck/250)", "(b·d_cal)") closes up to it; from its first blank on it
+        // is back on the grid.
+        double nachlauf = 0;
+
+        // The room at the column rules before the piece's character k.
+        double raum(size_t k) const {
+            if (!luft || luft->empty()) return 0.0;
+            return (*luft)[std::min(zeichenNr + k, luft->size() - 1)];
+        }
+    };
+
+    // A piece of text set on the grid of cells of a monospaced table.
+    struct Zellenstueck {
+        std::vector<char32_t> cps;
+        bool klein;           // raised or lowered (an index or exponent)
+        size_t ersteLuecke;   // the cells before the first blank of a plain piece
+        double nachlaufHier;  // how far the piece closes up to the index or exponent before it
+        double dy;            // the piece's baseline below the line's
+        cairo_font_face_t* f;
+
+        // How far character k stands left of its cell.
+        double versatz(const Zeilenlauf& l, size_t k) const {
+            return (klein ? (k == 0 ? nachlaufHier : 0.0) : k < ersteLuecke ? nachlaufHier : 0.0) - l.raum(k);
+        }
+    };
+
     // Draws a line of text pieces from x at the baseline y; returns the end x. In monospaced
     // tables (zelle > 0) every shown character takes one whole cell, whatever its style, so that
     // the columns stay on the character grid the writer counted.
@@ -753,206 +790,238 @@ private:
     double stuecke(const std::vector<Stueck>& teile, double x, double y, double groesse, bool mono, bool fettImmer,
                    const std::vector<double>& tabs, double raster, double zelle = 0, const char* art = "text",
                    int block = -1, const std::vector<double>* luft = nullptr) {
-        const double x0 = x;
-        size_t zeichenNr = 0;  // the shown characters before the piece
-        auto raum = [&](size_t k) {
-            if (!luft || luft->empty()) return 0.0;
-            return (*luft)[std::min(zeichenNr + k, luft->size() - 1)];
-        };
-        // After an index or exponent that ends inside its last cell, the text that follows it
-        // without a blank ("f_lck/250)", "(b·d_cal)") closes up to it; from its first blank on it
-        // is back on the grid.
-        double nachlauf = 0;
+        Zeilenlauf l{x, x, y, groesse, mono, fettImmer, tabs, raster, zelle, art, block, luft};
         for (const Stueck& t : teile) {
-            const double nachlaufHier = nachlauf;
-            nachlauf = 0;
+            const double nachlaufHier = l.nachlauf;
+            l.nachlauf = 0;
             if (t.tab) {
-                ++zeichenNr;
-                double ziel = -1;
-                for (double p : tabs)
-                    if (x0 + p > x + 0.05) {
-                        ziel = x0 + p;
-                        break;
-                    }
-                if (ziel < 0) {
-                    const double r = raster > 0 ? raster : 1.25;
-                    ziel = x0 + (std::floor((x - x0) / r) + 1) * r;
-                }
-                x = ziel;
+                zumTab(l);
                 continue;
             }
-            const bool fett = fettImmer || t.stil.fett;
-            cairo_font_face_t* f = mono ? (fett ? schriften().monoFett : schriften().mono)
-                                        : (fett ? schriften().fett : schriften().normal);
-            double g = groesse, dy = 0;
-            if (t.stil.hoch) {
-                g *= 0.7;
-                dy = -0.35 * groesse;
-            } else if (t.stil.tief) {
-                g *= 0.7;
-                dy = 0.18 * groesse;
-            }
-            schrift(f, g);
-            cairo_set_source_rgb(cr(), 0, 0, 0);
+            double dy = 0;
+            cairo_font_face_t* f = stueckSchrift(t, l, dy);
             double weite = 0;
-            double unterVon = x, unterBis = x;  // monospaced: where the piece's shown text begins and ends
-            if (zelle > 0) {
-                // Character by character on the grid.
-                const std::vector<char32_t> cps = punkte(t.text);
-                const bool klein = t.stil.hoch || t.stil.tief;
-                size_t ersteLuecke = 0;  // the cells before the first blank of a plain piece
-                while (!klein && ersteLuecke < cps.size() && cps[ersteLuecke] != U' ') ++ersteLuecke;
-                auto versatz = [&](size_t k) {
-                    return (klein ? (k == 0 ? nachlaufHier : 0.0) : k < ersteLuecke ? nachlaufHier : 0.0) - raum(k);
-                };
-                if (!klein && ersteLuecke == cps.size()) nachlauf = nachlaufHier;  // no blank: the shift goes on
-                if (klein) {
-                    // Indices and exponents are set close, each phrase (words one blank apart)
-                    // at the start of the cells it owns: a raised or lowered run of several
-                    // phrases keeps them on their columns.
-                    // Where the last word ends; the run may begin left of x, closed up to the
-                    // text before it by more than its own width.
-                    double ende = -std::numeric_limits<double>::infinity();
-                    for (size_t a = 0; a < cps.size();) {
-                        while (a < cps.size() && cps[a] == U' ') ++a;
-                        size_t b = a;
-                        std::string wort;
-                        while (b < cps.size() && !(cps[b] == U' ' && (b + 1 >= cps.size() || cps[b + 1] == U' ')))
-                            cp850::appendUtf8(wort, cps[b++]);
-                        if (!wort.empty()) {
-                            const double xa =
-                                x + static_cast<double>(a) * zelle - (a == 0 ? nachlaufHier : 0.0) + raum(a);
-                            cairo_move_to(cr(), xa, y + dy);
-                            zeigen(wort);
-                            ende = std::max(ende, xa + vorschub(wort));
-                        }
-                        a = b;
-                    }
-                    const double gitter = x + static_cast<double>(cps.size()) * zelle;
-                    if (!std::isfinite(ende)) ende = x;
-                    if (!cps.empty() && cps.back() != U' ') nachlauf = std::max(0.0, gitter - ende);
-                } else if (nurZaehlen()) {
-                    // A pass that only counts the pages draws no characters: their cells are
-                    // known without them.
-                } else if ((s_.pdf || s_.zaehlen) && s_.optionen.glyphRuns) {
-                    // The characters of the piece go out as one run of glyphs, each at its cell,
-                    // as if each were shown at its own point (a character that is no single
-                    // glyph is shown by itself, in its turn). Image pages show them one by one,
-                    // as the edges of neighbouring glyphs blend there one after the other.
-                    std::vector<cairo_glyph_t> lauf;
-                    lauf.reserve(cps.size());
-                    auto ausgeben = [&] {
-                        if (!lauf.empty() && !nurZaehlen())
-                            cairo_show_glyphs(cr(), lauf.data(), static_cast<int>(lauf.size()));
-                        lauf.clear();
-                    };
-                    const Punktraster raster(cr());
-                    bool punktOffen = false;  // the point of the last glyph is owed to the path
-                    double px = 0, py = 0;
-                    for (size_t k = 0; k < cps.size(); ++k) {
-                        if (cps[k] == U' ') continue;
-                        double gx = x + static_cast<double>(k) * zelle - versatz(k), gy = y + dy;
-                        const long index = glyphVon(f, cps[k]);
-                        // The point as cairo keeps it (on its fixed-point grid), where the glyph
-                        // would be shown from.
-                        if (index >= 0 && raster.gilt && raster.auf(gx, gy, lauf)) {
-                            lauf.back().index = static_cast<unsigned long>(index);
-                            punktOffen = true;
-                            px = gx;
-                            py = gy;
-                            continue;
-                        }
-                        cairo_move_to(cr(), gx, gy);
-                        punktOffen = false;
-                        if (index >= 0) {
-                            cairo_get_current_point(cr(), &gx, &gy);
-                            lauf.push_back(cairo_glyph_t{static_cast<unsigned long>(index), gx, gy});
-                            continue;
-                        }
-                        ausgeben();
-                        std::string ch;
-                        cp850::appendUtf8(ch, cps[k]);
-                        zeigen(ch);
-                    }
-                    // The path's current point as moving to each glyph would have left it.
-                    if (punktOffen) cairo_move_to(cr(), px, py);
-                    ausgeben();
-                } else {
-                    for (size_t k = 0; k < cps.size(); ++k) {
-                        std::string ch;
-                        cp850::appendUtf8(ch, cps[k]);
-                        if (cps[k] != U' ') {
-                            cairo_move_to(cr(), x + static_cast<double>(k) * zelle - versatz(k), y + dy);
-                            zeigen(ch);
-                        }
-                    }
-                }
-                weite = static_cast<double>(cps.size()) * zelle;
-                {
-                    size_t a = 0, b = cps.size();
-                    while (a < b && cps[a] == U' ') ++a;
-                    while (b > a && cps[b - 1] == U' ') --b;
-                    if (b > a) {
-                        unterVon = x + static_cast<double>(a) * zelle - versatz(a);
-                        unterBis = x + static_cast<double>(b) * zelle - versatz(b - 1);
-                    }
-                }
-                // The words of the piece as boxes of whole cells (indices and exponents: up to
-                // where their letters end).
-                size_t a = 0;
-                while (a < cps.size()) {
-                    while (a < cps.size() && cps[a] == U' ') ++a;
-                    size_t b = a;
-                    while (b < cps.size() && cps[b] != U' ') ++b;
-                    if (b > a) {
-                        // (The word's text is wanted by the layout and by a raised or lowered
-                        // word's measure only.)
-                        std::string w;
-                        if (klein || s_.layout)
-                            for (size_t k = a; k < b; ++k) cp850::appendUtf8(w, cps[k]);
-                        double x1 = x + static_cast<double>(b) * zelle - versatz(a) - raum(a) + raum(b - 1);
-                        if (klein) x1 = std::min(x1, x + static_cast<double>(a) * zelle - versatz(a) + vorschub(w));
-                        box(x + static_cast<double>(a) * zelle - versatz(a), y - groesse, x1, y + 0.1 * groesse, w, art,
-                            block);
-                    }
-                    a = b;
-                }
-                zeichenNr += cps.size();
-            } else {
-                cairo_move_to(cr(), x, y + dy);
-                zeigen(t.text);
-                weite = vorschub(t.text);
-                if (!trim(t.text).empty()) {
-                    std::string ohne = t.text;
-                    while (!ohne.empty() && ohne.back() == ' ') ohne.pop_back();
-                    box(x, y - groesse, x + vorschub(ohne), y + 0.1 * groesse, ohne, art, block);
-                }
-            }
-            // Only the text itself is underlined, not the blanks around it: a writer that
-            // underlines a padded cell would otherwise rule the gap to the next column. The line
-            // keeps close under its own letters, clear of the row below.
-            if (t.stil.unter && !trim(t.text).empty()) {
-                double u0 = unterVon, u1 = unterBis;
-                if (zelle <= 0) {
-                    const std::vector<char32_t> cps = punkte(t.text);
-                    size_t a = 0, b = cps.size();
-                    while (a < b && cps[a] == U' ') ++a;
-                    while (b > a && cps[b - 1] == U' ') --b;
-                    std::string vor, bis;
-                    for (size_t k = 0; k < b; ++k) cp850::appendUtf8(k < a ? vor : bis, cps[k]);
-                    u0 = x + vorschub(vor);
-                    u1 = u0 + vorschub(bis);
-                }
-                const double uy = y + std::min(0.06, 0.17 * groesse);
-                cairo_move_to(cr(), u0, uy);
-                cairo_line_to(cr(), u1, uy);
-                cairo_set_line_width(cr(), 0.012);
-                cairo_stroke(cr());
-                linie(u0, uy, u1, uy, "underline", block);
-            }
-            x += weite;
+            double unterVon = l.x, unterBis = l.x;  // monospaced: where the piece's shown text begins and ends
+            if (l.zelle > 0)
+                weite = aufZellen(t, l, f, dy, nachlaufHier, unterVon, unterBis);
+            else
+                weite = freiSetzen(t, l, dy);
+            if (t.stil.unter && !trim(t.text).empty()) unterstreichen(t, l, unterVon, unterBis);
+            l.x += weite;
         }
-        return x;
+        return l.x;
+    }
+
+    // A tab: on to the next tab stop right of x, else to the next step of the raster.
+    static void zumTab(Zeilenlauf& l) {
+        ++l.zeichenNr;
+        double ziel = -1;
+        for (double p : l.tabs)
+            if (l.x0 + p > l.x + 0.05) {
+                ziel = l.x0 + p;
+                break;
+            }
+        if (ziel < 0) {
+            const double r = l.raster > 0 ? l.raster : 1.25;
+            ziel = l.x0 + (std::floor((l.x - l.x0) / r) + 1) * r;
+        }
+        l.x = ziel;
+    }
+
+    // Sets the font of a piece by its style (an index or exponent smaller, its baseline
+    // shifted by dy) and black ink; returns the face.
+    cairo_font_face_t* stueckSchrift(const Stueck& t, const Zeilenlauf& l, double& dy) {
+        const bool fett = l.fettImmer || t.stil.fett;
+        cairo_font_face_t* f =
+            l.mono ? (fett ? schriften().monoFett : schriften().mono) : (fett ? schriften().fett : schriften().normal);
+        double g = l.groesse;
+        dy = 0;
+        if (t.stil.hoch) {
+            g *= 0.7;
+            dy = -0.35 * l.groesse;
+        } else if (t.stil.tief) {
+            g *= 0.7;
+            dy = 0.18 * l.groesse;
+        }
+        schrift(f, g);
+        cairo_set_source_rgb(cr(), 0, 0, 0);
+        return f;
+    }
+
+    // Sets a piece character by character on the grid, with the boxes of its words; returns
+    // its width and where its shown text begins and ends.
+    double aufZellen(const Stueck& t, Zeilenlauf& l, cairo_font_face_t* f, double dy, double nachlaufHier,
+                     double& unterVon, double& unterBis) {
+        Zellenstueck z{punkte(t.text), t.stil.hoch || t.stil.tief, 0, nachlaufHier, dy, f};
+        while (!z.klein && z.ersteLuecke < z.cps.size() && z.cps[z.ersteLuecke] != U' ') ++z.ersteLuecke;
+        if (!z.klein && z.ersteLuecke == z.cps.size()) l.nachlauf = nachlaufHier;  // no blank: the shift goes on
+        if (z.klein) {
+            kleinAufZellen(z, l);
+        } else if (nurZaehlen()) {
+            // A pass that only counts the pages draws no characters: their cells are
+            // known without them.
+        } else if ((s_.pdf || s_.zaehlen) && s_.optionen.glyphRuns) {
+            glyphenlaufAufZellen(z, l);
+        } else {
+            zeichenAufZellen(z, l);
+        }
+        const double weite = static_cast<double>(z.cps.size()) * l.zelle;
+        {
+            size_t a = 0, b = z.cps.size();
+            while (a < b && z.cps[a] == U' ') ++a;
+            while (b > a && z.cps[b - 1] == U' ') --b;
+            if (b > a) {
+                unterVon = l.x + static_cast<double>(a) * l.zelle - z.versatz(l, a);
+                unterBis = l.x + static_cast<double>(b) * l.zelle - z.versatz(l, b - 1);
+            }
+        }
+        wortBoxenAufZellen(z, l);
+        l.zeichenNr += z.cps.size();
+        return weite;
+    }
+
+    // Indices and exponents are set close, each phrase (words one blank apart) at the start
+    // of the cells it owns: a raised or lowered run of several phrases keeps them on their
+    // columns. A run that ends inside its last cell leaves the shift of the text after it.
+    void kleinAufZellen(const Zellenstueck& z, Zeilenlauf& l) {
+        const std::vector<char32_t>& cps = z.cps;
+        // Where the last word ends; the run may begin left of x, closed up to the
+        // text before it by more than its own width.
+        double ende = -std::numeric_limits<double>::infinity();
+        for (size_t a = 0; a < cps.size();) {
+            while (a < cps.size() && cps[a] == U' ') ++a;
+            size_t b = a;
+            std::string wort;
+            while (b < cps.size() && !(cps[b] == U' ' && (b + 1 >= cps.size() || cps[b + 1] == U' ')))
+                cp850::appendUtf8(wort, cps[b++]);
+            if (!wort.empty()) {
+                const double xa = l.x + static_cast<double>(a) * l.zelle - (a == 0 ? z.nachlaufHier : 0.0) + l.raum(a);
+                cairo_move_to(cr(), xa, l.y + z.dy);
+                zeigen(wort);
+                ende = std::max(ende, xa + vorschub(wort));
+            }
+            a = b;
+        }
+        const double gitter = l.x + static_cast<double>(cps.size()) * l.zelle;
+        if (!std::isfinite(ende)) ende = l.x;
+        if (!cps.empty() && cps.back() != U' ') l.nachlauf = std::max(0.0, gitter - ende);
+    }
+
+    // The characters of the piece go out as one run of glyphs, each at its cell, as if each
+    // were shown at its own point (a character that is no single glyph is shown by itself, in
+    // its turn). Image pages show them one by one, as the edges of neighbouring glyphs blend
+    // there one after the other.
+    void glyphenlaufAufZellen(const Zellenstueck& z, const Zeilenlauf& l) {
+        const std::vector<char32_t>& cps = z.cps;
+        std::vector<cairo_glyph_t> lauf;
+        lauf.reserve(cps.size());
+        auto ausgeben = [&] {
+            if (!lauf.empty() && !nurZaehlen()) cairo_show_glyphs(cr(), lauf.data(), static_cast<int>(lauf.size()));
+            lauf.clear();
+        };
+        const Punktraster raster(cr());
+        bool punktOffen = false;  // the point of the last glyph is owed to the path
+        double px = 0, py = 0;
+        for (size_t k = 0; k < cps.size(); ++k) {
+            if (cps[k] == U' ') continue;
+            double gx = l.x + static_cast<double>(k) * l.zelle - z.versatz(l, k), gy = l.y + z.dy;
+            const long index = glyphVon(z.f, cps[k]);
+            // The point as cairo keeps it (on its fixed-point grid), where the glyph
+            // would be shown from.
+            if (index >= 0 && raster.gilt && raster.auf(gx, gy, lauf)) {
+                lauf.back().index = static_cast<unsigned long>(index);
+                punktOffen = true;
+                px = gx;
+                py = gy;
+                continue;
+            }
+            cairo_move_to(cr(), gx, gy);
+            punktOffen = false;
+            if (index >= 0) {
+                cairo_get_current_point(cr(), &gx, &gy);
+                lauf.push_back(cairo_glyph_t{static_cast<unsigned long>(index), gx, gy});
+                continue;
+            }
+            ausgeben();
+            std::string ch;
+            cp850::appendUtf8(ch, cps[k]);
+            zeigen(ch);
+        }
+        // The path's current point as moving to each glyph would have left it.
+        if (punktOffen) cairo_move_to(cr(), px, py);
+        ausgeben();
+    }
+
+    // Each character of the piece shown by itself at its cell.
+    void zeichenAufZellen(const Zellenstueck& z, const Zeilenlauf& l) {
+        for (size_t k = 0; k < z.cps.size(); ++k) {
+            std::string ch;
+            cp850::appendUtf8(ch, z.cps[k]);
+            if (z.cps[k] != U' ') {
+                cairo_move_to(cr(), l.x + static_cast<double>(k) * l.zelle - z.versatz(l, k), l.y + z.dy);
+                zeigen(ch);
+            }
+        }
+    }
+
+    // The words of the piece as boxes of whole cells (indices and exponents: up to where
+    // their letters end).
+    void wortBoxenAufZellen(const Zellenstueck& z, const Zeilenlauf& l) {
+        const std::vector<char32_t>& cps = z.cps;
+        size_t a = 0;
+        while (a < cps.size()) {
+            while (a < cps.size() && cps[a] == U' ') ++a;
+            size_t b = a;
+            while (b < cps.size() && cps[b] != U' ') ++b;
+            if (b > a) {
+                // (The word's text is wanted by the layout and by a raised or lowered
+                // word's measure only.)
+                std::string w;
+                if (z.klein || s_.layout)
+                    for (size_t k = a; k < b; ++k) cp850::appendUtf8(w, cps[k]);
+                double x1 = l.x + static_cast<double>(b) * l.zelle - z.versatz(l, a) - l.raum(a) + l.raum(b - 1);
+                if (z.klein) x1 = std::min(x1, l.x + static_cast<double>(a) * l.zelle - z.versatz(l, a) + vorschub(w));
+                box(l.x + static_cast<double>(a) * l.zelle - z.versatz(l, a), l.y - l.groesse, x1,
+                    l.y + 0.1 * l.groesse, w, l.art, l.block);
+            }
+            a = b;
+        }
+    }
+
+    // Sets a piece in proportional text from x, with the box of its text up to its trailing
+    // blanks; returns its advance.
+    double freiSetzen(const Stueck& t, const Zeilenlauf& l, double dy) {
+        cairo_move_to(cr(), l.x, l.y + dy);
+        zeigen(t.text);
+        const double weite = vorschub(t.text);
+        if (!trim(t.text).empty()) {
+            std::string ohne = t.text;
+            while (!ohne.empty() && ohne.back() == ' ') ohne.pop_back();
+            box(l.x, l.y - l.groesse, l.x + vorschub(ohne), l.y + 0.1 * l.groesse, ohne, l.art, l.block);
+        }
+        return weite;
+    }
+
+    // Only the text itself is underlined, not the blanks around it: a writer that underlines
+    // a padded cell would otherwise rule the gap to the next column. The line keeps close
+    // under its own letters, clear of the row below.
+    void unterstreichen(const Stueck& t, const Zeilenlauf& l, double u0, double u1) {
+        if (l.zelle <= 0) {
+            const std::vector<char32_t> cps = punkte(t.text);
+            size_t a = 0, b = cps.size();
+            while (a < b && cps[a] == U' ') ++a;
+            while (b > a && cps[b - 1] == U' ') --b;
+            std::string vor, bis;
+            for (size_t k = 0; k < b; ++k) cp850::appendUtf8(k < a ? vor : bis, cps[k]);
+            u0 = l.x + vorschub(vor);
+            u1 = u0 + vorschub(bis);
+        }
+        const double uy = l.y + std::min(0.06, 0.17 * l.groesse);
+        cairo_move_to(cr(), u0, uy);
+        cairo_line_to(cr(), u1, uy);
+        cairo_set_line_width(cr(), 0.012);
+        cairo_stroke(cr());
+        linie(u0, uy, u1, uy, "underline", l.block);
     }
 
     void element(const Element& e) {
