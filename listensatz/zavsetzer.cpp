@@ -1853,91 +1853,89 @@ private:
         cairo_stroke(c);
     }
 
+    // One record of a drawing as it is drawn: the record, the pen in force, the map from the
+    // drawing's coordinates to the page, the scale, the extents being measured (null: the
+    // record is drawn) and the labels gathered to be set after the lines.
+    template <typename PX, typename PY>
+    struct Zug {
+        const Zeichensatz& satz;
+        Zeichen& z;
+        PX px;
+        PY py;
+        double k;
+        Ausdehnung* mass;
+        std::vector<Text>& texte;
+        double n(size_t i) const { return wert(satz, i); }
+    };
+
+    // Value i of a record, 0 where it has fewer.
+    static double wert(const Zeichensatz& satz, size_t i) { return i < satz.v.size() ? satz.v[i] : 0.0; }
+
     template <typename PX, typename PY>
     void zeichne(const Zeichensatz& satz, Zeichen& z, std::vector<Zeichen>& gruppen, PX px, PY py, double k,
                  Ausdehnung* mass, std::vector<Text>& texte) {
         if (!satz.gilt) return;  // records the viewer does not know stay unshown
-        const std::span<const double> v = satz.v;
-        const std::string& symbol = satz.symbol;
-        const std::string& text = satz.text;
-        const int code = satz.code;
-        auto n = [&](size_t i) { return i < v.size() ? v[i] : 0.0; };
-        cairo_t* c = cr();
         // A line record only adds its line to the path; the lines that follow one another with
         // the same pen are stroked together, as one path, before the next record of another
         // kind (or the drawing's end). Each line stays a subpath of its own with its own caps
         // and its dash begun afresh, but for a dashed line that begins where the one before
         // ended: it goes on in that line's subpath and dash (linieAnhaengen).
-        if (code != 1) linienZiehen(z, k, mass);
-        auto fuellen = [&] {
-            if (mass) {
-                double a0, b0, a1, b1;
-                cairo_fill_extents(c, &a0, &b0, &a1, &b1);
-                if (a1 > a0 || b1 > b0) mass->flaeche(a0, b0, a1, b1);
-                cairo_new_path(c);
-                return;
-            }
-            cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-            if (z.muster == 0) {
-                cairo_set_source_rgb(c, 1, 1, 1);
-                cairo_fill(c);
-                return;
-            }
-            if (z.farbe) {
-                cairo_set_source_rgb(c, z.fuell[0], z.fuell[1], z.fuell[2]);
-                cairo_fill(c);
-                return;
-            }
-            // An area that cannot show a hatch (an arrow head, a mark, a short bar narrower than
-            // a tile of the hatch) is filled solid; a larger one, however small its drawing,
-            // shows its hatch. The size is the one the drawing was made with: a drawing set
-            // smaller to fit its place keeps its hatches.
-            double a0, b0, a1, b1;
-            cairo_fill_extents(c, &a0, &b0, &a1, &b1);
-            const double massstab = k > 0 && k < 1 ? k : 1.0;
-            const double lang = std::max(a1 - a0, b1 - b0) / massstab, kurz = std::min(a1 - a0, b1 - b0) / massstab;
-            if (lang < 0.45 || (lang < 0.6 && kurz < 0.3)) {
-                cairo_set_source_rgb(c, z.stift[0], z.stift[1], z.stift[2]);
-                cairo_fill(c);
-                return;
-            }
-            const Schraffur s = schraffurVon(z.muster);
-            const double grau = 0.55 + 0.4 * static_cast<double>(z.muster % 10) / 10.0;
-            cairo_pattern_t* p = schraffurMuster(s, grau);
-            cairo_set_source(c, p);
-            cairo_fill(c);
-            cairo_pattern_destroy(p);
-        };
-        switch (code) {
+        if (satz.code != 1) linienZiehen(z, k, mass);
+        if (stiftAendern(satz, z, gruppen)) return;
+        const Zug<PX, PY> d{satz, z, px, py, k, mass, texte};
+        switch (satz.code) {
         case 1:
-            linieAnhaengen(px(n(1)), py(n(2)), px(n(3)), py(n(4)), !mass && z.strich.empty(), !z.strich.empty());
-            if (!mass) linie(px(n(1)), py(n(2)), px(n(3)), py(n(4)), "drawing");
-            // A drawing is measured a batch of lines at a time: each line is a subpath of its own,
-            // so the extents of the batches together are those of all its lines, and cairo's
-            // outline of the strokes stays small instead of holding every line of the drawing.
-            if (mass && offeneLinien_ >= kMessStapel) linienZiehen(z, k, mass);
+            linieSammeln(d);
             break;
+        case 18:
+            vieleckFuellen(d);
+            break;
+        case 24:
+            rechteckFuellen(d);
+            break;
+        case 27:
+            symbolSetzen(d);
+            break;
+        case 34:
+            markeZeichnen(satz.symbol, px(d.n(1)), py(d.n(2)), k, mass);
+            break;
+        case 2:
+        case 3:
+        case 9:
+        case 10:
+            beschriftungSammeln(d);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The records that change the pen (line width, text height and angle, hatch, dashes,
+    // colours) or save and restore it; false for any other record.
+    static bool stiftAendern(const Zeichensatz& satz, Zeichen& z, std::vector<Zeichen>& gruppen) {
+        auto n = [&](size_t i) { return wert(satz, i); };
+        switch (satz.code) {
         case 4:
             z.breite = n(1) >= 4 ? 0.035 : n(1) >= 2 ? 0.022 : 0.01;
-            break;
+            return true;
         case 6:
             z.breite = std::clamp(n(1), 0.0, 0.5);
-            break;
+            return true;
         case 13:
             z.text = n(1) > 0 ? std::min(n(1), 5.0) : 0.3;
-            break;
+            return true;
         case 12:  // the text height of labels in a mesh (cm), never below what can be read
             if (n(1) > 0) z.text = std::clamp(n(1), 0.12, 5.0);
-            break;
+            return true;
         case 14:
             z.winkel = n(1);
-            break;
+            return true;
         case 20:
             z.muster = ganzOder(n(1), 0, 1000, 1);
-            break;
+            return true;
         case 30:
             gruppen.push_back(z);
-            break;
+            return true;
         case 31:
             if (!gruppen.empty()) {
                 const double w = z.winkel;
@@ -1945,146 +1943,220 @@ private:
                 z.winkel = w;
                 gruppen.pop_back();
             }
-            break;
+            return true;
         case 38: {
             z.strich.clear();
             int m = 0;
-            if (!ganz(n(1), 0, 16, m)) break;  // more dash lengths than a line type has: solid
+            if (!ganz(n(1), 0, 16, m)) return true;  // more dash lengths than a line type has: solid
             for (int i = 0; i < m; ++i) z.strich.push_back(std::clamp(n(2 + static_cast<size_t>(i)), 0.0, 10.0));
             if (std::all_of(z.strich.begin(), z.strich.end(), [](double x) { return x <= 0; })) z.strich.clear();
-            break;
+            return true;
         }
         case 50:
             z.farbe = true;
             for (int i = 0; i < 3; ++i) z.stift[i] = std::clamp(n(1 + static_cast<size_t>(i)) / 255.0, 0.0, 1.0);
             if (!z.fuellEigen) std::copy(std::begin(z.stift), std::end(z.stift), std::begin(z.fuell));
-            break;
+            return true;
         case 51:
             z.farbe = true;
             for (int i = 0; i < 3; ++i) z.fuell[i] = std::clamp(n(1 + static_cast<size_t>(i)) / 255.0, 0.0, 1.0);
             z.fuellEigen = true;
-            break;
-        case 18: {
-            int m = 0;
-            if (!ganz(n(1), 2, 100000, m) || v.size() < static_cast<size_t>(2 + 2 * m)) break;
-            for (int i = 0; i < m; ++i) {
-                const double x = px(v[static_cast<size_t>(2 + 2 * i)]), y = py(v[static_cast<size_t>(3 + 2 * i)]);
-                if (i == 0)
-                    cairo_move_to(c, x, y);
-                else
-                    cairo_line_to(c, x, y);
-                if (!mass && z.muster != 0) {
-                    const size_t j = static_cast<size_t>((i + 1) % m);
-                    linie(x, y, px(v[2 + 2 * j]), py(v[3 + 2 * j]), "outline");
-                }
-            }
-            cairo_close_path(c);
-            fuellen();
-            break;
-        }
-        case 24: {
-            const double a = px(n(1)), b = py(n(2)), cc = px(n(3)), d = py(n(4));
-            cairo_rectangle(c, std::min(a, cc), std::min(b, d), std::fabs(cc - a), std::fabs(d - b));
-            if (!mass && z.muster != 0) {
-                linie(a, b, cc, b, "outline");
-                linie(cc, b, cc, d, "outline");
-                linie(cc, d, a, d, "outline");
-                linie(a, d, a, b, "outline");
-            }
-            fuellen();
-            break;
-        }
-        case 27: {
-            const double g = 0.4 * k;
-            if (mass) {
-                mass->um(px(n(1)), py(n(2)));
-                mass->um(px(n(1)) + g, py(n(2)) + g);
-            } else {
-                symbolZeichnen(c, symbol, px(n(1)), py(n(2)), g);
-            }
-            break;
-        }
-        case 34: {
-            // The viewer's marks: a check box, ticked (Okay_Box) or empty (Empty_Box), standing
-            // on the point beside its label; a mesh node (Global_Node_Mask) as a small ring.
-            const double x0 = px(n(1)), y0 = py(n(2));
-            if (symbol == "Okay_Box" || symbol == "Empty_Box") {
-                const double g = 0.32 * k;
-                if (mass) {
-                    mass->um(x0, y0 - g);
-                    mass->um(x0 + g, y0);
-                    break;
-                }
-                cairo_save(c);
-                cairo_set_dash(c, nullptr, 0, 0);
-                cairo_set_source_rgb(c, 1, 1, 1);
-                cairo_rectangle(c, x0, y0 - g, g, g);
-                cairo_fill_preserve(c);
-                cairo_set_source_rgb(c, 0, 0, 0);
-                cairo_set_line_width(c, 0.02 * k);
-                cairo_stroke(c);
-                if (symbol == "Okay_Box") {
-                    cairo_set_line_width(c, 0.045 * k);
-                    cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
-                    cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
-                    cairo_move_to(c, x0 + 0.22 * g, y0 - 0.5 * g);
-                    cairo_line_to(c, x0 + 0.42 * g, y0 - 0.25 * g);
-                    cairo_line_to(c, x0 + 0.8 * g, y0 - 0.8 * g);
-                    cairo_stroke(c);
-                }
-                cairo_restore(c);
-                box(x0, y0 - g, x0 + g, y0, symbol == "Okay_Box" ? "[x]" : "[ ]", "drawing");
-            } else if (symbol == "Global_Node_Mask") {
-                const double r = 0.05 * k;
-                if (mass) {
-                    mass->um(x0 - r, y0 - r);
-                    mass->um(x0 + r, y0 + r);
-                    break;
-                }
-                cairo_save(c);
-                cairo_set_dash(c, nullptr, 0, 0);
-                cairo_new_sub_path(c);
-                cairo_arc(c, x0, y0, r, 0, 2 * std::numbers::pi);
-                cairo_set_source_rgb(c, 1, 1, 1);
-                cairo_fill_preserve(c);
-                cairo_set_source_rgb(c, 0, 0, 0);
-                cairo_set_line_width(c, 0.015 * k);
-                cairo_stroke(c);
-                cairo_restore(c);
-            }
-            break;
-        }
-        case 2:
-        case 3:
-        case 9:
-        case 10: {
-            if (text.empty()) break;
-            int ausrichtung = 192 + 32 + 1;
-            if ((code == 9 || code == 10) && v.size() >= 6) ausrichtung = ganzOder(v[5], 0, 1 << 20, ausrichtung);
-            const double winkel = (code == 3 || code == 10) ? z.winkel : 0.0;
-            Text tx{text,
-                    px(n(1)),
-                    py(n(2)),
-                    ausrichtung,
-                    winkel + ((ausrichtung & 256) ? 90 : 0),
-                    z.text * k,
-                    {z.stift[0], z.stift[1], z.stift[2]}};
-            if (ausrichtung & 0x10000) {
-                // The label of a point (a node number) stands above and right of its point, so
-                // that it keeps off the labels set on the lines that meet there.
-                tx.ausrichtung = (ausrichtung & ~(2 | 4 | 8 | 16)) | 1 | 32;
-                tx.x += 0.3 * tx.hoehe;
-                tx.y -= 0.3 * tx.hoehe;
-            }
-            if (mass)
-                schriftzug(tx, mass);
-            else
-                texte.push_back(tx);
-            break;
-        }
+            return true;
         default:
-            break;
+            return false;
         }
+    }
+
+    // A line: added to the lines gathered for one stroke (and to the layout).
+    template <typename PX, typename PY>
+    void linieSammeln(const Zug<PX, PY>& d) {
+        const Zeichen& z = d.z;
+        auto n = [&](size_t i) { return d.n(i); };
+        linieAnhaengen(d.px(n(1)), d.py(n(2)), d.px(n(3)), d.py(n(4)), !d.mass && z.strich.empty(), !z.strich.empty());
+        if (!d.mass) linie(d.px(n(1)), d.py(n(2)), d.px(n(3)), d.py(n(4)), "drawing");
+        // A drawing is measured a batch of lines at a time: each line is a subpath of its own,
+        // so the extents of the batches together are those of all its lines, and cairo's
+        // outline of the strokes stays small instead of holding every line of the drawing.
+        if (d.mass && offeneLinien_ >= kMessStapel) linienZiehen(z, d.k, d.mass);
+    }
+
+    // A filled polygon ("18 m x1 y1 ... xm ym"), its edges in the layout where it is hatched.
+    template <typename PX, typename PY>
+    void vieleckFuellen(const Zug<PX, PY>& d) {
+        const std::span<const double> v = d.satz.v;
+        cairo_t* c = cr();
+        int m = 0;
+        if (!ganz(d.n(1), 2, 100000, m) || v.size() < static_cast<size_t>(2 + 2 * m)) return;
+        for (int i = 0; i < m; ++i) {
+            const double x = d.px(v[static_cast<size_t>(2 + 2 * i)]), y = d.py(v[static_cast<size_t>(3 + 2 * i)]);
+            if (i == 0)
+                cairo_move_to(c, x, y);
+            else
+                cairo_line_to(c, x, y);
+            if (!d.mass && d.z.muster != 0) {
+                const size_t j = static_cast<size_t>((i + 1) % m);
+                linie(x, y, d.px(v[2 + 2 * j]), d.py(v[3 + 2 * j]), "outline");
+            }
+        }
+        cairo_close_path(c);
+        flaecheFuellen(d.z, d.k, d.mass);
+    }
+
+    // A filled rectangle between two corners, its edges in the layout where it is hatched.
+    template <typename PX, typename PY>
+    void rechteckFuellen(const Zug<PX, PY>& d) {
+        const double a = d.px(d.n(1)), b = d.py(d.n(2)), cc = d.px(d.n(3)), e = d.py(d.n(4));
+        cairo_rectangle(cr(), std::min(a, cc), std::min(b, e), std::fabs(cc - a), std::fabs(e - b));
+        if (!d.mass && d.z.muster != 0) {
+            linie(a, b, cc, b, "outline");
+            linie(cc, b, cc, e, "outline");
+            linie(cc, e, a, e, "outline");
+            linie(a, e, a, b, "outline");
+        }
+        flaecheFuellen(d.z, d.k, d.mass);
+    }
+
+    // A symbol of the viewer's set standing on its point.
+    template <typename PX, typename PY>
+    void symbolSetzen(const Zug<PX, PY>& d) {
+        const double g = 0.4 * d.k;
+        if (d.mass) {
+            d.mass->um(d.px(d.n(1)), d.py(d.n(2)));
+            d.mass->um(d.px(d.n(1)) + g, d.py(d.n(2)) + g);
+        } else {
+            symbolZeichnen(cr(), d.satz.symbol, d.px(d.n(1)), d.py(d.n(2)), g);
+        }
+    }
+
+    // A text record: a label gathered to be set after the lines (measured at once where the
+    // drawing is measured).
+    template <typename PX, typename PY>
+    void beschriftungSammeln(const Zug<PX, PY>& d) {
+        const Zeichensatz& satz = d.satz;
+        const Zeichen& z = d.z;
+        if (satz.text.empty()) return;
+        const int code = satz.code;
+        int ausrichtung = 192 + 32 + 1;
+        if ((code == 9 || code == 10) && satz.v.size() >= 6) ausrichtung = ganzOder(satz.v[5], 0, 1 << 20, ausrichtung);
+        const double winkel = (code == 3 || code == 10) ? z.winkel : 0.0;
+        Text tx{satz.text,
+                d.px(d.n(1)),
+                d.py(d.n(2)),
+                ausrichtung,
+                winkel + ((ausrichtung & 256) ? 90 : 0),
+                z.text * d.k,
+                {z.stift[0], z.stift[1], z.stift[2]}};
+        if (ausrichtung & 0x10000) {
+            // The label of a point (a node number) stands above and right of its point, so
+            // that it keeps off the labels set on the lines that meet there.
+            tx.ausrichtung = (ausrichtung & ~(2 | 4 | 8 | 16)) | 1 | 32;
+            tx.x += 0.3 * tx.hoehe;
+            tx.y -= 0.3 * tx.hoehe;
+        }
+        if (d.mass)
+            schriftzug(tx, d.mass);
+        else
+            d.texte.push_back(tx);
+    }
+
+    // Fills the closed path with the pen's hatch or colour (or measures it into *mass).
+    void flaecheFuellen(const Zeichen& z, double k, Ausdehnung* mass) {
+        cairo_t* c = cr();
+        if (mass) {
+            double a0, b0, a1, b1;
+            cairo_fill_extents(c, &a0, &b0, &a1, &b1);
+            if (a1 > a0 || b1 > b0) mass->flaeche(a0, b0, a1, b1);
+            cairo_new_path(c);
+            return;
+        }
+        cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+        if (z.muster == 0) {
+            cairo_set_source_rgb(c, 1, 1, 1);
+            cairo_fill(c);
+            return;
+        }
+        if (z.farbe) {
+            cairo_set_source_rgb(c, z.fuell[0], z.fuell[1], z.fuell[2]);
+            cairo_fill(c);
+            return;
+        }
+        // An area that cannot show a hatch (an arrow head, a mark, a short bar narrower than
+        // a tile of the hatch) is filled solid; a larger one, however small its drawing,
+        // shows its hatch. The size is the one the drawing was made with: a drawing set
+        // smaller to fit its place keeps its hatches.
+        double a0, b0, a1, b1;
+        cairo_fill_extents(c, &a0, &b0, &a1, &b1);
+        const double massstab = k > 0 && k < 1 ? k : 1.0;
+        const double lang = std::max(a1 - a0, b1 - b0) / massstab, kurz = std::min(a1 - a0, b1 - b0) / massstab;
+        if (lang < 0.45 || (lang < 0.6 && kurz < 0.3)) {
+            cairo_set_source_rgb(c, z.stift[0], z.stift[1], z.stift[2]);
+            cairo_fill(c);
+            return;
+        }
+        const Schraffur s = schraffurVon(z.muster);
+        const double grau = 0.55 + 0.4 * static_cast<double>(z.muster % 10) / 10.0;
+        cairo_pattern_t* p = schraffurMuster(s, grau);
+        cairo_set_source(c, p);
+        cairo_fill(c);
+        cairo_pattern_destroy(p);
+    }
+
+    // The viewer's marks: a check box, ticked (Okay_Box) or empty (Empty_Box), standing on the
+    // point beside its label; a mesh node (Global_Node_Mask) as a small ring.
+    void markeZeichnen(const std::string& symbol, double x0, double y0, double k, Ausdehnung* mass) {
+        if (symbol == "Okay_Box" || symbol == "Empty_Box")
+            kontrollkasten(symbol == "Okay_Box", x0, y0, k, mass);
+        else if (symbol == "Global_Node_Mask")
+            knotenring(x0, y0, k, mass);
+    }
+
+    void kontrollkasten(bool angekreuzt, double x0, double y0, double k, Ausdehnung* mass) {
+        const double g = 0.32 * k;
+        if (mass) {
+            mass->um(x0, y0 - g);
+            mass->um(x0 + g, y0);
+            return;
+        }
+        cairo_t* c = cr();
+        cairo_save(c);
+        cairo_set_dash(c, nullptr, 0, 0);
+        cairo_set_source_rgb(c, 1, 1, 1);
+        cairo_rectangle(c, x0, y0 - g, g, g);
+        cairo_fill_preserve(c);
+        cairo_set_source_rgb(c, 0, 0, 0);
+        cairo_set_line_width(c, 0.02 * k);
+        cairo_stroke(c);
+        if (angekreuzt) {
+            cairo_set_line_width(c, 0.045 * k);
+            cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+            cairo_move_to(c, x0 + 0.22 * g, y0 - 0.5 * g);
+            cairo_line_to(c, x0 + 0.42 * g, y0 - 0.25 * g);
+            cairo_line_to(c, x0 + 0.8 * g, y0 - 0.8 * g);
+            cairo_stroke(c);
+        }
+        cairo_restore(c);
+        box(x0, y0 - g, x0 + g, y0, angekreuzt ? "[x]" : "[ ]", "drawing");
+    }
+
+    void knotenring(double x0, double y0, double k, Ausdehnung* mass) {
+        const double r = 0.05 * k;
+        if (mass) {
+            mass->um(x0 - r, y0 - r);
+            mass->um(x0 + r, y0 + r);
+            return;
+        }
+        cairo_t* c = cr();
+        cairo_save(c);
+        cairo_set_dash(c, nullptr, 0, 0);
+        cairo_new_sub_path(c);
+        cairo_arc(c, x0, y0, r, 0, 2 * std::numbers::pi);
+        cairo_set_source_rgb(c, 1, 1, 1);
+        cairo_fill_preserve(c);
+        cairo_set_source_rgb(c, 0, 0, 0);
+        cairo_set_line_width(c, 0.015 * k);
+        cairo_stroke(c);
+        cairo_restore(c);
     }
 
     // The hulls of the glyphs of a text (valid UTF-8) in the current font from (x, y) to the
