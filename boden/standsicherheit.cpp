@@ -797,6 +797,7 @@ double ausmitteKreis(std::FILE* liste, int n, const STAND_LAST* lasten, double m
     std::vector<double> N(nn), Mx(nn), My(nn), e(nn), v(nn);
     z.MassgebendLK = -1;
     double vmax = -1e100;
+    int abhebenLK = -1;
     for (std::size_t k = 0; k < nn; ++k) {
         const STAND_LAST& q = lasten[k];
         N[k] = z.G + q.N - z.Na;
@@ -804,6 +805,13 @@ double ausmitteKreis(std::FILE* liste, int n, const STAND_LAST* lasten, double m
         if (!staendig) StandErdwiderstandAnsatz(nullptr, nullptr, &dMx, mobilisierung, q.Hx, q.Hy, &dMy);
         Mx[k] = q.Mx + dMx;
         My[k] = q.My + dMy;
+        // A collective that lifts the footing off has no resultant in the base: it governs.
+        if (StandHebtAb(N[k])) {
+            e[k] = v[k] = ZAV_NICHT_ERMITTELT;
+            if (werte) werte[k] = 0.0;
+            if (abhebenLK < 0) abhebenLK = static_cast<int>(k);
+            continue;
+        }
         const double M = std::hypot(Mx[k], My[k]);
         e[k] = std::fabs(N[k]) < kEps ? (M >= kEps ? 1e100 : 0.0) : M / std::fabs(N[k]);
         v[k] = z.r > 0.0 ? e[k] / z.r : (e[k] == 0.0 ? 0.0 : 1e100);
@@ -816,7 +824,8 @@ double ausmitteKreis(std::FILE* liste, int n, const STAND_LAST* lasten, double m
             z.MassgebendLK = static_cast<int>(k);
         }
     }
-    if (nn == 0 || vmax < kEps) {
+    if (abhebenLK >= 0) z.MassgebendLK = abhebenLK;
+    if (abhebenLK < 0 && (nn == 0 || vmax < kEps)) {
         _ZavTxtZeile(liste, kKeineAusmitte, kPfeil);
         return 999.0;
     }
@@ -832,6 +841,10 @@ double ausmitteKreis(std::FILE* liste, int n, const STAND_LAST* lasten, double m
     ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
     ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
     _ZavTxtZeile(liste, "Kreisfundament: Radius r = %.2f m, e = Abstand der Resultierenden vom Mittelpunkt", z.r);
+    if (abhebenLK >= 0) {
+        StandAbhebenUrteil(liste, staendig ? 0 : abhebenLK + std::max(z.ErstesLK, 1), z.FehlerListe);
+        return 0.0;
+    }
     const bool ok = RundeDezimal(vmax - grenze, 2) <= 0.0;
     const char vgl = ZavVergleichZeichen(vmax, grenze, 2);
     const std::string zeile =

@@ -458,10 +458,11 @@ TEST_F(StandTest, TotalLoadKern) {
 // lifts the footing off: there is no resultant in the base, so neither overturning nor the
 // admissible position under permanent load can be checked; each says so, fails with safety 0, and
 // the cause reaches the failure list once for all the checks that find it.  A vanishing normal
-// force without moments keeps its own rule: no eccentricity, the check does not apply.
+// force without moments keeps its own rule: no eccentricity, the check does not apply.  The same
+// for a rectangle, a strip and a circle.
 TEST_F(StandTest, PullLiftsTheFootingOffAndNoCheckOfTheResultantCanBeMade) {
     const char* const ursache = "Das Fundament hebt ab (Normalkraft in der Sohlfuge N < 0).";
-    for (const STAND& s : {rechteck(2, 2), streifen(1.2)}) {
+    for (const STAND& s : {rechteck(2, 2), streifen(1.2), kreis(1.0)}) {
         ZavListeLoeschen(kFehlerListe);
         const STAND_LAST l[2] = {last(100, 0, 0, 20, 0), last(-50)};
         STAND_KIPPEN o;
