@@ -426,11 +426,15 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
     // Pressures: corners, centroid, column point.
     const std::size_t breite = static_cast<std::size_t>(ne) + 2;
     std::vector<double> p(static_cast<std::size_t>(n) * breite, 0.0);
-    bool ohneEbene = false;
+    bool ohneEbene = false, hebtAb = false;
     for (int i = 0; i < n; ++i) {
         const STAND_LAST& q = l[static_cast<std::size_t>(i)];
         double* zeile = p.data() + static_cast<std::size_t>(i) * breite;
-        if (flaeche && Sigma0Punkte(ne, x.data(), y.data(), q.N, q.Mx, q.My, zeile) < 1) {
+        // A footing that lifts off has no pressure at all: no resultant to place.
+        if (StandHebtAb(q.N)) {
+            std::fill(zeile, zeile + breite, ZAV_NICHT_ERMITTELT);
+            hebtAb = true;
+        } else if (flaeche && Sigma0Punkte(ne, x.data(), y.data(), q.N, q.Mx, q.My, zeile) < 1) {
             zeile[ne] = Sigma0Punkt(ne, x.data(), y.data(), q.N, q.Mx, q.My, xs, ys);
             if (stuetze) zeile[ne + 1] = Sigma0Punkt(ne, x.data(), y.data(), q.N, q.Mx, q.My, o.StuetzeX, o.StuetzeY);
         } else {
@@ -571,7 +575,30 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
         ZavTxtZeileMarkiert(liste, "\316bn.e.: Die Sohldruckresultierende liegt au\341erhalb der Sohlfl\204che.", 0);
         ZavListeZeile(fehlerListe, "Die Sohldruckresultierende liegt au\341erhalb der Sohlfl\204che.");
     }
+    if (hebtAb) {
+        ZavTxtZeileMarkiert(liste, "\316bn.e.: Das Fundament hebt ab (Normalkraft in der Sohlfuge N < 0).", 0);
+        StandAbhebenMelden(fehlerListe);
+    }
     ZAV_setFlags(liste, 896);
+}
+
+bool StandHebtAb(double N0) { return N0 <= -kEps; }
+
+void StandAbhebenMelden(int fehlerListe) {
+    static const char* const kText = "Das Fundament hebt ab (Normalkraft in der Sohlfuge N < 0).";
+    for (int i = 0; i < ZavListeAnzahl(fehlerListe); ++i)
+        if (std::strcmp(ZavListeEintrag(fehlerListe, i), kText) == 0) return;
+    ZavListeZeile(fehlerListe, "%s", kText);
+}
+
+void StandAbhebenUrteil(std::FILE* liste, int lk, int fehlerListe) {
+    const std::string N0 = mitK(Zs().N0);
+    if (lk > 0)
+        _ZavTxtZeile(liste, "\316bIm Lastkollektiv %d hebt das Fundament ab (%s\316b < 0)!", lk, N0.c_str());
+    else
+        _ZavTxtZeile(liste, "\316bUnter st\204ndiger Last hebt das Fundament ab (%s\316b < 0)!", N0.c_str());
+    ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
+    StandAbhebenMelden(fehlerListe);
 }
 
 // ==============================================================================================
@@ -583,11 +610,12 @@ const char* const kKeineAusmitte = "Keine ausmittige Beanspruchung vorhanden %s 
 
 double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     STAND_ZUSTAND& z = Zs();
-    if (std::fabs(q.Mx) < kEps && std::fabs(q.My) < kEps) {
+    const double D = q.N + z.G - z.Na;
+    const bool hebtAb = StandHebtAb(D);
+    if (!hebtAb && std::fabs(q.Mx) < kEps && std::fabs(q.My) < kEps) {
         _ZavTxtZeile(liste, kKeineAusmitte, kPfeil);
         return 999.0;
     }
-    const double D = q.N + z.G - z.Na;
     const bool streifen = istStreifen();
     const double bx = streifen ? 1.0 : z.a;
     const double by = z.b;
@@ -606,6 +634,11 @@ double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
     }
     ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
+    if (hebtAb) {
+        ZavZeilenVorschub(liste, 0.3);
+        StandAbhebenUrteil(liste, 0, z.FehlerListe);
+        return 0.0;
+    }
     double ex, ey;
     if (std::fabs(D) < kEps) {
         ex = ey = 1e100;
@@ -653,6 +686,7 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
     double vmax = -1e100;
     const std::size_t nn = static_cast<std::size_t>(n);
     std::vector<double> N(nn), Mx(nn), My(nn), ex(nn), ey(nn), v(nn);
+    int abhebenLK = -1;
     auto quot = [](double e, double b) { return b > 0.0 ? e / b : (e == 0.0 ? 0.0 : 1e100); };
     for (int i = 0; i < n; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
@@ -662,6 +696,14 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
         StandErdwiderstandAnsatz(nullptr, nullptr, &dMx, o.Mobilisierung, q.Hx, q.Hy, &dMy);
         Mx[k] = q.Mx + dMx;
         My[k] = q.My + dMy;
+        // A collective that lifts the footing off has no resultant in the base: it governs.
+        if (StandHebtAb(N[k])) {
+            ex[k] = ey[k] = v[k] = ZAV_NICHT_ERMITTELT;
+            if (werte) werte[i] = 0.0;
+            if (abhebenLK < 0) abhebenLK = i;
+            fortschrittSchritt(1);
+            continue;
+        }
         if (std::fabs(N[k]) < kEps) {
             const bool moment = std::fabs(Mx[k]) >= kEps || std::fabs(My[k]) >= kEps;
             ex[k] = ey[k] = moment ? 1e100 : 0.0;
@@ -681,7 +723,8 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
         }
         fortschrittSchritt(1);
     }
-    if (n <= 0 || (vmax > -kEps && vmax < kEps)) {
+    if (abhebenLK >= 0) z.MassgebendLK = abhebenLK;
+    if (abhebenLK < 0 && (n <= 0 || (vmax > -kEps && vmax < kEps))) {
         _ZavTxtZeile(liste, kKeineAusmitte, kPfeil);
         return 999.0;
     }
@@ -689,7 +732,7 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
     if (z.MassgebendLK >= 0) marken[static_cast<std::size_t>(z.MassgebendLK)] = 1;
     // The squared ratios of a rectangle are small numbers: they are shown, and judged, with three
     // significant digits of the largest, so that the utilisation can be read.
-    const int stellen = streifen ? 2 : StandSignifikanteNachkomma(&vmax, 1, 1.0, 2);
+    const int stellen = streifen || vmax < 0.0 ? 2 : StandSignifikanteNachkomma(&vmax, 1, 1.0, 2);
     std::vector<OLITABSPALTE> sp;
     const int nSp = streifen ? 5 : 7;
     InitAllocOLITABSPALTE(nSp, &sp);
@@ -712,6 +755,10 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
                    nullptr);
     ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
     ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
+    if (abhebenLK >= 0) {
+        StandAbhebenUrteil(liste, abhebenLK + std::max(z.ErstesLK, 1), z.FehlerListe);
+        return 0.0;
+    }
     const double L = streifen ? 1.0 / 3.0 : 1.0 / 9.0;
     double s = L / vmax;
     const bool ok = RundeDezimal(vmax - L, stellen) <= 0.0;
@@ -750,6 +797,7 @@ double ausmitteKreis(std::FILE* liste, int n, const STAND_LAST* lasten, double m
     std::vector<double> N(nn), Mx(nn), My(nn), e(nn), v(nn);
     z.MassgebendLK = -1;
     double vmax = -1e100;
+    int abhebenLK = -1;
     for (std::size_t k = 0; k < nn; ++k) {
         const STAND_LAST& q = lasten[k];
         N[k] = z.G + q.N - z.Na;
@@ -757,6 +805,13 @@ double ausmitteKreis(std::FILE* liste, int n, const STAND_LAST* lasten, double m
         if (!staendig) StandErdwiderstandAnsatz(nullptr, nullptr, &dMx, mobilisierung, q.Hx, q.Hy, &dMy);
         Mx[k] = q.Mx + dMx;
         My[k] = q.My + dMy;
+        // A collective that lifts the footing off has no resultant in the base: it governs.
+        if (StandHebtAb(N[k])) {
+            e[k] = v[k] = ZAV_NICHT_ERMITTELT;
+            if (werte) werte[k] = 0.0;
+            if (abhebenLK < 0) abhebenLK = static_cast<int>(k);
+            continue;
+        }
         const double M = std::hypot(Mx[k], My[k]);
         e[k] = std::fabs(N[k]) < kEps ? (M >= kEps ? 1e100 : 0.0) : M / std::fabs(N[k]);
         v[k] = z.r > 0.0 ? e[k] / z.r : (e[k] == 0.0 ? 0.0 : 1e100);
@@ -769,7 +824,8 @@ double ausmitteKreis(std::FILE* liste, int n, const STAND_LAST* lasten, double m
             z.MassgebendLK = static_cast<int>(k);
         }
     }
-    if (nn == 0 || vmax < kEps) {
+    if (abhebenLK >= 0) z.MassgebendLK = abhebenLK;
+    if (abhebenLK < 0 && (nn == 0 || vmax < kEps)) {
         _ZavTxtZeile(liste, kKeineAusmitte, kPfeil);
         return 999.0;
     }
@@ -785,6 +841,10 @@ double ausmitteKreis(std::FILE* liste, int n, const STAND_LAST* lasten, double m
     ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
     ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
     _ZavTxtZeile(liste, "Kreisfundament: Radius r = %.2f m, e = Abstand der Resultierenden vom Mittelpunkt", z.r);
+    if (abhebenLK >= 0) {
+        StandAbhebenUrteil(liste, staendig ? 0 : abhebenLK + std::max(z.ErstesLK, 1), z.FehlerListe);
+        return 0.0;
+    }
     const bool ok = RundeDezimal(vmax - grenze, 2) <= 0.0;
     const char vgl = ZavVergleichZeichen(vmax, grenze, 2);
     const std::string zeile =
@@ -1078,6 +1138,7 @@ struct Regelfall {
     bool streifen = istStreifen();
     std::string N0 = mitK(z.N0);
     bool alleAnwendbar = true;
+    int abhebenLK = -1;  // the first collective that lifts the footing off
     double etaMin = 1e100, myMax = 0.0;
 
     // Heading and the lines that explain the method.
@@ -1298,6 +1359,15 @@ struct Regelfall {
         for (int i = 0; i < n; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
             const double flaeche = Ersatzflaeche(i, w);
+            // A collective that lifts the footing off has no pressure to compare: it governs.
+            if (StandHebtAb(w.N[k])) {
+                w.vorh[k] = w.zul[k] = w.my[k] = etaZiel[i] = ZAV_NICHT_ERMITTELT;
+                w.tab[k] = tabelle ? ZAV_NICHT_ERMITTELT : ZAV_LEER;
+                w.f[k] = tabelle ? ZAV_NICHT_ERMITTELT : 1.0;
+                if (abhebenLK < 0) abhebenLK = i;
+                fortschrittSchritt(1);
+                continue;
+            }
             // No effective area left: the resultant lies at or beyond the edge.
             w.vorh[k] = flaeche > 1e-9 ? w.N[k] / flaeche : ZAV_NICHT_ERMITTELT;
             std::string meldung;
@@ -1326,6 +1396,7 @@ struct Regelfall {
             }
             fortschrittSchritt(1);
         }
+        if (abhebenLK >= 0) z.MassgebendLK = abhebenLK;
     }
 
     // The table of loads and widths (with the table values) and the table of the pressures.
@@ -1385,6 +1456,10 @@ struct Regelfall {
 
     // The verdict over all collectives; a failure goes into the failure list.
     void Urteil(int fehlerListe) const {
+        if (abhebenLK >= 0) {
+            StandAbhebenUrteil(liste, abhebenLK + std::max(z.ErstesLK, 1), fehlerListe);
+            return;
+        }
         const bool ok = RundeDezimal(etaMin - 1.0, 2) >= 0.0;
         const char* fett = ok ? "" : "\316b";
         std::string zeile;

@@ -167,6 +167,15 @@ int _CalcBodenProfil(int n, const STAND_SCHICHT* schichten, double tw, double ti
 // Mean unit weight from the ground surface down to z (the state's working profile stays).
 double StandMittlereWichte(int n, const STAND_SCHICHT* schichten, double tw, double z);
 int StandMassgebendesLK();  // index of the governing collective of the last check; -1 none
+// A normal force in the base joint that pulls (N_0 < 0 beyond the tolerance of the checks): the
+// footing lifts off, and no check that needs a compressive resultant can be made.  A vanishing
+// normal force keeps the rules of its own (no eccentricity, or an infinite one under a moment).
+bool StandHebtAb(double N0);
+// The cause in the failure list, once however many checks find it.
+void StandAbhebenMelden(int fehlerListe);
+// The verdict of a check that cannot be made because the footing lifts off in collective `lk`
+// (counted from 1; 0 for the permanent load): the cause, the marked line and the failure.
+void StandAbhebenUrteil(std::FILE* liste, int lk, int fehlerListe);
 void StandErdwiderstandAnsatz(double* Rx, double* Ry, double* dMx, double mobilisierung, double Hx, double Hy,
                               double* dMy);
 // Decimals that show the largest magnitude of n values (each times faktor) with three

@@ -454,6 +454,50 @@ TEST_F(StandTest, TotalLoadKern) {
     EXPECT_NE(keine.find("Keine ausmittige Beanspruchung vorhanden"), std::string::npos);
 }
 
+// A collective whose normal force in the base joint pulls (here N_0 = -50 kN, no weight of its own)
+// lifts the footing off: there is no resultant in the base, so neither overturning nor the
+// admissible position under permanent load can be checked; each says so, fails with safety 0, and
+// the cause reaches the failure list once for all the checks that find it.  A vanishing normal
+// force without moments keeps its own rule: no eccentricity, the check does not apply.  The same
+// for a rectangle, a strip and a circle.
+TEST_F(StandTest, PullLiftsTheFootingOffAndNoCheckOfTheResultantCanBeMade) {
+    const char* const ursache = "Das Fundament hebt ab (Normalkraft in der Sohlfuge N < 0).";
+    for (const STAND& s : {rechteck(2, 2), streifen(1.2), kreis(1.0)}) {
+        ZavListeLoeschen(kFehlerListe);
+        const STAND_LAST l[2] = {last(100, 0, 0, 20, 0), last(-50)};
+        STAND_KIPPEN o;
+        Init_STAND_KIPPEN(&o);
+        o.AlleZeilen = 0;
+        double werte[2] = {};
+        double sicherheit = -1;
+        STAND f = s;
+        const std::string kippen =
+            liste([&](std::FILE* fl) { sicherheit = StandKippenGesamt(fl, 2, &f, 2, l, &o, kFehlerListe, werte); });
+        EXPECT_EQ(sicherheit, 0.0);
+        EXPECT_EQ(werte[1], 0.0);
+        EXPECT_EQ(StandMassgebendesLK(), 1);
+        EXPECT_NE(kippen.find("Im Lastkollektiv 2 hebt das Fundament ab"), std::string::npos) << kippen;
+        EXPECT_NE(kippen.find("Nachweis kann nicht gef\201hrt werden."), std::string::npos) << kippen;
+        EXPECT_EQ(kippen.find("Kernfl\204che"), std::string::npos) << kippen;
+        const std::string staendig = liste(
+            [&](std::FILE* fl) { EXPECT_EQ(StandAusmitteStaendig(fl, 2, &f, last(-50), nullptr, kFehlerListe), 0.0); });
+        EXPECT_NE(staendig.find("Unter st\204ndiger Last hebt das Fundament ab"), std::string::npos) << staendig;
+        EXPECT_EQ(staendig.find("entf\204llt"), std::string::npos) << staendig;
+        STAND_SOHLDRUCK so;
+        so.StuetzeX = so.StuetzeY = 1e100;
+        const std::string druck =
+            liste([&](std::FILE* fl) { StandSohldruckVerteilung(fl, 2, &f, 2, l, nullptr, &so, kFehlerListe); });
+        EXPECT_NE(druck.find("n.e.: Das Fundament hebt ab"), std::string::npos) << druck;
+        EXPECT_EQ(druck.find("au\341erhalb"), std::string::npos) << druck;
+        ASSERT_EQ(ZavListeAnzahl(kFehlerListe), 1);
+        EXPECT_STREQ(ZavListeEintrag(kFehlerListe, 0), ursache);
+        const STAND_LAST null[1] = {last(0)};
+        const std::string ohne =
+            liste([&](std::FILE* fl) { EXPECT_EQ(StandKippenGesamt(fl, 2, &f, 1, null, &o, 0, nullptr), 999.0); });
+        EXPECT_NE(ohne.find("Keine ausmittige Beanspruchung vorhanden"), std::string::npos);
+    }
+}
+
 // A rectangle b_x = 2 m, b_y = 3 m under N = 600 kN with M_y = 120 kNm and M_x = 90 kNm:
 //   e_x = 120/600 = 0.20 m, e_y = 90/600 = 0.15 m,
 //   (e_x/b_x)² + (e_y/b_y)² = 0.10² + 0.05² = 0.0100 + 0.0025 = 0.0125 <= 1/9,

@@ -564,10 +564,22 @@ int _LastkollektivInGruppe(NachweisGruppe*, Nachweis*, LastkollektivGruppe* lg, 
         const std::size_t uk = static_cast<std::size_t>(kk);
         h.Faktor[uk] = el->Faktor1;
         h.Faktor2[uk] = el->Faktor2;
+        // The generator weights every action of a steel or concrete group by its standard table;
+        // design values are already factored: a load case of a design-value action enters once,
+        // with 1.0 (as the factor lookup answers for it), and with the design values given
+        // directly an ordinary load case takes no part in the steel check.
+        if (!boden) {
+            const bool bemessung = istBemessungsaktion(t->Aktion);
+            if (bemessung && h.Faktor[uk] * h.Faktor2[uk] > 0.0) {
+                h.Faktor[uk] = h.Faktor2[uk] = 1.0;
+            } else if (!bemessung && direkt == 1 && w.haupt->Art == LAST_ART_STAHL) {
+                h.Faktor[uk] = h.Faktor2[uk] = 0.0;
+            }
+        }
         if (w.zweit) {
             const bool z = zaehltFuerKoecher(t);
-            w.zweit->Kollektive[ui].Faktor[uk] = z ? el->Faktor1 : 0.0;
-            w.zweit->Kollektive[ui].Faktor2[uk] = z ? el->Faktor2 : 0.0;
+            w.zweit->Kollektive[ui].Faktor[uk] = z ? h.Faktor[uk] : 0.0;
+            w.zweit->Kollektive[ui].Faktor2[uk] = z ? h.Faktor2[uk] : 0.0;
         }
         if (w.charakt) {
             w.charakt->Kollektive[ui].Faktor[uk] = h.Faktor[uk] > 0.0 ? 1.0 : 0.0;
@@ -842,6 +854,10 @@ int BemessungslastenErmitteln() {
     MsgWarten_Update("%s", "Bemessungslasten prüfen");
     if (Talp().LastStahlbeton().Anzahl() > 0) LastkollektiveBereinigen(&Talp().LastStahlbeton());
     if (Talp().LastKoecher().Anzahl() > 0) LastkollektiveBereinigen(&Talp().LastKoecher());
+    // Design values given directly leave steel collectives that differed only in the factors of
+    // the ordinary load cases alike.
+    if (Talp().Param.BemessungslastenDirekt == 1 && Talp().LastStahl().Anzahl() > 0)
+        LastkollektiveBereinigen(&Talp().LastStahl());
     return r ? 1 : 0;
 }
 

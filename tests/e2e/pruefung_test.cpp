@@ -411,22 +411,54 @@ TEST_F(Pruefung, MomentAboutOneAxisPutsTheResultantOutsideTheSecondKern) {
 
 // POS1 under a pull alone: g N -300 kN, nothing else.  N_0 = -300 + 177.70 = -122.30 kN: the
 // footing lifts off, there is no soil pressure to print and the design does not pass.
+//   Overturning (GZ 1A), LK 1 = g: N_0,k = -122.30 kN < 0, no resultant in the base, so no
+//   eccentricity to compare: the check cannot be made and fails, and with it the precondition of
+//   the admissible soil pressure.  The admissible position under permanent load (GZ 2) likewise.
+//   Bearing capacity (GZ 1B), LK 2 = 1.35 g: N_d = 1.35*(-300 + 177.70) = -165.10 kN; a load that
+//   pulls cannot press the ground to failure: r = 99, mu = 0.
+// The summary names the cause once, not once per limit state.
 TEST_F(Pruefung, PullOnTheColumnLiftsTheFootingOff) {
     rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN&) {
         stuetzenlasten(
             {{-300, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
     });
+    const std::string abheben = cp850::toUtf8("Das Fundament hebt ab (Normalkraft in der Sohlfuge N < 0).");
+    const std::string nichtGefuehrt = cp850::toUtf8("Nachweis kann nicht geführt werden.");
+    const std::string ausserhalb = cp850::toUtf8("Die Sohldruckresultierende liegt außerhalb der Sohlfläche.");
     for (const char* s : {"4.3.3. Sohldruck", "5.1.3. Sohldruck"}) {
         const std::string a = abschnittText(s);
         EXPECT_NE(a.find("n.e."), std::string::npos) << a;
-        EXPECT_NE(a.find(cp850::toUtf8("Die Sohldruckresultierende liegt außerhalb der Sohlfläche.")),
-                  std::string::npos);
+        EXPECT_NE(a.find(abheben), std::string::npos) << a;
+        EXPECT_EQ(a.find(ausserhalb), std::string::npos) << a;
     }
+    for (const char* s :
+         {"4.4. Nachweis der Sicherheit gegen Kippen", "5.2. Zulässige Lage der Sohldruckresultierenden"}) {
+        const std::string a = abschnittText(s);
+        EXPECT_NE(a.find(nichtGefuehrt), std::string::npos) << a;
+        EXPECT_EQ(a.find(cp850::toUtf8("entfällt")), std::string::npos) << a;
+        EXPECT_EQ(a.find("ausreichend"), std::string::npos) << a;
+    }
+    const std::vector<double> kippen = zeile("4.4. Nachweis der Sicherheit gegen Kippen", 1);
+    ASSERT_GE(kippen.size(), 1u);
+    EXPECT_NEAR(kippen[0], -122.30, 0.006);
+    EXPECT_NEAR(wertNach("5.2. Zulässige Lage der Sohldruckresultierenden", "N_0_,k"), -122.30, 0.006);
+    const std::string regelfall = abschnittText("4.6. Ermittlung des aufnehmbaren Sohldruckes");
+    EXPECT_EQ(regelfall.find("eingehalten"), std::string::npos) << regelfall;
+    EXPECT_NE(regelfall.find(cp850::toUtf8("nicht gegeben")), std::string::npos) << regelfall;
     const std::vector<double> r = zeile("4.8.1. Belastung und Ersatzabmessungen", 1);
     ASSERT_GE(r.size(), 1u);
     EXPECT_NEAR(r[0], -122.30, 0.006);
+    const std::vector<double> gb = zeile("4.8.4. Bruch- und zulässige Last", 2);
+    ASSERT_EQ(gb.size(), 5u);
+    EXPECT_NEAR(gb[3], -165.10, 0.006);
+    EXPECT_EQ(gb[4], 0.0);
     const std::string z = zusammenfassung();
-    EXPECT_NE(z.find(cp850::toUtf8("Die Sohldruckresultierende liegt außerhalb der Sohlfläche.")), std::string::npos)
+    const std::size_t erst = z.find(abheben);
+    EXPECT_NE(erst, std::string::npos) << z;
+    EXPECT_EQ(z.find(abheben, erst + 1), std::string::npos) << z;
+    EXPECT_EQ(z.find(ausserhalb), std::string::npos) << z;
+    EXPECT_NE(z.find(cp850::toUtf8("Die Vorraussetzungen für eine Regelfallbemessung sind nicht gegeben.")),
+              std::string::npos)
         << z;
     EXPECT_NE(z.find(cp850::toUtf8("Bemessung konnte nicht erfolgreich durchgeführt werden!")), std::string::npos) << z;
 }

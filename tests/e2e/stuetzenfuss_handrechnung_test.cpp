@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "base/ibauteil.h"
 #include "dialog/imsg.h"
 #include "foundation/rechnung/berechnung.h"
+#include "foundation/modell/lastfall.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/modell/eingabedatei.h"
 #include "foundation/shell/verdrahtung.h"
@@ -42,6 +44,10 @@ class StuetzenfussHandrechnung : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
+        rechne(nullptr);
+    }
+    // Calculates POS4 into its list; `vorher` may change the component after it was read.
+    void rechne(const std::function<void()>& vorher) {
         MsgSetMode(kMsgVerwerfen);
         ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
         fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
@@ -52,6 +58,7 @@ protected:
         SetDatensatzLesenErlaubt(1);
         TalpStartEinrichten();
         ASSERT_EQ(LadeDatensatz(dir.file("POS4.INP")), 0);
+        if (vorher) vorher();
         TalpProgramm().Veraltet = 1;
         scripted::pushSheetResult(200);
         ASSERT_EQ(StartCalc(0), 0);
@@ -252,6 +259,41 @@ TEST_F(StuetzenfussHandrechnung, PlateStressesAgainstTwiceTheMesh) {
     const Werte fein = rechnen();
     EXPECT_NEAR(automatisch.sigma / fein.sigma, 1.0, 0.05) << automatisch.sigma << " " << fein.sigma;
     EXPECT_NEAR(automatisch.z / fein.z, 1.0, 0.05) << automatisch.z << " " << fein.z;
+}
+
+// POS4 with the design values of the column load given directly ("direkt vorgeben"): one
+// design-value load case, N = 500 kN.  Design values are already factored, so every collective
+// of the steel and of the concrete design takes them with 1.0: N_St,d = 1.0*500 = 500.00 kN, and
+// never 1.35*500 = 675.00 kN (the standard table's factor of a permanent action).  The ordinary
+// load cases carry no design values and take no part in the steel check: one collective, Lf5.
+class StuetzenfussBemessungswerte : public StuetzenfussHandrechnung {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        rechne([] {
+            Talp().Param.BemessungslastenDirekt = 1;
+            LASTBILD_WERTE w;
+            w.Art = LASTBILD_BEMESSUNG;
+            w.Werte[0] = 500.0;
+            ASSERT_EQ(Add_Bemessungslastfall(&w, "Bemessung", 0), 0);
+        });
+    }
+};
+
+TEST_F(StuetzenfussBemessungswerte, DesignValuesEnterTheCollectivesOnce) {
+    const std::size_t stahl = finde("3.2.2. Stützenlast");
+    ASSERT_NE(stahl, std::string::npos);
+    const std::vector<double> lk1 = zeileAb(stahl, 1);
+    ASSERT_EQ(lk1.size(), 5u);
+    EXPECT_NEAR(lk1[0], 500.00, 0.005);
+    const std::string stahlText = text.substr(stahl, finde("3.3. ", stahl) - stahl);
+    EXPECT_EQ(stahlText.find("\n  2 "), std::string::npos) << stahlText;
+    EXPECT_EQ(stahlText.find("675.00"), std::string::npos) << stahlText;
+    const std::size_t beton = finde("4.1.2. Stützenlast");
+    ASSERT_NE(beton, std::string::npos);
+    const std::string betonText = text.substr(beton, finde("4.2. ", beton) - beton);
+    EXPECT_NE(betonText.find("500.00"), std::string::npos) << betonText;
+    EXPECT_EQ(betonText.find("675.00"), std::string::npos) << betonText;
 }
 
 }  // namespace
