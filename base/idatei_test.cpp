@@ -2,16 +2,16 @@
 // read-only folder, symlinks and file rights are kept, and only ordinary files are opened.
 #include "base/idatei.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
-#include <utility>
 #include <numbers>
+#include <utility>
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/ptrarr.h"
 #include <numbers>
+#include "base/ptrarr.h"
 
 namespace {
 

@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "base/ibauteil.h"
-#include "foundation/rechnung/berechnung.h"
 #include "foundation/modell/eingabedatei.h"
+#include "foundation/rechnung/berechnung.h"
 #include "foundation/shell/verdrahtung.h"
+#include "listensatz/zavrender.h"
 #include "platform/gsu.h"
 #include "platform/heap.h"
 #include "platform/modulereset.h"
-#include "listensatz/zavrender.h"
 #include "steel/profilgen.h"
 
 extern char** environ;

@@ -8,8 +8,8 @@
 
 #include "base/ibauteil.h"
 #include "foundation/modell/beispiele.h"
-#include "foundation/rechnung/berechnung.h"
 #include "foundation/modell/eingabedatei.h"
+#include "foundation/rechnung/berechnung.h"
 #include "foundation/shell/verdrahtung.h"
 #include "platform/gsu.h"
 #include "platform/modulereset.h"

@@ -6,8 +6,8 @@
 
 #include "base/ibauteil.h"
 #include "foundation/modell/beispiele.h"
-#include "foundation/rechnung/berechnung.h"
 #include "foundation/modell/projektdaten.h"
+#include "foundation/rechnung/berechnung.h"
 #include "foundation/shell/verdrahtung.h"
 #include "report/ioliwrt.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "base/ibauteil.h"
-#include "foundation/rechnung/berechnung.h"
 #include "foundation/modell/eingabedatei.h"
+#include "foundation/rechnung/berechnung.h"
 #include "foundation/rechnung/fortschritt.h"
 #include "foundation/shell/verdrahtung.h"
 #include "platform/gsu.h"

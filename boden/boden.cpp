@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstring>
 
+#include <numbers>
 #include "base/idatei.h"
 #include "base/ingo.h"
 #include "base/iversdat.h"
 #include "dialog/imsg.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
-#include <numbers>
 #include "report/zavsymbol.h"
 
 namespace {

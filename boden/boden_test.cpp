@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include "base/iversdat.h"
 #include "dialog/imsg.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 #include "tests/support/testsupport.h"
-#include <numbers>
 
 namespace {
 

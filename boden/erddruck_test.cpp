@@ -3,8 +3,8 @@
 #include "boden/erddruck.h"
 
 #include <cmath>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 

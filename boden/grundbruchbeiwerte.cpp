@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <numbers>
 #include "base/ingo.h"
 #include "boden/boden.h"
-#include <numbers>
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <numbers>
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
-#include <numbers>
 
 namespace {
 

@@ -2,10 +2,10 @@
 // the set-up, the resisting force of a rectangle, and the list block with its diagram.
 #include "boden/standerdwiderstand.h"
 
+#include <gtest/gtest.h>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
-#include <gtest/gtest.h>
 
 #include "tests/support/testsupport.h"
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <numbers>
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "boden/standerdwiderstand.h"
 #include "dialog/imsgfort.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
-#include <numbers>
-#include "report/zavsymbol.h"
 #include "report/zavpara.h"
+#include "report/zavsymbol.h"
 
 namespace {
 

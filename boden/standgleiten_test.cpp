@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include "dialog/imsgfort.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
-#include <numbers>
 
 namespace {
 

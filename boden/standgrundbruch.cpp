@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <numbers>
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "boden/boden.h"
@@ -13,9 +14,8 @@
 #include "dialog/imsgfort.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
-#include <numbers>
-#include "report/zavsymbol.h"
 #include "report/zavpara.h"
+#include "report/zavsymbol.h"
 
 namespace {
 

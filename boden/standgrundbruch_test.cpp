@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include "dialog/imsgfort.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
-#include <numbers>
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <numbers>
 #include "base/ingo.h"
 #include "base/isort.h"
 #include "boden/boden.h"
@@ -12,9 +13,8 @@
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
 #include "report/listenbilder.h"
-#include <numbers>
-#include "report/zavsymbol.h"
 #include "report/zavpara.h"
+#include "report/zavsymbol.h"
 
 namespace {
 

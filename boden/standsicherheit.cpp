@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include <numbers>
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "boden/boden.h"
@@ -17,7 +18,6 @@
 #include "report/ioliwrt.h"
 #include "report/listenbilder.h"
 #include "report/zavpara.h"
-#include <numbers>
 #include "report/zavsymbol.h"
 
 namespace {

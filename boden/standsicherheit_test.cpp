@@ -11,16 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include "boden/boden.h"
-#include "listensatz/zavrender.h"
 #include "dialog/imsg.h"
+#include "listensatz/zavrender.h"
 #include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testsupport.h"
-#include <numbers>
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include <numbers>
 #include "base/ingo.h"
 #include "concrete/biegedin1045.h"
 #include "concrete/biegegesetz.h"
@@ -13,7 +14,6 @@
 #include "concrete/biegezustand.h"
 #include "concrete/bruchsicherheit.h"
 #include "concrete/zweistab.h"
-#include <numbers>
 
 namespace {
 

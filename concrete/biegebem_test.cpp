@@ -9,8 +9,8 @@
 #include "concrete/biegeadapter.h"
 #include "concrete/biegegesetz.h"
 #include "concrete/biegesym.h"
-#include "concrete/bruchsicherheit.h"
 #include "concrete/biegezustand.h"
+#include "concrete/bruchsicherheit.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/ingo.h"
 #include <numbers>
+#include "base/ingo.h"
 
 double BetonSargin(double f, double k, double eta) { return f * (k * eta - eta * eta) / (1.0 + (k - 2.0) * eta); }
 

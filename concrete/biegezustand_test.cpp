@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include "concrete/biegegesetz.h"
 #include "concrete/nullstelle.h"
-#include <numbers>
 
 namespace {
 

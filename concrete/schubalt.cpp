@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <numbers>
 #include "concrete/schubbem.h"
 #include "masque/qwerte.h"
-#include <numbers>
 
 namespace {
 

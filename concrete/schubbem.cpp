@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <numbers>
 #include "masque/qwerte.h"
 #include "material/normwerte.h"
 #include "nad/inorm.h"
-#include <numbers>
 
 void InitSCHUBBEMESSUNG(SCHUBBEMESSUNG* s) {
     if (!s) return;

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "werkstoffe/betonklasse.h"
-#include "nad/inorm.h"
 #include <numbers>
+#include "nad/inorm.h"
+#include "werkstoffe/betonklasse.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // per mille) and its filling from the component's grade records (kN/m², strains as fractions).
 #pragma once
 
-#include "werkstoffe/betonklasse.h"
 #include "material/stahlbeton.h"
+#include "werkstoffe/betonklasse.h"
 
 // Kind 0 DIN 1045 (7.88) (reads the old-code records), 1 new codes, 2 new codes with the EC2 set
 // of the second kind (reads the class records).  Returns 0, or 1 for a kind outside 0 .. 2 or a

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <numbers>
 #include "base/ingo.h"
 #include "concrete/schubbem.h"
 #include "masque/qwerte.h"
 #include "material/normwerte.h"
 #include "nad/inorm.h"
-#include <numbers>
 
 namespace {
 

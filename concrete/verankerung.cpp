@@ -9,8 +9,8 @@
 
 #include "base/ingo.h"
 #include "report/ioliwrt.h"
-#include "report/zavsymbol.h"
 #include "report/zavpara.h"
+#include "report/zavsymbol.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "dialog/ibusy.h"
 #include "dialog/ienv.h"
-#include "dialog/isva.h"
 #include "dialog/ipstools.h"
+#include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
 #include "platform/modulereset.h"

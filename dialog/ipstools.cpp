@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <numbers>
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "dialog/ienv.h"
 #include "platform/modulereset.h"
-#include <numbers>
 
 namespace {
 

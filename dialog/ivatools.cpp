@@ -8,6 +8,7 @@
 #include <list>
 #include <vector>
 
+#include <numbers>
 #include "base/igeo2d.h"
 #include "dialog/ienv.h"
 #include "dialog/imsg.h"
@@ -16,7 +17,6 @@
 #include "dialog/itabtools.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
-#include <numbers>
 
 namespace {
 

@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include "dialog/imsg.h"
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
-#include <numbers>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <numbers>
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "concrete/biegeadapter.h"
@@ -10,10 +11,9 @@
 #include "dialog/imsg.h"
 #include "durchst/durchstzwb.h"
 #include "masque/sohldruck.h"
-#include "werkstoffe/staebe.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
-#include <numbers>
+#include "werkstoffe/staebe.h"
 
 namespace {
 

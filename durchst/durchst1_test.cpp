@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <string>
 
+#include <numbers>
 #include "dialog/imsg.h"
 #include "durchst/durchstzwb.h"
 #include "platform/modulereset.h"
 #include "tests/support/testsupport.h"
-#include <numbers>
 
 namespace {
 

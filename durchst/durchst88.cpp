@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <numbers>
 #include "base/ingo.h"
 #include "platform/brovwin.h"
-#include <numbers>
 
 namespace {
 

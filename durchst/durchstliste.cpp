@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "base/ibauteil.h"
 #include "base/igeo2d.h"
 #include "base/ingo.h"
-#include "base/ibauteil.h"
 #include "durchst/durchst.h"
 #include "durchst/durchst1zav.h"
 #include "durchst/durchstzav.h"
-#include "nad/inorm.h"
 #include "material/zavmaterial.h"
+#include "nad/inorm.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <numbers>
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "durchst/durchstzwb.h"
@@ -13,7 +14,6 @@
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "report/zavzeichnen.h"
-#include <numbers>
 
 namespace {
 

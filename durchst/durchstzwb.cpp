@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <numbers>
 #include "base/ingo.h"
 #include "concrete/schubbem.h"
 #include "concrete/schubmat.h"
 #include "dialog/imsg.h"
 #include "nad/inorm.h"
 #include "platform/modulereset.h"
-#include <numbers>
 
 namespace {
 

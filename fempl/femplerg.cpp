@@ -12,10 +12,10 @@
 
 #include "dialog/imsg.h"
 #include "fempl/femplio.h"
-#include "report/zellcodes.h"
 #include "fempl/femplmod.h"
 #include "fempl/femplsol.h"
 #include "platform/modulereset.h"
+#include "report/zellcodes.h"
 
 namespace {
 

@@ -3,22 +3,22 @@
 #include "fempl/femplsol.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <thread>
-#include <atomic>
-#include <new>
 
+#include <numbers>
 #include "fempl/femplelem.h"
 #include "fempl/femplio.h"
 #include "fempl/femplsky.h"
 #include "platform/modulereset.h"
-#include <numbers>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

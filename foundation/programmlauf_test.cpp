@@ -2,10 +2,10 @@
 // scripts in a work folder of its own.
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -16,10 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include "lastmodell/loadcase.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/lastueb.h"
 #include "foundation/shell/shell.h"
+#include "lastmodell/loadcase.h"
 #include "tests/support/testsupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The action and load-case section of a component from elsewhere.
-#include "lastmodell/loadcase.h"
 #include "fuzz/eingabe.h"
+#include "lastmodell/loadcase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::FILE* f = fuzz::alsStream(data, size);

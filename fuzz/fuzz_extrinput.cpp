@@ -1,7 +1,7 @@
 // The input file of the extreme-value engine: load sections and checks.
+#include "fuzz/eingabe.h"
 #include "lastmodell/extrinput.h"
 #include "lastmodell/nwgncalc.h"
-#include "fuzz/eingabe.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "base/ingo.h"
-#include "lastmodell/loadcase.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/lastueb.h"
 #include "fuzz/eingabe.h"
+#include "lastmodell/loadcase.h"
 #include "platform/modulereset.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
+#include "lastaustausch/einwkarst.h"
 #include "lastmodell/loadcase.h"
 #include "lastmodell/loadnchw.h"
-#include "lastaustausch/einwkarst.h"
 
 // The global load model and check group; both are owned here (setting one destroys the previous).
 EinwirkungsGruppe* Get_Lastmodell();

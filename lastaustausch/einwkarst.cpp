@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <set>
 
+#include "dialog/ienv.h"
 #include "lastaustausch/brovnchw.h"
 #include "lastmodell/lastio.h"
 #include "lastmodell/loadnchw.h"
-#include "dialog/ienv.h"
 #include "platform/modulereset.h"
 
 namespace {

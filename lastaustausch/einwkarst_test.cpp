@@ -7,9 +7,9 @@
 #include <string>
 
 #include "lastaustausch/brovnchw.h"
+#include "lastmodell/loadnchw.h"
 #include "laststruktur/einwdatei.h"
 #include "laststruktur/einwstru.h"
-#include "lastmodell/loadnchw.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 

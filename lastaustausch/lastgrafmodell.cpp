@@ -5,9 +5,9 @@
 
 #include "lastaustausch/brovnchw.h"
 #include "lastaustausch/speicheraustausch.h"
+#include "lastmodell/loadcase.h"
 #include "laststruktur/einwdatei.h"
 #include "laststruktur/einwstru.h"
-#include "lastmodell/loadcase.h"
 
 LS_Struktur LS_Struktur_aus_Laststruktur(const Laststruktur& s) {
     LS_Struktur r;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "lastaustausch/brovnchw.h"
-#include "laststruktur/einwdatei.h"
 #include "lastaustausch/einwkarst.h"
+#include "laststruktur/einwdatei.h"
 #include "laststruktur/einwstru.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "laststruktur/einwbruecke.h"
-#include "laststruktur/einwschema.h"
 #include "dialog/ienv.h"
 #include "dialog/ipstools.h"
 #include "dialog/isva.h"
+#include "laststruktur/einwbruecke.h"
+#include "laststruktur/einwschema.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "dialog/isva.h"
 #include "laststruktur/einwschema.h"
 #include "laststruktur/einwstru.h"
-#include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 

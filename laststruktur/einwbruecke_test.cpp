@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "laststruktur/einwstru.h"
 #include "dialog/isva.h"
+#include "laststruktur/einwstru.h"
 #include "platform/brovwin.h"
 #include "tests/support/scriptedplatform.h"
 

@@ -5,9 +5,9 @@
 #include <new>
 #include <string>
 
-#include "laststruktur/einwhook.h"
-#include "lastmodell/lastio.h"
 #include "dialog/ienv.h"
+#include "lastmodell/lastio.h"
+#include "laststruktur/einwhook.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 

@@ -8,10 +8,10 @@
 #include <iterator>
 
 #include "base/idatei.h"
+#include "dialog/ipstools.h"
 #include "laststruktur/einwdatei.h"
 #include "laststruktur/einwhook.h"
 #include "laststruktur/einwstru.h"
-#include "dialog/ipstools.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
 #include "platform/modulereset.h"

@@ -2,13 +2,13 @@
 // names, old layouts, and full disks and read-only folders that keep the stored file; and the sheet.
 #include "laststruktur/einwdef.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "laststruktur/einwstru.h"
 #include "dialog/isva.h"
+#include "laststruktur/einwstru.h"
 #include "platform/brovwin.h"
 #include "report/zavpara.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "dialog/isva.h"
 #include "laststruktur/einwbaum.h"
 #include "laststruktur/lastgraf.h"
 #include "nachweisverw/nwrecord.h"
-#include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/fontmetric.h"
 #include "platform/modulereset.h"

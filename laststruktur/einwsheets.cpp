@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "dialog/ienv.h"
+#include "dialog/isva.h"
 #include "laststruktur/einwbaum.h"
 #include "laststruktur/einwnumm.h"
 #include "laststruktur/einwpruef.h"
 #include "laststruktur/einwseiten.h"
 #include "laststruktur/einwstru.h"
-#include "dialog/ienv.h"
-#include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/fontmetric.h"
 #include "platform/modulereset.h"

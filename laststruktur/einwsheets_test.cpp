@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "dialog/isva.h"
 #include "laststruktur/einwbaum.h"
 #include "laststruktur/einwbaum_testbau.h"
 #include "laststruktur/einwseiten.h"
 #include "laststruktur/einwstru.h"
-#include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"

@@ -2,8 +2,8 @@
 // alternative load cases and of folders.
 #include "laststruktur/einwtrans.h"
 
-#include "nachweisverw/einwirkungsbeiwerte.h"
 #include "laststruktur/einwstru.h"
+#include "nachweisverw/einwirkungsbeiwerte.h"
 #include "nachweisverw/nwlisten.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "lastmodell/lastio.h"
 #include "laststruktur/einwbaum.h"
 #include "laststruktur/einwobjekt.h"
 #include "laststruktur/einwseiten.h"
 #include "laststruktur/einwsheets.h"
 #include "laststruktur/einwstru.h"
-#include "lastmodell/lastio.h"
 #include "laststruktur/lastgraf.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"

@@ -7,11 +7,11 @@
 
 #include "base/ibauteil.h"
 #include "lastaustausch/brovnchw.h"
+#include "lastmodell/loadcase.h"
 #include "laststruktur/einwbaum.h"
 #include "laststruktur/einwbaum_testbau.h"
 #include "laststruktur/einwseiten.h"
 #include "laststruktur/einwstru.h"
-#include "lastmodell/loadcase.h"
 #include "nachweisverw/nwrecord.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"

@@ -4,10 +4,10 @@
 
 #include <new>
 
+#include "dialog/isva.h"
 #include "laststruktur/einwstru.h"
 #include "laststruktur/einwtrans.h"
 #include "nachweisverw/nwlisten.h"
-#include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 

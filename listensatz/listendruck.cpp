@@ -1,6 +1,6 @@
 // The renderer behind platform's list viewer and page window (platform/listendruck.h).
-#include "listensatz/zavrender.h"
 #include "platform/listendruck.h"
+#include "listensatz/zavrender.h"
 
 #include <string>
 #include <utility>

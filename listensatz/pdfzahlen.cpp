@@ -29,8 +29,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 
 extern "C" {
 

@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -39,12 +39,12 @@
 #include <tuple>
 #include <unordered_map>
 
+#include <numbers>
 #include "platform/cp850.h"
 #include "platform/gsu.h"
 #include "platform/strecke.h"
 #include "platform/zavrecord.h"
 #include "platform/zavtable.h"
-#include <numbers>
 
 namespace zavrender {
 

@@ -23,9 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include "listensatz/zavseiten_test.h"
 #include "platform/cp850.h"
 #include "platform/cp850utf8.h"
-#include "listensatz/zavseiten_test.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testsupport.h"
 

@@ -1,9 +1,9 @@
 // Required reinforcement factor of a general cross-section and the safety factor of a plane.
 #pragma once
 
+#include "masque/btngrenz.h"
 #include "masque/btnquer.h"
 #include "masque/btntrag.h"
-#include "masque/btngrenz.h"
 #include "masque/btntypen.h"
 
 // Design input: minimum and maximum factor, a value not read, and the safety factor

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <numbers>
 #include "base/igeo2d.h"
 #include "dialog/imsg.h"
 #include "masque/btnkontext.h"
 #include "platform/modulereset.h"
 #include "tests/support/testsupport.h"
-#include <numbers>
 
 namespace {
 

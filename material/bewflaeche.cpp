@@ -7,10 +7,10 @@
 #include <string>
 
 #include "base/ingo.h"
-#include "werkstoffe/staebe.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "report/zavpara.h"
+#include "werkstoffe/staebe.h"
 
 namespace {
 

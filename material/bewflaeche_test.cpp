@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "material/bewwahl.h"
-#include "werkstoffe/staebe.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
+#include "werkstoffe/staebe.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
-#include "werkstoffe/staebe.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
+#include "werkstoffe/staebe.h"
 
 namespace {
 

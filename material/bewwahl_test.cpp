@@ -10,8 +10,8 @@
 
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
-#include "werkstoffe/staebe.h"
 #include "tests/support/scriptedplatform.h"
+#include "werkstoffe/staebe.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "dialog/imsg.h"
-#include "werkstoffe/betonklasse.h"
 #include "platform/scripted.h"
+#include "werkstoffe/betonklasse.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "base/ingo.h"
-#include "werkstoffe/staebe.h"
 #include "platform/brovgrft.h"
 #include "report/zavpara.h"
+#include "werkstoffe/staebe.h"
 
 namespace {
 

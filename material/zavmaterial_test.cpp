@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "dialog/imsg.h"
-#include "werkstoffe/staebe.h"
 #include "material/zavbewwahl.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 #include "tests/support/testsupport.h"
+#include "werkstoffe/staebe.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "werkstoffe/betonklasse.h"
 #include "material/normwerte.h"
 #include "material/stahlbeton.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "report/zavpara.h"
+#include "werkstoffe/betonklasse.h"
 
 namespace {
 

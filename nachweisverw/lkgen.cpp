@@ -8,9 +8,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "dialog/ibusy.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwlisten.h"
-#include "dialog/ibusy.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <string>
 #include <vector>
 
+#include "dialog/ienv.h"
+#include "dialog/isva.h"
 #include "nachweisverw/lkgen.h"
 #include "nachweisverw/lkgenvor.h"
 #include "nachweisverw/lkuebersicht.h"
@@ -16,8 +17,6 @@
 #include "nachweisverw/nwlisten.h"
 #include "nachweisverw/nwrecord.h"
 #include "nachweisverw/nwseiten.h"
-#include "dialog/ienv.h"
-#include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "nachweisverw/nwbeiwrt.h"
 #include "nachweisverw/lkgen.h"
 #include "nachweisverw/lkgenvor.h"
+#include "nachweisverw/nwbeiwrt.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwlisten.h"
 #include "nachweisverw/nwrecord.h"

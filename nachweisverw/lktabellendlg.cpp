@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "dialog/ienv.h"
 #include "nachweisverw/lktabellen.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwlisten.h"
 #include "nachweisverw/nwrecord.h"
-#include "dialog/ienv.h"
 #include "platform/brovwin.h"
 #include "platform/fontmetric.h"
 #include "platform/modulereset.h"

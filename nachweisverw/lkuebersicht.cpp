@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "dialog/ienv.h"
+#include "dialog/isva.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwlisten.h"
 #include "nachweisverw/nwrecord.h"
-#include "dialog/ienv.h"
-#include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "dialog/ienv.h"
 #include "lastmodell/lastio.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwgenops.h"
 #include "nachweisverw/nwnadlf.h"
 #include "nachweisverw/nwrecord.h"
-#include "dialog/ienv.h"
 #include "platform/brovwin.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <new>
 
+#include "dialog/ienv.h"
 #include "lastmodell/lastio.h"
 #include "nachweisverw/nwbeiwrt.h"
 #include "nachweisverw/nwstrukt.h"
-#include "dialog/ienv.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
 #include "platform/modulereset.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/ienv.h"
 #include "nachweisverw/lkgenvor.h"
 #include "nachweisverw/nwabfrag.h"
 #include "nachweisverw/nwaktual.h"
@@ -20,7 +21,6 @@
 #include "nachweisverw/nwrecord.h"
 #include "nachweisverw/nwseiten.h"
 #include "nachweisverw/nwstrukt.h"
-#include "dialog/ienv.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "dialog/ienv.h"
+#include "dialog/isva.h"
 #include "nachweisverw/nwabfrag.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwrechen.h"
 #include "nachweisverw/nwseiten.h"
-#include "dialog/ienv.h"
-#include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdlib>
 
-#include "nachweisverw/nwbaum.h"
-#include "nachweisverw/nwlisten.h"
 #include "dialog/ibusy.h"
 #include "dialog/ienv.h"
+#include "nachweisverw/nwbaum.h"
+#include "nachweisverw/nwlisten.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "nachweisverw/nwlisten.h"
 #include "dialog/ienv.h"
+#include "nachweisverw/nwlisten.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"

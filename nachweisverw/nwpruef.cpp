@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "dialog/ienv.h"
+#include "dialog/isva.h"
 #include "nachweisverw/nwabfrag.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwfaktab.h"
@@ -14,8 +16,6 @@
 #include "nachweisverw/nwobjaus.h"
 #include "nachweisverw/nwrecord.h"
 #include "nachweisverw/nwzav.h"
-#include "dialog/ienv.h"
-#include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 

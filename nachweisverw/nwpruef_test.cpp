@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "dialog/isva.h"
 #include "nachweisverw/nwabfrag.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwlisten.h"
 #include "nachweisverw/nwrecord.h"
-#include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <string>
 
+#include "dialog/ienv.h"
+#include "dialog/isva.h"
 #include "nachweisverw/nwbaum.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwlisten.h"
 #include "nachweisverw/nwrecord.h"
-#include "dialog/ienv.h"
-#include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 

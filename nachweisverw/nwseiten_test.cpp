@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "dialog/ienv.h"
+#include "dialog/isva.h"
 #include "nachweisverw/nwaktual.h"
 #include "nachweisverw/nwbaum.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwlisten.h"
 #include "nachweisverw/nwrecord.h"
-#include "dialog/isva.h"
-#include "dialog/ienv.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"

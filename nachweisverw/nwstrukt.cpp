@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "nachweisverw/nwdefdat.h"
 #include "dialog/ienv.h"
 #include "dialog/isva.h"
+#include "nachweisverw/nwdefdat.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "dialog/ienv.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwrecord.h"
-#include "dialog/ienv.h"
 #include "platform/brovwin.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // National annex files, the active annex, the choice list and the migration of the old list.
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

@@ -15,8 +15,8 @@
 #include "nad/inadfile.h"
 #include "nad/nadtext.h"
 #include "platform/gsu.h"
-#include "platform/textzeile.h"
 #include "platform/modulereset.h"
+#include "platform/textzeile.h"
 
 namespace {
 

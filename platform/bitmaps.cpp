@@ -1,9 +1,9 @@
 // Bitmaps from .bmp files, drawn into the framebuffer with the nearest palette colours.
 #include <algorithm>
-#include <cstdlib>
-#include <iterator>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <vector>
 

@@ -1,10 +1,7 @@
 // The scripted event source: the queue that tests fill and batch scripts load, the mouse and key
 // calls, the messages, the event-loop hooks, the close request and the end of a dry run.
 #include <algorithm>
-#include "platform/hookregistry.h"
 #include <array>
-#include <mutex>
-#include <vector>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -14,7 +11,10 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <vector>
+#include "platform/hookregistry.h"
 
 #include "platform/brovwin.h"
 #include "platform/cp850.h"

@@ -1,5 +1,5 @@
-#include "platform/frage.h"
 #include "platform/brovwin.h"
+#include "platform/frage.h"
 #include "platform/gsu.h"
 #include "platform/layer.h"
 #include "tests/support/scriptedplatform.h"

@@ -8,18 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include <numbers>
 #include "base/ibauteil.h"
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "base/isort.h"
 #include "dialog/ipstools.h"
+#include "listensatz/pdfzahlen.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
-#include "listensatz/pdfzahlen.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
-#include <numbers>
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include "listensatz/zavrender.h"
 #include "report/zavpara.h"
 #include "tests/support/testsupport.h"
-#include <numbers>
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <numeric>
 
+#include <numbers>
 #include "base/igeo2d.h"
 #include "base/igeo3d.h"
 #include "base/ingo.h"
@@ -15,7 +16,6 @@
 #include "report/ioliplot.h"
 #include "report/zavfreiraum.h"
 #include "report/zavpara.h"
-#include <numbers>
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/modulereset.h"
 #include "listensatz/zavrender.h"
+#include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "tests/support/layoutcheck.h"
 #include "tests/support/testsupport.h"

@@ -1,22 +1,22 @@
 #include "report/ioliwrt.h"
-#include "report/zavtext.h"
-#include "platform/modulereset.h"
-#include "report/ioliplot.h"
-#include "platform/zavtable.h"
 #include "dialog/imsgbuffer.h"
+#include "platform/modulereset.h"
+#include "platform/zavtable.h"
+#include "report/ioliplot.h"
+#include "report/zavtext.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
-#include <cerrno>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -24,12 +24,12 @@
 #include "base/idatei.h"
 #include "base/ingo.h"
 #include "dialog/imsg.h"
-#include "werkstoffe/bewwahlpos.h"
-#include "werkstoffe/staebe.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "platform/fehlertext.h"
 #include "platform/gsu.h"
+#include "werkstoffe/bewwahlpos.h"
+#include "werkstoffe/staebe.h"
 
 namespace {
 

@@ -1,23 +1,23 @@
 // Tables, legend, literature, collected lists and pictures of the list writers.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "dialog/imsg.h"
-#include "werkstoffe/bewwahlpos.h"
+#include "listensatz/zavrender.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "platform/scripted.h"
-#include "listensatz/zavrender.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
+#include "werkstoffe/bewwahlpos.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/zavtable.h"
 #include "dialog/imsgbuffer.h"
+#include "platform/zavtable.h"
 
 #include "base/ibauteil.h"
 #include "dialog/imsg.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/modulereset.h"
 #include "listensatz/zavrender.h"
+#include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <deque>
 #include <list>
+#include <numbers>
 #include <unordered_map>
 #include <vector>
-#include <numbers>
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "steel/dwqb.h"
 #include <numbers>
+#include "steel/dwqb.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "base/idatei.h"
 #include <numbers>
+#include "base/idatei.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include <numbers>
 #include "base/ilesen.h"
 #include "platform/modulereset.h"
 #include "steel/linmod.h"
 #include "steel/profil.h"
 #include "steel/qimport.h"
 #include "steel/vollquer.h"
-#include <numbers>
 
 namespace {
 

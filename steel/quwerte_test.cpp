@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <numbers>
+#include "platform/modulereset.h"
 #include "steel/profil.h"
 #include "steel/profilgen.h"
-#include "platform/modulereset.h"
 #include "steel/spannpkt.h"
 #include "tests/support/testsupport.h"
-#include <numbers>
 
 namespace {
 

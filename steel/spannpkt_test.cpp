@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "steel/quwerte.h"
 #include <numbers>
+#include "steel/quwerte.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "dialog/ilistwahl.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
-#include "dialog/ilistwahl.h"
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
 #include "dialog/ivatools.h"

@@ -15,8 +15,8 @@
 #include "fempl/femplber.h"
 #include "fempl/femplmod.h"
 #include "fempl/femplsol.h"
-#include "werkstoffe/betonklasse.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "steel/dwqb.h"
 #include "steel/profil.h"
@@ -24,7 +24,7 @@
 #include "stuetzenfuss/fussseiten.h"
 #include "stuetzenfuss/stahlprofil.h"
 #include "stuetzenfuss/zavfussplatte.h"
-#include "platform/modulereset.h"
+#include "werkstoffe/betonklasse.h"
 
 namespace {
 

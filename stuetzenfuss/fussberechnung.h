@@ -8,10 +8,10 @@
 
 #include "fempl/femplerg.h"
 #include "fempl/femplmod.h"
-#include "werkstoffe/betonklasse.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "stuetzenfuss/schubduebel.h"
 #include "stuetzenfuss/schweissnaht.h"
+#include "werkstoffe/betonklasse.h"
 
 constexpr int FUSSPLATTE_MAX_LK = 5000;
 

@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "base/iversdat.h"
+#include "platform/modulereset.h"
 #include "steel/profdef.h"
 #include "steel/stahlguete.h"
 #include "stuetzenfuss/stahlprofil.h"
-#include "platform/modulereset.h"
 
 const ANKER_GROESSE AnkerGroessen[ANKER_GROESSEN_ANZAHL] = {
     {0, "M12", 12, 12, 0.843, 24},       {1, "M16", 16, 16, 1.57, 30},     {2, "M20", 20, 20, 2.45, 37},

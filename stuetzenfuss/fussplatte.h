@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "werkstoffe/stbmaterial.h"
 #include "steel/qimport.h"
+#include "werkstoffe/stbmaterial.h"
 
 constexpr int STAHLPROFIL_MAX_MASSE = 36;
 constexpr int STAHLPROFIL_MAX_KNOTEN = 100;

@@ -5,16 +5,15 @@
 
 #include "dialog/ilistwahl.h"
 #include "dialog/imatwahl.h"
-#include "dialog/ilistwahl.h"
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
-#include "werkstoffe/betonklasse.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "stuetzenfuss/fussblatt.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "stuetzenfuss/fussseiten.h"
 #include "stuetzenfuss/seitenhilfen.h"
+#include "werkstoffe/betonklasse.h"
 
 namespace {
 

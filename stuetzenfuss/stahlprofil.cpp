@@ -9,11 +9,11 @@
 #include <new>
 
 #include "base/ibauteil.h"
+#include "platform/modulereset.h"
 #include "steel/dwqb.h"
 #include "steel/mirl.h"
 #include "steel/profil.h"
 #include "steel/quwerte.h"
-#include "platform/modulereset.h"
 
 namespace {
 

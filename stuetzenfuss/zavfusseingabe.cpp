@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "dialog/imsg.h"
 #include "platform/brovgrft.h"
+#include "platform/modulereset.h"
 #include "platform/strecke.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
@@ -18,7 +19,6 @@
 #include "steel/stahlguete.h"
 #include "stuetzenfuss/fussberechnung.h"
 #include "stuetzenfuss/stahlprofil.h"
-#include "platform/modulereset.h"
 
 const double FussPlatteMassstaebe[FUSSPLATTE_MASSSTAEBE] = {5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 250, 300};
 

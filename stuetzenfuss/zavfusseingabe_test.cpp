@@ -1,8 +1,8 @@
 #include "stuetzenfuss/zavfusseingabe.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
+#include <numbers>
 #include "base/ingo.h"
-#include "fempl/femplabf.h"
-#include "fempl/femplzav.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
+#include "fempl/femplabf.h"
+#include "fempl/femplzav.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "report/ioliwrt.h"
 #include "stuetzenfuss/fussberechnung.h"
 #include "stuetzenfuss/stahlprofil.h"
 #include "stuetzenfuss/zavfusseingabe.h"
-#include <numbers>
 
 namespace {
 

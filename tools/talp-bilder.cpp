@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,11 +18,12 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
-#include "nad/inadec0.h"
 #include "boden/boden.h"
+#include "nad/inadec0.h"
 #include "nad/inadmitgeliefert.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"

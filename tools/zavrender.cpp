@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/fehlertext.h"
-#include "platform/cp850.h"
 #include "listensatz/zavrender.h"
+#include "platform/cp850.h"
+#include "platform/fehlertext.h"
 
 namespace {
 

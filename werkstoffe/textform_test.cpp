@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "base/iversdat.h"
+#include "tests/support/testsupport.h"
 #include "werkstoffe/betonklasse.h"
 #include "werkstoffe/bewwahlpos.h"
-#include "tests/support/testsupport.h"
 
 namespace {
 

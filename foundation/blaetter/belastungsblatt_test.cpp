@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "base/ibauteil.h"
-#include "lastmodell/loadcase.h"
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
 #include "dialog/ivatools.h"
@@ -18,6 +17,7 @@
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
+#include "lastmodell/loadcase.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"

@@ -15,11 +15,11 @@
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/modell/projektdaten.h"
 #include "material/bewwahl.h"
-#include "werkstoffe/staebe.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
+#include "werkstoffe/staebe.h"
 
 namespace {
 

@@ -6,18 +6,18 @@
 #include <string>
 
 #include "boden/sicherheitssheet.h"
-#include "dialog/isva.h"
 #include "dialog/ilistwahl.h"
+#include "dialog/isva.h"
 #include "dialog/ivatools.h"
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
-#include "werkstoffe/betonklasse.h"
-#include "werkstoffe/stbmaterial.h"
 #include "nad/inorm.h"
 #include "platform/brovwin.h"
 #include "platform/fontmetric.h"
 #include "platform/modulereset.h"
+#include "werkstoffe/betonklasse.h"
+#include "werkstoffe/stbmaterial.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
-#include "werkstoffe/stbmaterial.h"
 #include "material/matmeldung.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
+#include "werkstoffe/stbmaterial.h"
 
 namespace {
 

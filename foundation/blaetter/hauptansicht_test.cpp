@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/modell/projektdaten.h"
 #include "foundation/blaetter/plattenblatt.h"
+#include "foundation/modell/projektdaten.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"

@@ -16,8 +16,8 @@
 
 #include "base/ibauteil.h"
 #include "dialog/ipstools.h"
-#include "foundation/rechnung/berechnung.h"
 #include "foundation/modell/projektdaten.h"
+#include "foundation/rechnung/berechnung.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "base/ibauteil.h"
-#include "foundation/modell/beispiele.h"
-#include "foundation/modell/lastfall.h"
-#include "foundation/rechnung/nachweisset.h"
-#include "foundation/modell/projektdaten.h"
 #include "foundation/blaetter/belastungsblatt.h"
 #include "foundation/blaetter/rundgangumgebung_test.h"
+#include "foundation/modell/beispiele.h"
+#include "foundation/modell/lastfall.h"
+#include "foundation/modell/projektdaten.h"
+#include "foundation/rechnung/nachweisset.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"

@@ -7,11 +7,11 @@
 #include <filesystem>
 
 #include "base/ibauteil.h"
-#include "lastmodell/loadcase.h"
 #include "dialog/imsg.h"
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
 #include "foundation/blaetter/eingabebeobachter.h"
+#include "lastmodell/loadcase.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 

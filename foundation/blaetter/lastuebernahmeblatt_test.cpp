@@ -12,12 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "base/ibauteil.h"
-#include "lastmodell/loadcase.h"
 #include "dialog/isva.h"
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/shell/indexblatt.h"
+#include "lastmodell/loadcase.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"

@@ -17,14 +17,14 @@
 #include "dialog/itabtools.h"
 #include "dialog/ivatools.h"
 #include "foundation/blaetter/eingabebeobachter.h"
-#include "foundation/modell/projektdaten.h"
-#include "foundation/modell/plattenwerte.h"
 #include "foundation/blaetter/plattenblatt.h"
 #include "foundation/blaetter/vorschau.h"
-#include "werkstoffe/betonklasse.h"
+#include "foundation/modell/plattenwerte.h"
+#include "foundation/modell/projektdaten.h"
 #include "material/lagermatten.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
+#include "werkstoffe/betonklasse.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "base/ibauteil.h"
-#include "foundation/rechnung/berechnung.h"
-#include "foundation/modell/projektdaten.h"
 #include "foundation/modell/plattenwerte.h"
+#include "foundation/modell/projektdaten.h"
+#include "foundation/rechnung/berechnung.h"
 #include "material/lagermatten.h"
 #include "platform/brovwin.h"
 #include "platform/fontmetric.h"

@@ -13,9 +13,9 @@
 #include "dialog/itabtools.h"
 #include "dialog/ivatools.h"
 #include "foundation/blaetter/eingabebeobachter.h"
-#include "foundation/rechnung/berechnung.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/modell/standregeln.h"
+#include "foundation/rechnung/berechnung.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 

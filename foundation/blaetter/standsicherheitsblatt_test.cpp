@@ -2,14 +2,14 @@
 // friction choice, simple cases, cancel, the page sets, and rows clear of the picture.
 #include "foundation/blaetter/standsicherheitsblatt.h"
 
-#include <array>
-#include <map>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,8 +19,8 @@
 #include "dialog/isva.h"
 #include "foundation/blaetter/blattlauf_test.h"
 #include "foundation/blaetter/eingabebeobachter.h"
-#include "foundation/rechnung/berechnung.h"
 #include "foundation/modell/projektdaten.h"
+#include "foundation/rechnung/berechnung.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"

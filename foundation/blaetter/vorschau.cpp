@@ -3,8 +3,8 @@
 #include "foundation/blaetter/vorschau.h"
 
 #include "base/ibauteil.h"
-#include "foundation/rechnung/berechnung.h"
 #include "foundation/modell/projektdaten.h"
+#include "foundation/rechnung/berechnung.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"

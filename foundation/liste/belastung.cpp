@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "base/ilesen.h"
-#include "laststruktur/lastgraf.h"
-#include "lastmodell/loadcase.h"
 #include "foundation/liste/lastliste.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
+#include "lastmodell/loadcase.h"
+#include "laststruktur/lastgraf.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
 #include "report/listenbilder.h"

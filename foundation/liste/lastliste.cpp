@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/ingo.h"
-#include "lastmodell/loadcase.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/nachweisdefinition.h"
+#include "lastmodell/loadcase.h"
 #include "nad/inorm.h"
 #include "platform/brovwin.h"
 #include "report/ioliwrt.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/igeo2d.h"
-#include "foundation/modell/projektdaten.h"
 #include "foundation/liste/zavsystem.h"
+#include "foundation/modell/projektdaten.h"
 #include "platform/brovgrft.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/modell/projektdaten.h"
 #include "foundation/liste/zavsystem.h"
+#include "foundation/modell/projektdaten.h"
 #include "platform/brovgrft.h"
 #include "tests/support/testsupport.h"
 

@@ -1,9 +1,9 @@
 #include "foundation/modell/beispiele.h"
 
-#include "lastmodell/loadcase.h"
-#include "foundation/modell/lastfall.h"
 #include "foundation/modell/eingabedatei.h"
+#include "foundation/modell/lastfall.h"
 #include "foundation/modell/projektdaten.h"
+#include "lastmodell/loadcase.h"
 #include "stuetzenfuss/fussplatte.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "base/iversdat.h"
-#include "foundation/modell/lastfall.h"
 #include "foundation/modell/eingabedatei.h"
+#include "foundation/modell/lastfall.h"
 #include "foundation/modell/projektdaten.h"
 #include "steel/profilgen.h"
 #include "stuetzenfuss/fussplatte.h"

@@ -15,17 +15,17 @@
 
 #include "base/idatei.h"
 #include "base/iversdat.h"
-#include "lastmodell/loadcase.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/nachweisdefinition.h"
 #include "foundation/modell/projektdaten.h"
+#include "lastmodell/loadcase.h"
 #include "nad/inorm.h"
 #include "platform/brovwin.h"
 #include "platform/fehlertext.h"
-#include "stuetzenfuss/fussplatte.h"
 #include "platform/modulereset.h"
+#include "stuetzenfuss/fussplatte.h"
 
 namespace {
 

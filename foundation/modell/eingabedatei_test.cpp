@@ -18,10 +18,10 @@
 #include <gtest/gtest.h>
 
 #include "base/iversdat.h"
-#include "lastmodell/loadcase.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/nachweisdefinition.h"
 #include "foundation/modell/projektdaten.h"
+#include "lastmodell/loadcase.h"
 #include "nad/inorm.h"
 #include "platform/scripted.h"
 #include "stuetzenfuss/fussplatte.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/ptrarr.h"
+#include "foundation/modell/projektdaten.h"
 #include "lastmodell/lastio.h"
 #include "lastmodell/loadcase.h"
-#include "foundation/modell/projektdaten.h"
 #include "platform/modulereset.h"
 
 namespace {

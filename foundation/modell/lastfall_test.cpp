@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "lastmodell/loadcase.h"
-#include "foundation/rechnung/standnachweis.h"
 #include "foundation/modell/projektdaten.h"
+#include "foundation/rechnung/standnachweis.h"
+#include "lastmodell/loadcase.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "base/ibauteil.h"
 #include "base/iversdat.h"
-#include "lastmodell/loadcase.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/projektdaten.h"
+#include "lastmodell/loadcase.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "foundation/modell/lastfall.h"
 #include "lastaustausch/brovnchw.h"
 #include "nachweisverw/einwirkungsbeiwerte.h"
-#include "foundation/modell/lastfall.h"
 #include "platform/modulereset.h"
 
 namespace {

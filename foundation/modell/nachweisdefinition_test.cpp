@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "nachweisverw/einwirkungsbeiwerte.h"
 #include "foundation/modell/lastfall.h"
+#include "nachweisverw/einwirkungsbeiwerte.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <numbers>
 #include "base/ingo.h"
 #include "dialog/imsg.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "stuetzenfuss/fussplatte.h"
-#include <numbers>
 
 namespace {
 

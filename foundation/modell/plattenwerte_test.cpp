@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "tests/support/scriptedplatform.h"
-#include <numbers>
 
 namespace {
 

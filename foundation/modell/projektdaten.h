@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include <numbers>
 #include "boden/boden.h"
 #include "werkstoffe/bewwahlpos.h"
 #include "werkstoffe/stbmaterial.h"
-#include <numbers>
 
 struct EinwirkungsGruppe;
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "lastmodell/loadcase.h"
 #include "foundation/modell/lastfall.h"
+#include "lastmodell/loadcase.h"
 #include "tests/support/testsupport.h"
 
 namespace {

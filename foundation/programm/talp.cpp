@@ -2,12 +2,12 @@
 // whose result is the exit code (1 saved, 0 otherwise; 3 a fatal stop; 4 a scripted run that
 // still waits when its script is dry; 5 a scripted run whose calculation was aborted; 2, 6, 7, 8
 // the other failures of a scripted run, foundation/shell/hauptprogramm.h).
+#include <strings.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <strings.h>
 #include <system_error>
 
 #include "base/ibauteil.h"

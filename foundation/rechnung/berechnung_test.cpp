@@ -8,22 +8,22 @@
 #include <string>
 
 #include "base/ibauteil.h"
-#include "laststruktur/lastgraf.h"
-#include "lastmodell/loadcase.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
 #include "dialog/imsgfort.h"
 #include "foundation/blaetter/bewehrungsblatt.h"
-#include "foundation/modell/lastfall.h"
-#include "stuetzenfuss/fussplatte.h"
 #include "foundation/modell/beispiele.h"
 #include "foundation/modell/eingabedatei.h"
+#include "foundation/modell/lastfall.h"
 #include "foundation/modell/projektdaten.h"
+#include "lastmodell/loadcase.h"
+#include "laststruktur/lastgraf.h"
+#include "listensatz/zavrender.h"
 #include "platform/cp850.h"
 #include "platform/gsu.h"
-#include "listensatz/zavrender.h"
-#include "report/ioliwrt.h"
 #include "platform/scripted.h"
+#include "report/ioliwrt.h"
+#include "stuetzenfuss/fussplatte.h"
 #include "tests/support/testsupport.h"
 
 namespace {

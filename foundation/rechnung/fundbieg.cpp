@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "concrete/biegeadapter.h"
-#include "base/igeo2d.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgfort.h"
-#include "foundation/rechnung/bemhilfen.h"
-#include "foundation/modell/lastfall.h"
 #include "foundation/liste/lastliste.h"
+#include "foundation/modell/lastfall.h"
+#include "foundation/rechnung/bemhilfen.h"
 #include "foundation/rechnung/schnittgr.h"
+#include "material/zavbewwahl.h"
+#include "report/ioliwrt.h"
 #include "werkstoffe/betonklasse.h"
 #include "werkstoffe/bewwahlpos.h"
 #include "werkstoffe/staebe.h"
-#include "material/zavbewwahl.h"
-#include "report/ioliwrt.h"
 
 #include <numbers>
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "foundation/modell/projektdaten.h"
-#include "werkstoffe/stbmaterial.h"
 #include "platform/cp850.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
+#include "werkstoffe/stbmaterial.h"
 
 namespace {
 

@@ -6,18 +6,18 @@
 #include <cmath>
 #include <string>
 
+#include <numbers>
 #include "base/ingo.h"
 #include "concrete/biegeadapter.h"
 #include "dialog/imsg.h"
 #include "foundation/liste/koecherbilder.h"
 #include "foundation/rechnung/koecherintern.h"
 #include "foundation/rechnung/koecherschritt.h"
-#include "werkstoffe/bewwahlpos.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
-#include <numbers>
+#include "werkstoffe/bewwahlpos.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "foundation/rechnung/koecher411.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cmath>
+#include <cstdarg>
 #include <string>
 
 #include "base/ingo.h"
@@ -14,10 +14,10 @@
 #include "foundation/rechnung/bemhilfen.h"
 #include "foundation/rechnung/koecher.h"
 #include "foundation/rechnung/koecherintern.h"
-#include "werkstoffe/bewwahlpos.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
+#include "werkstoffe/bewwahlpos.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "werkstoffe/stbmaterial.h"
 #include "report/ioliwrt.h"
+#include "werkstoffe/stbmaterial.h"
 
 void KoecherSpalteLK(OLITABSPALTE& s, int n);
 void KoecherSpalte(OLITABSPALTE& s, const char* symbol, const char* einheit, int nachkomma, const double* daten,

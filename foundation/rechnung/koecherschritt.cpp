@@ -8,15 +8,15 @@
 #include "base/ingo.h"
 #include "concrete/verankerung.h"
 #include "dialog/imsg.h"
+#include "foundation/liste/lastliste.h"
+#include "foundation/modell/lastfall.h"
 #include "foundation/rechnung/koecher.h"
 #include "foundation/rechnung/koecher411.h"
 #include "foundation/rechnung/koecherintern.h"
 #include "foundation/rechnung/rechenergebnis.h"
-#include "foundation/modell/lastfall.h"
-#include "foundation/liste/lastliste.h"
+#include "report/ioliwrt.h"
 #include "werkstoffe/bewwahlpos.h"
 #include "werkstoffe/staebe.h"
-#include "report/ioliwrt.h"
 
 namespace {
 

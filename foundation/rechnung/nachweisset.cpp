@@ -5,23 +5,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "base/ingo.h"
-#include "lastmodell/brovextr.h"
-#include "lastaustausch/brovnchw.h"
-#include "lastmodell/brovnwfc.h"
-#include "nachweisverw/einwirkungsbeiwerte.h"
-#include "lastmodell/loadnchw.h"
-#include "lastmodell/nwgncalc.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgfort.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/lastresult.h"
 #include "foundation/rechnung/standnachweis.h"
+#include "lastaustausch/brovnchw.h"
+#include "lastmodell/brovextr.h"
+#include "lastmodell/brovnwfc.h"
+#include "lastmodell/loadnchw.h"
+#include "lastmodell/nwgncalc.h"
+#include "nachweisverw/einwirkungsbeiwerte.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 

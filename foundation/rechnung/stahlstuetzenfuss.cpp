@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "base/ingo.h"
-#include "foundation/modell/lastfall.h"
 #include "foundation/liste/lastliste.h"
-#include "foundation/rechnung/nachweisset.h"
+#include "foundation/modell/lastfall.h"
 #include "foundation/rechnung/berechnung.h"
-#include "werkstoffe/stbmaterial.h"
+#include "foundation/rechnung/nachweisset.h"
 #include "report/ioliwrt.h"
 #include "stuetzenfuss/fussplatte.h"
+#include "werkstoffe/stbmaterial.h"
 
 namespace {
 

@@ -4,23 +4,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include <numbers>
 #include "base/igeo2d.h"
 #include "base/ingo.h"
-#include "lastmodell/loadcase.h"
 #include "boden/boden.h"
 #include "boden/standgleiten.h"
 #include "boden/standgrundbruch.h"
 #include "boden/standsetzung.h"
 #include "dialog/imsgfort.h"
-#include "foundation/modell/lastfall.h"
 #include "foundation/liste/lastliste.h"
-#include "foundation/rechnung/rechenergebnis.h"
-#include "foundation/modell/standregeln.h"
+#include "foundation/modell/lastfall.h"
 #include "foundation/modell/lastresult.h"
-#include "foundation/rechnung/nachweisset.h"
 #include "foundation/modell/projektdaten.h"
+#include "foundation/modell/standregeln.h"
+#include "foundation/rechnung/nachweisset.h"
+#include "foundation/rechnung/rechenergebnis.h"
+#include "lastmodell/loadcase.h"
 #include "report/ioliwrt.h"
-#include <numbers>
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include <numbers>
 #include "base/ibauteil.h"
 #include "boden/boden.h"
 #include "foundation/modell/beispiele.h"
-#include "foundation/rechnung/berechnung.h"
 #include "foundation/modell/projektdaten.h"
+#include "foundation/rechnung/berechnung.h"
 #include "foundation/shell/verdrahtung.h"
 #include "platform/gsu.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
-#include <numbers>
 
 namespace {
 

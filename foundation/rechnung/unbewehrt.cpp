@@ -10,14 +10,14 @@
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "dialog/imsgfort.h"
-#include "foundation/rechnung/bemhilfen.h"
-#include "foundation/modell/lastfall.h"
 #include "foundation/liste/lastliste.h"
+#include "foundation/modell/lastfall.h"
 #include "foundation/modell/lastresult.h"
 #include "foundation/modell/projektdaten.h"
-#include "werkstoffe/betonklasse.h"
+#include "foundation/rechnung/bemhilfen.h"
 #include "platform/brovwin.h"
 #include "report/ioliwrt.h"
+#include "werkstoffe/betonklasse.h"
 
 namespace {
 

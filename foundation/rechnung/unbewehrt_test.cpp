@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "foundation/modell/projektdaten.h"
-#include "werkstoffe/stbmaterial.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
+#include "werkstoffe/stbmaterial.h"
 
 namespace {
 

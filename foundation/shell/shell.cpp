@@ -1,33 +1,33 @@
 // What the program's start does without project data: the command line and the mode, the
 // colours and menu settings, the folders, the position file, the close handler, the exit callback
 // and the removal of the plate solver's work files.
+#include <unistd.h>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <map>
+#include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "base/ibauteil.h"
 #include "base/idatei.h"
-#include "lastmodell/loadcase.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
 #include "dialog/imsgfort.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/lastueb.h"
 #include "foundation/modell/projektdaten.h"
-#include "foundation/shell/shell.h"
-#include "foundation/shell/hauptprogramm.h"
 #include "foundation/rechnung/berechnung.h"
+#include "foundation/shell/hauptprogramm.h"
+#include "foundation/shell/shell.h"
+#include "lastmodell/loadcase.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
-#include "report/ioliwrt.h"
 #include "platform/modulereset.h"
+#include "report/ioliwrt.h"
 
 namespace {
 TalpShell& state() {

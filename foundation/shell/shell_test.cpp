@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "base/ibauteil.h"
-#include "lastmodell/loadcase.h"
 #include "dialog/imsg.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/lastueb.h"
 #include "foundation/modell/projektdaten.h"
+#include "lastmodell/loadcase.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
 #include "tests/support/scriptedplatform.h"

@@ -13,13 +13,12 @@
 #include <iterator>
 #include <string>
 
-#include "platform/cp850.h"
-#include "lastmodell/loadcase.h"
 #include "foundation/modell/beispiele.h"
+#include "foundation/modell/eingabedatei.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/lastueb.h"
-#include "foundation/modell/eingabedatei.h"
 #include "foundation/modell/projektdaten.h"
+#include "lastmodell/loadcase.h"
 #include "platform/cp850.h"
 #include "steel/profilgen.h"
 

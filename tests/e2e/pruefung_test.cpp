@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/modell/plattenwerte.h"
 #include "foundation/modell/lastfall.h"
+#include "foundation/modell/plattenwerte.h"
 #include "foundation/modell/projektdaten.h"
 #include "tests/e2e/bodenrechnung.h"
 

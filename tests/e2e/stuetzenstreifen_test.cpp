@@ -9,9 +9,9 @@
 #include <string>
 
 #include "foundation/modell/projektdaten.h"
-#include "werkstoffe/stbmaterial.h"
 #include "platform/cp850.h"
 #include "tests/e2e/beispiellauf.h"
+#include "werkstoffe/stbmaterial.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 // as child processes.
 #include "tests/support/testsupport.h"
 
-#include <csignal>
-#include <cstdlib>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <vector>
 
 #include "platform/modulereset.h"
