@@ -16,6 +16,7 @@
 
 #include "base/ibauteil.h"
 #include "dialog/ipstools.h"
+#include "foundation/blaetter/rundgangumgebung_test.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/berechnung.h"
 #include "platform/brovwin.h"
@@ -379,20 +380,6 @@ void schrittWarten() {
     s(l);
 }
 
-// A click on the n-th tab (from 0).
-Schritt reiterKlick(int n) {
-    return [n](const scripted::SheetLayout& l) {
-        int i = 0;
-        for (const scripted::LaidOut& c : l.controls)
-            if (c.kind == "tab" && i++ == n) {
-                scripted::pushClick((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2);
-                return;
-            }
-        ADD_FAILURE() << "no tab " << n;
-        scripted::pushSheetResult(1000);
-    };
-}
-
 // The field in the row of that label: on its line, right of it.
 const scripted::LaidOut* feldNeben(const scripted::SheetLayout& l, const std::string& beschriftung) {
     for (const scripted::LaidOut& t : l.texts) {
@@ -463,7 +450,7 @@ protected:
 TEST_P(KoecherEingabe, AValueTypedIntoAFieldLandsInTheRecord) {
     const EingabeFall& f = GetParam();
     gSchritte.clear();
-    if (f.reiter > 0) gSchritte.push_back(reiterKlick(f.reiter));
+    if (f.reiter > 0) gSchritte.push_back(rundgang::reiter(f.reiter));
     if (f.vorher) gSchritte.push_back(ankreuzen(f.vorher));
     gSchritte.push_back(tippen(f.beschriftung, f.wert));
     gSchritte.push_back(ergebnis(1002));
@@ -550,7 +537,7 @@ protected:
     // With png the tab is also written there (the sheet alone).
     static Tabbild zeigenAuf(int reiter, const std::string& png = {}) {
         gSchritte.clear();
-        if (reiter > 0) gSchritte.push_back(reiterKlick(reiter));
+        if (reiter > 0) gSchritte.push_back(rundgang::reiter(reiter));
         gSchritte.push_back([png](const scripted::SheetLayout& l) {
             gTabbild = tabAufnehmen(l);
             if (!png.empty()) {
