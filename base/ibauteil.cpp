@@ -1,3 +1,5 @@
+// The component's files: the base path and the names formed from it with a suffix, opening,
+// copying and removing them, the temporary files in the TEMP folder and the history lines.
 #include "base/ibauteil.h"
 
 #include <unistd.h>

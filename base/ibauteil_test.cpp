@@ -1,3 +1,5 @@
+// Tests of the component's files: the directory of the base path, names at their limits, the mode
+// parts, open, copy and remove, the temporary files and their slots, and history lines by clock.
 #include "base/ibauteil.h"
 
 #include <sys/stat.h>

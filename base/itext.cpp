@@ -1,3 +1,5 @@
+// Cleaning of texts from outside the program: control bytes become blanks and the list escape
+// byte becomes "+", so that a name stays on one line and cannot act as markup in a list.
 #include "base/itext.h"
 
 std::string FremdtextBereinigen(std::string_view text) {

@@ -1,3 +1,5 @@
+// Tests of the cleaning of outside texts: line breaks, carriage returns, tabs, NUL, the list
+// escape byte and other control bytes in a name, and what of it reaches the list.
 #include "base/itext.h"
 
 #include <string>

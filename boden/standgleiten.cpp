@@ -1,3 +1,5 @@
+// Safety against sliding in the base joint and, below an inclined strip base, in the horizontal
+// substitute joint, with the mobilised passive resistance, and the list block of the check.
 #include "boden/standgleiten.h"
 
 #include <algorithm>

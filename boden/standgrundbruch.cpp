@@ -1,3 +1,5 @@
+// Safety against ground failure after DIN 4017: the factors, the reference quantities "Last" and
+// "Scherbeiwerte" or the partial factors, the inclination iteration and the list block.
 #include "boden/standgrundbruch.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the ground failure check: a centric square worked by hand, the reference quantities,
+// circles and strips, soil without strength, the list blocks and the verdict after rounding.
 #include "boden/standgrundbruch.h"
 
 #include <cmath>

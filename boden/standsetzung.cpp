@@ -1,3 +1,5 @@
+// Settlement and tilt of a rigid shallow foundation after DIN 4019: influence values, tilt
+// coefficients, the layer-by-layer settlement of rectangles and strips, the limit depth, the list.
 #include "boden/standsetzung.h"
 
 #include <algorithm>

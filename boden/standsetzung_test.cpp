@@ -1,3 +1,5 @@
+// Tests of the settlement check: half-space influence values, clamped tilt coefficients, the limit
+// depth, rectangles, strips and circles, and the list with the levels named as in the profile.
 #include "boden/standsetzung.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Picture menus of the top bar: the image buttons lit under the mouse, the framed help text, the
+// sub-menu panel below a button and the run that returns the code of the entry chosen.
 #include "dialog/ihovermenu.h"
 
 #include <algorithm>

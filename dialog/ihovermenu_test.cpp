@@ -1,3 +1,5 @@
+// Tests of the picture menus on the scripted platform: choices and non-choices, a sub-menu entry
+// that reaches the caller, the help box kept on the screen, and each click on a bar entry once.
 #include "dialog/ihovermenu.h"
 
 #include <vector>

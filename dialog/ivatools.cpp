@@ -1,3 +1,5 @@
+// The value-area layer and the register-page sheets: text, edit and choice items, value fields
+// undone per sheet level, hover areas and buttons, world drawing, and the sheet stack and its runs.
 #include "dialog/ivatools.h"
 
 #include <algorithm>

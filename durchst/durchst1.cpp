@@ -1,3 +1,5 @@
+// Punching shear check after DIN 1045-1 of a plate around its load areas: critical perimeters,
+// soil pressure inside them, resistance, punching reinforcement, minimum moments and the driver.
 #include "durchst/durchst1.h"
 
 #include <algorithm>

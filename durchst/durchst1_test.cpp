@@ -1,3 +1,5 @@
+// Tests of the punching check on worked cases: perimeters by load area, position and openings, the
+// soil pressure inside them, resistance, stirrup rows, factor beta, minimum moments, compact footings.
 #include "durchst/durchst1.h"
 
 #include <gtest/gtest.h>

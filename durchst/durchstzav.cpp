@@ -1,3 +1,5 @@
+// List output of the punching check after DIN 1045-1: the drawing of the check sections with its
+// legend and opening shadows, and the text blocks of minimum reinforcement and intermediate regions.
 #include "durchst/durchstzav.h"
 
 #include <algorithm>

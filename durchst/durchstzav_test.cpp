@@ -1,3 +1,5 @@
+// Tests of the punching list output: the frame by scale, single and all sections with the legend,
+// opening gaps, dashed pieces, numbers or dashes, the minimum reinforcement tables, wall gaps.
 #include "durchst/durchstzav.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Helpers of the fuzz harnesses: the input of one run as a scratch file in a folder of its own or as
+// a stream of a file in memory, and standard output sent to /dev/null.
 #include "fuzz/eingabe.h"
 
 #include <sys/mman.h>

@@ -1,3 +1,5 @@
+// The load structure of the list graphic from the load-structure editor's lists or from a load model
+// read into lists of their own: actions, folders, load cases and imperfections with their owners.
 #include "lastaustausch/lastgrafmodell.h"
 
 #include <cstdio>

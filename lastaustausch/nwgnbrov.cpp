@@ -1,3 +1,5 @@
+// Generation of the collectives of a generation-rule group on demand: the load model and the checks
+// go through an exchange in memory, and the collectives the check editor writes are read back.
 #include "lastaustausch/nwgnbrov.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Tests of the generation of rule collectives on demand: one generation for all groups, no work
+// file, failures reported and tried again, and a rule without collectives.
 #include "lastaustausch/nwgnbrov.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// An exchange of text sections in memory between a writer and a reader of the same process: a
+// stream in memory to write, and a stream on the bytes written to read them back.
 #include "lastaustausch/speicheraustausch.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Tests of the exchange in memory: what is written is read back byte for byte with the readers'
+// seeks, empty sections read as empty files, and nothing is read while a section is written.
 #include "lastaustausch/speicheraustausch.h"
 
 #include <gtest/gtest.h>

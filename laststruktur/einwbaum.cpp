@@ -1,3 +1,5 @@
+// Tree window of the load-structure editor: the symbols of the tree, its building from the lists with
+// the special nodes, the pages of its entries and the open state of actions and folders.
 #include "laststruktur/einwbaum.h"
 
 #include <algorithm>

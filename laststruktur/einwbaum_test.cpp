@@ -1,3 +1,5 @@
+// Tests of the load-structure tree: its order and special nodes, closed actions and the selection
+// over a rebuild, the pages of the entries, cursor and delete keys and the ten symbols.
 #include "laststruktur/einwbaum.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The main dialog "Verwaltung der Einwirkungen" of the load-structure editor: the settings record,
+// the button bar and its commands, the tree and the pages of the objects, and the warnings on leaving.
 #include "laststruktur/einwverw.h"
 #include "platform/hookregistry.h"
 

@@ -1,3 +1,5 @@
+// Tests of the dialog "Verwaltung der Einwirkungen": new load cases and folder types, edited and
+// overlong names, cancel, the load assistant, the warnings, the hook button and the checks.
 #include "laststruktur/einwverw.h"
 
 #include <cstdlib>

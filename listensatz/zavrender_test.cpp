@@ -1,3 +1,5 @@
+// Tests of the list renderer: text, PDF and PNG output of every block, layout rules checked on the
+// golden lists, page heads and breaks, damaged and fuzzed lists, and printing the PDF beside a list.
 #include "listensatz/zavrender.h"
 
 #include <cairo.h>

@@ -1,3 +1,5 @@
+// Strain plane of a cross-section for given section forces: the scaled loads, the start plane, the
+// residual with its analytic tangent for Powell's hybrid method, and the ultimate-load fallback.
 #include "masque/btnebene.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Contact pressure under a polygonal footing that transmits no tension (gaping joint): the pressure
+// plane from the section solver on kept outlines, full contact in the kern, the pressures and resultants.
 #include "masque/sohldruck.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the contact pressure without tension: uniform, trapezoidal and gaping pressure, checks
+// against brute force, resultants outside or on the plan, the helpers and the kept sections.
 #include "masque/sohldruck.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The reinforcement choice table: the header and the rows, the shared cuts choice, the reference
+// position, the automatic bar count or spacing, the area text and the comment sheet of a row.
 #include "material/bewwahl.h"
 
 #include <algorithm>

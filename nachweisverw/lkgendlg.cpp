@@ -1,3 +1,5 @@
+// The generator dialog "Generierung von Lastkollektiven": the first sheet with its pages, load-case
+// windows, groupings and factor page, and the second sheet that generates now or saves the rule.
 #include "nachweisverw/lkgendlg.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the generator dialog: no admitting check, cancel, appended or replaced collectives, saved
+// rules, limits and forbidden choices, groupings, standard factors and the windows' load cases.
 #include "nachweisverw/lkgendlg.h"
 
 #include <gtest/gtest.h>

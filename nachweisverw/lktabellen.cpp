@@ -1,3 +1,5 @@
+// Factor rows of user-defined load collectives: the choice of the partial-factor and combination-
+// coefficient tables after DIN 1055 and the Eurocodes, the warnings, and the bridge standards' rows.
 #include "nachweisverw/lktabellen.h"
 
 #include <initializer_list>

@@ -1,3 +1,5 @@
+// Tests of the factor rows of user-defined collectives: rows by standard, situation and leading
+// action, no rows for choices out of range or forbidden, and the rows of the bridge standards.
 #include "nachweisverw/lktabellen.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The sheet "Programmgestütze Erzeugung von Lastkollektiv-Tabellen" for a collective of a check: the
+// standard, leading action, limit state and combination, the ticked load cases and the created rows.
 #include <algorithm>
 #include <string>
 #include <vector>

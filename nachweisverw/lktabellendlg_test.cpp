@@ -1,3 +1,5 @@
+// Tests of the collective-table sheet on the scripted platform: cancel and preselection, rows created from
+// the standard factors, the standard reset, refused standards and the bridge standards' leading action.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

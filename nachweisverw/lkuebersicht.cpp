@@ -1,3 +1,5 @@
+// Read-only overview of the load collectives of a check: the factor of every load case (and
+// imperfection) in every collective as a matrix, one row per collective.
 #include "nachweisverw/lkuebersicht.h"
 
 #include <algorithm>

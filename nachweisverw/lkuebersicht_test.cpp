@@ -1,3 +1,5 @@
+// Tests of the collective overview: its width grows with the load cases but never below 550, the matrix
+// is shown until the close box, and without a check nothing is shown.
 #include "nachweisverw/lkuebersicht.h"
 
 #include <gtest/gtest.h>

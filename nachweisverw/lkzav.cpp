@@ -1,3 +1,5 @@
+// List output of load collectives: the factors per load case of a check's collectives, or of the
+// collectives generated for one of its generation rules, as one table of an output list.
 #include "nachweisverw/lkzav.h"
 
 #include "nachweisverw/lkgen.h"

@@ -1,3 +1,5 @@
+// Tests of the list output of load collectives: the compact and the long layout, the layout by columns
+// and check type, the design situation (earthquake before accidental) and the line-wise table.
 #include "nachweisverw/lkzav.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tree view of the check editor: the root "Nachweise", one item per check and below it its rules and
+// collectives, built again after every change, and the palettes of the small images.
 #include "nachweisverw/nwbaum.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the check editor's tree on the scripted platform: item order and the type filter, rebuilds,
+// clicks and cursor keys, deleting, renumbering and duplicating, new names, tables taken and rule switches.
 #include "nachweisverw/nwbaum.h"
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Tests of the element list view on the scripted platform: toggling clicks and frames, the self-weight
+// marker, the action filter, column breaks, imperfections after the load cases and the menu.
 #include <cstdlib>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// Object selection lists of the check scopes: nine lists of numbered objects, and the dialog
+// "Auswahl der %s" in which the objects of one kind are chosen for a check.
 #include "nachweisverw/nwobjaus.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the object selection on the scripted platform: list capacities, the empty list, clicks and
+// dragged frames that toggle, the buttons for all, none or the others, and cancel.
 #include "nachweisverw/nwobjaus.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Tests of the scripted event source: dry and batch scripts to their end, bad script lines and files,
+// the order of keys, mouse and messages, drag loops, signal responses and the fixed clock.
 #include <cstdlib>
 
 #include "platform/brovwin.h"

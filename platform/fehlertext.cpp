@@ -1,3 +1,4 @@
+// The cause of a failed system call in German, for the program's messages (code page 850).
 #include "platform/fehlertext.h"
 
 #include <cerrno>

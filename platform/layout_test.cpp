@@ -1,3 +1,5 @@
+// Tests of the list-layout calls: every record kind written and read back, malformed records, write
+// failures, displayed text lengths, table colours, tree-view images and recorded viewer calls.
 #include <cstdio>
 #include <sstream>
 

@@ -1,3 +1,5 @@
+// Tests of the message boxes on the scripted platform: answers from the script and by letter, the screen
+// restored, unanswered questions, printed and drawn messages, menus, and help boxes and their files.
 #include "platform/brovwin.h"
 #include "platform/frage.h"
 #include "platform/gsu.h"

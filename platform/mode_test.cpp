@@ -1,3 +1,5 @@
+// Tests of the graphic mode's heap: freed large blocks taken again without new faults, the system's
+// huge-page modes, and the heap offered for huge pages only where the system grants them without compaction.
 #include <sys/resource.h>
 
 #include <algorithm>

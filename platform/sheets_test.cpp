@@ -1,3 +1,5 @@
+// Tests of the property sheets on the scripted platform: buttons, fields and their keys, string lists,
+// scroll areas, menus, the screen restored under a sheet, hover texts and the layout check of a sheet.
 #include <cairo.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// List graphics: graphic blocks inside ZAV list files with their drawing state, the plot file for
+// the drawing viewer, texts, lines, areas, arcs and circles, dimensions, arrows, level marks and labels.
 #include "report/ioliplot.h"
 
 #include <algorithm>

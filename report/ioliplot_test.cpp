@@ -1,3 +1,5 @@
+// Tests of the list graphics: openers and rotated windows, texts and their angles, line types, groups,
+// lines, areas, circles and arcs, dimensions, arrows, level marks and labels, and the plot file.
 #include "report/ioliplot.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The list writers that the design subsystems call to put their calculation report into the ZAV output
+// list: text, heading, check and table lines, the legend, literature, pictures and the list files.
 #include "report/ioliwrt.h"
 #include "dialog/imsgbuffer.h"
 #include "platform/modulereset.h"

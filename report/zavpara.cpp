@@ -1,3 +1,5 @@
+// The paragraph writer of the ZAV output lists and the byte-level writers of the list file, with the
+// paragraph settings and the failed writes remembered for the caller that closes the list.
 #include "report/zavpara.h"
 #include "base/itext.h"
 #include "report/zavtext.h"

@@ -1,3 +1,5 @@
+// Tests of the column-base calculation: partial-area strength, the plate model and mesh, compression,
+// tension, horizontal force on the connector, anchors, failing steps, the list sections and collective runs.
 #include "stuetzenfuss/fussberechnung.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the shear-transfer page: the connector length in millimetres and the automatic one, the
+// trimmed designation, a refused connector type and a visit without a change.
 #include <cstring>
 #include <filesystem>
 #include <string>

@@ -1,3 +1,4 @@
+// The input part of a column base in the output list, with the plan of the plate.
 #include "stuetzenfuss/zavfusseingabe.h"
 
 #include <algorithm>

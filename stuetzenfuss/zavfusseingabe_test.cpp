@@ -1,3 +1,5 @@
+// Tests of the input part of a column base in the output list: the scale of the plan, the axis names,
+// turned and eccentric columns, and the section picture by option.
 #include "stuetzenfuss/zavfusseingabe.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// List sections of the column-base calculation: welds of the column, the plate model, plate
+// stresses, concrete pressure, anchors and the shear transfer.
 #include "stuetzenfuss/zavfussplatte.h"
 
 #include <algorithm>

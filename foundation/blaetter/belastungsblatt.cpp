@@ -1,3 +1,5 @@
+// The sheet "Belastung": the pages of column loads, design values, extra single and line loads
+// and design situations, filled from the load cases' records and written back by kind on confirmation.
 #include "foundation/blaetter/belastungsblatt.h"
 #include "foundation/liste/zavzusatzlast.h"
 

@@ -1,3 +1,5 @@
+// Tests of the sheet "Belastung" driven by scripted events: records kept on confirm and cancel, the
+// called mode, design rows and situations, extra loads in cm, the preview, and rows clear of each other.
 #include "foundation/blaetter/belastungsblatt.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the sheet "Wahl der Bewehrung" driven by scripted events: the pocket page, the bottom
+// reinforcement, changes reported and undone by cancel, the punching pair, every page of a pocket footing.
 #include "foundation/blaetter/bewehrungsblatt.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The sheet "Allgemeine Einstellungen": its pages "Fundamenttyp", "Bemessung" and "Ausgabe",
+// or the one page "Ausgabe Steuerung" of the column-base mode, and the put-back on cancel.
 #include "foundation/blaetter/einstellungsblatt.h"
 
 #include <algorithm>

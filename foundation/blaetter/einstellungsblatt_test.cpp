@@ -1,3 +1,5 @@
+// Tests of the sheet "Allgemeine Einstellungen" driven by scripted events: column kind and base plate,
+// the check switches, cancel, the soil and concrete codes, the output switches, the column-base mode.
 #include "foundation/blaetter/einstellungsblatt.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The sheet "Fundamentplatte": its pages of dimensions, bending design, punching and shear sections,
+// the mat direction question, the input checks on confirmation, the plate sketch and the preview.
 #include "foundation/blaetter/plattenblatt.h"
 
 #include <algorithm>

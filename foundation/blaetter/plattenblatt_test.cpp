@@ -1,3 +1,5 @@
+// Tests of the sheet "Fundamentplatte" driven by scripted events: confirm, cancel and the preview,
+// failing checks, centring, the mat direction, the shear sections, headings and page snapshots.
 #include "foundation/blaetter/plattenblatt.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The sheet "Standsicherheit": its pages of embedment and passive earth pressure, check parameters
+// and soil layers, working on BODEN in place and restoring it whole on cancel.
 #include "foundation/blaetter/standsicherheitsblatt.h"
 
 #include <algorithm>

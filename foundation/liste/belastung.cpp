@@ -1,3 +1,5 @@
+// The chapter "Belastung" of the output list: load structure, design situations, load direction,
+// the column or wall loads and their design values, the bearing notes and the extra loads.
 #include "foundation/liste/belastung.h"
 #include "foundation/liste/zavzusatzlast.h"
 

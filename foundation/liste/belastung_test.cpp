@@ -1,3 +1,5 @@
+// Tests of the chapter "Belastung": a single footing with extra loads, direct design values, no LF 3
+// without special actions, zero single loads, column-base numbering and actions named by their id.
 #include "foundation/liste/belastung.h"
 
 #include <algorithm>

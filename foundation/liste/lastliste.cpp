@@ -1,3 +1,5 @@
+// The listing of the design loads of one check group: the factor table of the collectives, the
+// column (or wall) loads, the single and line loads and the whole design-load section.
 #include "foundation/liste/lastliste.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the design-load listing of a check group: the factor texts, the factor tables and their
+// counts per situation, the note in their place, strip footing loads and the column-load columns.
 #include "foundation/liste/lastliste.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The footing drawing of the output list: the choice of the drawing scale, the scaling of the stored
+// dimensions, the concrete parts and the steel column of the drawing and the soil profile beside it.
 #include "foundation/liste/zavsystem.h"
 
 #include <algorithm>

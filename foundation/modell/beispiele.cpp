@@ -1,3 +1,5 @@
+// The data sets the program ships: the default input of a new component and the seven example
+// components of the tree, from the single footing with a column stub to the one after Heft 240.
 #include "foundation/modell/beispiele.h"
 
 #include "foundation/modell/eingabedatei.h"

@@ -1,3 +1,5 @@
+// Bending design of the footing plate: the design moments and bars of each direction, minimum
+// reinforcement for ductility, the strips after DAfStb Heft 240 and the top bars of lifting regions.
 #include "foundation/rechnung/fundbieg.h"
 
 #include <algorithm>

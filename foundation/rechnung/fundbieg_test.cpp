@@ -1,3 +1,5 @@
+// Tests of the bending design of the footing plate: required amounts and default bars, failed
+// designs, the old code's global safety, the Heft 240 strips and the top bars of lifting regions.
 #include "foundation/rechnung/fundbieg.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The stability step of the foundation calculation: contact pressure, overturning, regular case,
+// bearing capacity, sliding and settlement per check group, and the foundation record of the soil.
 #include "foundation/rechnung/standnachweis.h"
 #include "platform/modulereset.h"
 

@@ -1,3 +1,5 @@
+// Tests of the program's start and shut-down: the modes of the command line, the position file, the
+// close handler, work files, folders and colours, the save line and the load transfer of 7Q-KORV.
 #include "foundation/shell/shell.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// Checks of a laid-out list that every list must pass: lines on a page that run through a text, and
+// texts that stand over each other.
 #include "tests/support/layoutcheck.h"
 
 #include <algorithm>

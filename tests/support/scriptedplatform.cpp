@@ -1,3 +1,5 @@
+// Test fixture on the headless platform layer: module state reset before and after each test, fresh
+// DATA, EXEC and TEMP folders, clicks on sheet elements and snapshots at the next wait.
 #include "tests/support/scriptedplatform.h"
 
 #include <gtest/gtest.h>
