@@ -28,6 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kQuelle = TALP_QUELLBAUM;
+// Taken before a run sets TEMP to its own folder, which it removes at its end: a second
+// repetition would otherwise ask the temporary folder of a folder that is gone.
+const fs::path kTemp = fs::temp_directory_path();
 
 double prozess_sekunden() {
     timespec t{};
@@ -37,7 +40,7 @@ double prozess_sekunden() {
 
 void BM_StuetzenfussAutoNetzGegenFest20(benchmark::State& state) {
     // A folder of this process: runs side by side (other work trees on the machine) keep apart.
-    const fs::path dir = fs::temp_directory_path() / ("talp_netz_bench." + std::to_string(::getpid()));
+    const fs::path dir = kTemp / ("talp_netz_bench." + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "DATA");
     fs::create_directories(dir / "TEMP");
