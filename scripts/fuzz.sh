@@ -8,8 +8,11 @@
 #
 # TALP_FUZZ_HARNESSES limits the run to the harnesses named (blank-separated), which then share the
 # time.  TALP_FUZZ_PARALLEL runs that many harnesses at a time (default 1; with MINUTES each
-# then gets that many shares of the time).  After each harness a line gives the inputs it ran,
-# the seconds it took and the inputs per second.
+# then gets that many shares of the time).  TALP_FUZZ_WORKERS runs each harness in that many
+# processes on its one corpus (libFuzzer's -jobs and -workers; default 1): each picks up what the
+# others add to the corpus, with --runs N they share the N inputs, and the inputs of all count as
+# the harness's.  After each harness a line gives the inputs it ran, the seconds it took and the
+# inputs per second.
 #
 # clang takes no execution character set but UTF-8, while the program's texts are code page 850.
 # So the script makes a copy of the tree in code page 850 (texts re-encoded, signs outside the code
@@ -36,7 +39,11 @@ case ${1:-} in
   ;;
 esac
 parallel="${TALP_FUZZ_PARALLEL:-1}"
-work="${TALP_FUZZ_DIR:-/tmp/talp-fuzz}"
+workers="${TALP_FUZZ_WORKERS:-1}"
+case $workers in
+'' | *[!0-9]* | 0) echo "TALP_FUZZ_WORKERS braucht eine Anzahl ab 1" >&2; exit 2 ;;
+esac
+work=$(realpath -m "${TALP_FUZZ_DIR:-/tmp/talp-fuzz}")
 src="$work/src"
 build="$work/build"
 
@@ -114,15 +121,25 @@ fuzz_one() {
   rm -rf "$work/findings/$h"
   mkdir -p "$corpus" "$work/findings/$h"
   seeds "$h" | while read -r s; do cp "$s" "$corpus/" 2>/dev/null || true; done
-  if [ -n "$runs" ]; then limit=(-runs="$runs"); else limit=(-max_total_time="$share"); fi
-  local start=$SECONDS rc=0
+  if [ -n "$runs" ]; then limit=(-runs=$(( (runs + workers - 1) / workers ))); else limit=(-max_total_time="$share"); fi
+  local start=$SECONDS rc=0 n logs="$work/logs/$h"
+  rm -rf "$logs"
+  mkdir -p "$logs"
   # -close_fd_mask=2: what the readers say on standard error (a message box of a refused file,
   # once per input) is not written; libFuzzer and the sanitizers report on a copy of it.
-  "$build/fuzz/fuzz_$h" "$corpus" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=65536 -artifact_prefix="$work/findings/$h/" -print_final_stats=1 -close_fd_mask=2 \
-    2>"$work/$h.log" || rc=$?
-  local n
-  n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$h.log" | tail -n 1)
+  local opts=(-timeout=10 -rss_limit_mb=2048 -max_len=65536 -artifact_prefix="$work/findings/$h/"
+    -print_final_stats=1 -close_fd_mask=2)
+  if [ "$workers" -gt 1 ]; then
+    # Each worker writes its log as fuzz-N.log into the folder it starts in.
+    (cd "$logs" && "$build/fuzz/fuzz_$h" "$corpus" "${limit[@]}" "${opts[@]}" \
+      -jobs="$workers" -workers="$workers") >"$work/$h.log" 2>&1 || rc=$?
+    cat "$logs"/fuzz-*.log >>"$work/$h.log" 2>/dev/null || true
+    n=$(cat "$logs"/fuzz-*.log 2>/dev/null | sed -n 's/^stat::number_of_executed_units: *//p' |
+      awk '{ s += $1 } END { if (NR) print s }')
+  else
+    "$build/fuzz/fuzz_$h" "$corpus" "${limit[@]}" "${opts[@]}" 2>"$work/$h.log" || rc=$?
+    n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$h.log" | tail -n 1)
+  fi
   local secs=$((SECONDS - start))
   echo "== $h: ${n:-?} Eingaben in $secs s ($(( ${n:-0} / (secs > 0 ? secs : 1) )) je s), Exit-Code $rc"
   [ "$rc" -eq 0 ] || tail -5 "$work/$h.log"
