@@ -173,7 +173,11 @@ class Spalten {
 public:
     // Columns before `start` are in K already (those of a factorisation kept from before).
     Spalten(double* K, const double* quelle, const double* feder, const int32_t* adr, int n, int start)
-        : K_(K), quelle_(quelle), feder_(feder), adr_(adr), n_(n),
+        : K_(K),
+          quelle_(quelle),
+          feder_(feder),
+          adr_(adr),
+          n_(n),
           bereit_(quelle == K && !feder ? n : std::clamp(start - 1, 0, std::max(n, 0))) {}
     // Columns 1 .. j are in K.
     void bis(int j) {

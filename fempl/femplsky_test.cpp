@@ -520,7 +520,8 @@ TEST(FemPlSky, NachzerlegungAbDerErstenGeaendertenFederWieVoll) {
                           0.0);
                 for (int j = schwach + 1; j <= n; ++j) {
                     const int h = p.adr[static_cast<size_t>(j)] - p.adr[static_cast<size_t>(j - 1)] - 1;
-                    if (j - h <= schwach) p.K[static_cast<size_t>(p.adr[static_cast<size_t>(j - 1)] - 1 + j - schwach)] = 0.0;
+                    if (j - h <= schwach)
+                        p.K[static_cast<size_t>(p.adr[static_cast<size_t>(j - 1)] - 1 + j - schwach)] = 0.0;
                 }
                 p.K[a] = 1e-300;
             }

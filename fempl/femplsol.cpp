@@ -281,8 +281,8 @@ struct FemPlGehalteneZerlegung {
 // once. Each iteration factorises `platte` with its springs into `arbeit`; the factorisation the
 // plain solves keep for the next collective changes places with `arbeit` instead of being copied.
 struct FemPlProfilspeicher {
-    std::vector<double> platte;  // the assembled stiffness of the plate, without springs
-    std::vector<double> arbeit;  // the matrix each iteration factorises
+    std::vector<double> platte;         // the assembled stiffness of the plate, without springs
+    std::vector<double> arbeit;         // the matrix each iteration factorises
     FemPlGehalteneZerlegung zerlegung;  // what `arbeit` holds
     // The plate `platte` belongs to.
     bool gueltig = false;
