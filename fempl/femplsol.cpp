@@ -1051,10 +1051,9 @@ void ankerFedern(Lauf& r) {
 }
 
 // Keeps the factorisation of the first iteration for the next collective of the same plate: it
-// changes places with the kept one, whose memory the next iterations factorise into.
-//
-// The memory changes places with what it held: the work matrix holds the factorisation kept so
-// far (of the plate and springs it was kept with, when it keeps its size).
+// changes places with the kept one, whose memory the next iterations factorise into; the work
+// matrix then holds the factorisation kept so far, described by the plate and springs it was kept
+// with (when its memory keeps its size), and the kept one takes the springs of this iteration.
 void zerlegungMerken(Lauf& r) {
     GeteilteZerlegung& z = g_zerlegung;
     FemPlGehalteneZerlegung zuvor;
