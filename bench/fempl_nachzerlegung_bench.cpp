@@ -116,9 +116,10 @@ void BM_FemPlNachzerlegungPlatte(benchmark::State& state) {
     FemPlGeteilteZerlegungVergessen();
 }
 
-// The calculation of the column-base example with the automatic element mesh of its plate, with
-// the refactorisation and without it one after the other in every iteration; CPU time of the
-// whole process (the solver runs on as many threads as the machine has cores).
+// The calculation of the column-base example with the automatic element mesh of its plate (`fest`
+// 0) or a fixed mesh of 20 x 20 elements (1), with the refactorisation and without it one after
+// the other in every iteration; CPU time of the whole process (the solver runs on as many
+// threads as the machine has cores).
 void BM_FemPlNachzerlegungStuetzenfuss(benchmark::State& state) {
     const fs::path dir = kTemp / ("talp_nachzerlegung_bench." + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -144,6 +145,8 @@ void BM_FemPlNachzerlegungStuetzenfuss(benchmark::State& state) {
     auto rechnen = [&](bool nachzerlegen) {
         FemPlNachzerlegungErlauben(nachzerlegen);
         f = eingabe;
+        f.AutoNetz = state.range(0) == 0 ? 1 : 0;
+        if (state.range(0) != 0) f.nx = f.ny = 20;
         TalpProgramm().Veraltet = 1;
         const double t0 = sekunden(CLOCK_PROCESS_CPUTIME_ID);
         const int r = CalcTalpa(0);
@@ -176,4 +179,9 @@ BENCHMARK(BM_FemPlNachzerlegungPlatte)
     ->Args({60, 60, 0})
     ->ArgNames({"nx", "ny", "vorne"})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FemPlNachzerlegungStuetzenfuss)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FemPlNachzerlegungStuetzenfuss)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("fest")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
