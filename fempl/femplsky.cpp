@@ -171,8 +171,14 @@ inline bool pivot_fehlt(double pivot, double diagonale) {
 // the cache just before its reduction reads it, instead of a copy of the whole profile ahead.
 class Spalten {
 public:
-    Spalten(double* K, const double* quelle, const double* feder, const int32_t* adr, int n)
-        : K_(K), quelle_(quelle), feder_(feder), adr_(adr), n_(n), bereit_(quelle == K && !feder ? n : 0) {}
+    // Columns before `start` are in K already (those of a factorisation kept from before).
+    Spalten(double* K, const double* quelle, const double* feder, const int32_t* adr, int n, int start)
+        : K_(K),
+          quelle_(quelle),
+          feder_(feder),
+          adr_(adr),
+          n_(n),
+          bereit_(quelle == K && !feder ? n : std::clamp(start - 1, 0, std::max(n, 0))) {}
     // Columns 1 .. j are in K.
     void bis(int j) {
         j = std::min(j, n_);
@@ -198,12 +204,14 @@ private:
 };
 
 // The portable factorisation: columns in pairs, each column with the dot products and sums of a
-// column on its own.
-int zerlegen_portabel(double* K, const double* quelle, const double* feder, const int32_t* adr, int n) {
+// column on its own, so that where a pair starts does not change a bit. From column `start` on:
+// the columns before it hold their factors already (their pivots are read off their diagonals).
+int zerlegen_portabel(double* K, const double* quelle, const double* feder, const int32_t* adr, int n, int start) {
     int fehler = 0;
-    Spalten spalten(K, quelle, feder, adr, n);
+    Spalten spalten(K, quelle, feder, adr, n, start);
     // The pivots side by side, so that a column's division reads them in a run.
     std::vector<double> pivot(static_cast<size_t>(std::max(n, 0)));
+    for (int r = 1; r < std::min(start, n + 1); ++r) pivot[static_cast<size_t>(r - 1)] = K[adr[r - 1] - 1];
     auto hoehe = [adr](int j) { return static_cast<int>(adr[j] - adr[j - 1] - 1); };
     auto diagonale = [K, adr](int j) { return K + (adr[j - 1] - 1); };  // diagonale(j)[j - r] = K(r, j)
     // Reduces K(i, j) by the dot product of columns i and j (rows above i that both reach).
@@ -237,7 +245,7 @@ int zerlegen_portabel(double* K, const double* quelle, const double* feder, cons
     // Columns go in pairs: the dot products of both with each earlier column read that column
     // once. Each column is reduced in the order and with the sums of a column on its own; a
     // fixed freedom (zero diagonal) passes through with pivot 0.
-    int j = 1;
+    int j = std::max(start, 1);
     while (j <= n) {
         spalten.bis(j + 1);
         if (*diagonale(j) == 0.0) {
@@ -556,16 +564,25 @@ __attribute__((target("avx2,fma"))) inline void vorwaerts_spalte(const double* d
 // The kernel is formed for each use (columns from a source or in place, with or without the
 // forward reduction), so that the plain factorisation carries nothing of the others; `breit` takes
 // the tiles' sums with AVX-512 (kachel512: the same bits).
+//
+// From column `start` on (the first column of a block): the columns before it hold their factors
+// already; their pivots are read off their diagonals, and v is reduced over them first, column by
+// column as the factorisation would have done it (the same operations on the same values).
 template <bool ausQuelle, bool vorwaerts, bool breit = false>
 __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const double* quelle, const double* feder,
-                                                            const int32_t* adr, int n, double* v) {
+                                                            const int32_t* adr, int n, double* v, int start = 1) {
     int fehler = 0;
-    Spalten spalten(K, quelle, feder, adr, n);
+    Spalten spalten(K, quelle, feder, adr, n, start);
     // The pivots side by side backwards (row r at rueck[n - r]), so that a column's division reads
     // them in a run in the order of its entries.
     std::vector<double> rueck(static_cast<size_t>(std::max(n, 0)) + 1);
     auto oben = [adr](int j) { return j - static_cast<int>(adr[j] - adr[j - 1] - 1); };  // top row of column j
     auto diagonale = [K, adr](int j) { return K + (adr[j - 1] - 1); };  // diagonale(j)[j - r] = K(r, j)
+    for (int r = 1; r < std::min(start, n + 1); ++r) {
+        rueck[static_cast<size_t>(n - r)] = *diagonale(r);
+        if constexpr (vorwaerts)
+            if (r >= 2) vorwaerts_spalte(diagonale(r), r - oben(r), v, r);
+    }
     // Divides column j by the pivots and reduces its diagonal; its dot products are done.
     auto abschliessen = [&](int j) {
         double* dj = diagonale(j);
@@ -580,7 +597,7 @@ __attribute__((target("avx2,fma"))) int zerlegen_blockweise(double* K, const dou
     // aligned to its registers).
     constexpr int Zeile = breit ? BreiteZeile : SpaltenBlock;
     std::vector<double> arbeit;
-    for (int j0 = 1; j0 <= n; j0 += SpaltenBlock) {
+    for (int j0 = std::max(start, 1); j0 <= n; j0 += SpaltenBlock) {
         const int j1 = std::min(n + 1, j0 + SpaltenBlock);
         if constexpr (ausQuelle) spalten.bis(j1 - 1);
         // The block's columns to reduce; a fixed freedom (zero diagonal) passes through with pivot 0.
@@ -884,9 +901,23 @@ SkyKern verfuegbarer(SkyKern kern) {
     return kern;
 }
 
-// Factorises quelle + diag(feder) into K; with v the solution follows (v is left as it was when
-// the factorisation fails).
-int zerlegen(double* K, const double* quelle, const double* feder, const int32_t* adr, int n, double* v, SkyKern kern) {
+// The first column a kernel reduces anew when columns 1 .. ab - 1 are kept: the blocked kernels
+// restart where they start a block of their own.
+int anfang(int ab, SkyKern kern) {
+    if (ab <= 1) return 1;
+#ifdef TALP_SKY_AVX2
+    if (kern != SkyKern::Portabel) return 1 + (ab - 1) / SpaltenBlock * SpaltenBlock;
+#else
+    (void)kern;
+#endif
+    return ab;
+}
+
+// Factorises quelle + diag(feder) into K from column `start` on (the columns before it hold their
+// factors already; start is one the kernel may restart at); with v the solution follows (v is
+// left as it was when the factorisation fails).
+int zerlegen(double* K, const double* quelle, const double* feder, const int32_t* adr, int n, double* v, SkyKern kern,
+             int start = 1) {
     kern = verfuegbarer(kern);
 #ifdef TALP_SKY_AVX2
     // The AVX-512 kernel factorises with the blocked AVX2 one, its tiles' sums in registers of
@@ -896,19 +927,19 @@ int zerlegen(double* K, const double* quelle, const double* feder, const int32_t
         const bool breit = kern == SkyKern::Avx512;
         if (!v) {
             if (breit)
-                return ausQuelle ? zerlegen_blockweise<true, false, true>(K, quelle, feder, adr, n, nullptr)
-                                 : zerlegen_blockweise<false, false, true>(K, K, nullptr, adr, n, nullptr);
-            return ausQuelle ? zerlegen_blockweise<true, false>(K, quelle, feder, adr, n, nullptr)
-                             : zerlegen_blockweise<false, false>(K, K, nullptr, adr, n, nullptr);
+                return ausQuelle ? zerlegen_blockweise<true, false, true>(K, quelle, feder, adr, n, nullptr, start)
+                                 : zerlegen_blockweise<false, false, true>(K, K, nullptr, adr, n, nullptr, start);
+            return ausQuelle ? zerlegen_blockweise<true, false>(K, quelle, feder, adr, n, nullptr, start)
+                             : zerlegen_blockweise<false, false>(K, K, nullptr, adr, n, nullptr, start);
         }
         std::vector<double> z(v, v + std::max(n, 0));
         int fehler = 0;
         if (breit)
-            fehler = ausQuelle ? zerlegen_blockweise<true, true, true>(K, quelle, feder, adr, n, z.data())
-                               : zerlegen_blockweise<false, true, true>(K, K, nullptr, adr, n, z.data());
+            fehler = ausQuelle ? zerlegen_blockweise<true, true, true>(K, quelle, feder, adr, n, z.data(), start)
+                               : zerlegen_blockweise<false, true, true>(K, K, nullptr, adr, n, z.data(), start);
         else
-            fehler = ausQuelle ? zerlegen_blockweise<true, true>(K, quelle, feder, adr, n, z.data())
-                               : zerlegen_blockweise<false, true>(K, K, nullptr, adr, n, z.data());
+            fehler = ausQuelle ? zerlegen_blockweise<true, true>(K, quelle, feder, adr, n, z.data(), start)
+                               : zerlegen_blockweise<false, true>(K, K, nullptr, adr, n, z.data(), start);
         if (fehler > 0) return fehler;
         std::copy(z.begin(), z.end(), v);
         skalieren(K, adr, v, n);
@@ -919,7 +950,7 @@ int zerlegen(double* K, const double* quelle, const double* feder, const int32_t
         return 0;
     }
 #endif
-    const int fehler = zerlegen_portabel(K, quelle, feder, adr, n);
+    const int fehler = zerlegen_portabel(K, quelle, feder, adr, n, start);
     if (fehler == 0 && v) rueckwaerts_portabel(K, adr, v, n);
     return fehler;
 }
@@ -980,4 +1011,17 @@ int SkyLoesen(double* K, const int32_t* adr, double* v, int n) { return SkyLoese
 
 int SkyLoesenMit(double* K, const int32_t* adr, double* v, int n, SkyKern kern) {
     return zerlegen(K, K, nullptr, adr, n, v, kern);
+}
+
+int SkyNachzerlegenAnfang(int ab, SkyKern kern) { return anfang(ab, verfuegbarer(kern)); }
+
+int SkyNachzerlegenAus(double* K, const double* quelle, const double* feder, const int32_t* adr, int n, int ab,
+                       double* v) {
+    return SkyNachzerlegenAusMit(K, quelle, feder, adr, n, ab, v, SkyKernStandard());
+}
+
+int SkyNachzerlegenAusMit(double* K, const double* quelle, const double* feder, const int32_t* adr, int n, int ab,
+                          double* v, SkyKern kern) {
+    kern = verfuegbarer(kern);
+    return zerlegen(K, quelle, feder, adr, n, v, kern, std::min(anfang(ab, kern), std::max(n, 0) + 1));
 }

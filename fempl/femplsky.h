@@ -65,6 +65,22 @@ int SkyLoesenMit(double* K, const int32_t* adr, double* v, int n, SkyKern kern);
 int SkyLoesenAus(double* K, const double* quelle, const double* feder, const int32_t* adr, double* v, int n);
 int SkyLoesenAusMit(double* K, const double* quelle, const double* feder, const int32_t* adr, double* v, int n,
                     SkyKern kern);
+// Factorises quelle + diag(feder) into K anew where K holds the factorisation (without error) of
+// quelle + diag(alt) on the same profile, with springs alt whose bits are those of feder in the
+// equations 1 .. ab - 1: the columns before the kernel's restart column (SkyNachzerlegenAnfang)
+// are kept as they are, the later ones fetched from quelle and reduced. With v (may be null) the
+// solution follows, as with SkyLoesenAus. Factor, error and solution have the bits of
+// SkyZerlegenAus or SkyLoesenAus with the same kernel on feder. Springs as with SkyZerlegenAus
+// (none of them negative).
+int SkyNachzerlegenAus(double* K, const double* quelle, const double* feder, const int32_t* adr, int n, int ab,
+                       double* v);
+int SkyNachzerlegenAusMit(double* K, const double* quelle, const double* feder, const int32_t* adr, int n, int ab,
+                          double* v, SkyKern kern);
+// The first column SkyNachzerlegenAus reduces anew when the springs agree before column ab: ab
+// itself with the portable kernel (its column pairs may start anywhere), with the blocked ones
+// the first column of the block of twelve that holds ab (they reduce the columns of a block
+// together, in blocks from column 1 on). 1 when ab <= 1.
+int SkyNachzerlegenAnfang(int ab, SkyKern kern);
 // Forward reduction, diagonal scaling and back substitution on a factorised matrix. The blocked
 // kernels subtract a block of eight columns at a time from the rows below it (AVX-512: in runs
 // of eight rows); every entry takes the same operations in the same order as column by column.

@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -480,6 +483,96 @@ TEST(FemPlSky, FehlgeschlageneZerlegungLaesstDieRechteSeite) {
         std::vector<double> v(200, 1.5);
         EXPECT_EQ(SkyLoesenMit(p.K.data(), p.adr.data(), v.data(), 200, kern), 200);
         EXPECT_TRUE(v == std::vector<double>(200, 1.5)) << static_cast<int>(kern);
+    }
+}
+
+// A factorisation kept from other springs, refactorised from the first equation whose spring
+// changed, gives the bits of the factor, the error and the solution of the factorisation of the
+// new springs from scratch, with every kernel the processor has: the changed springs start at a
+// random column (at the first, inside a block of twelve, at a block's first column, past the
+// last), the profiles have every height pattern and, in some cases, fixed freedoms; without a
+// right-hand side the factor alone. A spring that held a pivot up and is taken away makes the
+// new factorisation fail at that column: the refactorisation fails there as well and leaves the
+// right-hand side as it was.
+TEST(FemPlSky, NachzerlegungAbDerErstenGeaendertenFederWieVoll) {
+    std::mt19937 zufall(7);
+    std::uniform_real_distribution<double> wert(-1.0, 1.0);
+    for (const SkyKern kern : kKerne) {
+        if (!SkyKernVerfuegbar(kern)) continue;
+        for (int fall = 0; fall < 60; ++fall) {
+            const int n = 1 + fall * 7 + static_cast<int>(zufall() % 13);
+            const bool fest = fall % 5 == 3, mitV = fall % 6 != 5, scheitert = fall % 9 == 4;
+            Profil p = zufallsprofil(zufall, n, 1 + (fall * 17) % 80, fest);
+            const std::vector<double> alt = zufallsfedern(zufall, n);
+            int ab = 1 + static_cast<int>(zufall() % static_cast<unsigned>(n + 1));  // 1 .. n + 1
+            if (fall % 4 == 0) ab = std::min(n + 1, 1 + 12 * static_cast<int>(zufall() % 5));
+            std::vector<double> neu = alt;
+            for (int i = ab; i <= n; ++i) {
+                double& s = neu[static_cast<size_t>(i - 1)];
+                s = zufall() % 4 == 0 ? s : (i == ab || zufall() % 3 != 0 ? 0.5 + std::fabs(wert(zufall)) : 0.0);
+            }
+            int schwach = 0;  // the column whose pivot only the old spring held up
+            if (scheitert && ab <= n) {
+                schwach = ab + static_cast<int>(zufall() % static_cast<unsigned>(n + 1 - ab));
+                const size_t a = static_cast<size_t>(p.adr[static_cast<size_t>(schwach - 1)] - 1);
+                const size_t e = static_cast<size_t>(p.adr[static_cast<size_t>(schwach)] - 1);
+                std::fill(p.K.begin() + static_cast<std::ptrdiff_t>(a), p.K.begin() + static_cast<std::ptrdiff_t>(e),
+                          0.0);
+                for (int j = schwach + 1; j <= n; ++j) {
+                    const int h = p.adr[static_cast<size_t>(j)] - p.adr[static_cast<size_t>(j - 1)] - 1;
+                    if (j - h <= schwach)
+                        p.K[static_cast<size_t>(p.adr[static_cast<size_t>(j - 1)] - 1 + j - schwach)] = 0.0;
+                }
+                p.K[a] = 1e-300;
+            }
+            std::vector<double> altFedern = alt;
+            if (schwach > 0) {
+                altFedern[static_cast<size_t>(schwach - 1)] = 2.0;
+                neu[static_cast<size_t>(schwach - 1)] = 0.0;
+                if (schwach < ab) ab = schwach;
+            }
+            std::vector<double> b(static_cast<size_t>(n));
+            for (auto& x : b) x = wert(zufall);
+            const std::string name = "kernel " + std::to_string(static_cast<int>(kern)) + " case " +
+                                     std::to_string(fall) + " ab " + std::to_string(ab);
+            // From scratch on the new springs.
+            std::vector<double> Kv(p.K.size(), -3.0), xv = b;
+            const int fv = mitV ? SkyLoesenAusMit(Kv.data(), p.K.data(), neu.data(), p.adr.data(), xv.data(), n, kern)
+                                : SkyZerlegenAusMit(Kv.data(), p.K.data(), neu.data(), p.adr.data(), n, kern);
+            // The factor of the old springs, then refactorised.
+            std::vector<double> Kn(p.K.size(), -5.0), xn = b;
+            ASSERT_EQ(SkyZerlegenAusMit(Kn.data(), p.K.data(), altFedern.data(), p.adr.data(), n, kern), 0) << name;
+            const int anfang = SkyNachzerlegenAnfang(ab, kern);
+            ASSERT_GE(anfang, 1) << name;
+            ASSERT_LE(anfang, std::max(ab, 1)) << name;
+            const int fn = SkyNachzerlegenAusMit(Kn.data(), p.K.data(), neu.data(), p.adr.data(), n, ab,
+                                                 mitV ? xn.data() : nullptr, kern);
+            EXPECT_EQ(fn, fv) << name;
+            if (schwach > 0) {
+                EXPECT_EQ(fv, schwach) << name;
+                EXPECT_TRUE(xn == b) << name;
+                continue;
+            }
+            ASSERT_EQ(fv, 0) << name;
+            EXPECT_EQ(std::memcmp(Kn.data(), Kv.data(), Kn.size() * sizeof(double)), 0) << name;
+            if (mitV) {
+                EXPECT_EQ(std::memcmp(xn.data(), xv.data(), xn.size() * sizeof(double)), 0) << name;
+            }
+        }
+    }
+}
+
+// The column a kernel restarts at: the first changed one with the portable kernel, the first of
+// its block of twelve (columns 1-12, 13-24, ...) with the blocked ones.
+TEST(FemPlSky, NachzerlegungBeginntAmAnfangEinesBlocks) {
+    const int ab[] = {0, 1, 2, 12, 13, 14, 24, 25, 100};
+    const int blockweise[] = {1, 1, 1, 1, 13, 13, 13, 25, 97};
+    for (size_t k = 0; k < std::size(ab); ++k) {
+        EXPECT_EQ(SkyNachzerlegenAnfang(ab[k], SkyKern::Portabel), std::max(ab[k], 1)) << ab[k];
+        for (const SkyKern kern : {SkyKern::Avx2, SkyKern::Avx512})
+            if (SkyKernVerfuegbar(kern)) {
+                EXPECT_EQ(SkyNachzerlegenAnfang(ab[k], kern), blockweise[k]) << ab[k];
+            }
     }
 }
 

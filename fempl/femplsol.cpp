@@ -248,19 +248,42 @@ struct GeteilteZerlegung {
     double dx = 0, dy = 0, E = 0, t = 0, nu = 0, cStrich = 0;
     std::vector<double> faktor;  // stiffening factor of each element
     std::vector<double> K;       // the factorised system
+    std::vector<double> feder;   // its springs, in equation order
     int treffer = 0;
 };
 GeteilteZerlegung g_zerlegung;
 
+// Whether later iterations refactorise only from the first changed spring on (contexts take it
+// when they are made), and the counts of the factorisations.
+std::atomic<bool> g_nachzerlegen{true};
+struct Zaehler {
+    std::atomic<int64_t> zerlegungen{0}, nachzerlegungen{0}, spalten{0}, spaltenBehalten{0}, arbeit{0},
+        arbeitBehalten{0};
+};
+Zaehler g_zaehler;
+
 }  // namespace
+
+// What a factorisation held in memory is the factorisation of: the stiffness of a plate (mesh,
+// material, stiffening) with the springs `feder` (equation order) added. Not `gueltig`: its
+// memory holds nothing known (nothing yet, a failed factorisation, fixed freedoms, or memory
+// taken anew).
+struct FemPlGehalteneZerlegung {
+    bool gueltig = false;
+    int nx = 0, ny = 0;
+    double dx = 0, dy = 0, E = 0, t = 0, nu = 0;
+    std::vector<double> faktor;  // stiffening factor of each element
+    std::vector<double> feder;
+};
 
 // The matrices of the solves, kept from one solve to the next: the collectives of a plate neither
 // allocate their profiles nor fault their pages in anew, and the plate's stiffness is assembled
 // once. Each iteration factorises `platte` with its springs into `arbeit`; the factorisation the
 // plain solves keep for the next collective changes places with `arbeit` instead of being copied.
 struct FemPlProfilspeicher {
-    std::vector<double> platte;  // the assembled stiffness of the plate, without springs
-    std::vector<double> arbeit;  // the matrix each iteration factorises
+    std::vector<double> platte;         // the assembled stiffness of the plate, without springs
+    std::vector<double> arbeit;         // the matrix each iteration factorises
+    FemPlGehalteneZerlegung zerlegung;  // what `arbeit` holds
     // The plate `platte` belongs to.
     bool gueltig = false;
     int nx = 0, ny = 0;
@@ -679,6 +702,21 @@ void FemPlGeteilteZerlegungVergessen() {
     g_zerlegung = GeteilteZerlegung{};
     g_zerlegung.K = std::move(K);
     g_speicher.gueltig = false;
+    g_speicher.zerlegung.gueltig = false;
+}
+
+bool FemPlNachzerlegungErlaubt() { return g_nachzerlegen.load(std::memory_order_relaxed); }
+void FemPlNachzerlegungErlauben(bool ja) { g_nachzerlegen.store(ja, std::memory_order_relaxed); }
+
+FemPlZerlegungsZaehler FemPlZerlegungsStand() {
+    FemPlZerlegungsZaehler z;
+    z.zerlegungen = g_zaehler.zerlegungen.load();
+    z.nachzerlegungen = g_zaehler.nachzerlegungen.load();
+    z.spalten = g_zaehler.spalten.load();
+    z.spaltenBehalten = g_zaehler.spaltenBehalten.load();
+    z.arbeit = g_zaehler.arbeit.load();
+    z.arbeitBehalten = g_zaehler.arbeitBehalten.load();
+    return z;
 }
 int FemPlGeteilteZerlegungTreffer() { return g_zerlegung.treffer; }
 void FemPlGeteilteZerlegungTrefferAddieren(int n) { g_zerlegung.treffer += n; }
@@ -794,6 +832,8 @@ bool arbeitAnlegen(Lauf& r) {
         } else {
             r.speicher = &g_speicher;
         }
+        // memory taken anew holds no factorisation
+        if (static_cast<int64_t>(r.speicher->arbeit.size()) != r.profil) r.speicher->zerlegung.gueltig = false;
         r.K = profil_flaeche(r.speicher->arbeit, r.profil);
     } catch (const std::bad_alloc&) {
         return false;
@@ -1011,17 +1051,24 @@ void ankerFedern(Lauf& r) {
 }
 
 // Keeps the factorisation of the first iteration for the next collective of the same plate: it
-// changes places with the kept one, whose memory the next iterations factorise into.
+// changes places with the kept one, whose memory the next iterations factorise into; the work
+// matrix then holds the factorisation kept so far, described by the plate and springs it was kept
+// with (when its memory keeps its size), and the kept one takes the springs of this iteration.
 void zerlegungMerken(Lauf& r) {
     GeteilteZerlegung& z = g_zerlegung;
+    FemPlGehalteneZerlegung zuvor;
+    if (z.gueltig && static_cast<int64_t>(z.K.size()) == r.profil)
+        zuvor = FemPlGehalteneZerlegung{true, z.nx, z.ny, z.dx, z.dy, z.E, z.t, z.nu, z.faktor, z.feder};
     z.gueltig = false;
     try {
         profil_flaeche(z.K, r.profil);
+        z.feder = r.gFeder;
     } catch (const std::bad_alloc&) {
         return;  // nothing kept: the next collective factorises its first iteration itself
     }
     std::swap(z.K, r.speicher->arbeit);
     r.K = r.speicher->arbeit.data();
+    r.speicher->zerlegung = std::move(zuvor);
     z.gueltig = true;
     z.nx = r.nx;
     z.ny = r.ny;
@@ -1034,9 +1081,73 @@ void zerlegungMerken(Lauf& r) {
     z.faktor = r.faktor;
 }
 
+// Whether a held factorisation is one of this solve's plate (the profile `groesse` long); its
+// springs then decide how many of its columns serve.
+bool gehaltenePasst(const Lauf& r, bool gueltig, int nx, int ny, double dx, double dy, double E, double t, double nu,
+                    const std::vector<double>& faktor, const std::vector<double>& feder, size_t groesse) {
+    return gueltig && nx == r.nx && ny == r.ny && dx == r.dx && dy == r.dy && E == r.e.E && t == r.e.t && nu == r.nu &&
+           static_cast<int64_t>(groesse) == r.profil && static_cast<int>(feder.size()) == r.ndof && faktor == r.faktor;
+}
+
+// The first equation (1-based) whose spring has other bits than the held one; ndof + 1 when none.
+int ersteAbweichung(const std::vector<double>& gehalten, const std::vector<double>& feder) {
+    const size_t n = std::min(gehalten.size(), feder.size());
+    for (size_t i = 0; i < n; ++i)
+        if (std::memcmp(&gehalten[i], &feder[i], sizeof(double)) != 0) return static_cast<int>(i) + 1;
+    return static_cast<int>(n) + 1;
+}
+
+// Counts a factorisation whose columns before `start` were kept.
+void zaehlen(const Lauf& r, int start) {
+    int64_t arbeit = 0, behalten = 0;
+    for (int j = 1; j <= r.ndof; ++j) {
+        const int64_t h = r.hoehe[static_cast<size_t>(j - 1)];
+        arbeit += h * h;
+        if (j < start) behalten += h * h;
+    }
+    ++g_zaehler.zerlegungen;
+    if (start > 1) ++g_zaehler.nachzerlegungen;
+    g_zaehler.spalten += r.ndof;
+    g_zaehler.spaltenBehalten += start - 1;
+    g_zaehler.arbeit += arbeit;
+    g_zaehler.arbeitBehalten += behalten;
+}
+
+// Factorises and solves the plate with the springs of this solve from the first column on which
+// a held factorisation of the plate is no longer that of these springs: the one in the work
+// matrix (the last solve's) or the kept one of the first iteration, whichever keeps more
+// columns (those of the kept one are copied into the work matrix first). Returns the error of
+// the factorisation, or -1 when no held one keeps a column (nothing done).
+int nachzerlegen(Lauf& r) {
+    if (!r.kontext.nachzerlegen) return -1;
+    const SkyKern kern = SkyKernStandard();
+    const FemPlGehalteneZerlegung& eigen = r.speicher->zerlegung;
+    int start = 1;
+    if (gehaltenePasst(r, eigen.gueltig, eigen.nx, eigen.ny, eigen.dx, eigen.dy, eigen.E, eigen.t, eigen.nu,
+                       eigen.faktor, eigen.feder, r.speicher->arbeit.size()))
+        start = SkyNachzerlegenAnfang(ersteAbweichung(eigen.feder, r.gFeder), kern);
+    const GeteilteZerlegung& z = g_zerlegung;
+    const double* kopie = nullptr;
+    if (z.K.data() != r.K &&
+        gehaltenePasst(r, z.gueltig, z.nx, z.ny, z.dx, z.dy, z.E, z.t, z.nu, z.faktor, z.feder, z.K.size())) {
+        const int s = SkyNachzerlegenAnfang(ersteAbweichung(z.feder, r.gFeder), kern);
+        if (s > start) {
+            start = s;
+            kopie = z.K.data();
+        }
+    }
+    if (start <= 1) return -1;
+    r.speicher->zerlegung.gueltig = false;
+    if (kopie) VekKopieren(kopie, r.K, r.A.adr[start - 1] - 1);
+    const int fehler = SkyNachzerlegenAus(r.K, r.platte, r.gFeder.data(), r.A.adr, r.ndof, start, r.gLoesung.data());
+    if (fehler == 0) zaehlen(r, start);
+    return fehler;
+}
+
 // One solve of the contact iteration; false on a singular system. The plate's stiffness with the
-// springs of this solve is factorised into the work matrix; the first iteration of a collective
-// whose plate has a kept factorisation solves on that one.
+// springs of this solve is factorised into the work matrix (from the first column on whose
+// springs differ from those of a factorisation held of the plate); the first iteration of a
+// collective whose plate has a kept factorisation solves on that one.
 bool loesen(Lauf& r, int it) {
     Arbeit& A = r.A;
     const bool zerlegt = it == 1 && r.geteilt;
@@ -1061,13 +1172,35 @@ bool loesen(Lauf& r, int it) {
             ++r.kontext.treffer;
         SkyRueckwaerts(g_zerlegung.K.data(), A.adr, r.gLoesung.data(), r.ndof);
     } else {
+        FemPlGehalteneZerlegung& gehalten = r.speicher->zerlegung;
         int fehler = 0;
         if (fixiert) {
+            gehalten.gueltig = false;
             VekKopieren(r.platte, r.K, static_cast<int>(r.profil));
             SkyFedernAddieren(r.K, r.gFeder.data(), A.adr, r.ndof);
             fehler = SkyLoesen(r.K, A.adr, r.gLoesung.data(), r.ndof);
+            if (fehler == 0) zaehlen(r, 1);
         } else {
-            fehler = SkyLoesenAus(r.K, r.platte, r.gFeder.data(), A.adr, r.gLoesung.data(), r.ndof);
+            // A refactorisation that fails (its pivots are those of the full one) is done anew
+            // in full; one that keeps nothing is not done.
+            fehler = nachzerlegen(r);
+            if (fehler != 0) {
+                gehalten.gueltig = false;
+                fehler = SkyLoesenAus(r.K, r.platte, r.gFeder.data(), A.adr, r.gLoesung.data(), r.ndof);
+                if (fehler == 0) zaehlen(r, 1);
+            }
+            if (fehler == 0) {
+                gehalten.gueltig = true;
+                gehalten.nx = r.nx;
+                gehalten.ny = r.ny;
+                gehalten.dx = r.dx;
+                gehalten.dy = r.dy;
+                gehalten.E = r.e.E;
+                gehalten.t = r.e.t;
+                gehalten.nu = r.nu;
+                gehalten.faktor = r.faktor;
+                gehalten.feder = r.gFeder;
+            }
         }
         if (fehler > 0) return false;
         if (it == 1 && r.kontext.merktZerlegung) zerlegungMerken(r);

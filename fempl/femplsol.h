@@ -143,13 +143,22 @@ void FemPlSystemBand(const FemPlSystem& s, int* kd, std::vector<double>* ab);
 // module state, a context of its own keeps them in `speicher` for the solves it runs one after
 // another. A solve beside others reads the plate's stiffness kept by the plain solves when it is
 // that of its plate.
+//
+// A contact iteration whose springs agree with those of a factorisation held from before (the
+// last solve's in the work matrix, or the kept one of the first iteration) in the first
+// equations keeps that factorisation's columns up to there and factorises only the later ones
+// (SkyNachzerlegenAus: the same bits as a full factorisation). `nachzerlegen` false factorises
+// every system in full (comparisons in tests and benchmarks); a context takes the setting of
+// FemPlNachzerlegungErlauben when it is made.
 struct FemPlProfilspeicher;
+bool FemPlNachzerlegungErlaubt();
 struct FemPlKontext {
     bool eigenerSpeicher = false;
     bool meldet = true;
     bool merktZerlegung = true;
     int treffer = 0;
     std::shared_ptr<FemPlProfilspeicher> speicher;  // with eigenerSpeicher: made by the first solve
+    bool nachzerlegen = FemPlNachzerlegungErlaubt();
     // The context of a solve beside others.
     static FemPlKontext nebenlaeufig() { return FemPlKontext{true, false, false, 0, nullptr}; }
 };
@@ -202,6 +211,22 @@ void FemPlGeteilteZerlegungVergessen();
 int FemPlGeteilteZerlegungTreffer();
 // Adds the uses counted by solves beside others, once they are done.
 void FemPlGeteilteZerlegungTrefferAddieren(int n);
+
+// Whether the contexts made from now on (also those the solver makes itself: FemPlRechnen
+// without a context, FemPlNebeneinanderRechnen) refactorise only the columns from the first
+// changed spring on; on by default (off: comparisons in tests and benchmarks).
+void FemPlNachzerlegungErlauben(bool ja);
+
+// Counts of the factorisations of the contact iterations since the start (tests and
+// benchmarks): all of them, those that kept columns of a factorisation held from before, the
+// columns of all of them and the columns kept, and the same weighted with the squares of the
+// column heights (about the work of a column's reduction).
+struct FemPlZerlegungsZaehler {
+    int64_t zerlegungen = 0, nachzerlegungen = 0;
+    int64_t spalten = 0, spaltenBehalten = 0;
+    int64_t arbeit = 0, arbeitBehalten = 0;
+};
+FemPlZerlegungsZaehler FemPlZerlegungsStand();
 
 // Marker value of a result block written for a collective that has no results.
 constexpr double FemPlUngueltig = -2e100;

@@ -788,3 +788,99 @@ TEST(FemPlSolver, BettungsanpassungZeilenweiseWieJeElement) {
         EXPECT_TRUE(std::any_of(neu.begin(), neu.end(), [](double b) { return b > 0.0; }));
     }
 }
+
+namespace {
+
+bool bitgleich(const std::vector<double>& a, const std::vector<double>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+// The collectives of the plates of the comparison cases for the refactorisation: the loads of
+// each scaled, and mirrored, so that the joint gapes at the start of the equations' order (there
+// the springs of lifted nodes stay zero from one iteration to the next, and the refactorisation
+// keeps the first columns) or at its end.
+std::vector<FemPlEingabe> nachzerlegungsKollektive() {
+    std::vector<FemPlEingabe> v;
+    for (const Fall& f : kFaelle)
+        for (const bool gespiegelt : {false, true})
+            for (const double faktor : {1.0, 0.7, 1.3}) {
+                FemPlEingabe e = eingabe(f);
+                if (gespiegelt)
+                    for (auto& x : f.gedreht ? e.knotenY : e.knotenX) x = (f.gedreht ? f.Ly : f.Lx) - x;
+                for (auto& l : e.linien) {
+                    l.p1i *= faktor;
+                    l.p1j *= 2.0 - faktor;
+                }
+                v.push_back(e);
+            }
+    return v;
+}
+
+// The contact iterations refactorise only from the first equation whose spring changed against a
+// factorisation held from before; the results are those of factorising every system in full, to
+// the bit. Whole solves with gaping joints, switching anchors and the bedding limit: each plate's
+// collectives one after another (the first iteration of the later ones solves on the kept
+// factorisation, their second refactorises the last factorisation of the collective before), and
+// a solve that copies its system out (its first iteration refactorises the kept factorisation of
+// the same springs), plain and with a context of its own. The refactorisation keeps columns.
+TEST(FemPlSolver, NachzerlegungWieVolleZerlegung) {
+    const std::vector<FemPlEingabe> kollektive = nachzerlegungsKollektive();
+    for (const bool eigenerSpeicher : {false, true}) {
+        std::vector<std::vector<double>> ergebnis[2];
+        FemPlZerlegungsZaehler stand[2][2];
+        for (const bool nach : {false, true}) {
+            FemPlGeteilteZerlegungVergessen();
+            FemPlKontext k;
+            k.eigenerSpeicher = eigenerSpeicher;
+            k.nachzerlegen = nach;
+            stand[nach][0] = FemPlZerlegungsStand();
+            for (size_t i = 0; i < kollektive.size(); ++i) {
+                FemPlLoesung L;
+                FemPlRechnen(k, kollektive[i], &L);
+                ergebnis[nach].push_back(ergebnisse(L));
+                if (i % 3 == 2) {
+                    FemPlSystem s;
+                    FemPlRechnen(k, kollektive[i], &L, &s);
+                    ergebnis[nach].push_back(ergebnisse(L));
+                }
+            }
+            stand[nach][1] = FemPlZerlegungsStand();
+        }
+        ASSERT_EQ(ergebnis[0].size(), ergebnis[1].size());
+        for (size_t i = 0; i < ergebnis[0].size(); ++i)
+            EXPECT_TRUE(bitgleich(ergebnis[1][i], ergebnis[0][i])) << i << " " << eigenerSpeicher;
+        EXPECT_EQ(stand[0][1].nachzerlegungen, stand[0][0].nachzerlegungen);
+        EXPECT_GT(stand[1][1].nachzerlegungen, stand[1][0].nachzerlegungen);
+        EXPECT_GT(stand[1][1].spaltenBehalten, stand[1][0].spaltenBehalten);
+        EXPECT_GT(stand[1][1].arbeitBehalten, stand[1][0].arbeitBehalten);
+        // Both runs factorise as often, the refactorisations counted among them.
+        EXPECT_EQ(stand[1][1].zerlegungen - stand[1][0].zerlegungen, stand[0][1].zerlegungen - stand[0][0].zerlegungen);
+    }
+    FemPlGeteilteZerlegungVergessen();
+}
+
+// Solves side by side take the setting when their contexts are made: with the refactorisation
+// switched off and on, the same bits, and only the second run refactorises.
+TEST(FemPlSolver, NachzerlegungNebeneinanderWieVolleZerlegung) {
+    const std::vector<FemPlEingabe> kollektive = nachzerlegungsKollektive();
+    std::vector<const FemPlEingabe*> zeiger;
+    for (const auto& e : kollektive) zeiger.push_back(&e);
+    std::vector<FemPlLoesung> loesungen[2];
+    int64_t nachzerlegungen[2] = {};
+    for (const bool nach : {false, true}) {
+        FemPlNachzerlegungErlauben(nach);
+        FemPlGeteilteZerlegungVergessen();
+        const int64_t vorher = FemPlZerlegungsStand().nachzerlegungen;
+        loesungen[nach] = FemPlNebeneinanderRechnen(zeiger, 3, true);
+        nachzerlegungen[nach] = FemPlZerlegungsStand().nachzerlegungen - vorher;
+    }
+    FemPlNachzerlegungErlauben(true);
+    ASSERT_EQ(loesungen[0].size(), loesungen[1].size());
+    for (size_t i = 0; i < loesungen[0].size(); ++i)
+        EXPECT_TRUE(bitgleich(ergebnisse(loesungen[1][i]), ergebnisse(loesungen[0][i]))) << i;
+    EXPECT_EQ(nachzerlegungen[0], 0);
+    EXPECT_GT(nachzerlegungen[1], 0);
+    FemPlGeteilteZerlegungVergessen();
+}
+
+}  // namespace
