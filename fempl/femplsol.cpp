@@ -1497,4 +1497,16 @@ void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk, const Fe
     if (status) *status = st;
 }
 
-TALP_MODULE_RESET(Fempl, "fempl/femplsol", FemPlGeteilteZerlegungVergessen)
+namespace {
+// The module's reset: the held factorisations forgotten, the refactorisation allowed again and
+// its counts from zero.
+void femplZuruecksetzen() {
+    FemPlGeteilteZerlegungVergessen();
+    g_nachzerlegen.store(true, std::memory_order_relaxed);
+    for (std::atomic<int64_t>* z : {&g_zaehler.zerlegungen, &g_zaehler.nachzerlegungen, &g_zaehler.spalten,
+                                    &g_zaehler.spaltenBehalten, &g_zaehler.arbeit, &g_zaehler.arbeitBehalten})
+        z->store(0, std::memory_order_relaxed);
+}
+}  // namespace
+
+TALP_MODULE_RESET(Fempl, "fempl/femplsol", femplZuruecksetzen)

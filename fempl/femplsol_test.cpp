@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fempl/femplsky.h"
+#include "platform/modulereset.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -884,3 +885,17 @@ TEST(FemPlSolver, NachzerlegungNebeneinanderWieVolleZerlegung) {
 }
 
 }  // namespace
+
+// The module's reset allows the refactorisation again and counts from zero, so that a test or a
+// run that switched it off leaves nothing behind.
+TEST(FemPlSolver, ZuruecksetzenErlaubtNachzerlegungWieder) {
+    FemPlNachzerlegungErlauben(false);
+    const std::vector<FemPlEingabe> kollektive = nachzerlegungsKollektive();
+    FemPlLoesung l;
+    FemPlRechnen(kollektive.front(), &l);  // whatever its status, it factorised
+    ASSERT_GT(FemPlZerlegungsStand().zerlegungen, 0);
+    talp::resetAllModuleState();
+    EXPECT_TRUE(FemPlNachzerlegungErlaubt());
+    EXPECT_EQ(FemPlZerlegungsStand().zerlegungen, 0);
+    EXPECT_EQ(FemPlZerlegungsStand().spaltenBehalten, 0);
+}
