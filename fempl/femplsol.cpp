@@ -239,16 +239,28 @@ struct AnkerOrt {
     double gewicht[4] = {0, 0, 0, 0};
 };
 
+}  // namespace
+
+// The plate a kept matrix belongs to: its mesh, its material and the stiffening factor of each
+// element.
+struct FemPlPlatte {
+    int nx = 0, ny = 0;
+    double dx = 0, dy = 0, E = 0, t = 0, nu = 0;
+    std::vector<double> faktor;
+    bool operator==(const FemPlPlatte&) const = default;
+};
+
+namespace {
+
 // The factorisation of the first iteration, shared by the collectives of one plate: the system
 // of the plate on full bedding without anchors depends on the mesh, the material, the bedding
 // modulus and the stiffening factors alone, not on the loads.
 struct GeteilteZerlegung {
     bool gueltig = false;
-    int nx = 0, ny = 0;
-    double dx = 0, dy = 0, E = 0, t = 0, nu = 0, cStrich = 0;
-    std::vector<double> faktor;  // stiffening factor of each element
-    std::vector<double> K;       // the factorised system
-    std::vector<double> feder;   // its springs, in equation order
+    FemPlPlatte zuPlatte;
+    double cStrich = 0;
+    std::vector<double> K;      // the factorised system
+    std::vector<double> feder;  // its springs, in equation order
     int treffer = 0;
 };
 GeteilteZerlegung g_zerlegung;
@@ -270,9 +282,7 @@ Zaehler g_zaehler;
 // taken anew).
 struct FemPlGehalteneZerlegung {
     bool gueltig = false;
-    int nx = 0, ny = 0;
-    double dx = 0, dy = 0, E = 0, t = 0, nu = 0;
-    std::vector<double> faktor;  // stiffening factor of each element
+    FemPlPlatte zuPlatte;
     std::vector<double> feder;
 };
 
@@ -286,9 +296,7 @@ struct FemPlProfilspeicher {
     FemPlGehalteneZerlegung zerlegung;  // what `arbeit` holds
     // The plate `platte` belongs to.
     bool gueltig = false;
-    int nx = 0, ny = 0;
-    double dx = 0, dy = 0, E = 0, t = 0, nu = 0;
-    std::vector<double> faktor;  // stiffening factor of each element
+    FemPlPlatte zuPlatte;
 };
 
 namespace {
@@ -755,7 +763,7 @@ struct Lauf {
     double* K = nullptr;                      // the matrix each iteration factorises
     double xr[4] = {}, yr[4] = {};            // corners of the reference element
     bool geteilt = false;                     // the first iteration takes the shared factorisation
-    std::vector<double> faktor;               // stiffening factors, kept for the shared factorisation
+    FemPlPlatte kennung;                      // the plate, to tell the kept matrices whose they are
     std::vector<char> aktiv;                  // per anchor: active in the last solve
     std::vector<double> gFeder, gLoesung;
     int status = FemPlStatusIteration;
@@ -921,18 +929,15 @@ void netzUebernehmen(Lauf& r) {
 
 // Whether the kept plate stiffness belongs to this plate: same mesh, material and stiffening.
 bool plattePasst(const Lauf& r, const FemPlProfilspeicher& s) {
-    return s.gueltig && s.nx == r.nx && s.ny == r.ny && s.dx == r.dx && s.dy == r.dy && s.E == r.e.E && s.t == r.e.t &&
-           s.nu == r.nu && static_cast<int64_t>(s.platte.size()) == r.profil &&
-           std::equal(s.faktor.begin(), s.faktor.end(), r.faktor.begin(), r.faktor.end());
+    return s.gueltig && static_cast<int64_t>(s.platte.size()) == r.profil && s.zuPlatte == r.kennung;
 }
 
 // Whether the kept factorisation belongs to this plate: same mesh, material, bedding and
 // stiffening, and no system to copy out.
 bool zerlegungPasst(const Lauf& r) {
     const GeteilteZerlegung& z = g_zerlegung;
-    return !r.system && z.gueltig && z.nx == r.nx && z.ny == r.ny && z.dx == r.dx && z.dy == r.dy && z.E == r.e.E &&
-           z.t == r.e.t && z.nu == r.nu && z.cStrich == r.cStrich && static_cast<int64_t>(z.K.size()) == r.profil &&
-           std::equal(z.faktor.begin(), z.faktor.end(), r.A.faktor, r.A.faktor + r.nele);
+    return !r.system && z.gueltig && z.cStrich == r.cStrich && static_cast<int64_t>(z.K.size()) == r.profil &&
+           z.zuPlatte == r.kennung;
 }
 
 // Assembly of the plate on full bedding: one reference element matrix, scaled by each element's
@@ -949,7 +954,7 @@ bool plattenAssemblieren(Lauf& r) {
     FemPlElementSteifigkeit(FemPlElementTypDKQ, r.xr, r.yr, r.e.E, r.nu, r.e.t, A.ke);
     FemPlMatrixUmpacken(A.ke, A.keZeile, 12);
     RealFuellen(A.last, 1, r.ndof, 0.0);
-    r.faktor.assign(A.faktor, A.faktor + r.nele);
+    r.kennung = FemPlPlatte{r.nx, r.ny, r.dx, r.dy, r.e.E, r.e.t, r.nu, {A.faktor, A.faktor + r.nele}};
     r.geteilt = zerlegungPasst(r);
     FemPlProfilspeicher& s = *r.speicher;
     if (r.speicher != &g_speicher && plattePasst(r, g_speicher)) {
@@ -971,14 +976,7 @@ bool plattenAssemblieren(Lauf& r) {
             SkyAssemblieren(K, A.adr, A.ke, A.freiheiten, 12);
         }
         s.gueltig = true;
-        s.nx = r.nx;
-        s.ny = r.ny;
-        s.dx = r.dx;
-        s.dy = r.dy;
-        s.E = r.e.E;
-        s.t = r.e.t;
-        s.nu = r.nu;
-        s.faktor = r.faktor;
+        s.zuPlatte = r.kennung;
         r.platte = K;
     }
     for (int el = 0; el < r.nele; ++el) {
@@ -1058,7 +1056,7 @@ void zerlegungMerken(Lauf& r) {
     GeteilteZerlegung& z = g_zerlegung;
     FemPlGehalteneZerlegung zuvor;
     if (z.gueltig && static_cast<int64_t>(z.K.size()) == r.profil)
-        zuvor = FemPlGehalteneZerlegung{true, z.nx, z.ny, z.dx, z.dy, z.E, z.t, z.nu, z.faktor, z.feder};
+        zuvor = FemPlGehalteneZerlegung{true, z.zuPlatte, z.feder};
     z.gueltig = false;
     try {
         profil_flaeche(z.K, r.profil);
@@ -1070,23 +1068,16 @@ void zerlegungMerken(Lauf& r) {
     r.K = r.speicher->arbeit.data();
     r.speicher->zerlegung = std::move(zuvor);
     z.gueltig = true;
-    z.nx = r.nx;
-    z.ny = r.ny;
-    z.dx = r.dx;
-    z.dy = r.dy;
-    z.E = r.e.E;
-    z.t = r.e.t;
-    z.nu = r.nu;
+    z.zuPlatte = r.kennung;
     z.cStrich = r.cStrich;
-    z.faktor = r.faktor;
 }
 
 // Whether a held factorisation is one of this solve's plate (the profile `groesse` long); its
 // springs then decide how many of its columns serve.
-bool gehaltenePasst(const Lauf& r, bool gueltig, int nx, int ny, double dx, double dy, double E, double t, double nu,
-                    const std::vector<double>& faktor, const std::vector<double>& feder, size_t groesse) {
-    return gueltig && nx == r.nx && ny == r.ny && dx == r.dx && dy == r.dy && E == r.e.E && t == r.e.t && nu == r.nu &&
-           static_cast<int64_t>(groesse) == r.profil && static_cast<int>(feder.size()) == r.ndof && faktor == r.faktor;
+bool gehaltenePasst(const Lauf& r, bool gueltig, const FemPlPlatte& platte, const std::vector<double>& feder,
+                    size_t groesse) {
+    return gueltig && static_cast<int64_t>(groesse) == r.profil && static_cast<int>(feder.size()) == r.ndof &&
+           platte == r.kennung;
 }
 
 // The first equation (1-based) whose spring has other bits than the held one; ndof + 1 when none.
@@ -1123,13 +1114,11 @@ int nachzerlegen(Lauf& r) {
     const SkyKern kern = SkyKernStandard();
     const FemPlGehalteneZerlegung& eigen = r.speicher->zerlegung;
     int start = 1;
-    if (gehaltenePasst(r, eigen.gueltig, eigen.nx, eigen.ny, eigen.dx, eigen.dy, eigen.E, eigen.t, eigen.nu,
-                       eigen.faktor, eigen.feder, r.speicher->arbeit.size()))
+    if (gehaltenePasst(r, eigen.gueltig, eigen.zuPlatte, eigen.feder, r.speicher->arbeit.size()))
         start = SkyNachzerlegenAnfang(ersteAbweichung(eigen.feder, r.gFeder), kern);
     const GeteilteZerlegung& z = g_zerlegung;
     const double* kopie = nullptr;
-    if (z.K.data() != r.K &&
-        gehaltenePasst(r, z.gueltig, z.nx, z.ny, z.dx, z.dy, z.E, z.t, z.nu, z.faktor, z.feder, z.K.size())) {
+    if (z.K.data() != r.K && gehaltenePasst(r, z.gueltig, z.zuPlatte, z.feder, z.K.size())) {
         const int s = SkyNachzerlegenAnfang(ersteAbweichung(z.feder, r.gFeder), kern);
         if (s > start) {
             start = s;
@@ -1191,14 +1180,7 @@ bool loesen(Lauf& r, int it) {
             }
             if (fehler == 0) {
                 gehalten.gueltig = true;
-                gehalten.nx = r.nx;
-                gehalten.ny = r.ny;
-                gehalten.dx = r.dx;
-                gehalten.dy = r.dy;
-                gehalten.E = r.e.E;
-                gehalten.t = r.e.t;
-                gehalten.nu = r.nu;
-                gehalten.faktor = r.faktor;
+                gehalten.zuPlatte = r.kennung;
                 gehalten.feder = r.gFeder;
             }
         }
