@@ -22,14 +22,11 @@
 #include <vector>
 
 #include "base/ibauteil.h"
-#include "foundation/modell/eingabedatei.h"
+#include "bench/bauteil.h"
 #include "foundation/rechnung/berechnung.h"
-#include "foundation/shell/verdrahtung.h"
 #include "listensatz/zavrender.h"
 #include "platform/gsu.h"
 #include "platform/heap.h"
-#include "platform/modulereset.h"
-#include "steel/profilgen.h"
 
 extern char** environ;
 
@@ -51,8 +48,7 @@ double sekunden(const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 
 // The work folder of a batch run as scripts/example.sh lays it out.
 void arbeitsordner(const fs::path& w) {
     fs::remove_all(w);
-    for (const char* d :
-         {"EXEC/7Q-TALP", "DATA", "TEMP", "BAUTEILE/einzelfundament-stuetze", "rechnung/DATA", "rechnung/TEMP"})
+    for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "BAUTEILE/einzelfundament-stuetze"})
         fs::create_directories(w / d);
     fs::copy(kQuelle / "foundation/exec/7Q-TALP", w / "EXEC/7Q-TALP", fs::copy_options::recursive);
     fs::copy(kQuelle / "data", w / "DATA", fs::copy_options::recursive);
@@ -104,18 +100,7 @@ void BM_BatchlaufGegenRechnung(benchmark::State& state) {
     // (the graphic mode of the batch run sets the same).
     platform::keepFreedMemory();
     const fs::path dir = w / "rechnung";
-    talp::resetAllModuleState();
-    ::setenv("DATA", (dir / "DATA").c_str(), 1);
-    ::setenv("TEMP", (dir / "TEMP").c_str(), 1);
-    Schreib_PROFIL_Datei((dir / "DATA" / "PROFIL").string(), PROFIL_Standardsaetze());
-    fs::copy_file(kQuelle / "data" / "NACH0057.DEF", dir / "NACH0057.DEF");
-    fs::copy_file(kQuelle / "examples/einzelfundament-stuetze/POS1.INP", dir / "POS1.INP");
-    Set_CurOb_Privat_Datapath(dir.c_str());
-    SetComponentPath((dir / "POS1").c_str());
-    Set_CurOb_Basicname("POS1");
-    TalpStartEinrichten();
-    SetDatensatzLesenErlaubt(1);
-    if (LadeDatensatz((dir / "POS1.INP").string()) != 0) {
+    if (!bench::bauteilLaden(dir, "examples/einzelfundament-stuetze/POS1.INP")) {
         state.SkipWithError("the input file cannot be read");
         return;
     }

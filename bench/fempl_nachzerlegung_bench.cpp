@@ -17,13 +17,10 @@
 #include <vector>
 
 #include "base/ibauteil.h"
+#include "bench/bauteil.h"
 #include "fempl/femplsol.h"
-#include "foundation/modell/eingabedatei.h"
 #include "foundation/rechnung/berechnung.h"
-#include "foundation/shell/verdrahtung.h"
 #include "platform/gsu.h"
-#include "platform/modulereset.h"
-#include "steel/profilgen.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "stuetzenfuss/fussseiten.h"
 
@@ -31,7 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kQuelle = TALP_QUELLBAUM;
 const fs::path kTemp = fs::temp_directory_path();
 
 double sekunden(clockid_t uhr) {
@@ -122,21 +118,7 @@ void BM_FemPlNachzerlegungPlatte(benchmark::State& state) {
 // threads as the machine has cores).
 void BM_FemPlNachzerlegungStuetzenfuss(benchmark::State& state) {
     const fs::path dir = kTemp / ("talp_nachzerlegung_bench." + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "DATA");
-    fs::create_directories(dir / "TEMP");
-    talp::resetAllModuleState();
-    ::setenv("DATA", (dir / "DATA").c_str(), 1);
-    ::setenv("TEMP", (dir / "TEMP").c_str(), 1);
-    Schreib_PROFIL_Datei((dir / "DATA" / "PROFIL").string(), PROFIL_Standardsaetze());
-    fs::copy_file(kQuelle / "data" / "NACH0057.DEF", dir / "NACH0057.DEF");
-    fs::copy_file(kQuelle / "examples" / "fussplatte" / "POS4.INP", dir / "POS4.INP");
-    Set_CurOb_Privat_Datapath(dir.c_str());
-    SetComponentPath((dir / "POS4").c_str());
-    Set_CurOb_Basicname("POS4");
-    TalpStartEinrichten();
-    SetDatensatzLesenErlaubt(1);
-    if (LadeDatensatz((dir / "POS4.INP").string()) != 0) {
+    if (!bench::bauteilLaden(dir, "examples/fussplatte/POS4.INP")) {
         state.SkipWithError("the input file cannot be read");
         return;
     }

@@ -14,12 +14,9 @@
 #include <string>
 
 #include "base/ibauteil.h"
-#include "foundation/modell/eingabedatei.h"
+#include "bench/bauteil.h"
 #include "foundation/rechnung/berechnung.h"
-#include "foundation/shell/verdrahtung.h"
 #include "platform/gsu.h"
-#include "platform/modulereset.h"
-#include "steel/profilgen.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "stuetzenfuss/fussseiten.h"
 
@@ -27,7 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kQuelle = TALP_QUELLBAUM;
 // Taken before a run sets TEMP to its own folder, which it removes at its end: a second
 // repetition would otherwise ask the temporary folder of a folder that is gone.
 const fs::path kTemp = fs::temp_directory_path();
@@ -41,21 +37,7 @@ double prozess_sekunden() {
 void BM_StuetzenfussAutoNetzGegenFest20(benchmark::State& state) {
     // A folder of this process: runs side by side (other work trees on the machine) keep apart.
     const fs::path dir = kTemp / ("talp_netz_bench." + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "DATA");
-    fs::create_directories(dir / "TEMP");
-    talp::resetAllModuleState();
-    ::setenv("DATA", (dir / "DATA").c_str(), 1);
-    ::setenv("TEMP", (dir / "TEMP").c_str(), 1);
-    Schreib_PROFIL_Datei((dir / "DATA" / "PROFIL").string(), PROFIL_Standardsaetze());
-    fs::copy_file(kQuelle / "data" / "NACH0057.DEF", dir / "NACH0057.DEF");
-    fs::copy_file(kQuelle / "examples" / "fussplatte" / "POS4.INP", dir / "POS4.INP");
-    Set_CurOb_Privat_Datapath(dir.c_str());
-    SetComponentPath((dir / "POS4").c_str());
-    Set_CurOb_Basicname("POS4");
-    TalpStartEinrichten();
-    SetDatensatzLesenErlaubt(1);
-    if (LadeDatensatz((dir / "POS4.INP").string()) != 0) {
+    if (!bench::bauteilLaden(dir, "examples/fussplatte/POS4.INP")) {
         state.SkipWithError("the input file cannot be read");
         return;
     }
