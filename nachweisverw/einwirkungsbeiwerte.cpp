@@ -3,6 +3,8 @@
 #include "nachweisverw/einwirkungsbeiwerte.h"
 #include "platform/hookregistry.h"
 
+#include <optional>
+
 #include "nachweisverw/nwbeiwrt.h"
 #include "platform/gsu.h"
 #include "platform/modulereset.h"
@@ -60,13 +62,17 @@ void Setze(double* p, double v) {
     if (p) *p = v;
 }
 
-int Keine(double* a, double* b, double* c, double* d) {
-    Setze(a, 0);
-    Setze(b, 0);
-    Setze(c, 0);
-    Setze(d, 0);
-    return 0;
+// The four factors to the outputs that are not null; r is passed on.
+int Gib(int r, double pl, double pa, double gs, double gi, double* psiLead, double* psi, double* gammaSup,
+        double* gammaInf) {
+    Setze(psiLead, pl);
+    Setze(psi, pa);
+    Setze(gammaSup, gs);
+    Setze(gammaInf, gi);
+    return r;
 }
+
+int Keine(double* a, double* b, double* c, double* d) { return Gib(0, 0, 0, 0, 0, a, b, c, d); }
 
 // The pair rule: no psi means no gamma and the other way round.
 int Paarregel(double* pl, double* pa, double* gs, double* gi) {
@@ -211,11 +217,7 @@ int Calc_Einwirkung_Beiwerte(const BEIWERT_ANFRAGE* anfrage, double* psiLead, do
         }
     }
     int r = Paarregel(&pl, &pa, &gs, &gi);
-    Setze(psiLead, pl);
-    Setze(psi, pa);
-    Setze(gammaSup, gs);
-    Setze(gammaInf, gi);
-    return r;
+    return Gib(r, pl, pa, gs, gi, psiLead, psi, gammaSup, gammaInf);
 }
 
 int Get_Einwirkung_Beiwerte(const BEIWERT_ANFRAGE* anfrage, double* psiLead, double* psi, double* gammaSup,
@@ -225,11 +227,7 @@ int Get_Einwirkung_Beiwerte(const BEIWERT_ANFRAGE* anfrage, double* psiLead, dou
     int r = Zustand().Einwirkung_Beiwerte_Hook ? Zustand().Einwirkung_Beiwerte_Hook(a, &pl, &pa, &gs, &gi)
                                                : Calc_Einwirkung_Beiwerte(a, &pl, &pa, &gs, &gi);
     if (r != 0) r = Paarregel(&pl, &pa, &gs, &gi);
-    Setze(psiLead, pl);
-    Setze(psi, pa);
-    Setze(gammaSup, gs);
-    Setze(gammaInf, gi);
-    return r;
+    return Gib(r, pl, pa, gs, gi, psiLead, psi, gammaSup, gammaInf);
 }
 
 // =============================================================================================
@@ -284,165 +282,98 @@ void Bereite_Brueckenlast_Beiwerte(Zeilen* z) {
     }
 }
 
-// Scheme 1 (G rows) and schemes 2/3 (A rows).
+constexpr double kEins[13] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+// What the variable actions of schemes 1 to 7 take: the psi of the leading action from L and of
+// the accompanying ones from B, by row index.
+struct Veraenderlich {
+    const double* L;
+    const double* B;
+    F4 temperatur;   // rows 110 and 111 whole
+    double g112[2];  // gamma sup and inf of row 112
+    double g[2];     // gamma sup and inf of rows 113 to 118 and 123 to 125
+};
+
+// Rows 110 to 118 and 123 to 125 of schemes 1 to 7.  Rows 113 to 118 and 123 to 125 take their psi
+// by the bridge kind, row 114 of a road bridge half the gamma.  Nothing for the other rows.
+std::optional<F4> Veraenderliche(const Zeilen& z, const Veraenderlich& v, int c) {
+    const int b = z.b;
+    const double* L = v.L;
+    const double* B = v.B;
+    const double gs = v.g[0], gi = v.g[1];
+    switch (c) {
+    case 110:
+    case 111:
+        return v.temperatur;
+    case 112:
+        return F4{L[11], B[11], v.g112[0], v.g112[1]};
+    case 113:
+    case 115:
+    case 116:
+    case 117:
+        return b == 0 ? F4{L[1], B[1], gs, gi} : Z;
+    case 114:
+        if (b == 1) return F4{L[0], B[0], gs, gi};
+        if (b == 2) return F4{L[5], B[5], gs, gi};
+        return F4{L[1], B[1], gs * 0.5, gi * 0.5};
+    case 118:
+        return b == 0 ? F4{L[0], B[0], gs, gi} : Z;
+    case 123:
+    case 124:
+    case 125:
+        return b == 2 ? F4{L[c - 123], B[c - 123], gs, gi} : Z;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Scheme 1 (G rows, leading psi 1, accompanying psi 0) and schemes 2/3 (A rows, leading psi 1
+// resp. 2, accompanying psi 2).
 F4 Schema123(const Zeilen& z, int schema, int c) {
-    const int b = z.b;
-    if (schema == 1) {
-        const double* G = z.G;
-        const double* p0 = z.psi0;
-        switch (c) {
-        case 101:
-        case 102:
-        case 103:
-            return {1, 1, G[0], G[1]};
-        case 104:
-            return {1, 1, G[2], G[3]};
-        case 105:
-        case 106:
-        case 126:
-        case 127:
-            return {1, 1, G[4], G[4]};
-        case 107:
-        case 108:
-            return {1, 1, G[5] * z.fS, 0};
-        case 109:
-        case 121:
-        case 122:
-            return Z;
-        case 110:
-        case 111:
-            return {1, z.T, G[8] * z.fT, G[9] * z.fT};
-        case 112:
-            return {1, p0[11], G[10], G[11]};
-        case 113:
-        case 115:
-        case 116:
-        case 117:
-            return b == 0 ? F4{1, p0[1], G[6], G[7]} : Z;
-        case 114:
-            if (b == 1) return {1, p0[0], G[6], G[7]};
-            if (b == 2) return {1, p0[5], G[6], G[7]};
-            return {1, p0[1], G[6] * 0.5, G[7] * 0.5};
-        case 118:
-            return b == 0 ? F4{1, p0[0], G[6], G[7]} : Z;
-        case 119:
-            return {0, 0, G[6], G[7]};
-        case 120:
-            return {0, 0, G[10], G[10]};
-        case 123:
-        case 124:
-        case 125:
-            return b == 2 ? F4{1, p0[c - 123], G[6], G[7]} : Z;
-        default:
-            return {0, 0, 1.5, 1};
-        }
-    }
-    const double* A = z.A;
-    const double* L = schema == 2 ? z.psi1 : z.psi2;
-    const double* B = z.psi2;
+    const double* g = schema == 1 ? z.G : z.A;
+    const double* L = schema == 1 ? kEins : schema == 2 ? z.psi1 : z.psi2;
+    const double* B = schema == 1 ? z.psi0 : z.psi2;
+    const double tl = schema == 1 ? 1 : L[12];
+    const double tb = schema == 1 ? z.T : B[12];
+    const Veraenderlich v{L, B, {tl, tb, g[8] * z.fT, g[9] * z.fT}, {g[10], g[11]}, {g[6], g[7]}};
+    if (std::optional<F4> r = Veraenderliche(z, v, c)) return *r;
     switch (c) {
     case 101:
     case 102:
     case 103:
-        return {1, 1, A[0], A[1]};
+        return {1, 1, g[0], g[1]};
     case 104:
-        return {1, 1, A[2], A[3]};
+        return {1, 1, g[2], g[3]};
     case 105:
     case 106:
     case 126:
     case 127:
-        return {1, 1, A[4], A[4]};
+        return {1, 1, g[4], g[4]};
     case 107:
     case 108:
-        return {1, 1, A[5] * z.fS, 0};
+        return {1, 1, g[5] * z.fS, 0};
     case 109:
     case 121:
     case 122:
         return Z;
-    case 110:
-    case 111:
-        return {L[12], B[12], A[8] * z.fT, A[9] * z.fT};
-    case 112:
-        return {L[11], B[11], A[10], A[11]};
-    case 113:
-    case 115:
-    case 116:
-    case 117:
-        return b == 0 ? F4{L[1], B[1], A[6], A[7]} : Z;
-    case 114:
-        if (b == 1) return {L[0], B[0], A[6], A[7]};
-        if (b == 2) return {L[5], B[5], A[6], A[7]};
-        return {L[1], B[1], A[6] * 0.5, A[7] * 0.5};
-    case 118:
-        return b == 0 ? F4{L[0], B[0], A[6], A[7]} : Z;
     case 119:
-        return schema == 2 ? F4{0, 0, A[10], A[10]} : F4{1, 1, A[10], A[10]};
+        if (schema == 1) return {0, 0, g[6], g[7]};
+        return schema == 2 ? F4{0, 0, g[10], g[10]} : F4{1, 1, g[10], g[10]};
     case 120:
-        return schema == 2 ? F4{1, 1, A[10], A[10]} : F4{0, 0, A[10], A[10]};
-    case 123:
-    case 124:
-    case 125:
-        return b == 2 ? F4{L[c - 123], B[c - 123], A[6], A[7]} : Z;
+        return schema == 2 ? F4{1, 1, g[10], g[10]} : F4{0, 0, g[10], g[10]};
     default:
-        return schema == 2 ? F4{0, 0, 1.5, 1} : F4{1, 1, 1.5, 1};
+        return schema == 3 ? F4{1, 1, 1.5, 1} : F4{0, 0, 1.5, 1};
     }
 }
 
-F4 Schema4(const Zeilen& z, int c) {
-    const int b = z.b;
-    const double* p0 = z.psi0;
-    switch (c) {
-    case 101:
-    case 102:
-    case 103:
-    case 104:
-    case 127:
-        return {1, 1, 1, 1};
-    case 105:
-    case 126:
-        return {1, 1, z.vsup[0], z.vinf[0]};
-    case 106:
-        return {1, 1, z.vsup[1], z.vinf[1]};
-    case 107:
-        return {1, 1, 1, 0};
-    case 108:
-    case 120:
-    case 121:
-    case 122:
-        return Z;
-    case 109:
-    case 119:
-        return {1, 1, 0, 0};
-    case 110:
-    case 111:
-        return {1, z.U, 1, 0};
-    case 112:
-        return {1, p0[11], 1, 0};
-    case 113:
-    case 115:
-    case 116:
-    case 117:
-        return b == 0 ? F4{1, p0[1], 1, 0} : Z;
-    case 114:
-        if (b == 1) return {1, p0[0], 1, 0};
-        if (b == 2) return {1, p0[5], 1, 0};
-        return {1, p0[1], 0.5, 0};
-    case 118:
-        return b == 0 ? F4{1, p0[0], 1, 0} : Z;
-    case 123:
-    case 124:
-    case 125:
-        return b == 2 ? F4{1, p0[c - 123], 1, 0} : Z;
-    default:
-        return {1, 1, 1, 1};
-    }
-}
-
-// Schemes 5, 6, 7 (and 8 on top of 7).
-F4 Schema567(const Zeilen& z, int schema, int satz, int c) {
-    const int b = z.b;
-    const double* L = schema == 5 ? z.psi1 : schema == 6 ? z.psi1n : z.psi2;
-    const double* B = schema == 5 ? z.psi2 : schema == 6 ? z.psi1 : z.psi2;
+// Schemes 4 to 7 (and 8 on top of 7): gamma 1 and 0 for the variable actions.  Scheme 4 takes the
+// leading psi 1, the accompanying psi 0 and the prestress factors of the block; schemes 5 to 7
+// those of their prestress set (set 1: factors 1).
+F4 Schema4bis7(const Zeilen& z, int schema, int satz, int c) {
+    const double* L = schema == 4 ? kEins : schema == 5 ? z.psi1 : schema == 6 ? z.psi1n : z.psi2;
+    const double* B = schema == 4 ? z.psi0 : schema == 6 ? z.psi1 : z.psi2;
+    const F4 temperatur = schema == 4 ? F4{1, z.U, 1, 0} : F4{L[12], B[12], 1, 0};
+    if (std::optional<F4> r = Veraenderliche(z, {L, B, temperatur, {1, 0}, {1, 0}}, c)) return *r;
     double P0 = satz == 0 ? z.vsup[0] : 1, P1 = satz == 0 ? z.vsup[1] : 1;
     double Q0 = satz == 0 ? z.vinf[0] : 1, Q1 = satz == 0 ? z.vinf[1] : 1;
     switch (c) {
@@ -460,33 +391,14 @@ F4 Schema567(const Zeilen& z, int schema, int satz, int c) {
     case 107:
         return {1, 1, 1, 0};
     case 108:
-    case 109:
     case 120:
     case 121:
     case 122:
         return Z;
-    case 110:
-    case 111:
-        return {L[12], B[12], 1, 0};
-    case 112:
-        return {L[11], B[11], 1, 0};
-    case 113:
-    case 115:
-    case 116:
-    case 117:
-        return b == 0 ? F4{L[1], B[1], 1, 0} : Z;
-    case 114:
-        if (b == 1) return {L[0], B[0], 1, 0};
-        if (b == 2) return {L[5], B[5], 1, 0};
-        return {L[1], B[1], 0.5, 0};
-    case 118:
-        return b == 0 ? F4{L[0], B[0], 1, 0} : Z;
+    case 109:
+        return schema == 4 ? F4{1, 1, 0, 0} : Z;
     case 119:
         return schema == 7 ? Z : F4{1, 1, 0, 0};
-    case 123:
-    case 124:
-    case 125:
-        return b == 2 ? F4{L[c - 123], B[c - 123], 1, 0} : Z;
     default:
         return {1, 1, 1, 1};
     }
@@ -531,11 +443,10 @@ F4 Schema9(const Zeilen& z, int c) {
     }
 }
 
-F4 Schema10(const Zeilen& z, int c) {
-    const int b = z.b;
-    if (b == 1) return Z;
+// Rows 101 to 107, 110, 111, 126 and 127 of schemes 10 and 11: the prestress factors of the block,
+// the leading psi 1 as both psi of the temperature rows.  Nothing for the other rows.
+std::optional<F4> Schema10und11(const Zeilen& z, int c) {
     const double* p1 = z.psi1;
-    const double* p2 = z.psi2;
     switch (c) {
     case 101:
     case 102:
@@ -543,13 +454,28 @@ F4 Schema10(const Zeilen& z, int c) {
     case 104:
     case 107:
     case 127:
-        return {1, 1, 1, 1};
+        return F4{1, 1, 1, 1};
     case 105:
-        return {1, 1, z.vsup[0], z.vsup[0]};
+        return F4{1, 1, z.vsup[0], z.vsup[0]};
     case 106:
-        return {1, 1, z.vsup[1], z.vsup[1]};
+        return F4{1, 1, z.vsup[1], z.vsup[1]};
     case 126:
-        return {1, 1, z.vsup[0], z.vinf[0]};
+        return F4{1, 1, z.vsup[0], z.vinf[0]};
+    case 110:
+    case 111:
+        return F4{p1[12], p1[12], 1, 1};
+    default:
+        return std::nullopt;
+    }
+}
+
+F4 Schema10(const Zeilen& z, int c) {
+    const int b = z.b;
+    if (b == 1) return Z;
+    if (std::optional<F4> r = Schema10und11(z, c)) return *r;
+    const double* p1 = z.psi1;
+    const double* p2 = z.psi2;
+    switch (c) {
     case 108:
     case 109:
     case 119:
@@ -557,9 +483,6 @@ F4 Schema10(const Zeilen& z, int c) {
     case 121:
     case 122:
         return Z;
-    case 110:
-    case 111:
-        return {p1[12], p1[12], 1, 1};
     case 112:
         return {p1[11], p2[11], 1, 0};
     case 113:
@@ -582,24 +505,8 @@ F4 Schema10(const Zeilen& z, int c) {
 
 F4 Schema11(const Zeilen& z, int c) {
     if (z.b == 1) return Z;
-    const double* p1 = z.psi1;
+    if (std::optional<F4> r = Schema10und11(z, c)) return *r;
     switch (c) {
-    case 101:
-    case 102:
-    case 103:
-    case 104:
-    case 107:
-    case 127:
-        return {1, 1, 1, 1};
-    case 105:
-        return {1, 1, z.vsup[0], z.vsup[0]};
-    case 106:
-        return {1, 1, z.vsup[1], z.vsup[1]};
-    case 126:
-        return {1, 1, z.vsup[0], z.vinf[0]};
-    case 110:
-    case 111:
-        return {p1[12], p1[12], 1, 1};
     case 121:
     case 123:
         return {1, 1, 1, 0};
@@ -738,15 +645,13 @@ void Get_Brueckenlast_Beiwerte(int nachweistyp, int c, const int* optionen, doub
         r = Schema123(z, w.schema, c);
         break;
     case 4:
-        r = Schema4(z, c);
-        break;
     case 5:
     case 6:
     case 7:
-        r = Schema567(z, w.schema, w.satz, c);
+        r = Schema4bis7(z, w.schema, w.satz, c);
         break;
     case 8:
-        r = c == 101 ? Z : c == 106 ? F4{1, 1, 0, 0} : Schema567(z, 7, 1, c);
+        r = c == 101 ? Z : c == 106 ? F4{1, 1, 0, 0} : Schema4bis7(z, 7, 1, c);
         break;
     case 9:
         r = Schema9(z, c);
