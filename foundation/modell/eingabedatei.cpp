@@ -100,10 +100,20 @@ public:
     // cannot hold that many entries of at least `bytes` bytes each.
     void anzahl(int& n, long bytes, double seit = kImmer, double standard = 0.0) {
         i(n, seit, standard);
-        if (ok() && lesen_ && !AnzahlMoeglich(DatenEingabe(), n, bytes, kMaxListeOhneGroesse)) {
-            zustand().lesefehler = "Anzahl " + std::to_string(n) + " unmöglich";
-            fehler();
-        }
+        if (ok() && lesen_) moeglich(n, bytes);
+    }
+    // The same for a count of which a negative value, like 0, means no list.
+    void anzahlOderKeine(int& n, long bytes, double seit = kImmer, double standard = 0.0) {
+        i(n, seit, standard);
+        if (ok() && lesen_ && n > 0) moeglich(n, bytes);
+    }
+    // Whether the rest of the file can hold n entries of at least `bytes` bytes each (where its
+    // size is unknown, no more than `grenze`); the failure is recorded otherwise.
+    bool moeglich(int n, long bytes, long long grenze = kMaxListeOhneGroesse) {
+        if (AnzahlMoeglich(DatenEingabe(), n, bytes, grenze)) return true;
+        zustand().lesefehler = "Anzahl " + std::to_string(n) + " unmöglich";
+        fehler();
+        return false;
     }
     void zeile() {
         if (!ok() || lesen_) return;
@@ -159,11 +169,7 @@ void param(Feldgang& g, PARAM& p) {
     g.i(p.Grenzwerte.Wert2, 2.53, 0);
     for (int k = 0; k < 6; ++k) g.d(p.Grenzwerte.Grenze[k], 2.53, (k % 2) ? 99.0 : -99.0);
     int n = static_cast<int>(p.Farbe.size());
-    g.i(n, 2.53, -1);
-    if (g.ok() && g.lesen() && n > 0 && !AnzahlMoeglich(DatenEingabe(), n, 4, kMaxListeOhneGroesse)) {
-        zustand().lesefehler = "Anzahl " + std::to_string(n) + " unmöglich";
-        g.fehler();
-    }
+    g.anzahlOderKeine(n, 4, 2.53, -1);
     if (g.ok() && g.lesen()) {
         if (n < 0) {
             p.FarbAnzahl = 5;  // the table stays as it is
@@ -209,10 +215,7 @@ void platte(Feldgang& g, PLATTE& p) {
     g.d(p.PlatteBx);
     g.d(p.PlatteBy);
     int n = p.UmrissAnzahl();
-    if (g.lesen())
-        g.anzahl(n, 4);  // two doubles of at least two bytes each
-    else
-        g.i(n);
+    g.anzahl(n, 4);  // two doubles of at least two bytes each
     if (g.ok() && g.lesen()) {
         p.UmrissX.assign(n, 0.0);
         p.UmrissY.assign(n, 0.0);
@@ -236,10 +239,7 @@ void platte(Feldgang& g, PLATTE& p) {
 
     g.i(p.SchnittLage);
     n = static_cast<int>(p.Schnitte.size());
-    if (g.lesen())
-        g.anzahl(n, 10);  // four doubles and an int
-    else
-        g.i(n);
+    g.anzahl(n, 10);  // four doubles and an int
     if (g.ok() && g.lesen()) {
         p.Schnitte.assign(n, BIEGESCHNITT{});
     }
@@ -284,16 +284,7 @@ void platte(Feldgang& g, PLATTE& p) {
 
     g.i(p.Schubbemessung, 2.52, 0);
     n = static_cast<int>(p.Schubschnitte.size());
-    if (g.lesen() && AktuelleDatenversion() >= 2.52) {
-        // A negative count has always been read as no section.
-        g.i(n, 2.52, 0);
-        if (g.ok() && n > 0 && !AnzahlMoeglich(DatenEingabe(), n, 8, kMaxListeOhneGroesse)) {
-            zustand().lesefehler = "Anzahl " + std::to_string(n) + " unmöglich";
-            g.fehler();
-        }
-    } else {
-        g.i(n, 2.52, 0);
-    }
+    g.anzahlOderKeine(n, 8, 2.52, 0);  // a negative count has always been read as no section
     if (g.ok() && g.lesen() && n > 0) p.Schubschnitte.assign(n, SCHUBSCHNITTLAGE{});
     for (int k = 0; k < n && g.ok(); ++k) {
         SCHUBSCHNITTLAGE& s = p.Schubschnitte[k];
@@ -556,10 +547,7 @@ int bewwahl(bool lesen, BEWEHRUNGSWAHL& w) {
         if (lesen) {
             // Every position takes at least one field of two bytes: a count beyond what the rest
             // of the file can hold (or, where its size is unknown, beyond 65536) is damage.
-            if (!AnzahlMoeglich(DatenEingabe(), n, 2, 65536)) {
-                zustand().lesefehler = "Anzahl " + std::to_string(n) + " unmöglich";
-                return 1;
-            }
+            if (!g.moeglich(n, 2, 65536)) return 1;
             std::vector<BEWWAHLPOS> reihen(n);
             liste(n, reihen.data());
             for (int k = 0; k < n && k < 15; ++k) w.Reihen[k] = reihen[k];
