@@ -151,21 +151,34 @@ struct Masken {
     int* ziel = nullptr;
 };
 
-template <class H>
-void LinExtr(Op op, const Lin_Result_Block* src, int srcCol, int n, const Extr_Result_Block* dst, int dstRow,
-             int dstCol, double f1, double f2, Masken m, H h) {
+// The walk over the rows of a source (plain or extreme-value) onto an extreme-value destination
+// from dstRow on, the same for both kernels: rows a mask leaves out and rows beyond the
+// destination are passed over, a masked Alt starts by Init a row the destination mask has not
+// flagged yet, and the destination mask takes up the rows of the source mask.  zeile(i, op, minZ,
+// maxZ) writes source row i with the row's operation into the min and max parts of its
+// destination row.
+template <class Q, class Z>
+void ExtrZeilen(Op op, const Q* src, int srcCol, int n, const Extr_Result_Block* dst, int dstRow, int dstCol, Masken m,
+                Z zeile) {
     if (!src || !src->values || src->rows <= 0 || n <= 0 || srcCol < 0 || !ZielGueltig(dst, dstCol)) return;
     if (m.maskiert && !m.quelle) return;
-    const bool kurz = op == Op::Add && f2 == 0.0;
     for (int i = 0; i < src->rows; ++i) {
         if (m.maskiert && m.quelle[i] == 0) continue;
         const int r = dstRow + i;
         if (r < 0 || r >= dst->rows) continue;
-        const double* x = src->values + static_cast<std::ptrdiff_t>(i) * src->stride + srcCol;
-        double* minZ = ExtrTeil(dst, r, dst->minOffset, dstCol);
-        double* maxZ = ExtrTeil(dst, r, dst->maxOffset, dstCol);
         Op zeilenOp = op;
         if (m.maskiert && op == Op::Alt && m.ziel && m.ziel[i] == 0) zeilenOp = Op::Init;
+        zeile(i, zeilenOp, ExtrTeil(dst, r, dst->minOffset, dstCol), ExtrTeil(dst, r, dst->maxOffset, dstCol));
+        if (m.maskiert && m.ziel) m.ziel[i] = (op == Op::Init) ? m.quelle[i] : (m.ziel[i] | m.quelle[i]);
+    }
+}
+
+template <class H>
+void LinExtr(Op op, const Lin_Result_Block* src, int srcCol, int n, const Extr_Result_Block* dst, int dstRow,
+             int dstCol, double f1, double f2, Masken m, H h) {
+    const bool kurz = op == Op::Add && f2 == 0.0;
+    ExtrZeilen(op, src, srcCol, n, dst, dstRow, dstCol, m, [&](int i, Op zeilenOp, double* minZ, double* maxZ) {
+        const double* x = src->values + static_cast<std::ptrdiff_t>(i) * src->stride + srcCol;
         for (int j = 0; j < n; ++j) {
             if (kurz) {
                 // Factor 2 is 0: the contribution goes to one side only.
@@ -179,33 +192,22 @@ void LinExtr(Op op, const Lin_Result_Block* src, int srcCol, int n, const Extr_R
             LinKand(x, j, f1, f2, &kMax, &kMin);
             Teilzeile(zeilenOp, minZ, maxZ, n, i, j, kMax, kMin, h);
         }
-        if (m.maskiert && m.ziel) m.ziel[i] = (op == Op::Init) ? m.quelle[i] : (m.ziel[i] | m.quelle[i]);
-    }
+    });
 }
 
 template <class H>
 void ExtrExtr(Op op, const Extr_Result_Block* src, int srcCol, int n, const Extr_Result_Block* dst, int dstRow,
               int dstCol, double f1, double f2, Masken m, H h) {
-    if (!src || !src->values || src->rows <= 0 || n <= 0 || srcCol < 0 || !ZielGueltig(dst, dstCol)) return;
-    if (m.maskiert && !m.quelle) return;
-    for (int i = 0; i < src->rows; ++i) {
-        if (m.maskiert && m.quelle[i] == 0) continue;
-        const int r = dstRow + i;
-        if (r < 0 || r >= dst->rows) continue;
+    ExtrZeilen(op, src, srcCol, n, dst, dstRow, dstCol, m, [&](int i, Op zeilenOp, double* minZ, double* maxZ) {
         const double* sMin = ExtrTeil(src, i, src->minOffset, srcCol);
         const double* sMax = ExtrTeil(src, i, src->maxOffset, srcCol);
-        double* minZ = ExtrTeil(dst, r, dst->minOffset, dstCol);
-        double* maxZ = ExtrTeil(dst, r, dst->maxOffset, dstCol);
-        Op zeilenOp = op;
-        if (m.maskiert && op == Op::Alt && m.ziel && m.ziel[i] == 0) zeilenOp = Op::Init;
         for (int j = 0; j < n; ++j) {
             Kand kMax, kMin;
             ExtrKand(sMax + static_cast<std::size_t>(n) * j, sMin + static_cast<std::size_t>(n) * j, j, f1, f2, &kMax,
                      &kMin);
             Teilzeile(zeilenOp, minZ, maxZ, n, i, j, kMax, kMin, h);
         }
-        if (m.maskiert && m.ziel) m.ziel[i] = (op == Op::Init) ? m.quelle[i] : (m.ziel[i] | m.quelle[i]);
-    }
+    });
 }
 
 Masken Maske(const int* q, int* z) { return Masken{true, q, z}; }
