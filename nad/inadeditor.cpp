@@ -177,6 +177,19 @@ struct EC2Seite {
         feld(area, x, yy, v, fmt, zustand ? zustand : aktiv());
         if (*nach) text(area, x + 48, yy, nach, kKleinFont);
     }
+    // A value row whose explanation goes on in further lines of column 3.
+    void erklaert(const char* haupt, const char* index, double* v, const char* fmt,
+                  std::initializer_list<const char*> erl, int* zustand = nullptr) {
+        const char* const* z = erl.begin();
+        wert(haupt, index, v, fmt, 96, "", *z, zustand);
+        for (++z; z != erl.end(); ++z) zeile(12, "", "", *z);
+    }
+    // In place of a value: the symbol and the reference to the national annex.
+    void naDe(const char* haupt, const char* index) {
+        zeile(18, "", "", "");
+        symbol(area, 55, y - 18, haupt, index);
+        text(area, 90, y - 18, "s. NA-DE", kKleinFont);
+    }
     // Art of the national-mode variant of a choice group.
     enum National { KEINE, BALKEN, WAND };
     // A choice group of two rows; wortZustand null: the items follow the page's edit state.
@@ -257,33 +270,27 @@ struct EC2Fuellung {
     // 3.1.6 (1)P: reduction of the compressive strength.
     void betondruckfestigkeit() {
         p.klausel("3.1.6 (1)P", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
-        p.wert("\xBA", "cc", &e->alpha_cc, "%5.2f", 96, "", "Abminderungsbeiwert für die");
-        p.zeile(12, "", "", "Betondruckfestigkeit");
+        p.erklaert("\xBA", "cc", &e->alpha_cc, "%5.2f", {"Abminderungsbeiwert für die", "Betondruckfestigkeit"});
     }
     // 3.1.6 (2)P and 11.3.5: tensile strength, lightweight concrete.
     void zugfestigkeitUndLeichtbeton() {
         p.klausel("3.1.6 (2)P", "");
-        p.wert("\xBA", "ct", &e->alpha_ct, "%5.2f", 96, "", "Abminderungsbeiwert für die");
-        p.zeile(12, "", "", "Betonzugfestigkeit");
+        p.erklaert("\xBA", "ct", &e->alpha_ct, "%5.2f", {"Abminderungsbeiwert für die", "Betonzugfestigkeit"});
 
         p.klausel("11.3.5 (1)", "");
-        p.wert("\xBA", "lcc", &e->alpha_lcc, "%5.2f", 96, "", "Abminderungsbeiwert für die");
-        p.zeile(12, "", "", "Betondruckfestigkeit bei");
-        p.zeile(12, "", "", "Leichtbeton");
+        p.erklaert("\xBA", "lcc", &e->alpha_lcc, "%5.2f",
+                   {"Abminderungsbeiwert für die", "Betondruckfestigkeit bei", "Leichtbeton"});
         p.klausel("11.3.5 (2)", "");
-        p.wert("\xBA", "lct", &e->alpha_lct, "%5.2f", 96, "", "Abminderungsbeiwert für die");
-        p.zeile(12, "", "", "Betonzugfestigkeit bei");
-        p.zeile(12, "", "", "Leichtbeton");
+        p.erklaert("\xBA", "lct", &e->alpha_lct, "%5.2f",
+                   {"Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "Leichtbeton"});
     }
     // 12.3.1 (1): strengths of plain concrete.
     void unbewehrterBetonFestigkeit() {
         p.klausel("12.3.1 (1)", "");
-        p.wert("\xBA", "cc,pl", &e->alpha_cc_pl, "%5.2f", 96, "", "Abminderungsbeiwert für die");
-        p.zeile(12, "", "", "Betondruckfestigkeit bei");
-        p.zeile(12, "", "", "unbewehrtem Beton");
-        p.wert("\xBA", "ct,pl", &e->alpha_ct_pl, "%5.2f", 96, "", "Abminderungsbeiwert für die");
-        p.zeile(12, "", "", "Betonzugfestigkeit bei");
-        p.zeile(12, "", "", "unbewehrtem Beton");
+        p.erklaert("\xBA", "cc,pl", &e->alpha_cc_pl, "%5.2f",
+                   {"Abminderungsbeiwert für die", "Betondruckfestigkeit bei", "unbewehrtem Beton"});
+        p.erklaert("\xBA", "ct,pl", &e->alpha_ct_pl, "%5.2f",
+                   {"Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "unbewehrtem Beton"});
     }
     // 4.4.1.2 and 4.4.1.3: concrete cover by exposure class, additions and allowance.
     void betondeckung() {
@@ -307,23 +314,20 @@ struct EC2Fuellung {
             if (i == 1) p.zeile(12, "", "", "Sicherheitselement [cm]");
         }
         p.klausel("4.4.1.2 (7)", "");
-        p.wert(
+        p.erklaert(
             "\xA3"
             "c",
-            "dur,st", &e->dc_dur_st, "%5.2f", 96, "", "Mindestbetondeckung: Verwendung");
-        p.zeile(12, "", "", "von rostfreiem Stahl [cm]");
+            "dur,st", &e->dc_dur_st, "%5.2f", {"Mindestbetondeckung: Verwendung", "von rostfreiem Stahl [cm]"});
         p.klausel("4.4.1.2 (8)", "");
-        p.wert(
+        p.erklaert(
             "\xA3"
             "c",
-            "dur,add", &e->dc_dur_add, "%5.2f", 96, "", "Mindestbetondeckung: Beton mit");
-        p.zeile(12, "", "", "zusätzlichem Schutz [cm]");
+            "dur,add", &e->dc_dur_add, "%5.2f", {"Mindestbetondeckung: Beton mit", "zusätzlichem Schutz [cm]"});
         p.klausel("4.4.1.3 (1)P", "Vorhaltemaß");
-        p.wert(
+        p.erklaert(
             "\xA3"
             "c",
-            "dev", &e->dc_dev, "%5.2f", 96, "", "Vorhaltemaß für die");
-        p.zeile(12, "", "", "Betondeckung [cm]");
+            "dev", &e->dc_dev, "%5.2f", {"Vorhaltemaß für die", "Betondeckung [cm]"});
     }
     // 5.5 (4): linear-elastic analysis with limited redistribution.
     void umlagerung() {
@@ -340,9 +344,7 @@ struct EC2Fuellung {
     void schlankheit() {
         p.klausel("5.8.3.1 (1)", "Grenzwerte der Schlankheit für", "Einzeldruckglieder");
         if (p.national) {
-            p.zeile(18, "", "", "");
-            symbol(area, 55, p.y - 18, "\xC5", "lim");
-            text(area, 90, p.y - 18, "s. NA-DE", kKleinFont);
+            p.naDe("\xC5", "lim");
         } else {
             p.bild("NAD_Func8.bmp");
             p.wahl("\xC5", "lim", &e->Wahl_lambda_lim, &e->lambda_lim, "%5.2f", "= Funktion von x", "   x    ");
@@ -410,9 +412,7 @@ struct EC2Fuellung {
     void unbewehrterBetonQuerkraft() {
         p.klausel("12.6.3 (2)", "Querkraftbemesung, Bauteile aus", "unbewehrtem Beton");
         if (p.national) {
-            p.zeile(18, "", "", "");
-            symbol(area, 55, p.y - 18, "k", "p");
-            text(area, 90, p.y - 18, "s. NA-DE", kKleinFont);
+            p.naDe("k", "p");
         } else {
             p.wert("k", "p", &e->k_p, "%5.2f");
         }
@@ -478,8 +478,8 @@ struct EC2Fuellung {
             feld(area, 141, p.y - 18, &e->K_Schlankheit[i], "%5.2f", p.aktiv());
         }
         p.klausel("8.2 (2)", "Stababstände von Betonstählen");
-        p.wert("k", "1", &e->k1_Stababstand, "%5.2f", 96, "", "Beiwert für den lichten Abstand zw.");
-        p.zeile(12, "", "", "parellelen Einzelstählen od. Stahllagen");
+        p.erklaert("k", "1", &e->k1_Stababstand, "%5.2f",
+                   {"Beiwert für den lichten Abstand zw.", "parellelen Einzelstählen od. Stahllagen"});
     }
     // 9.2.1.1 (1): minimum reinforcement of beams.
     void mindestbewehrungBalken() {
@@ -566,14 +566,13 @@ struct EC2Fuellung {
         int* brandZustand = p.national ? &s.nie : p.aktiv();
         if (p.nur({33, 50})) {
             p.klausel("6.4.2.1 (3)", "Stützen und Wände");
-            p.wert("k", "", &e->k_Brand_Querschnitt, "%5.3f", 96, "", "Beiwert für die Querschnittsreduktion",
-                   brandZustand);
-            p.zeile(12, "", "", "bei hochfestem Beton");
+            p.erklaert("k", "", &e->k_Brand_Querschnitt, "%5.3f",
+                       {"Beiwert für die Querschnittsreduktion", "bei hochfestem Beton"}, brandZustand);
         }
         if (p.nur({32, 50})) {
             p.klausel("6.4.2.2 (2)", "Balken und Platten");
-            p.wert("k", "m", &e->k_m_Brand, "%5.3f", 96, "", "Beiwert für die Momententragfähigkeit", brandZustand);
-            p.zeile(12, "", "", "bei hochfestem Beton");
+            p.erklaert("k", "m", &e->k_m_Brand, "%5.3f",
+                       {"Beiwert für die Momententragfähigkeit", "bei hochfestem Beton"}, brandZustand);
         }
     }
 };
@@ -691,6 +690,39 @@ void gammaM(int area, int y, const char* index) {
     text(area, 75, y + 2, index, kKleinFont);
 }
 
+using ZeilenFkt = int (*)(int, int, int, const char*, const char*, const char*, int);
+
+// A row of a partial factor: its meaning in column 3, the symbol with its index and the field in
+// column 2; the row's bottom.
+int gammaZeile(ZeilenFkt zeilenFkt, int area, int y, const char* bedeutung, const char* index, double* wert,
+               int* aktiv) {
+    const int unten = zeilenFkt(area, y, 18, "", "", bedeutung, kKleinFont);
+    gammaM(area, y, index);
+    feld(area, 136, y, wert, "%5.2f", aktiv);
+    return unten;
+}
+
+// The check box of an EC3 section; where it is closed or there is no set, the next section
+// follows 30 pixels lower and nothing else is laid out.
+bool ec3Abschnitt(int area, int y, const char* titel, int* offen, bool set, int* yPos) {
+    abschnitt(area, y, titel, offen);
+    if (*offen && set) return true;
+    if (yPos) *yPos = y + 30;
+    return false;
+}
+
+// Below the check box of an EC3 section: the column heads, the clause of the partial factors
+// (its paragraph row `hoehe` high) and what the factors are for.
+void ec3Kopf(ZeilenFkt zeilenFkt, int area, int y, const char* kapitel, const char* titel, const char* absatz,
+             int hoehe, const char* fuer) {
+    zeilenFkt(area, y + 24, 6, "", "", "", kNormalFont);
+    kopf(area, y + 30, 30, zeilenFkt);
+    zeilenFkt(area, y + 60, 23, kapitel, "", titel, kNormalFont);
+    zeilenFkt(area, y + 83, hoehe, absatz, "", "", kNormalFont);
+    text(area, 206, y + 78, "Teilsicherheitsbeiwerte für", kKleinFont);
+    text(area, 206, y + 89, fuer, kKleinFont);
+}
+
 }  // namespace
 
 void EC3_1Editor_Fuellen(int area, int* yPos, NAD_EC3_1* p, int editierbar) {
@@ -700,17 +732,8 @@ void EC3_1Editor_Fuellen(int area, int* yPos, NAD_EC3_1* p, int editierbar) {
     const bool alle = AlleRegelnDarstellenWert() != 0;
     const bool stahlbau = a == 150 || a == 152;
     s.ec3_1Aktiv = editierbar != 0;
-    abschnitt(area, y, "EN 1993-1-1 (Eurocode 3, Grundnorm)", &s.ec3_1Offen);
-    if (!s.ec3_1Offen || !p) {
-        if (yPos) *yPos = y + 30;
-        return;
-    }
-    EC3_1Editor_Zeile(area, y + 24, 6, "", "", "", kNormalFont);
-    kopf(area, y + 30, 30, EC3_1Editor_Zeile);
-    EC3_1Editor_Zeile(area, y + 60, 23, "6.1", "", "Allgemeines", kNormalFont);
-    EC3_1Editor_Zeile(area, y + 83, 18, "(1)", "", "", kNormalFont);
-    text(area, 206, y + 78, "Teilsicherheitsbeiwerte für", kKleinFont);
-    text(area, 206, y + 89, "Baustahl", kKleinFont);
+    if (!ec3Abschnitt(area, y, "EN 1993-1-1 (Eurocode 3, Grundnorm)", &s.ec3_1Offen, p != nullptr, yPos)) return;
+    ec3Kopf(EC3_1Editor_Zeile, area, y, "6.1", "Allgemeines", "(1)", 18, "Baustahl");
     if (!stahlbau && !alle) {
         text(area, 67, y + 78, "ständige und vorüber-", kKleinFont);
         text(area, 67, y + 89, "gehende Situation", kKleinFont);
@@ -721,12 +744,9 @@ void EC3_1Editor_Fuellen(int area, int* yPos, NAD_EC3_1* p, int editierbar) {
         double* g[3] = {g0, g1, g2};
         int unten = y0;
         for (int i = 0; i < 3; ++i) {
-            const int yy = y0 + 18 * i;
-            unten = EC3_1Editor_Zeile(area, yy, 18, "", "", bedeutung[i], kKleinFont);
             char index[4];
             std::snprintf(index, sizeof index, "M%d", i);
-            gammaM(area, yy, index);
-            feld(area, 136, yy, g[i], "%5.2f", &s.ec3_1Aktiv);
+            unten = gammaZeile(EC3_1Editor_Zeile, area, y0 + 18 * i, bedeutung[i], index, g[i], &s.ec3_1Aktiv);
         }
         return unten;
     };
@@ -756,17 +776,8 @@ void EC3_8Editor_Fuellen(int area, int* yPos, NAD_EC3_8* p, int editierbar) {
     EditorState& s = farben();
     const int y = yPos ? *yPos : 20;
     s.ec3_8Aktiv = editierbar != 0;
-    abschnitt(area, y, "EN 1993-1-8 (Eurocode 3, Anschlüsse)", &s.ec3_8Offen);
-    if (!s.ec3_8Offen || !p) {
-        if (yPos) *yPos = y + 30;
-        return;
-    }
-    EC3_8Editor_Zeile(area, y + 24, 6, "", "", "", kNormalFont);
-    kopf(area, y + 30, 30, EC3_8Editor_Zeile);
-    EC3_8Editor_Zeile(area, y + 60, 23, "2.2", "", "Allgemeine Anforderungen", kNormalFont);
-    EC3_8Editor_Zeile(area, y + 83, 23, "(2)", "", "", kNormalFont);
-    text(area, 206, y + 78, "Teilsicherheitsbeiwerte für", kKleinFont);
-    text(area, 206, y + 89, "Anschlüsse", kKleinFont);
+    if (!ec3Abschnitt(area, y, "EN 1993-1-8 (Eurocode 3, Anschlüsse)", &s.ec3_8Offen, p != nullptr, yPos)) return;
+    ec3Kopf(EC3_8Editor_Zeile, area, y, "2.2", "Allgemeine Anforderungen", "(2)", 23, "Anschlüsse");
     const struct {
         const char* bedeutung;
         const char* index;
@@ -777,9 +788,7 @@ void EC3_8Editor_Fuellen(int area, int* yPos, NAD_EC3_8* p, int editierbar) {
                    {"Bolzen (GZG)", "M6,ser", &p->gamma_M6_ser}};
     int yy = y + 106;
     for (const auto& z : zeilen) {
-        EC3_8Editor_Zeile(area, yy, 18, "", "", z.bedeutung, kKleinFont);
-        gammaM(area, yy, z.index);
-        feld(area, 136, yy, z.wert, "%5.2f", &s.ec3_8Aktiv);
+        gammaZeile(EC3_8Editor_Zeile, area, yy, z.bedeutung, z.index, z.wert, &s.ec3_8Aktiv);
         yy += 18;
     }
     const int unten = EC3_8Editor_Zeile(area, yy, 7, "", "", "", kNormalFont);
@@ -848,11 +857,20 @@ struct EC5Fuellung {
         tab = "";
         return t;
     }
-    void gamma(const char* name, double* wert, const char* spalte1) {
+    // A value row: the meaning in column 3, symbol and field in column 2.
+    void wertZeile(const char* spalte1, const char* name, const char* haupt, const char* index, double* wert) {
         EC5Editor_Zeile(area, y, 18, spalte1, "", name, kKleinFont);
-        symbol(area, 67, y, "└", "M");
+        symbol(area, 67, y, haupt, index);
         feld(area, 136, y, wert, "%5.2f", aktiv);
         y += 18;
+    }
+    void gamma(const char* name, double* wert, const char* spalte1) { wertZeile(spalte1, name, "└", "M", wert); }
+    // The check box of section k of the set; false, with the next section below, when it is closed.
+    bool offen(const char* titel, int k) {
+        abschnitt(area, y, titel, &s.ec5Offen[k]);
+        if (s.ec5Offen[k]) return true;
+        y += 25;
+        return false;
     }
     void klausel(const char* k1, const char* absatz, const char* bedeutung, const char* bedeutung2, const char* label,
                  int* wert) {
@@ -867,11 +885,7 @@ struct EC5Fuellung {
 // Frame programs: the material safety factors.
 void ec5Material(EC5Fuellung& f) {
     NAD_EC5* set = f.set;
-    abschnitt(f.area, f.y, "Materialsicherheitsbeiwerte", &f.s.ec5Offen[0]);
-    if (!f.s.ec5Offen[0]) {
-        f.y += 25;
-        return;
-    }
+    if (!f.offen("Materialsicherheitsbeiwerte", 0)) return;
     const int d = f.y - 45;
     f.bandBild(5, 16, 58 + d);
     feld(f.area, 201, 94 + d, &set->gamma_M_Vollholz, "%4.2f", f.aktiv);
@@ -887,11 +901,7 @@ void ec5Material(EC5Fuellung& f) {
 // Frame programs: the modification factors k mod.
 void ec5Kmod(EC5Fuellung& f) {
     NAD_EC5* set = f.set;
-    abschnitt(f.area, f.y, "Modifikationsbeiwerte", &f.s.ec5Offen[1]);
-    if (!f.s.ec5Offen[1]) {
-        f.y += 25;
-        return;
-    }
+    if (!f.offen("Modifikationsbeiwerte", 1)) return;
     text(f.area, 16, f.y + 22, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):", kKleinFont);
     const int b = f.y + 28;
     for (int k = 0; k < 5; ++k)
@@ -905,11 +915,7 @@ void ec5Kmod(EC5Fuellung& f) {
 
 // Frame programs: the deformation factors k def.
 void ec5Kdef(EC5Fuellung& f) {
-    abschnitt(f.area, f.y, "Verformungsbeiwerte", &f.s.ec5Offen[2]);
-    if (!f.s.ec5Offen[2]) {
-        f.y += 25;
-        return;
-    }
+    if (!f.offen("Verformungsbeiwerte", 2)) return;
     text(f.area, 16, f.y + 22, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):", kKleinFont);
     const int u = f.bandBild(3, 16, f.y + 28);
     for (int n = 0; n < 3; ++n) feld(f.area, 92 + 54 * n, u - 12, &f.set->kdef[n], "%4.2f", f.aktiv);
@@ -918,11 +924,7 @@ void ec5Kdef(EC5Fuellung& f) {
 
 // Frame programs: the deflection limits.
 void ec5Grenzwerte(EC5Fuellung& f) {
-    abschnitt(f.area, f.y, "Verformungsgrenzwerte", &f.s.ec5Offen[3]);
-    if (!f.s.ec5Offen[3]) {
-        f.y += 25;
-        return;
-    }
+    if (!f.offen("Verformungsgrenzwerte", 3)) return;
     text(f.area, 16, f.y + 22, "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:", kKleinFont);
     const int u = f.bandBild(4, 16, f.y + 28);
     for (int i = 0; i < 3; ++i) {
@@ -935,11 +937,7 @@ void ec5Grenzwerte(EC5Fuellung& f) {
 // Frame programs: the crack factor; the two factors are edited under the first rule only.
 void ec5Rissfaktor(EC5Fuellung& f) {
     NAD_EC5* set = f.set;
-    abschnitt(f.area, f.y, "Tragfähigkeit: Rissfaktor", &f.s.ec5Offen[4]);
-    if (!f.s.ec5Offen[4]) {
-        f.y += 25;
-        return;
-    }
+    if (!f.offen("Tragfähigkeit: Rissfaktor", 4)) return;
     const int b = f.y + 14;
     const int u = f.bandBild(6, 16, b);
     f.s.ec5RissAktiv = f.s.ec5Aktiv && set->Rissfaktor_Regel == 1;
@@ -952,11 +950,7 @@ void ec5Rissfaktor(EC5Fuellung& f) {
 
 // Frame programs: the third partial check of serviceability.
 void ec5Teilnachweis3(EC5Fuellung& f) {
-    abschnitt(f.area, f.y, "Gebrauchstauglichkeit: 3. Teilnachweis", &f.s.ec5Offen[5]);
-    if (!f.s.ec5Offen[5]) {
-        f.y += 25;
-        return;
-    }
+    if (!f.offen("Gebrauchstauglichkeit: 3. Teilnachweis", 5)) return;
     const int b = f.y + 14;
     const int u = f.bandBild(7, 16, b);
     SVA_AddRadio(f.area, 26, b + 40, "", kKleinFont, BLACK_CI, 1, &f.set->Gebrauch_Teilnachweis3, f.aktiv);
@@ -1031,13 +1025,8 @@ void ec5Nagelverbindungen(EC5Fuellung& f, bool ha) {
     f.y = EC5Editor_Zeile(f.area, f.y, 14, "8.3.1.2", "", "Holz-Holz-Nagelverbindungen", kKleinFont);
     if (!ha) return;
     f.y += 14;
-    EC5Editor_Zeile(f.area, f.y, 18, "(2)", "", "Voll- und Brettschichtholz", kKleinFont);
-    symbol(f.area, 67, f.y, "k", "cr");
-    feld(f.area, 136, f.y, &f.set->kcr_Vollholz, "%5.2f", f.aktiv);
-    f.y += 18;
-    EC5Editor_Zeile(f.area, f.y, 18, "", "", "Andere", kKleinFont);
-    symbol(f.area, 67, f.y, "k", "cr");
-    feld(f.area, 136, f.y, &f.set->kcr_Andere, "%5.2f", f.aktiv);
+    f.wertZeile("(2)", "Voll- und Brettschichtholz", "k", "cr", &f.set->kcr_Vollholz);
+    f.wertZeile("", "Andere", "k", "cr", &f.set->kcr_Andere);
 }
 
 // The clauses of the base standard (for the timber checks, and for the frame programs that set
