@@ -34,6 +34,62 @@ bool fussplatte() {
 
 int standardAnzahl(int schnittLage) { return schnittLage != 1 ? 4 : 2; }
 
+// The fields the sheet shows as the record holds them, or in other units: one list for both
+// directions, the sheet's values filled from the record and the record's taken back.
+template <class T>
+struct Feldpaar {
+    T PLATTE::*platte;
+    T PLATTEN_ANZEIGE::*anzeige;
+};
+constexpr Feldpaar<int> kGleichInt[] = {
+    {&PLATTE::UnbewehrtPruefen, &PLATTEN_ANZEIGE::UnbewehrtPruefen},
+    {&PLATTE::Teilflaechenbelastung, &PLATTEN_ANZEIGE::Teilflaechenbelastung},
+    {&PLATTE::Mindestbewehrung, &PLATTEN_ANZEIGE::Mindestbewehrung},
+    {&PLATTE::SohldruckAusgeben, &PLATTEN_ANZEIGE::SohldruckAusgeben},
+    {&PLATTE::AbhebendeBereiche, &PLATTEN_ANZEIGE::AbhebendeBereiche},
+    {&PLATTE::WandendeBemessen, &PLATTEN_ANZEIGE::WandendeBemessen},
+    {&PLATTE::ErsteReiheArt, &PLATTEN_ANZEIGE::ErsteReiheArt},
+    {&PLATTE::Heft525Hinweise, &PLATTEN_ANZEIGE::Heft525Hinweise},
+};
+constexpr Feldpaar<double> kGleichDouble[] = {
+    {&PLATTE::Lasteinleitungslaenge, &PLATTEN_ANZEIGE::Lasteinleitungslaenge},
+    {&PLATTE::Aufbiegewinkel, &PLATTEN_ANZEIGE::Aufbiegewinkel},
+    {&PLATTE::Erhoehungsfaktor, &PLATTEN_ANZEIGE::Erhoehungsfaktor},
+    {&PLATTE::Bewehrungsbereich, &PLATTEN_ANZEIGE::Bewehrungsbereich},
+    {&PLATTE::ErsteReihe, &PLATTEN_ANZEIGE::ErsteReihe},
+    {&PLATTE::Reihenabstand, &PLATTEN_ANZEIGE::Reihenabstand},
+    {&PLATTE::Beta, &PLATTEN_ANZEIGE::Beta},
+};
+// Lengths in m shown in cm, reinforcement in m²/m shown in cm²/m.
+struct Umgerechnet {
+    Feldpaar<double> feld;
+    double hin;      // record to sheet
+    double zurueck;  // sheet to record
+};
+constexpr Umgerechnet kUmgerechnet[] = {
+    {{&PLATTE::PlatteBx, &PLATTEN_ANZEIGE::PlatteBx}, 100.0, 0.01},
+    {{&PLATTE::PlatteBy, &PLATTEN_ANZEIGE::PlatteBy}, 100.0, 0.01},
+    {{&PLATTE::PlatteH, &PLATTEN_ANZEIGE::PlatteH}, 100.0, 0.01},
+    {{&PLATTE::RandXOben, &PLATTEN_ANZEIGE::RandXOben}, 100.0, 0.01},
+    {{&PLATTE::RandYOben, &PLATTEN_ANZEIGE::RandYOben}, 100.0, 0.01},
+    {{&PLATTE::RandXUnten, &PLATTEN_ANZEIGE::RandXUnten}, 100.0, 0.01},
+    {{&PLATTE::RandYUnten, &PLATTEN_ANZEIGE::RandYUnten}, 100.0, 0.01},
+    {{&PLATTE::GrundbewehrungX, &PLATTEN_ANZEIGE::GrundbewehrungX}, 10000.0, 0.0001},
+    {{&PLATTE::GrundbewehrungY, &PLATTEN_ANZEIGE::GrundbewehrungY}, 10000.0, 0.0001},
+};
+
+void FelderZurAnzeige(const PLATTE& pl, PLATTEN_ANZEIGE& a) {
+    for (const Umgerechnet& u : kUmgerechnet) a.*u.feld.anzeige = pl.*u.feld.platte * u.hin;
+    for (const Feldpaar<int>& f : kGleichInt) a.*f.anzeige = pl.*f.platte;
+    for (const Feldpaar<double>& f : kGleichDouble) a.*f.anzeige = pl.*f.platte;
+}
+
+void FelderZurPlatte(const PLATTEN_ANZEIGE& a, PLATTE& pl) {
+    for (const Umgerechnet& u : kUmgerechnet) pl.*u.feld.platte = a.*u.feld.anzeige * u.zurueck;
+    for (const Feldpaar<int>& f : kGleichInt) pl.*f.platte = a.*f.anzeige;
+    for (const Feldpaar<double>& f : kGleichDouble) pl.*f.platte = a.*f.anzeige;
+}
+
 }  // namespace
 
 PLATTEN_WERTE& PlattenWerte() { return Z().werte; }
@@ -64,40 +120,17 @@ void PlattenWerteOeffnen() {
     a.StuetzeBy = !str && fussplatte() ? StahlFussPlatte().by * 0.1 : st.StuetzeBy * 100.0;
     a.StuetzeX = str && pl.Streifenart == 1 ? st.Wandabstand * 100.0 : (st.StuetzeX - eckeX) * 100.0;
     a.StuetzeY = (st.StuetzeY - eckeY) * 100.0;
-    a.PlatteBx = pl.PlatteBx * 100.0;
-    a.PlatteBy = pl.PlatteBy * 100.0;
-    a.PlatteH = pl.PlatteH * 100.0;
-    a.RandXOben = pl.RandXOben * 100.0;
-    a.RandYOben = pl.RandYOben * 100.0;
-    a.RandXUnten = pl.RandXUnten * 100.0;
-    a.RandYUnten = pl.RandYUnten * 100.0;
-    a.GrundbewehrungX = pl.GrundbewehrungX * 10000.0;
-    a.GrundbewehrungY = pl.GrundbewehrungY * 10000.0;
+    FelderZurAnzeige(pl, a);
     a.SchnittLage = pl.SchnittLage ? 2 : 1;
     const int standard = standardAnzahl(a.SchnittLage);
     a.ZusatzAnzahl = std::max(0, static_cast<int>(pl.Schnitte.size()) - standard);
     a.ZusatzEin = a.ZusatzAnzahl > 0 ? 1 : 0;
-    a.UnbewehrtPruefen = pl.UnbewehrtPruefen;
-    a.Teilflaechenbelastung = pl.Teilflaechenbelastung;
-    a.Mindestbewehrung = pl.Mindestbewehrung;
-    a.SohldruckAusgeben = pl.SohldruckAusgeben;
     a.Verteilung = pl.Verteilung ? 2 : 1;
-    a.AbhebendeBereiche = pl.AbhebendeBereiche;
-    a.WandendeBemessen = pl.WandendeBemessen;
-    a.Lasteinleitungslaenge = pl.Lasteinleitungslaenge;
     a.DurchstanzBewehrungsart = pl.DurchstanzBewehrungsart == 1 ? 2 : 1;
-    a.Aufbiegewinkel = pl.Aufbiegewinkel;
     a.LaengsbewehrungZweck = pl.LaengsbewehrungZweck == 1 ? 1 : 2;
     a.SchubspannungNach = pl.SchubspannungNach == 1 ? 2 : pl.SchubspannungNach == 2 ? 3 : 1;
-    a.Erhoehungsfaktor = pl.Erhoehungsfaktor;
-    a.Bewehrungsbereich = pl.Bewehrungsbereich;
-    a.ErsteReiheArt = pl.ErsteReiheArt;
-    a.ErsteReihe = pl.ErsteReihe;
-    a.Reihenabstand = pl.Reihenabstand;
-    a.Heft525Hinweise = pl.Heft525Hinweise;
     a.AcritRegel = pl.AcritRegel ? 1 : 2;
     a.BetaArt = pl.BetaArt + 1;
-    a.Beta = pl.Beta;
 
     w.ZusatzX.clear();
     w.ZusatzY.clear();
@@ -155,24 +188,17 @@ void GetLocalvalue() {
     const double by = !str && st.Querschnitt == 1 ? a.StuetzeBx : a.StuetzeBy;
     st.StuetzeBy = by * 0.01;
 
-    // 2. Plate and its outline.
-    pl.PlatteBx = a.PlatteBx * 0.01;
-    pl.PlatteBy = a.PlatteBy * 0.01;
+    // 2. Plate (size, height, edge distances, basic reinforcement, the options shown as they
+    // are) and its outline.
+    FelderZurPlatte(a, pl);
     SetPlattenUmriss(&pl);
 
-    // 3. Positions, height, edge distances, basic reinforcement.
+    // 3. Column positions.
     if (str && pl.Streifenart == 1)
         st.Wandabstand = a.StuetzeX * 0.01;
     else
         st.StuetzeX = a.StuetzeX * 0.01 + pl.UmrissX[3];
     st.StuetzeY = a.StuetzeY * 0.01;
-    pl.PlatteH = a.PlatteH * 0.01;
-    pl.RandXOben = a.RandXOben * 0.01;
-    pl.RandYOben = a.RandYOben * 0.01;
-    pl.RandXUnten = a.RandXUnten * 0.01;
-    pl.RandYUnten = a.RandYUnten * 0.01;
-    pl.GrundbewehrungX = a.GrundbewehrungX * 0.0001;
-    pl.GrundbewehrungY = a.GrundbewehrungY * 0.0001;
 
     // 4. Design sections.
     pl.SchnittLage = a.SchnittLage != 1 ? 1 : 0;
@@ -186,28 +212,13 @@ void GetLocalvalue() {
     for (double y : w.ZusatzY) s.push_back(Biegeschnitt(xs, y, cy, 0.0, 1));
     pl.Schnitte = std::move(s);
 
-    // 5. Options.
-    pl.UnbewehrtPruefen = a.UnbewehrtPruefen;
-    pl.Teilflaechenbelastung = a.Teilflaechenbelastung;
-    pl.Mindestbewehrung = a.Mindestbewehrung;
-    pl.SohldruckAusgeben = a.SohldruckAusgeben;
+    // 5. The options the sheet shows coded otherwise.
     pl.Verteilung = a.Verteilung == 1 ? 0 : 1;
-    pl.AbhebendeBereiche = a.AbhebendeBereiche;
-    pl.WandendeBemessen = a.WandendeBemessen;
-    pl.Lasteinleitungslaenge = a.Lasteinleitungslaenge;
     pl.DurchstanzBewehrungsart = a.DurchstanzBewehrungsart == 2 ? 1 : 0;
-    pl.Aufbiegewinkel = a.Aufbiegewinkel;
     pl.LaengsbewehrungZweck = a.LaengsbewehrungZweck == 1 ? 1 : 0;
     pl.SchubspannungNach = a.SchubspannungNach == 2 ? 1 : a.SchubspannungNach == 3 ? 2 : 0;
-    pl.Erhoehungsfaktor = a.Erhoehungsfaktor;
-    pl.Bewehrungsbereich = a.Bewehrungsbereich;
-    pl.ErsteReiheArt = a.ErsteReiheArt;
-    pl.ErsteReihe = a.ErsteReihe;
-    pl.Reihenabstand = a.Reihenabstand;
-    pl.Heft525Hinweise = a.Heft525Hinweise;
     pl.AcritRegel = a.AcritRegel == 1 ? 1 : 0;
     if (a.BetaArt >= 1 && a.BetaArt <= 4) pl.BetaArt = a.BetaArt - 1;
-    pl.Beta = a.Beta;
 }
 
 std::vector<SCHUBSCHNITT_ZEILE> SchubschnittZeilen() {
