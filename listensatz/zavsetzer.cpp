@@ -582,6 +582,23 @@ private:
         kopfDieserSeite_ = seitenKopf_;
     }
 
+    // A text of the page head or foot that ends at the right margin on the baseline y, its box
+    // `hoehe` high.
+    void rechtsbuendig(const std::string& text, double y, double hoehe, const char* kind) {
+        const double w = vorschub(text);
+        cairo_move_to(cr(), kRechts - w, y);
+        zeigen(text);
+        box(kRechts - w, y - hoehe, kRechts, y, text, kind);
+    }
+    // The rule of the page head or foot from margin to margin, `staerke` wide.
+    void seitenLinie(double y, double staerke) {
+        cairo_set_line_width(cr(), staerke);
+        cairo_move_to(cr(), kLinks, y);
+        cairo_line_to(cr(), kRechts, y);
+        cairo_stroke(cr());
+        linie(kLinks, y, kRechts, y, "page");
+    }
+
     void seiteAbschliessen() {
         if (!s_.cr) return;
         cairo_save(cr());
@@ -605,15 +622,8 @@ private:
         schrift(schriften().normal, 0.26);
         std::string rechts = u8(s_.datum);
         if (!name.empty()) rechts = name + "   " + rechts;
-        const double rw = vorschub(rechts);
-        cairo_move_to(cr(), kRechts - rw, kopfY);
-        zeigen(rechts);
-        box(kRechts - rw, kopfY - 0.26, kRechts, kopfY, rechts, "head");
-        cairo_set_line_width(cr(), 0.02);
-        cairo_move_to(cr(), kLinks, kKopfLinie);
-        cairo_line_to(cr(), kRechts, kKopfLinie);
-        cairo_stroke(cr());
-        linie(kLinks, kKopfLinie, kRechts, kKopfLinie, "page");
+        rechtsbuendig(rechts, kopfY, 0.26, "head");
+        seitenLinie(kKopfLinie, 0.02);
         // Page foot: "Seite n von m".
         char nr[64];
         if (s_.gesamt > 0)
@@ -622,16 +632,8 @@ private:
             std::snprintf(nr, sizeof nr, "Seite %d", s_.seite);
         cairo_set_source_rgb(cr(), 0.3, 0.3, 0.3);
         schrift(schriften().normal, 0.26);
-        const double nw = vorschub(nr);
-        const double fussY = kFussLinie + 0.45;
-        cairo_move_to(cr(), kRechts - nw, fussY);
-        zeigen(nr);
-        box(kRechts - nw, fussY - 0.26, kRechts, fussY, nr, "foot");
-        cairo_set_line_width(cr(), 0.01);
-        cairo_move_to(cr(), kLinks, kFussLinie);
-        cairo_line_to(cr(), kRechts, kFussLinie);
-        cairo_stroke(cr());
-        linie(kLinks, kFussLinie, kRechts, kFussLinie, "page");
+        rechtsbuendig(nr, kFussLinie + 0.45, 0.26, "foot");
+        seitenLinie(kFussLinie, 0.01);
         cairo_restore(cr());
         if (s_.zaehlen && s_.pdf) {
             // The pages of a counting pass of a PDF are never shown: the next one is laid out
