@@ -424,6 +424,28 @@ TEST_F(FussBerechnungListe, FrictionCaseOnAHollowSection) {
     EXPECT_EQ(pruef.find("-1.00"), std::string::npos) << pruef;
 }
 
+// A given mesh outside the 10 to 80 elements a side that the plate solver keeps (the sheet allows
+// no other counts, a file may hold any) is meshed by the solver with the nearest counts it keeps,
+// and the list names those: 5 x 300 elements mesh as 10 x 80, 800 elements.
+TEST_F(FussBerechnungListe, TheListNamesTheMeshTheSolverKeeps) {
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    f.AutoNetz = 0;
+    f.nx = 5;
+    f.ny = 300;
+    const std::string text = liste(gruppe({{1, 0, 400, 0, 0, 0, 0}}));
+    EXPECT_NE(text.find("Die Platte wird in 10 Elemente in X-Richtung und 80 Elemente in Y-Richtung eingeteilt."),
+              std::string::npos);
+    int nx = 0, ny = 0;
+    FussPlatteElementierung(&nx, &ny);
+    EXPECT_EQ(nx, 10);
+    EXPECT_EQ(ny, 80);
+    ASSERT_EQ(FemPlErgebnisseLesen(0), 0);
+    EXPECT_EQ(FemPlAktuellesNetz().nElemente, 800);
+    // The record keeps the counts it holds.
+    EXPECT_EQ(f.nx, 5);
+    EXPECT_EQ(f.ny, 300);
+}
+
 // A collective whose welds carry nothing (compression only, the welds' share of the normal force
 // 0) has no weld check: its row shows no stresses and no utilisation ("---"), not "U = 0.00";
 // the collective with a moment is checked.

@@ -89,12 +89,6 @@ const FUSSPLATTE_LK_ERGEBNIS& E(int i) { return FussPlatteLkErgebnis(i); }
 
 double* ergebnis(int i) { return &FussPlatteErgebnisse()[i]; }
 
-// x rounded up to the decimals (a value a hair above a step, from the arithmetic, stays on it).
-double aufrunden(double x, int nachkomma) {
-    const double f = std::pow(10.0, nachkomma);
-    return std::ceil(x * f - 1e-6) / f;
-}
-
 // Table and checks of one weld; U_max and the thickness ratio out.  True when the weld passes.
 struct NahtSpalten {
     std::vector<double> a, sigma, tau, sv, rd;
@@ -128,11 +122,7 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
     const Auswahl aus(n, iU);
     const std::vector<int> fa = fettZeile(n, ia), fu = fettZeile(n, iU);
     Tabelle t(n);
-    // A weld thickness is printed rounded up: the list never shows less than the weld needs.
-    std::vector<double> a = w.a;
-    for (double& x : a)
-        if (x != kKeinWert) x = aufrunden(x, 0);
-    t.spalte("a╬\\w", "mm", 4, 0, a, fa.data());
+    t.spalte("a╬\\w", "mm", 4, 0, w.a, fa.data());
     t.spalte("╠╬\\w,max", "kN/cm²", 8, 2, w.sigma);
     t.spalte(
         "\xD6"
@@ -143,19 +133,18 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
     t.spalte("U╬\\w,╠,max", "-", 5, 2, U, fu.data());
     t.schreib(liste, aus);
     bool ok = true;
-    // The check is made on the weld that is listed and built, the thickness rounded up to whole
-    // millimetres, against the limit rounded down to the tenth that the line prints.
-    const double gebaut = aufrunden(amax, 0);
+    // The thickness check of DIN 18800-1 element (519) is made on the thickness the design found
+    // (the steps of 1 mm from a_min), not on a whole-millimetre value: J = a_w,max / (0.7 min t),
+    // exceeded from J - 1 = 0 on (two decimals), so a weld exactly at the limit counts as exceeded.
     bool zuDick = false;
     if (empfehlung) {
-        // (the tolerance takes the float digits of the profile table: 0.7 · 18 mm is 12.6 mm)
-        const double limit = grenze > 0 ? std::floor(grenze * 10.0 + 1e-3) / 10.0 : 0.0;
-        const double j = std::max(limit > 0 ? gebaut / limit : -1.0, -1.0);
+        const double j = std::max(grenze > 0 ? amax / grenze : -1.0, -1.0);
         *J = steg ? j : std::max(*J, j);
-        zuDick = ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", gebaut, "<=", limit, 1,
-                                  "mm = 0.7 min╬/.╬rt", "", "") != 1;
+        ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", amax, "<=", grenze, 1, "mm = 0.7 min╬/.╬rt", "",
+                         "");
+        zuDick = RundeDezimal(j - 1.0, 2) >= 0;
     } else {
-        _ZavTxtZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r = %.0f mm", gebaut);
+        _ZavTxtZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r = %.0f mm", amax);
         if (steg) *J = -1.0;
     }
     if (zuDick) {

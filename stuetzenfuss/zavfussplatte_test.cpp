@@ -70,31 +70,38 @@ protected:
 struct NahtFall {
     const char* name;
     double N;           // kN, compression
+    double wand;        // cm, wall thickness of the section
     double aErf;        // cm, the weld the design needs
     const char* zeile;  // the thickness check as listed
     bool passt;
+    double ausnutzung;  // the weld entry handed on: the larger of J and U
 };
 
 class FussPlatteNaht : public FussPlatteListe, public ::testing::WithParamInterface<NahtFall> {};
 
 // A square hollow section 200 x 200 mm with walls of 9.5 mm of S235 on a plate of S235, 25 mm
 // thick, under a centric compression N (DIN 18800-1, elements 519, 829 and 830):
-//   σ_w,R,d = α_w·f_y,k/γ_M = 0.95·24/1.1 = 20.73 kN/cm² (both parts thinner than 40 mm);
+//   σ_w,R,d = α_w·f_y,k/γ_M = 0.95·24/1.1 = 20.727 kN/cm² (both parts thinner than 40 mm);
 //   a_min = √(max t) - 0.5 = √25 - 0.5 = 4.5 mm, a_max = 0.7·min t = 0.7·9.5 = 6.65 mm;
-//   the all-round weld of 4·200 mm carries N alone: σ_w = N/(2a·(b + h)) = N/(80 cm·a).
-//   N = 1000 kN: a = 4.5 mm gives 27.78, 5.5 mm 22.73, 6.5 mm 19.23 < 20.73 kN/cm²: the design
-//     needs 6.5 mm <= 6.65 mm, but the weld listed and built is 7 mm, more than 0.7·9.5 = 6.6
-//     (6.65 to the printed tenth, rounded down): the thickness check fails.
-//   N = 800 kN: 4.5 mm gives 22.22, 5.5 mm 18.18 < 20.73 kN/cm²: listed 6 mm <= 6.6 mm passes.
-TEST_P(FussPlatteNaht, TheListedWeldIsTheOneChecked) {
+//   the all-round weld of 4·200 mm carries N alone: σ_w = N/(2a·(b + h)) = N/(80 cm·a);
+//   the thickness grows in steps of 1 mm from a_min until σ_w < σ_w,R,d.
+//   The thickness check compares that design thickness with 0.7 min t: J = a/a_max, exceeded from
+//   J - 1 = 0 on (two decimals).
+//   N = 800 kN: 4.5 mm gives 22.22, 5.5 mm 18.18 kN/cm²: J = 5.5/6.65 = 0.83, U = 18.18/20.727
+//     = 0.877 passes; the weld entry is the larger, 0.877.
+//   N = 1000 kN: 4.5 mm 27.78, 5.5 mm 22.73, 6.5 mm 19.23 kN/cm²: a = 6.5 mm <= 6.65 mm passes
+//     (J = 0.977, U = 0.928), whatever whole millimetre a drawing would round it to.
+//   N = 1100 kN: 6.5 mm 21.15, 7.5 mm 18.33 kN/cm²: a = 7.5 mm > 6.65 mm, J = 1.128: exceeded.
+//   N = 1000 kN with walls of 6.5/0.7 = 9.29 mm: a = 6.5 mm = 0.7·9.29 mm, J = 1: exceeded.
+TEST_P(FussPlatteNaht, TheDesignThicknessIsChecked) {
     const NahtFall& c = GetParam();
     STAHL_FUSSPLATTE& f = StahlFussPlatte();
     f.Profil.Normprofil = 0;
     f.Profil.Art = STAHLPROFIL_MSH;
     f.Profil.Mass[0] = 20;
     f.Profil.Mass[1] = 20;
-    f.Profil.Mass[5] = 0.95;
-    f.Profil.Mass[6] = 0.95;
+    f.Profil.Mass[5] = c.wand;
+    f.Profil.Mass[6] = c.wand;
     Update_STAHLPROFIL(&f.Profil);
     f.tp = 25.0;
     f.NahtEmpfehlung = 1;
@@ -110,14 +117,14 @@ TEST_P(FussPlatteNaht, TheListedWeldIsTheOneChecked) {
     EXPECT_EQ(befunde.find("Die Schweißnaht zwischen Stütze und Fußplatte kann die Belastung nicht aufnehmen.") ==
                   std::string::npos,
               c.passt);
-    // The utilisation handed on is that of the listed weld: 7/6.6 = 1.06 and 6/6.6 = 0.91 (the
-    // stress utilisation 18.18/20.73 = 0.88 is the smaller).
-    EXPECT_NEAR(FussPlatteErgebnisse()[FUSSPLATTE_ERG_NAHT], c.passt ? 6.0 / 6.6 : 7.0 / 6.6, 1e-9);
+    EXPECT_NEAR(FussPlatteErgebnisse()[FUSSPLATTE_ERG_NAHT], c.ausnutzung, 0.0005);
 }
 
 const NahtFall kNahtFaelle[] = {
-    {"RoundedWeldAboveTheLimit", 1000.0, 0.65, "7.0 > 6.6", false},
-    {"RoundedWeldWithinTheLimit", 800.0, 0.55, "6.0 < 6.6", true},
+    {"WeldWellWithinTheLimit", 800.0, 0.95, 0.55, "5.5 < 6.6", true, 0.877},
+    {"WeldJustWithinTheLimit", 1000.0, 0.95, 0.65, "6.5 < 6.6", true, 0.977},
+    {"WeldAboveTheLimit", 1100.0, 0.95, 0.75, "7.5 > 6.6", false, 1.128},
+    {"WeldAtTheLimit", 1000.0, 0.65 / 0.7, 0.65, "6.5 = 6.5", false, 1.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hohlprofil, FussPlatteNaht, ::testing::ValuesIn(kNahtFaelle),

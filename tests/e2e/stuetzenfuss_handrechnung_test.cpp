@@ -125,13 +125,13 @@ TEST_F(StuetzenfussHandrechnung, DesignLoads) {
 //   M_y acts on the two flange welds, each pair of fillets of length b = 24 cm with
 //   W = a·b²/3 = 192·a cm³; H_x on the flange welds' length l_f = 2(b + t) - s - 2r = 46.2 cm.
 //   LK 9 (M_y = 44.55 kNm, H = 27 kN): a = 0.7246 cm, σ = 2227.5/(192·0.7246) = 16.01,
-//     τ = 13.5/(0.7246·46.2) = 0.40, σ_v = 16.02, U = 0.86; printed a_w = 8 mm (7.25 rounded up).
+//     τ = 13.5/(0.7246·46.2) = 0.40, σ_v = 16.02, U = 0.86; printed a_w = 7 mm (7.25, no decimals).
 //   LK 31 (M_y = 74.25 kNm, H = 45 kN): a grows in steps of 1 mm from 7.246 mm until σ < 18.57:
 //     at 10.246 mm σ = 3712.5/(192·1.0246) = 18.87, at 11.246 mm σ = 17.19: τ = 22.5/(1.1246·46.2)
-//     = 0.43, σ_v = 17.20, U = 0.93; printed a_w = 12 mm (11.25 rounded up to whole mm).
-//   The weld built is the one listed: a_w,max = 12 mm > 0.7·17 = 11.9 mm, the thickness limit of
-//   element 519 is exceeded (the design's 11.25 mm would keep it, the whole-millimetre weld does
-//   not), and the weld fails.
+//     = 0.43, σ_v = 17.20, U = 0.93; printed a_w = 11 mm.
+//   Thickness check of element 519: a_w,max = 11.25 mm <= 0.7·17 = 11.9 mm (J = 0.945), and
+//   U = 0.93 <= 1: the weld passes (the stress alone needs 3712.5/(192·18.57) = 10.41 mm, so an
+//   11 mm weld keeps both bounds), and the summary names no weld.
 TEST_F(StuetzenfussHandrechnung, WeldsOfTheColumn) {
     EXPECT_TRUE(hat("mit f_y,k(t>40mm)"));
     EXPECT_EQ(text.find("f_y,k(t\xE2\x89\xA4"
@@ -142,7 +142,7 @@ TEST_F(StuetzenfussHandrechnung, WeldsOfTheColumn) {
     ASSERT_NE(flansch, std::string::npos);
     const std::vector<double> lk9 = zeileAb(flansch, 9);
     ASSERT_EQ(lk9.size(), 6u);
-    EXPECT_EQ(lk9[0], 8.0);
+    EXPECT_EQ(lk9[0], 7.0);
     EXPECT_NEAR(lk9[1], 16.01, 0.005);
     EXPECT_NEAR(lk9[2], 0.40, 0.005);
     EXPECT_NEAR(lk9[3], 16.02, 0.005);
@@ -150,14 +150,15 @@ TEST_F(StuetzenfussHandrechnung, WeldsOfTheColumn) {
     EXPECT_NEAR(lk9[5], 0.86, 0.005);
     const std::vector<double> lk31 = zeileAb(flansch, 31);
     ASSERT_EQ(lk31.size(), 6u);
-    EXPECT_EQ(lk31[0], 12.0);
+    EXPECT_EQ(lk31[0], 11.0);
     EXPECT_NEAR(lk31[1], 17.19, 0.005);
     EXPECT_NEAR(lk31[2], 0.43, 0.005);
     EXPECT_NEAR(lk31[3], 17.20, 0.005);
     EXPECT_NEAR(lk31[5], 0.93, 0.005);
-    EXPECT_NE(text.find("Maximale Nahtdicke a_w,max = 12.0 > 11.9 mm", flansch), std::string::npos);
-    EXPECT_NE(finde("Zulässige Schweißnahtdicke überschritten", flansch), std::string::npos);
-    EXPECT_TRUE(hat("Die Schweißnaht zwischen Stütze und Fußplatte kann die Belastung nicht aufnehmen."));
+    EXPECT_NE(text.find("Maximale Nahtdicke a_w,max = 11.2 < 11.9 mm", flansch), std::string::npos);
+    EXPECT_EQ(finde("Zulässige Schweißnahtdicke überschritten", flansch), std::string::npos);
+    EXPECT_NE(text.find("Maximale Ausnutzung U = 0.93 < 1.00", flansch), std::string::npos);
+    EXPECT_FALSE(hat("Die Schweißnaht zwischen Stütze und Fußplatte kann die Belastung nicht aufnehmen."));
 }
 
 // Concrete pressure (DIN 1045-1, 9.1.6 and 10.7):
