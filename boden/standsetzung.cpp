@@ -185,7 +185,7 @@ double SetzungSohlspannung(double sigma0, double sigmaA) {
 }
 
 double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double Mx, double My, double a, double b,
-                             double sigma0, double ds, double* alphaY) {
+                             double sigma0, double ds, double* alphaY, bool* ohneModul) {
     const std::vector<Zeile> zeilen = Schichtzeilen(ds);
     const double bMin = std::min(a, b);
     const double rhoX = std::min(b / a, 10.0);
@@ -194,6 +194,7 @@ double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double M
     std::vector<double> kote(n), zz(n), f(n), fx(n), fy(n), sm(n), sx(n), sy(n);
     double fV = 0.0, fxV = 0.0, fyV = 0.0;
     double sumM = 0.0, sumX = 0.0, sumY = 0.0;
+    bool fehlt = false;
     for (std::size_t i = 0; i < n; ++i) {
         const Zeile& r = zeilen[i];
         if (!r.ausgewertet) {
@@ -207,16 +208,24 @@ double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double M
         f[i] = SetzungsbeiwertKennPunkt(a, b, r.z);
         fx[i] = Schiefstellungsbeiwert(rhoX, r.z / bMin);
         fy[i] = Schiefstellungsbeiwert(rhoY, r.z / bMin);
-        sm[i] = (E > 0.0) ? (f[i] - fV) * sigma0 * b / E : 0.0;
-        sx[i] = (E > 0.0) ? (fx[i] - fxV) * My / (a * a * b * E) * a / 2.0 : 0.0;
-        sy[i] = (E > 0.0) ? (fy[i] - fyV) * Mx / (b * b * a * E) * b / 2.0 : 0.0;
+        if (E > 0.0) {
+            sm[i] = (f[i] - fV) * sigma0 * b / E;
+            sx[i] = (fx[i] - fxV) * My / (a * a * b * E) * a / 2.0;
+            sy[i] = (fy[i] - fyV) * Mx / (b * b * a * E) * b / 2.0;
+            sumM += sm[i];
+            sumX += sx[i];
+            sumY += sy[i];
+        } else {
+            // A sublayer without a compression modulus compresses without bound: its shares are
+            // not determined, nor is the settlement of the foundation.
+            sm[i] = sx[i] = sy[i] = ZAV_NICHT_ERMITTELT;
+            fehlt = true;
+        }
         fV = f[i];
         fxV = fx[i];
         fyV = fy[i];
-        sumM += sm[i];
-        sumX += sx[i];
-        sumY += sy[i];
     }
+    if (ohneModul) *ohneModul = fehlt;
     s[0] = sumM + sumX - sumY;
     s[1] = sumM - sumX - sumY;
     s[2] = sumM - sumX + sumY;
@@ -241,11 +250,13 @@ double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double M
 // The tilt share of a sublayer follows the difference of the tilt coefficients of a long rigid
 // rectangle, as for the rectangle; the full half-space value in every sublayer would let the tilt
 // grow with the number of sublayers.
-double _SetzungStreifenStarr(double s[3], double* sMax, double* alpha, double Mx, double b, double sigma0, double ds) {
+double _SetzungStreifenStarr(double s[3], double* sMax, double* alpha, double Mx, double b, double sigma0, double ds,
+                             bool* ohneModul) {
     const std::vector<Zeile> zeilen = Schichtzeilen(ds);
     const std::size_t n = zeilen.size();
     std::vector<double> kote(n), zz(n), f(n), fy(n), sm(n), sr(n);
     double fV = 0.0, fyV = 0.0, sumM = 0.0, sumR = 0.0;
+    bool fehlt = false;
     for (std::size_t i = 0; i < n; ++i) {
         const Zeile& r = zeilen[i];
         if (!r.ausgewertet) {
@@ -258,13 +269,19 @@ double _SetzungStreifenStarr(double s[3], double* sMax, double* alpha, double Mx
         const double E = r.Em;
         f[i] = SetzungsbeiwertKennPunkt(100.0 * b, b, r.z);
         fy[i] = Schiefstellungsbeiwert(10.0, r.z / b);
-        sm[i] = (E > 0.0) ? (f[i] - fV) * b * sigma0 / E : 0.0;
-        sr[i] = (E > 0.0) ? (fy[i] - fyV) * Mx / (b * b * E) * b / 2.0 : 0.0;
+        if (E > 0.0) {
+            sm[i] = (f[i] - fV) * b * sigma0 / E;
+            sr[i] = (fy[i] - fyV) * Mx / (b * b * E) * b / 2.0;
+            sumM += sm[i];
+            sumR += sr[i];
+        } else {
+            sm[i] = sr[i] = ZAV_NICHT_ERMITTELT;
+            fehlt = true;
+        }
         fV = f[i];
         fyV = fy[i];
-        sumM += sm[i];
-        sumR += sr[i];
     }
+    if (ohneModul) *ohneModul = fehlt;
     s[0] = sumM - sumR;
     s[1] = sumM + sumR;
     s[2] = sumM;
@@ -352,6 +369,8 @@ struct Setzungsnachweis {
     std::vector<double> sv[5] = {N, N, N, N, N};
     std::vector<double> al = std::vector<double>(un, 0.0), alx = al, aly = al, u = al;
     std::vector<int> marken = std::vector<int>(un, 1);
+    // Collectives whose compressible depth holds a sublayer without a compression modulus.
+    std::vector<char> ohneModul = std::vector<char>(un, 0);
     const int* auswahl = nullptr;  // the listed collectives; null: all
 
     // Loads in the base, mean and settlement-producing base stress and limit depth.
@@ -541,8 +560,9 @@ struct Setzungsnachweis {
     void Kollektiv(int i) {
         const std::size_t ui = static_cast<std::size_t>(i);
         double sl[5] = {0, 0, 0, 0, 0};
+        bool fehlt = false;
         if (streifen) {
-            _SetzungStreifenStarr(sl, &smax[ui], &al[ui], Mx[ui], z.b, s0s[ui], ds[ui]);
+            _SetzungStreifenStarr(sl, &smax[ui], &al[ui], Mx[ui], z.b, s0s[ui], ds[ui], &fehlt);
             u[ui] = std::max(std::fabs(smax[ui]) / opt->ZulSetzung, std::fabs(al[ui]) / opt->ZulNeigungX);
         } else {
             double mx = Mx[ui], my = My[ui];
@@ -551,12 +571,20 @@ struct Setzungsnachweis {
                 mx = My[ui] * std::sin(w) + Mx[ui] * std::cos(w);
                 my = My[ui] * std::cos(w) - Mx[ui] * std::sin(w);
             }
-            _SetzungRechteckStarr(sl, &smax[ui], &alx[ui], mx, my, aR, bR, s0s[ui], ds[ui], &aly[ui]);
+            _SetzungRechteckStarr(sl, &smax[ui], &alx[ui], mx, my, aR, bR, s0s[ui], ds[ui], &aly[ui], &fehlt);
             u[ui] = std::max({std::fabs(smax[ui]) / opt->ZulSetzung, std::fabs(aly[ui]) / opt->ZulNeigungY,
                               std::fabs(alx[ui]) / opt->ZulNeigungX});
         }
         for (int k = 0; k < 5; ++k) sv[k][ui] = sl[k];
         if (u[ui] < 0.0) u[ui] = 0.0;
+        // Without the modulus of a sublayer the settlement is not determined: the collective
+        // cannot be shown to keep the limits, and it governs.
+        if (fehlt) {
+            ohneModul[ui] = 1;
+            for (auto& w : sv) w[ui] = ZAV_NICHT_ERMITTELT;
+            smax[ui] = al[ui] = alx[ui] = aly[ui] = ZAV_NICHT_ERMITTELT;
+            u[ui] = 999.99;
+        }
     }
 
     // The collective of the largest utilisation governs.
@@ -621,6 +649,19 @@ struct Setzungsnachweis {
 
     // The largest settlement and tilts of the listed collectives against the admissible ones.
     void Urteil(int fehlerListe) const {
+        for (int i = 0; i < n; ++i) {
+            if ((auswahl && !auswahl[i]) || !ohneModul[static_cast<std::size_t>(i)]) continue;
+            _ZavTxtZeile(liste,
+                         "\316bIm Lastkollektiv %d hat eine Schicht bis zur Grenztiefe keinen "
+                         "Zusammendr\201ckungsmodul (E\316\\m\316r\316b = 0)!",
+                         i + std::max(z.ErstesLK, 1));
+            ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
+            ZavLegendeEintrag("n.e.", "nicht ermittelt");
+            ZavListeZeile(fehlerListe,
+                          "Die Setzung kann nicht ermittelt werden: eine Schicht bis zur Grenztiefe hat keinen "
+                          "Zusammendr\201ckungsmodul (E_m = 0).");
+            return;
+        }
         double maxS = 0.0, maxA = 0.0, maxAx = 0.0, maxAy = 0.0;
         for (int i = 0; i < n; ++i) {
             if (auswahl && !auswahl[i]) continue;
@@ -683,10 +724,10 @@ struct Setzungsnachweis {
     void Ergebnisse(double* verhaeltnis, double* bettungsmodul) const {
         for (int i = 0; i < n; ++i) {
             const std::size_t ui = static_cast<std::size_t>(i);
-            if (verhaeltnis) verhaeltnis[i] = u[ui] <= 0.001 ? 999.99 : 1.0 / u[ui];
+            if (verhaeltnis) verhaeltnis[i] = ohneModul[ui] ? 0.0 : u[ui] <= 0.001 ? 999.99 : 1.0 / u[ui];
             if (bettungsmodul) {
                 const double sm = streifen ? sv[2][ui] : sv[4][ui];
-                bettungsmodul[i] = sm != 0.0 ? s0s[ui] / sm : 0.0;
+                bettungsmodul[i] = sm != 0.0 && !ohneModul[ui] ? s0s[ui] / sm : 0.0;
             }
         }
     }

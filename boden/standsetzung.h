@@ -28,11 +28,15 @@ double _SetzungsbeiwertEcke(double a, double b, double z);
 double SetzungsbeiwertKennPunkt(double A, double B, double z);
 
 // Settlement and tilt of a rigid rectangle (a along x, b along y) on the working profile of the
-// state; the layer table goes to the state's list file.  Returns s_max.
+// state; the layer table goes to the state's list file.  Returns s_max.  A sublayer down to d_s
+// without a compression modulus (E_m <= 0) has shares that cannot be determined ("n.e." in the
+// layer table): *ohneModul (when given) says so, and the settlements and tilts returned are then
+// those of the other sublayers, not of the foundation.
 double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double Mx, double My, double a, double b,
-                             double sigma0, double ds, double* alphaY);
+                             double sigma0, double ds, double* alphaY, bool* ohneModul = nullptr);
 // The same for a strip of width b under the moment per metre Mx.  s[0..2] = s1, s2, s3.
-double _SetzungStreifenStarr(double s[3], double* sMax, double* alpha, double Mx, double b, double sigma0, double ds);
+double _SetzungStreifenStarr(double s[3], double* sMax, double* alpha, double Mx, double b, double sigma0, double ds,
+                             bool* ohneModul = nullptr);
 
 // Settlement-producing base pressure: sigma0 - sigmaA, or sigma0 where 2·sigmaA exceeds sigma0.
 double SetzungSohlspannung(double sigma0, double sigmaA);

@@ -256,3 +256,74 @@ TEST_F(SetzungTest, LevelsOfTheLayerTableAreNamedAsInTheSoilProfile) {
     }
     EXPECT_EQ(zeilen, 2);
 }
+
+struct ModulFall {
+    const char* name;
+    int form;
+    double grenztiefe;  // m below the base
+    bool ermittelt;     // whether the layer without a modulus lies below the limit depth
+    double s;           // the settlement then, m
+};
+
+class SetzungOhneModul : public SetzungTest, public ::testing::WithParamInterface<ModulFall> {};
+
+// A layer without a compression modulus (E_m = 0: the layer table takes what is typed) compresses
+// without bound: within the compressible depth its share s_i = σ_0'·b·(f_i − f_i−1)/E_m,i
+// (DIN 4019 Teil 1) has no value, and neither has the settlement of the foundation.  Such a layer
+// counted as rigid, its share 0, and the check said "eingehalten".  Below the limit depth the
+// layer takes no part.
+// Base at t = 0 on 2.00 m of soil with E_m = 10 MN/m² over the layer without a modulus, N = 400
+// (σ_0 = σ_0' = N/A, no excavation relief); the settlement below the characteristic point at
+// z = 2.00 m, f the sum of the four corner values (Steinbrenner) divided by b:
+//   rectangle 2 m × 2 m: σ_0 = 100 kN/m², corners (1.74, 1.74), (1.74, 0.26), (0.26, 1.74),
+//     (0.26, 0.26): 0.4351 + 0.2057 + 0.2057 + 0.1299 = 0.9764, f = 0.4882;
+//     s = 0.4882·100·2/10000 = 0.009764 m;
+//   strip b = 2 m (a long rectangle 200 m × 2 m): σ_0 = 200 kN/m², corners (174, 1.74),
+//     (174, 0.26), (26, 1.74), (26, 0.26): 0.4611 + 0.2107 + 0.4611 + 0.2107 = 1.3436, f = 0.6718;
+//     s = 0.6718·2·200/10000 = 0.02687 m.
+TEST_P(SetzungOhneModul, ALayerWithoutModulusWithinTheLimitDepthLeavesTheSettlementUndetermined) {
+    const ModulFall& c = GetParam();
+    STAND s = Fundament(c.form, 1.0, 2.0, 0.0, 2, 2.0);
+    if (c.form == STAND_RECHTECK) s.x = {2.0};
+    s.Schicht[1].Em = 0.0;
+    STAND_SETZUNG o;
+    Init_STAND_SETZUNG(&o);
+    o.Grenztiefe = c.grenztiefe;
+    STAND_LAST l;
+    l.N = 400.0;
+    double r = -1, k = -1;
+    ZavListeLoeschen(1);
+    const std::string text =
+        talp::test::writtenBy([&](std::FILE* f) { ASSERT_EQ(StandSetzungen(f, 1, &s, 1, &l, &o, 1, &r, &k), 0); });
+    if (c.ermittelt) {
+        EXPECT_NE(text.find("eingehalten"), std::string::npos) << text;
+        EXPECT_EQ(ZavListeAnzahl(1), 0);
+        // Without a moment there is no tilt: the ratio is zul s/s.
+        EXPECT_NEAR(o.ZulSetzung / r, c.s, 2e-6);
+        EXPECT_NEAR(k, 400.0 / (c.form == STAND_STREIFEN ? 2.0 : 4.0) / c.s, 0.5);
+        return;
+    }
+    EXPECT_EQ(text.find("eingehalten"), std::string::npos) << text;
+    EXPECT_NE(text.find("Im Lastkollektiv 1 hat eine Schicht bis zur Grenztiefe keinen Zusammendr\201ckungsmodul"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Nachweis kann nicht gef\201hrt werden."), std::string::npos) << text;
+    EXPECT_EQ(text.find("max s\316\\max"), std::string::npos) << text;
+    ASSERT_EQ(ZavListeAnzahl(1), 1);
+    EXPECT_STREQ(ZavListeEintrag(1, 0),
+                 "Die Setzung kann nicht ermittelt werden: eine Schicht bis zur Grenztiefe hat keinen "
+                 "Zusammendr\201ckungsmodul (E_m = 0).");
+    EXPECT_EQ(r, 0.0);
+    EXPECT_EQ(k, 0.0);
+    EXPECT_EQ(StandMassgebendesLK(), 0);
+}
+
+const ModulFall kModulFaelle[] = {
+    {"RectangleWithin", STAND_RECHTECK, 3.0, false, 0.0},
+    {"RectangleBelow", STAND_RECHTECK, 2.0, true, 0.009764},
+    {"StripWithin", STAND_STREIFEN, 3.0, false, 0.0},
+    {"StripBelow", STAND_STREIFEN, 2.0, true, 0.02687},
+};
+
+INSTANTIATE_TEST_SUITE_P(Schichten, SetzungOhneModul, ::testing::ValuesIn(kModulFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
