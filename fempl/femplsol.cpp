@@ -1208,8 +1208,30 @@ bool konvergiert(Lauf& r) {
     return dw <= tol;
 }
 
+// Whether the bedding of the last solve holds the plate: the resultant of its spring forces lies
+// on the plate. A compression-only bedding cannot hold a load whose resultant (after the anchors)
+// lies beyond the plate's edge: the plate tips. The iteration still finds a state then, with one
+// row of elements pressed on the mean of their corners while their inner corners pull, and its
+// pressures look like those of a plate that carries the load.
+bool bettungHaelt(const Lauf& r) {
+    const Arbeit& A = r.A;
+    double kraft = 0.0, mx = 0.0, my = 0.0;
+    for (int n = 0; n < r.nkoor; ++n) {
+        const double f = A.knotenFeder[n] * A.u[3 * n];
+        kraft += f;
+        mx += f * A.koord[2 * n];
+        my += f * A.koord[2 * n + 1];
+    }
+    if (!(kraft > 0.0)) return true;
+    const double lx = r.nx * r.dx, ly = r.ny * r.dy;
+    const double tol = 1e-6 * std::max(lx, ly);
+    const double x = mx / kraft, y = my / kraft;
+    return x >= -tol && x <= lx + tol && y >= -tol && y <= ly + tol;
+}
+
 // The contact iteration: compression-only bedding, tension-only anchors. False on a singular
-// system (the iterations done are in the result).
+// system, and on a converged bedding that cannot hold the plate (the iterations done are in the
+// result).
 bool kontaktIteration(Lauf& r) {
     Arbeit& A = r.A;
     RealFuellen(A.wAlt, 1, r.nkoor, 0.0);
@@ -1236,7 +1258,8 @@ bool kontaktIteration(Lauf& r) {
                              r.cStrich, r.grenze, it);
     }
     r.L.iterationen = std::min(it, r.e.iterationen);
-    return true;
+    // A state the iteration did not reach stays what it is: its limit is reported.
+    return r.status != FemPlStatusOk || bettungHaelt(r);
 }
 
 // Anchor forces of the active anchors and the anchor moment test.

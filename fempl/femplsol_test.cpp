@@ -211,6 +211,32 @@ TEST(FemPlSolver, Status) {
     }
 }
 
+// A plate without anchors under a load whose resultant lies beyond its edge tips over: no
+// compression-only bedding holds it. 100 kN pressing at x = 38 cm and 50 kN pulling at x = 20 cm
+// give 50 kN at x = (100 * 38 - 50 * 20) / 50 = 56 cm, beyond the 40 cm plate; with 10 kN pulling
+// at x = 30 cm the resultant, 90 kN at x = (3800 - 300) / 90 = 38.9 cm, still lies on the plate.
+TEST(FemPlSolver, EineLastJenseitsDesRandesKipptDiePlatte) {
+    struct Fall {
+        double zugX, zug;
+        int status;
+    };
+    for (const Fall& f : {Fall{20.0, 50.0, FemPlStatusSingulaer}, Fall{30.0, 10.0, FemPlStatusOk}}) {
+        SCOPED_TRACE(f.zugX);
+        auto e = platte();
+        e.iterationen = 100;
+        linie(e, 38, 5, 38, 35, 100.0);
+        linie(e, f.zugX, 5, f.zugX, 35, -f.zug);
+        FemPlLoesung L;
+        EXPECT_EQ(FemPlRechnen(e, &L), f.status);
+        if (f.status == FemPlStatusOk) {
+            // The pressures carry the load, on the plate.
+            EXPECT_NEAR(summe_druck(L), 100.0 - f.zug, 1e-3 * (100.0 - f.zug));
+        } else {
+            EXPECT_TRUE(L.ele.empty());
+        }
+    }
+}
+
 TEST(FemPlSolver, NetzGrenzenUndLastpunkte) {
     auto e = platte();
     e.nx = 5;
@@ -510,6 +536,17 @@ TEST_P(FemPlVergleich, ErgebnisseWieZuvor) {
     const Fall& f = GetParam();
     FemPlLoesung L;
     FemPlRechnen(eingabe(f), &L);
+    if (!f.anker) {
+        // Without anchors the flange pair tips the plate. Worked by hand on the 40 x 40 plate:
+        // 6 kN/cm over 12 cm at x = 12 (72 kN), -4.5 kN/cm over 12 cm at x = 28 (-54 kN), the
+        // cross line 0.75 kN/cm over 20 cm (15 kN) with its centroid 20 (1 + 2 * 0.5) / (3 * 1.5)
+        // = 8.89 cm along it at x = 12 + 16 * 8.89 / 20 = 19.11, the plate's weight 0.25 kN at
+        // x = 20: 33.25 kN at x = (864 - 1512 + 286.7 + 5.0) / 33.25 = -10.7 cm, beyond the edge
+        // at x = 0. No compression-only bedding holds it: the system is singular, with no results.
+        EXPECT_EQ(L.status, FemPlStatusSingulaer);
+        EXPECT_TRUE(L.ele.empty());
+        return;
+    }
     // What matters in each case, before any comparison with the stored results: the contact
     // iteration ends (with the anchors' moment check as its result where anchors are too weak
     // for the moment), and the bedding pressures with the anchor forces carry the load worked by
