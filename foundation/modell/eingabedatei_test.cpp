@@ -27,6 +27,7 @@
 #include "stuetzenfuss/fussplatte.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
+#include "werkstoffe/bewwahlpos.h"
 
 namespace {
 
@@ -579,6 +580,38 @@ TEST_F(InputFile, AChangedSteelBaseIsWrittenFromItsRecords) {
 // non-finite one, in the fields of the reader itself and in the nested sections and the load
 // values that other readers take from the same file, with the line and the section named; the
 // bound itself and every value of the shipped files still load.
+// A punching check that finds no reinforcement possible clears the required area of its bar
+// rows to the marker 1e100; the component saved after such a run opens again with the marker,
+// while any other number beyond the bound in that field is still refused.
+TEST_F(InputFile, AClearedRequiredAreaOfABarRowIsSavedAndOpensAgain) {
+    BEWWAHLPOS_AsErfLoeschen(&Talp().Bewehrungswahl.Reihen[0]);
+    BEWWAHLPOS_AsErfLoeschen(&Talp().Bewehrungswahl.Reihen[1]);
+    const std::string text = written();
+    const std::string marke = " 1.000000e+100 ";
+    const std::size_t pos = text.find(marke);
+    ASSERT_NE(pos, std::string::npos);
+    TempDir dir;
+    const std::string path = dir.file("POS1.INP");
+    ASSERT_TRUE(talp::test::writeFile(path, text));
+    InitDatensatz();
+    ASSERT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+    EXPECT_EQ(BEWWAHLPOS_AsErfLeer(&Talp().Bewehrungswahl.Reihen[0]), 1);
+    EXPECT_EQ(BEWWAHLPOS_AsErfLeer(&Talp().Bewehrungswahl.Reihen[1]), 1);
+    EXPECT_EQ(BEWWAHLPOS_AsErfLeer(&Talp().Bewehrungswahl.Reihen[2]), 0);
+    EXPECT_EQ(written(), text);
+
+    for (const char* wert : {"1e20", "-1e100", "inf"}) {
+        SCOPED_TRACE(wert);
+        const std::string kaputt = text.substr(0, pos + 1) + wert + text.substr(pos + marke.size() - 1);
+        ASSERT_TRUE(talp::test::writeFile(path, kaputt));
+        InitDatensatz();
+        EXPECT_EQ(LadeDatensatz(path), 1);
+        EXPECT_NE(DatensatzLesefehler().find("Abschnitt \"Bewehrungswahl\""), std::string::npos)
+            << DatensatzLesefehler();
+    }
+    EXPECT_EQ(DatenZahlgrenze(), 0.0);
+}
+
 TEST_F(InputFile, HugeMagnitudesAreRefusedInEverySectionWithTheirPlace) {
     Talp().Platte.PlatteBx = 2.25;         // " 2.250000e+000 " in the plate section
     StahlFussPlatte().tp = 61.5;           // " 6.150000e+001 " in the steel-base section
