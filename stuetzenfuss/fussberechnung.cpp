@@ -21,6 +21,7 @@
 #include "steel/dwqb.h"
 #include "steel/profil.h"
 #include "steel/stahlguete.h"
+#include "stuetzenfuss/fussblatt.h"
 #include "stuetzenfuss/fussseiten.h"
 #include "stuetzenfuss/stahlprofil.h"
 #include "stuetzenfuss/zavfussplatte.h"
@@ -268,6 +269,16 @@ bool querschnittAnalysieren(STAHL_FUSSPLATTE& f, Querschnitt& q) {
 int querschnittFehlt(const STAHL_FUSSPLATTE& f, Zustand& z) {
     MsgFehler("Der Stützenquerschnitt kann nicht berechnet werden");
     ZavListeZeile(2, "Der Stützenquerschnitt %s kann nicht berechnet werden.", Get_STAHLPROFIL_Name(&f.Profil));
+    z.status = 1;
+    return 2;
+}
+
+// A column partly beside the plate: the solver would drop the part of its load off the plate and
+// list the rest as if it carried all of it. The column page refuses such a column; a file made
+// elsewhere (or before the plate was made smaller) is refused here with the page's text.
+int stuetzeAusserhalb(Zustand& z) {
+    MsgFehler("Das Stützenprofil ist teilweise ausserhalb der Fußplatte");
+    ZavListeZeile(2, "Das Stützenprofil ist teilweise ausserhalb der Fußplatte");
     z.status = 1;
     return 2;
 }
@@ -688,6 +699,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     // Section, steel and weld materials, bedding and the plate model.
     Querschnitt& q = Q();
     if (!querschnittAnalysieren(f, q)) return querschnittFehlt(f, z);
+    if (Stuetzenfuss_StuetzeAusserhalb()) return stuetzeAusserhalb(z);
     Lauf l{f, talpa, q, last, gammaM, gammaC, stahlwerte(f, q)};
     nahtMaterial(z, f, l.stahl);
     l.beton = FussPlatteBettungsbeton();

@@ -276,6 +276,37 @@ TEST_F(FussBerechnung, SectionThatCannotBeAnalysedFailsTheStep) {
     EXPECT_EQ(ZavListeAnzahl(2), 1);
 }
 
+// The default column, an HE 280 B (its line model 262 mm between the flanges' centre lines and
+// 280 mm wide), on a plate of 450 x 450 mm: a plate of 200 mm, or the column shifted by 150 mm
+// (at least 131 + 150 = 281 > 225 mm), puts part of the column beside the plate, and the step
+// fails with the column page's text; shifted by 50 mm (at most 140 + 50 = 190 mm) it stands on
+// the plate and is calculated.
+TEST_F(FussBerechnung, AColumnPartlyBesideThePlateFailsTheStep) {
+    struct Fall {
+        double platte, dx;
+        int ergebnis;
+    };
+    for (const Fall& fall : {Fall{200, 0, 2}, Fall{450, 150, 2}, Fall{450, -150, 2}, Fall{450, 50, 0}}) {
+        SCOPED_TRACE(testing::Message() << fall.platte << " " << fall.dx);
+        InitSTAHL_FUSSPLATTE(&StahlFussPlatte());
+        for (int l = 0; l < ZAV_LISTEN_MIT_SPEICHER; ++l) ZavListeLoeschen(l);
+        STAHL_FUSSPLATTE& f = StahlFussPlatte();
+        f.bx = f.by = fall.platte;
+        f.Profil.dx = fall.dx;
+        const std::size_t gezeigt = messages().size();
+        EXPECT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, 400, 0, 0, 0, 0}})),
+                  fall.ergebnis);
+        bool meldung = false;
+        for (std::size_t m = gezeigt; m < messages().size(); ++m)
+            for (const auto& zeile : messages()[m].lines)
+                meldung = meldung ||
+                          zeile.find("Das Stützenprofil ist teilweise ausserhalb der Fußplatte!") != std::string::npos;
+        EXPECT_EQ(meldung, fall.ergebnis != 0);
+        EXPECT_EQ(FussPlatteRechenStatus(), fall.ergebnis != 0 ? 1 : 0);
+        EXPECT_EQ(ZavListeAnzahl(2), fall.ergebnis != 0 ? 1 : 0);
+    }
+}
+
 // An anchor without length has no spring E A / l: the given spring stands for it.
 TEST_F(FussBerechnung, AnchorWithoutLengthTakesTheGivenSpring) {
     STAHL_FUSSPLATTE& f = StahlFussPlatte();
