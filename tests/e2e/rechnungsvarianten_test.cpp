@@ -3,8 +3,10 @@
 // through the program's start-up into finished lists, and read against the hand calculation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "foundation/modell/plattenwerte.h"
 #include "foundation/modell/projektdaten.h"
 #include "tests/e2e/bodenrechnung.h"
+#include "werkstoffe/stbmaterial.h"
 
 namespace {
 
@@ -257,5 +260,68 @@ TEST_F(Variante, ASmoothPocketUnderALargeHorizontalLoad) {
     EXPECT_NE(finde("Für bezogene Exzentrizitäten > 2.5 wird in [1] gefordert, den Mindestwert der", s),
               std::string::npos);
 }
+
+}  // namespace
+
+namespace {
+
+// A component saved after its calculation opens again and saves the same bytes: every shipped
+// example, and a footing under the old code too thin for punching reinforcement, whose punching
+// check clears the bar rows of the reinforcement choice.
+struct Gespeichert {
+    const char* ordner;
+    const char* name;
+    std::function<void(TALP_DATEN&)> daten;
+};
+
+void PrintTo(const Gespeichert& g, std::ostream* os) { *os << g.ordner << "/" << g.name; }
+
+class NachDerRechnung : public talp::test::Bodenrechnung, public ::testing::WithParamInterface<Gespeichert> {};
+
+TEST_P(NachDerRechnung, GespeichertOeffnetEsSichWieder) {
+    const Gespeichert& g = GetParam();
+    rechne(g.ordner, g.name, nullptr, g.daten);
+    const std::string pfad = dir.file("gespeichert.INP");
+    SetDatensatzSchreibenErlaubt(1);
+    ASSERT_EQ(SpeichereDatensatz(pfad), 0);
+    const std::string gespeichert = talp::test::readFile(pfad);
+    ASSERT_EQ(LadeDatensatz(pfad), 0) << DatensatzLesefehler();
+    const std::string wieder = dir.file("wieder.INP");
+    ASSERT_EQ(SpeichereDatensatz(wieder), 0);
+    // The first line that differs, with its number, in place of two whole files.
+    auto zeilen = [](const std::string& t) {
+        std::vector<std::string> z;
+        std::istringstream in(t);
+        for (std::string l; std::getline(in, l);) z.push_back(l);
+        return z;
+    };
+    const std::vector<std::string> vorher = zeilen(gespeichert), nachher = zeilen(talp::test::readFile(wieder));
+    for (std::size_t k = 0; k < std::min(vorher.size(), nachher.size()); ++k)
+        ASSERT_EQ(nachher[k], vorher[k]) << "Zeile " << k + 1;
+    EXPECT_EQ(nachher.size(), vorher.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Beispiele, NachDerRechnung,
+                         ::testing::Values(Gespeichert{"einzelfundament-stuetze", "POS1", nullptr},
+                                           Gespeichert{"streifenfundament", "POS2", nullptr},
+                                           Gespeichert{"koecherfundament", "POS3", nullptr},
+                                           Gespeichert{"fussplatte", "POS4", nullptr},
+                                           Gespeichert{"streifenfundament-bewehrt", "POS5", nullptr},
+                                           Gespeichert{"einzelfundament-grundwasser", "POS6", nullptr},
+                                           Gespeichert{"einzelfundament-heft240", "POS7", nullptr},
+                                           Gespeichert{"einzelfundament-stuetze", "POS1",
+                                                       [](TALP_DATEN& t) {
+                                                           // The old code with its own grades, as the settings sheet
+                                                           // leaves them on the switch.
+                                                           t.Param.NormBeton = 0;
+                                                           InitSTB_MATERIAL(&t.Platte.Material, 0);
+                                                           InitSTB_MATERIAL(&t.Stuetze.StuetzeMaterial, 0);
+                                                           InitSTB_MATERIAL(&t.Koecher.KoecherMaterial, 0);
+                                                           t.Platte.PlatteH = 0.30;
+                                                       }}),
+                         [](const ::testing::TestParamInfo<Gespeichert>& i) {
+                             std::string n = std::string(i.param.name) + (i.param.daten ? "_DIN1045_1988_duenn" : "");
+                             return n;
+                         });
 
 }  // namespace
