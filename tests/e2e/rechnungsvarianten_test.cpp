@@ -258,4 +258,30 @@ TEST_F(Variante, ASmoothPocketUnderALargeHorizontalLoad) {
               std::string::npos);
 }
 
+// The reinforced strip footing POS5 with its wall ending 1.50 m before the end of the strip and a
+// plate of 1.15 m, asked whether it may stay unreinforced (DIN 1045-1, C25/30).  Beside the wall
+// the plate reaches out (2.20 - 0.30)/2 = 0.95 m, beyond the wall end 1.50 m: a = 1.50 m.
+//   f_ctd = f_ctk;0.05/(1.2 gamma_c) = 0.7*2.6/(1.2*1.5) = 1.01 N/mm2; the largest mean pressure,
+//   LK 16, 287.93 kN/m2, gives 3*0.28793/1.011 = 0.85 < 1, so h_erf = a/0.85 = 1.50/0.85 = 176.5 cm
+//   and h_erf/h = 176.5/115 = 1.53 > 1: the overhang cracks, the plate must be reinforced.  (Its
+//   0.95 m beside the wall alone would need 95/0.85 = 111.8 cm and pass.)
+TEST_F(Variante, TheOverhangBeyondAWallEndDecidesWhetherTheStripMayStayUnreinforced) {
+    rechne("streifenfundament-bewehrt", "POS5", [](TALP_DATEN& t) {
+        t.Platte.Streifenart = 1;
+        t.Stuetze.Wandabstand = 1.50;
+        t.Platte.PlatteH = 1.15;
+        t.Platte.UnbewehrtPruefen = 1;
+    });
+    const std::size_t u = finde("Überprüfung, ob Platte unbewehrt ausgeführt werden darf");
+    ASSERT_NE(u, std::string::npos) << text;
+    EXPECT_NE(finde("Abstand zwischen Wand und Plattenrand  a = 150.0 cm", u), std::string::npos);
+    const std::vector<double> z = zeileAb(finde("h_erf/h_vorh", u), 16);
+    ASSERT_EQ(z.size(), 4u);
+    const double soll[] = {287.93, 1.01, 176.5, 1.53};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(z[i], soll[i], 0.006) << i;
+    EXPECT_NE(finde("(h_erf/h_vorh)_max = 1.53 > 1.0", u), std::string::npos);
+    EXPECT_NE(finde("Die Fundamentplatte muss bewehrt ausgeführt werden.", u), std::string::npos);
+    EXPECT_NE(finde("Bemessung für Biegung", u), std::string::npos);
+}
+
 }  // namespace
