@@ -176,7 +176,9 @@ void GetMinMaxRandabstand(double out[2]) {
         double b = s.StuetzeY - s.StuetzeBy / 2.0;
         out[0] = std::min(a, b);
         out[1] = std::max(a, b);
-        if (p.Streifenart == 2) {
+        // Beyond a wall end the plate reaches out by the wall-end distance, a cantilever like the
+        // parts beside the wall; a wall gap is counted with its length.
+        if (p.Streifenart == 1 || p.Streifenart == 2) {
             out[0] = std::min(out[0], s.Wandabstand);
             out[1] = std::max(out[1], s.Wandabstand);
         }

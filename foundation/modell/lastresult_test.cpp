@@ -101,6 +101,35 @@ TEST_F(LastResultierende, EdgeDistancesOfACentredColumnAreEqual) {
     EXPECT_NEAR(d[1], 1.8, 1e-9);
 }
 
+// A strip 2.20 m wide with a wall of 0.30 m in its middle: 2.20/2 - 0.30/2 = 0.95 m on each side.
+// Beyond a wall end the plate goes on by the wall-end distance, which is a cantilever of its own
+// (the unreinforced check takes the larger distance as its a); a wall gap counts with its length;
+// a through wall has only the two sides.
+TEST_F(LastResultierende, EdgeDistancesOfAStripWithAWallEndOrGap) {
+    const struct {
+        int streifenart;
+        double wandabstand, kleinster, groesster;
+    } faelle[] = {
+        {0, 1.50, 0.95, 0.95},  // through wall: the distance along the wall is no edge distance
+        {1, 1.50, 0.95, 1.50},  // wall end 1.50 m before the plate's end
+        {1, 0.30, 0.30, 0.95},  // a short overhang is the smallest distance
+        {2, 1.50, 0.95, 1.50},  // wall gap of 1.50 m
+    };
+    for (const auto& f : faelle) {
+        TALP_DATEN& t = Talp();
+        t.Param.Fundamenttyp = 1;
+        t.Platte.PlatteBy = 2.20;
+        t.Platte.Streifenart = f.streifenart;
+        t.Stuetze.StuetzeY = 1.10;
+        t.Stuetze.StuetzeBy = 0.30;
+        t.Stuetze.Wandabstand = f.wandabstand;
+        double d[2] = {-1.0, -1.0};
+        GetMinMaxRandabstand(d);
+        EXPECT_NEAR(d[0], f.kleinster, 1e-9) << f.streifenart << " " << f.wandabstand;
+        EXPECT_NEAR(d[1], f.groesster, 1e-9) << f.streifenart << " " << f.wandabstand;
+    }
+}
+
 // The distances of a loaded area larger than the column (a pocket's outer faces), and the cases
 // the rectangle does not describe, which leave the result to the column's own distances.
 TEST_F(LastResultierende, EdgeDistancesOfALoadedAreaAroundTheColumn) {

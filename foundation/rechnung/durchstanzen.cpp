@@ -157,6 +157,16 @@ void SetDQM(int row) {
         }
         q.Wandlaenge = s.Wandabstand;
         L = std::max(a + 2.0 * s.Wandabstand, 5.0 * a);
+        // The check after DIN 1045 (7.88) knows no wall: whether its punching cone leaves the
+        // footing it decides from the distances of the loaded area to the footing's free edges,
+        // which for the strip are those beside the wall; along the wall the strip goes on past a
+        // wall gap (no free edge, as for a slab) and ends past a wall end.  With the distances 0
+        // the cone would leave every strip and the check would never be made.  The DIN 1045-1
+        // check works from the wall distance and the strip's slice itself.
+        if (t.Param.NormBeton != 1) {
+            q.rx[0] = p.Streifenart == 1 ? s.Wandabstand : 1e100;
+            q.ry[0] = std::min(Q, R);
+        }
     }
     q.Lx[0] = q.Ly[0] = 0.0;
     q.Verstaerkung[0] = 0;

@@ -15,6 +15,7 @@
 #include "foundation/rechnung/fundbieg.h"
 #include "foundation/shell/verdrahtung.h"
 #include "listensatz/zavrender.h"
+#include "platform/cp850.h"
 #include "platform/gsu.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
@@ -216,6 +217,44 @@ TEST_F(Durchstanzen, AWallGapWithTheCompactRuleShowsItsHintFirst) {
         for (std::size_t i = vorher; i < scripted::messages().size(); ++i)
             gezeigt = gezeigt || scripted::messages()[i].title == "Hinweis zum Durchstanznachweis nach Heft 525:";
         EXPECT_EQ(gezeigt, f.hinweis) << f.streifenart << " " << f.heft525;
+    }
+}
+
+// A strip footing with a wall 0.30 m thick and a gap in it, after DIN 1045 (7.88): the wall end
+// at the gap is the loaded area, 0.30 m along the wall (the rule of the wall's slice: with
+// h = 0.70 m and d = 0.645 m, Y = min(5.6 d - 0.30, 2*0.30) = 0.60 m, half of it), so
+// d_st = 1.13*0.30 = 0.339 m and the base circle reaches d_k/2 = (0.339 + 2*0.645)/2 = 0.81 m from
+// its centre.  Along the wall the strip goes on past the gap; across it the wall stands 1.50 m from
+// each edge of a strip 3.30 m wide (the circle stays inside: the check is made) and 0.10 m from
+// those of a strip 0.50 m wide (it leaves the strip: no check needed).
+TEST_F(Durchstanzen, UnderTheOldCodeAWallGapIsCheckedUnlessTheConeLeavesTheStrip) {
+    struct Fall {
+        double breite;
+        bool kegel;
+    };
+    for (const Fall f : {Fall{3.30, false}, Fall{0.50, true}}) {
+        TALP_DATEN& t = Talp();
+        t.Param.Fundamenttyp = 1;
+        t.Param.NormBeton = 0;
+        InitSTB_MATERIAL(&t.Platte.Material, 0);
+        t.Platte.Streifenart = 2;
+        t.Platte.Heft525Hinweise = 0;
+        t.Platte.PlatteH = 0.70;
+        t.Platte.PlatteBy = f.breite;
+        t.Stuetze.Wandabstand = 1.0;
+        t.Stuetze.StuetzeBy = 0.30;
+        t.Stuetze.StuetzeY = f.breite / 2.0;
+        kollektive({300.0});
+        TalpProgramm().Veraltet = 1;
+        ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+        const std::string l = zavrender::textOf(dir.file("POS1.ZAV"));
+        const std::size_t k = l.find("Durchstanznachweis\n");
+        ASSERT_NE(k, std::string::npos);
+        const std::string d = l.substr(k, l.find("Schubbemessung", k) - k);
+        const auto steht = [&d](const char* text) { return d.find(cp850::toUtf8(text)) != std::string::npos; };
+        EXPECT_EQ(steht("Der Durchstanzkegel schneidet die Seitenflächen des Fundamentes"), f.kegel) << d;
+        EXPECT_EQ(steht("Nachweis kann entfallen."), f.kegel) << d;
+        EXPECT_EQ(steht("d_st = 1.13·(b·d_cal)^(1/2) = 33.9 cm"), !f.kegel) << d;
     }
 }
 
