@@ -583,6 +583,18 @@ void schubbewehrung(AltListe& s) {
         out(f, "\n");
         out(f, " \316b%s Schubbewehrung erforderlich\n", kPfeil);
         asbueZeile(s);
+        // The bar-choice run chose the shear reinforcement alone when more longitudinal
+        // reinforcement could not do (remedy 1 impossible): its bars follow the closed block,
+        // as those of the other measures do.
+        if (o->BewWahl && G.das1 < 0.0) {
+            if (BEWWAHLPOS* pos = Durchstanz().Positionen) {
+                out(f, "#END_OF_TEXT\n");
+                offen = false;
+                ZavZeilenVorschub(f, -0.5);
+                ZavBEWWAHLPOS_Gewaehlt(f, s.p->StahlAlt.Name.c_str(), 1, pos + DQM_POS_SCHUB);
+                ZavZeilenVorschub(f, 1.0);
+            }
+        }
     } else {
         out(f, "  %s\316\\%s\316r > %s\316\\2\316r\316/.\316r%s\316\\02\316r = %.3f N/mm\316/2\316r\n", kTau, s.tauIdx,
             kKappa, kTau, G.tau2zul * 0.001);

@@ -1,0 +1,73 @@
+// Shipped examples calculated after the old code DIN 1045 (7.88) (B 25, BSt 500 S) where no
+// example goes, read against the hand calculation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/bodenrechnung.h"
+#include "werkstoffe/stbmaterial.h"
+
+namespace {
+
+class Din1045Alt : public talp::test::Bodenrechnung {
+protected:
+    // The records switched to the old code as the settings sheet does it: every material of the
+    // component gets the old grades.
+    static void alteNorm(TALP_DATEN& t) {
+        t.Param.NormBeton = 0;
+        InitSTB_GAMMA(0, 0, &t.Param.GammaBeton);
+        InitSTB_MATERIAL(&t.Platte.Material, 0);
+        InitSTB_MATERIAL(&t.Stuetze.StuetzeMaterial, 0);
+        InitSTB_MATERIAL(&t.Koecher.KoecherMaterial, 0);
+    }
+    // The punching section of the list, up to the next section of its level.
+    std::string durchstanzen() const {
+        const std::size_t von = finde("Durchstanznachweis\n");
+        if (von == std::string::npos) return std::string();
+        return text.substr(von, finde("Standsicherheit - Nachweis der Tragfähigkeit", von) - von);
+    }
+};
+
+// POS5 with a gap of 1.50 m in its wall and a plate of 0.22 m: h_m = 0.22 - (0.05 + 0.06)/2 =
+// 0.165 m.  The wall end at the gap carries a = 2.0*b_w = 0.60 m of wall, LK 8 (g + q + s + w):
+// N_St = 473*0.60 = 283.80 kN, on Y/2 = min(5.6*0.165 - 0.30, 2*0.30)/2 = 0.30 m by 0.30 m:
+//   d_st = 1.13*0.30 = 0.339 m, d_r = 0.504 m, u = pi*0.504 = 1.583 m, d_k = 0.669 m,
+//   A_k = pi*0.3345^2 = 0.3515 m2; the slice of the strip, 1.50 + 0.30 + 1.50 = 3.30 m by 2.20 m,
+//   sigma = 283.80/7.26 = 39.09 kN/m2, Q_r = 283.80 - 39.09*0.3515 = 270.06 kN,
+//   tau_r = 270.06/(1.583*0.165) = 1.034 N/mm2.
+//   The bending bars put mu_G above 25*25/500 = 1.25 %, which is its limit: more longitudinal
+//   reinforcement cannot help.  kappa_1*tau_011 = 1.3*1.4*1.118*0.50 = 1.017 < tau_r <=
+//   kappa_2*tau_02 = 0.45*1.4*1.118*1.80 = 1.268 N/mm2: shear reinforcement alone,
+//   A_sbue = 0.75*1.75*270.06/50 = 7.09 cm2 (DIN 1045 22.5.2.2), chosen as bars of 12 mm of
+//   1.131 cm2: 7.09/1.131 = 6.3, 7 bars = 7.9 cm2.  Collectives 1 to 7 pass without reinforcement
+//   (eta > 1), LK 8 governs.  The chosen stirrups are listed under the required area.
+TEST_F(Din1045Alt, AWallGapNeedingShearReinforcementAloneListsTheChosenBars) {
+    rechne("streifenfundament-bewehrt", "POS5", nullptr, [](TALP_DATEN& t) {
+        alteNorm(t);
+        t.Platte.Streifenart = 2;
+        t.Stuetze.Wandabstand = 1.50;
+        t.Platte.PlatteH = 0.22;
+        t.Platte.Durchstanzen = 1;
+        t.Platte.UnbewehrtPruefen = 0;
+    });
+    const std::string d = durchstanzen();
+    ASSERT_FALSE(d.empty()) << text;
+    const auto steht = [&d](const char8_t* t) {
+        return d.find(reinterpret_cast<const char*>(t)) != std::string::npos;
+    };
+    for (const char8_t* z : {u8"Maßgebendes Lastkollektiv 8", u8"d_st = 1.13·(b·d_cal)^(1/2) = 33.9 cm",
+                             u8"u = u_0 = π·d_r = 1.58 m", u8"A_k(d_k) = 0.352 m²", u8"Q_r = N_St-σ_Bm·A_k = 270.06 kN",
+                             u8"τ_r = Q_r/(u·h_m) = 1.034 N/mm²", u8"⇒ μ_G,cal = 1.25%", u8"κ_1·τ_011 = 1.017 N/mm²",
+                             u8"κ_2·τ_02 = 1.268 N/mm²", u8"⇒ Schubbewehrung erforderlich", u8"= 7.09 cm²"})
+        EXPECT_TRUE(steht(z)) << reinterpret_cast<const char*>(z) << "\n" << d;
+    const std::size_t a = d.find(reinterpret_cast<const char*>(u8"= 7.09 cm²"));
+    const std::size_t g = d.find(reinterpret_cast<const char*>(u8"Gewählt:  BSt 500 S,  Schubbewehrung aus lotrechten Bügeln"));
+    ASSERT_NE(g, std::string::npos) << d;
+    EXPECT_LT(a, g);
+    // The diameter sign has no place in the source's execution character set.
+    const std::string staebe = reinterpret_cast<const char*>(u8"7 ⌀ 12 = 7.9 > 7.1 cm²");
+    const std::size_t z = d.find('\n', g) + 1;
+    EXPECT_NE(d.substr(z, d.find('\n', z) - z).find(staebe), std::string::npos) << d;
+}
+
+}  // namespace
