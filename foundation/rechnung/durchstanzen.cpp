@@ -21,6 +21,7 @@
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/lastresult.h"
 #include "foundation/modell/projektdaten.h"
+#include "foundation/rechnung/bemhilfen.h"
 #include "foundation/rechnung/berechnung.h"
 #include "foundation/rechnung/fundbieg.h"
 #include "nad/inorm.h"
@@ -207,6 +208,17 @@ void SetDQM(int row) {
     const double fck = p.Material.Beton.fck;
     q.gamma_c = t.Param.GammaBeton.gamma_c[sit] * std::max(1.0, 1.0 / (1.1 - 2e-6 * fck));
     q.gamma_s = t.Param.GammaBeton.gamma_s[sit];
+    // The check after DIN 1045 (7.88) takes the bars of a footing as the areas that lie within the
+    // critical perimeter (its mu_G is their ratio over the strip d_r wide).  The strip's bending
+    // result holds areas per metre of wall: the share within d_r = d_st + h_m is that per metre
+    // times d_r, with d_st as the check finds it for the loaded area.
+    if (streifen && t.Param.NormBeton != 1) {
+        const double dst = q.Art[0] == 2 || q.Art[0] == 3 ? 1.13 * a : DurchstanzStuetzendurchmesserAlt(a, b, false);
+        const double dr = dst + q.dm;
+        const PLATTENBEWEHRUNG& bw = TalpPlattenbewehrung();
+        S().option.asx = bw.StreifenX * dr;
+        S().option.asy = bw.StreifenY * dr;
+    }
 }
 
 void SetDQMLast(int row, double g) {

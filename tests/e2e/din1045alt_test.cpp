@@ -52,22 +52,53 @@ TEST_F(Din1045Alt, AWallGapNeedingShearReinforcementAloneListsTheChosenBars) {
     });
     const std::string d = durchstanzen();
     ASSERT_FALSE(d.empty()) << text;
-    const auto steht = [&d](const char8_t* t) {
-        return d.find(reinterpret_cast<const char*>(t)) != std::string::npos;
-    };
+    const auto steht = [&d](const char8_t* t) { return d.find(reinterpret_cast<const char*>(t)) != std::string::npos; };
     for (const char8_t* z : {u8"Maßgebendes Lastkollektiv 8", u8"d_st = 1.13·(b·d_cal)^(1/2) = 33.9 cm",
                              u8"u = u_0 = π·d_r = 1.58 m", u8"A_k(d_k) = 0.352 m²", u8"Q_r = N_St-σ_Bm·A_k = 270.06 kN",
                              u8"τ_r = Q_r/(u·h_m) = 1.034 N/mm²", u8"⇒ μ_G,cal = 1.25%", u8"κ_1·τ_011 = 1.017 N/mm²",
                              u8"κ_2·τ_02 = 1.268 N/mm²", u8"⇒ Schubbewehrung erforderlich", u8"= 7.09 cm²"})
         EXPECT_TRUE(steht(z)) << reinterpret_cast<const char*>(z) << "\n" << d;
     const std::size_t a = d.find(reinterpret_cast<const char*>(u8"= 7.09 cm²"));
-    const std::size_t g = d.find(reinterpret_cast<const char*>(u8"Gewählt:  BSt 500 S,  Schubbewehrung aus lotrechten Bügeln"));
+    const std::size_t g =
+        d.find(reinterpret_cast<const char*>(u8"Gewählt:  BSt 500 S,  Schubbewehrung aus lotrechten Bügeln"));
     ASSERT_NE(g, std::string::npos) << d;
     EXPECT_LT(a, g);
     // The diameter sign has no place in the source's execution character set.
     const std::string staebe = reinterpret_cast<const char*>(u8"7 ⌀ 12 = 7.9 > 7.1 cm²");
     const std::size_t z = d.find('\n', g) + 1;
     EXPECT_NE(d.substr(z, d.find('\n', z) - z).find(staebe), std::string::npos) << d;
+}
+
+// POS5 with the same gap and a plate of 0.30 m: h_m = 0.245 m, LK 8 as above with
+//   d_st = 0.339 m, d_r = 0.339 + 0.245 = 0.584 m, u = pi*0.584 = 1.835 m, A_k = pi*0.4145^2 =
+//   0.540 m2, Q_r = 283.80 - 39.09*0.540 = 262.70 kN, tau_r = 262.70/(1.835*0.245) = 0.584 N/mm2.
+//   The bending bars are per metre of wall: 12 mm at 6.0 cm across the wall (18.85 cm2/m) and at
+//   25.0 cm along it (4.52 cm2/m).  Within the perimeter's strip d_r wide lie 18.85*0.584 =
+//   11.0 cm2 and 4.52*0.584 = 2.6 cm2 (DIN 1045 22.5.2.1), mu_G = (2.64 + 11.01)/(2*58.4*24.5) =
+//   0.48 %, kappa_1 = 1.3*1.4*0.48^0.5 = 1.257, kappa_1*tau_011 = 0.628 N/mm2 >= tau_r: no
+//   further reinforcement.  (Taken as areas within the perimeter, the bars per metre gave mu_G =
+//   (4.52 + 18.85)/(2*58.4*24.5) = 0.82 %.)
+TEST_F(Din1045Alt, AStripsBarsPerMetreCountWithinTheCriticalPerimeter) {
+    rechne("streifenfundament-bewehrt", "POS5", nullptr, [](TALP_DATEN& t) {
+        alteNorm(t);
+        t.Platte.Streifenart = 2;
+        t.Stuetze.Wandabstand = 1.50;
+        t.Platte.PlatteH = 0.30;
+        t.Platte.Durchstanzen = 1;
+        t.Platte.UnbewehrtPruefen = 0;
+    });
+    // The bars per metre of the bending design that the hand calculation takes.
+    for (const char8_t* z : {u8"⌀ 12 / 6.0 cm = 18.85", u8"⌀ 12 / 25.0 cm = 4.52"})
+        EXPECT_NE(text.find(reinterpret_cast<const char*>(z)), std::string::npos) << reinterpret_cast<const char*>(z);
+    const std::string d = durchstanzen();
+    ASSERT_FALSE(d.empty()) << text;
+    for (const char8_t* z : {u8"Maßgebendes Lastkollektiv 8", u8"d_r = d_st + h_m = 58.4 cm", u8"A_k(d_k) = 0.540 m²",
+                             u8"Q_r = N_St-σ_Bm·A_k = 262.70 kN", u8"τ_r = Q_r/(u·h_m) = 0.584 N/mm²",
+                             u8"vorh A_sx,r = 2.6 cm²", u8"vorh A_sy,r = 11.0 cm²", u8"= 0.48%", u8"= 1.257",
+                             u8"κ_1·τ_011 = 0.628 N/mm²", u8"keine zusätzliche Bewehrung erforderlich"})
+        EXPECT_NE(d.find(reinterpret_cast<const char*>(z)), std::string::npos)
+            << reinterpret_cast<const char*>(z) << "\n"
+            << d;
 }
 
 }  // namespace
