@@ -375,7 +375,10 @@ void Bemessungsergebnis(std::FILE* l, const Richtung& r, Bemessungsfaelle& f, bo
         faktorisierung(l, f.neg.lk, 0.0, 0.3);
     }
     if (f.pos.lk < 0 || RundeDezimal(f.pos.M, 3) <= 0.0) {
-        _ZavTxtZeile(l, "%s", "Keine Biegebelastung in dieser Richtung vorhanden.");
+        // Where collectives failed, the line above says so: they carry bending that no design
+        // took, and "no bending" would deny it.
+        if (std::none_of(f.versagt.begin(), f.versagt.end(), [](int v) { return v != 0; }))
+            _ZavTxtZeile(l, "%s", "Keine Biegebelastung in dieser Richtung vorhanden.");
         f.pos = Fall{};
     } else {
         if (mindestMassgebend)

@@ -101,4 +101,19 @@ TEST_F(Din1045Alt, AStripsBarsPerMetreCountWithinTheCriticalPerimeter) {
             << d;
 }
 
+// POS5 through its wall with a plate of 0.18 m: d = 0.18 - 0.06 = 0.12 m against M = 112.34
+// kNm/m (LK 8, as with 0.45 m: the plate's weight does not bend it); the design finds no section
+// for any collective.  The list says so, and does not say that there is no bending.
+TEST_F(Din1045Alt, AThinStripWhoseBendingFailsIsNotListedAsUnloaded) {
+    rechne("streifenfundament-bewehrt", "POS5", nullptr, [](TALP_DATEN& t) {
+        alteNorm(t);
+        t.Platte.PlatteH = 0.18;
+        t.Platte.UnbewehrtPruefen = 0;
+    });
+    EXPECT_NE(finde("Der Querschnitt kann das Moment nicht aufnehmen (LK 1, 2, 3, 4, 5, 6, 7, 8)."), std::string::npos)
+        << text;
+    EXPECT_NE(finde("Biegebemessung in y-Richtung nicht möglich"), std::string::npos) << text;
+    EXPECT_EQ(finde("Keine Biegebelastung in dieser Richtung vorhanden."), std::string::npos) << text;
+}
+
 }  // namespace
