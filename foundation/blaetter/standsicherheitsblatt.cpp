@@ -34,6 +34,7 @@ struct Zustand {
     int reibungAnzahl = 4;  // 5 with the stored factor that is none of the four
     int reibungIndex = 0;
     int reibungStart = 0;     // the index at opening
+    bool geteilt = false;     // the page check has turned the percentages into factors
     std::string baugrund;     // "nicht bindig", "bindig", "felsig"
     double festigkeit = 0.0;  // the high-strength increase in percent
     std::array<int, BODEN_SPALTEN> spalten{};
@@ -170,6 +171,7 @@ int geoPruefen(int) {
     b.MobilGrundbruch /= 100.0;
     b.MobilGleiten /= 100.0;
     b.MobilZusatz /= 100.0;
+    z.geteilt = true;
     if (z.reibungIndex != z.reibungStart || z.reibungAnzahl == 4) {
         switch (z.reibungIndex) {
         case 1:
@@ -188,8 +190,21 @@ int geoPruefen(int) {
             break;
         }
     }
-    z.reibung.clear();
+    // The list lives until the sheet is left: a later page may still refuse the confirmation.
     return 0;
+}
+
+// A confirmation refused by a later page: the sheet stays open, its page shows the percentages
+// again (the stored wall-friction factor follows the list's index at the next confirmation).
+void geoWiederOeffnen() {
+    Zustand& z = Z();
+    if (!z.geteilt) return;
+    BODEN& b = boden();
+    b.MobilKippen *= 100.0;
+    b.MobilGrundbruch *= 100.0;
+    b.MobilGleiten *= 100.0;
+    b.MobilZusatz *= 100.0;
+    z.geteilt = false;
 }
 
 // ---- page "Nachweisparameter" -------------------------------------------------------------------
@@ -337,7 +352,6 @@ void nwFuellen(int area, int) {
 int nwPruefen(int) {
     Zustand& z = Z();
     SetStandNachweisModus();
-    z.baugrund.clear();
     boden().HoheFestigkeitFaktor = 1.0 + z.festigkeit / 100.0;
     return 0;
 }
@@ -376,7 +390,9 @@ void schichtZeile(int mode, int area, int x, int y, void* record) {
 int schichtPruefen(int tabelle) {
     // Without the table the layers stay as they are.
     if (Tab_RowCount(tabelle) == 0 && !BodenkennwerteErforderlich()) return 0;
-    return Z().tabellePruefen ? Z().tabellePruefen(tabelle) : 0;
+    const int bleibt = Z().tabellePruefen ? Z().tabellePruefen(tabelle) : 0;
+    if (bleibt) geoWiederOeffnen();
+    return bleibt;
 }
 
 }  // namespace
@@ -392,6 +408,7 @@ int EditStandsicherheitPropertySheet() {
     z.sheet.height = 460;
     z.sheet.width = 765;
     CopyBODEN(&z.sicherung, &b);
+    z.geteilt = false;
 
     VA_RegisterPage seiten[5];
     VA_InitRegisterPages(5, seiten);
@@ -436,6 +453,8 @@ int EditStandsicherheitPropertySheet() {
     z.sheet.title = b.Standsicherheit ? "Standsicherheit" : "Einbindung / Erdwiderstand";
     z.sheet.helpKey = "Standsicherheit";
     const int ergebnis = VA_EditPropertySheetRegister2(&z.sheet, n, seiten);
+    z.reibung.clear();
+    z.baugrund.clear();
     if (ergebnis) {
         TalpProgramm().Veraltet = 1;
         return 1;
