@@ -33,10 +33,11 @@ struct Zustand {
     std::string reibung;    // the wall-friction list
     int reibungAnzahl = 4;  // 5 with the stored factor that is none of the four
     int reibungIndex = 0;
-    int reibungStart = 0;     // the index at opening
-    bool geteilt = false;     // the page check has turned the percentages into factors
-    std::string baugrund;     // "nicht bindig", "bindig", "felsig"
-    double festigkeit = 0.0;  // the high-strength increase in percent
+    int reibungStart = 0;          // the index at opening
+    bool geteilt = false;          // the page check has turned the percentages into factors
+    bool tabelleAbgelegt = false;  // the soil rows went back into the profile while no values are needed
+    std::string baugrund;          // "nicht bindig", "bindig", "felsig"
+    double festigkeit = 0.0;       // the high-strength increase in percent
     std::array<int, BODEN_SPALTEN> spalten{};
     VA_InitFct tabelleInit = nullptr;
     VA_FillFct tabelleFuellen = nullptr;
@@ -365,6 +366,11 @@ void schichtInit(int tabelle) {
 void schichtFuellen(int area, int tabelle) {
     Zustand& z = Z();
     if (BodenkennwerteErforderlich()) {
+        // The rows put aside while no soil values were needed come back from the profile.
+        if (z.tabelleAbgelegt) {
+            z.tabelleAbgelegt = false;
+            if (Tab_RowCount(tabelle) == 0 && z.tabelleInit) z.tabelleInit(tabelle);
+        }
         // The head picture's column heads stand over a name column of 167 pixels: where the names
         // widen it, the picture moves right by as much and the rule under the heads is drawn on
         // over the name column's added width.
@@ -373,6 +379,9 @@ void schichtFuellen(int area, int tabelle) {
         if (mehr > 0) SVA_AddLine(area, 75, 216, 75 + mehr, 216, BLACK_CI);
         if (z.tabelleFuellen) z.tabelleFuellen(area, tabelle);
     } else {
+        // The rows as they stand go into the profile (the sheet's cancel restores it), so that
+        // the table shows them again once soil values are needed.
+        if (Tab_RowCount(tabelle) > 0 && z.tabellePruefen && z.tabellePruefen(tabelle) == 0) z.tabelleAbgelegt = true;
         Tab_ClearRows(tabelle);
         VA_SetColor(RED_CI);
         VA_Text(30, 60, "Für die aktuellen Nachweisparameter sind keine Bodenkennwerte zur Berechnung erforderlich!",
@@ -409,6 +418,7 @@ int EditStandsicherheitPropertySheet() {
     z.sheet.width = 765;
     CopyBODEN(&z.sicherung, &b);
     z.geteilt = false;
+    z.tabelleAbgelegt = false;
 
     VA_RegisterPage seiten[5];
     VA_InitRegisterPages(5, seiten);

@@ -1,5 +1,6 @@
 // The sheet "Standsicherheit" driven by scripted events: layer types and factors kept, the wall
-// friction choice, simple cases, cancel, the page sets, and rows clear of the picture.
+// friction choice, simple cases and the soil table after them, cancel, a confirmation the soil page
+// refuses, the page sets, and rows clear of the picture.
 #include "foundation/blaetter/standsicherheitsblatt.h"
 
 #include <algorithm>
@@ -277,11 +278,11 @@ INSTANTIATE_TEST_SUITE_P(Erdwiderstand, StandBild, ::testing::Values(0, 1));
 
 }  // namespace
 
-// Clicks the radio button with the text on the page shown; the page is filled again.
-void klickeAuswahl(int area, const std::string& text) {
+// Clicks the radio button (or check box) with the text on the page shown; the page is filled again.
+void klickeAuswahl(int area, const std::string& text, int art = SVA_RADIO) {
     const SVA_Item* t = nullptr;
     for (const SVA_Item* it = SVA_GetArea(area)->first; it && !t; it = it->next)
-        if (it->kind == SVA_RADIO && it->text == text) t = it;
+        if (it->kind == art && it->text == text) t = it;
     ASSERT_NE(t, nullptr) << text;
     int ox = 0, oy = 0;
     SVA_GetScreenOrigin(area, &ox, &oy);
@@ -330,4 +331,39 @@ TEST_F(StandSheet, AConfirmationTheSoilPageRefusesKeepsThePagesAsTheyWere) {
     EXPECT_DOUBLE_EQ(b.MobilGrundbruch, 0.5);
     EXPECT_DOUBLE_EQ(b.Wandreibungsfaktor, 2.0 / 3.0);
     EXPECT_EQ(b.Nachweisfuehrung, 0);
+}
+
+// The mode of simple cases needs no soil values and hides the soil table; back in the individual
+// mode with a check that needs them, the soil page shows the layers again as they stood, and
+// confirming keeps all three.
+TEST_F(StandSheet, TheSoilTableComesBackAfterTheModeOfSimpleCases) {
+    schritt([](int) { seite(2); });
+    schritt([](int) { seite(1); });
+    schritt([](int a) { klickeAuswahl(a, "nur für einfache Fälle"); });
+    schritt([](int) { seite(2); });
+    schritt([](int) { seite(1); });
+    schritt([](int a) { klickeAuswahl(a, "individuell"); });
+    schritt([](int a) { klickeAuswahl(a, "Grundbruchsicherheit", SVA_CHECKBOX); });
+    schritt([](int) { seite(2); });
+    schritt([](int) {
+        if (const char* d = std::getenv("STAND_PNG")) {
+            snapshotAtNextWait(std::string(d) + "/stand-boden-zurueck.png");
+            nextSheetReturns(7);  // a code the sheet ignores; the snapshot is taken while it waits
+        } else {
+            bestaetigen();
+        }
+    });
+    if (std::getenv("STAND_PNG")) schritt([](int) { bestaetigen(); });
+    ASSERT_EQ(EditStandsicherheitPropertySheet(), 1);
+    std::vector<const Bild*> boden;
+    for (const Bild& b : lauf.bilder)
+        if (b.seite == 2) boden.push_back(&b);
+    ASSERT_GE(boden.size(), 3u);
+    EXPECT_TRUE(hat(*boden[1], kKeineWerte));
+    EXPECT_EQ(boden[2]->texte, boden[0]->texte);
+    for (const auto& m : messages())
+        for (const std::string& z : m.lines) EXPECT_EQ(z.find("mindestens eine Schicht"), std::string::npos) << z;
+    EXPECT_EQ(Talp().Boden.Profil.Anzahl, 3);
+    EXPECT_EQ(Talp().Boden.Nachweisfuehrung, 2);
+    EXPECT_EQ(Talp().Boden.Grundbruch, 1);
 }
