@@ -36,6 +36,9 @@ struct Zustand {
     int aktiv = 1;
     int grau = 0;
     int nurLesen = -1;
+    // The concrete materials when the sheet opened, which a switch back to DIN 1045-1 gives back.
+    bool materialGemerkt = false;
+    STB_MATERIAL platte, koecher, stuetze;
 };
 
 Zustand& Z() {
@@ -171,8 +174,10 @@ void bodennormGeaendert(intptr_t) {
 // DIN 1045 (7.88) knows only the old classes B 15 to B 55 and the steels BSt 220/340 to BSt 500 S
 // (and free definitions): switching to it turns a grade of DIN 1045-1 of the concrete in use
 // into the old grade the materials give for it (C25/30 becomes B 25, ...), each with its notice,
-// instead of leaving a grade that the calculation then refuses.  Switching back keeps the old
-// grades, which DIN 1045-1 takes as they are.
+// instead of leaving a grade that the calculation then refuses.  Switching back to DIN 1045-1
+// gives the materials back as they were when the sheet opened (the sheet edits none of them
+// otherwise), so a switch there and back loses no grade; a sheet opened under DIN 1045 (7.88)
+// has the old grades, which DIN 1045-1 takes as they are.
 void betonUmstellen(STB_MATERIAL& m, const std::string& bauteil) {
     if (m.Betonguete != BETONGUETE_FREI && m.Betonguete >= BETONKLASSEN_ALT_ANZAHL) {
         m.Betonguete = BetongueteAlt(m.Betonguete, bauteil.c_str());
@@ -193,7 +198,14 @@ void betonUmstellen(STB_MATERIAL& m, const std::string& bauteil) {
 
 void betonnormGeaendert(intptr_t) {
     TALP_DATEN& d = Talp();
-    if (d.Param.NormBeton != 0) return;
+    if (d.Param.NormBeton != 0) {
+        const Zustand& z = Z();
+        if (!z.materialGemerkt) return;
+        d.Platte.Material = z.platte;
+        d.Koecher.KoecherMaterial = z.koecher;
+        d.Stuetze.StuetzeMaterial = z.stuetze;
+        return;
+    }
     betonUmstellen(d.Platte.Material, "Fundamentplatte");
     if (d.Param.Fundamenttyp == 0 && d.Param.Stuetzenanschluss == 1) {
         betonUmstellen(d.Koecher.KoecherMaterial, "Köcher");
@@ -230,6 +242,7 @@ void bemessungFuellen(int area, int) {
     VA_RadioButton(40, y += 20, NormName(NORM_DIN1045, 1, 0), 0, &p.NormBeton, zustand(innere));
     SVA_SetCallback(area, betonnormGeaendert);
     VA_RadioButton(40, y += 20, NormName(NORM_DIN1045_1, 1, 0), 1, &p.NormBeton, zustand(innere));
+    SVA_SetCallback(area, betonnormGeaendert);
     VA_CheckBox(30, y += 24, "Interaktive Bewehrungswahl", &p.InteraktiveBewehrungswahl, zustand(innere));
     linie(area, y + 16);
     y += 40;
@@ -443,6 +456,10 @@ int EditAllgParamPropertySheet() {
     PARAM sicherung;
     CopyPARAM(&sicherung, &Talp().Param);
     const Schalter schalter = Schalter::merken();
+    Z().materialGemerkt = true;
+    Z().platte = schalter.platte;
+    Z().koecher = schalter.koecher;
+    Z().stuetze = schalter.stuetze;
 
     VA_RegisterPage* ausgabe = nullptr;
     int anzahl = 0;

@@ -18,6 +18,7 @@
 #include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
 #include "material/matmeldung.h"
+#include "nad/inorm.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
 #include "werkstoffe/stbmaterial.h"
@@ -251,6 +252,40 @@ TEST_F(AllgParamSheet, SwitchingToTheOldConcreteCodeTurnsTheGradesIntoItsOwn) {
         EXPECT_EQ(d.Koecher.KoecherMaterial.Betonguete, f.anschluss == 1 ? 3 : 11);  // B 45, or left
         EXPECT_EQ(d.Stuetze.StuetzeMaterial.Betonguete, f.anschluss == 1 ? 1 : 8);
     }
+}
+
+// Switching to DIN 1045 (7.88) and back to DIN 1045-1 on the same sheet gives the grades back as
+// they were when the sheet opened (C25/30 and C40/50 with their steels), not the old grades the
+// first switch made of them; the notices of the first switch stay shown.
+TEST_F(AllgParamSheet, SwitchingTheConcreteCodeThereAndBackKeepsTheGrades) {
+    TALP_DATEN& d = Talp();
+    d.Param.NormBeton = 1;
+    d.Param.Fundamenttyp = 0;
+    d.Param.Stuetzenanschluss = 1;
+    d.Platte.InnereTragfaehigkeit = 1;
+    InitSTB_MATERIAL(&d.Platte.Material, 1);  // C25/30, BSt 500 S(A)
+    d.Platte.Material.StahlSchub = 4;         // BSt 500 S(B)
+    InitSTB_MATERIAL(&d.Koecher.KoecherMaterial, 1);
+    d.Koecher.KoecherMaterial.Betonguete = 11;  // C40/50
+    InitSTB_MATERIAL(&d.Stuetze.StuetzeMaterial, 1);
+    const STB_MATERIAL platte = d.Platte.Material, koecher = d.Koecher.KoecherMaterial,
+                       stuetze = d.Stuetze.StuetzeMaterial;
+    MaterialMeldungenEinrichten();
+    int alteGuete = -1;
+    schritt([](int) { seite(1); });
+    schritt([](int a) { klicke(a, "DIN 1045 (7.88)"); });
+    schritt([&](int a) {
+        alteGuete = d.Platte.Material.Betonguete;
+        klicke(a, NormName(NORM_DIN1045_1, 1, 0));
+    });
+    schritt([](int) { bestaetigen(); });
+    EXPECT_EQ(EditAllgParamPropertySheet(), 1);
+    MaterialMeldungenAus();
+    EXPECT_EQ(alteGuete, 1);  // B 25 while the old code is chosen
+    EXPECT_EQ(d.Param.NormBeton, 1);
+    EXPECT_TRUE(d.Platte.Material == platte);
+    EXPECT_TRUE(d.Koecher.KoecherMaterial == koecher);
+    EXPECT_TRUE(d.Stuetze.StuetzeMaterial == stuetze);
 }
 
 TEST_F(AllgParamSheet, ColumnBaseModeHasOnlyTheOutputPage) {

@@ -33,9 +33,11 @@ struct Zustand {
     std::string reibung;    // the wall-friction list
     int reibungAnzahl = 4;  // 5 with the stored factor that is none of the four
     int reibungIndex = 0;
-    int reibungStart = 0;     // the index at opening
-    std::string baugrund;     // "nicht bindig", "bindig", "felsig"
-    double festigkeit = 0.0;  // the high-strength increase in percent
+    int reibungStart = 0;          // the index at opening
+    bool geteilt = false;          // the page check has turned the percentages into factors
+    bool tabelleAbgelegt = false;  // the soil rows went back into the profile while no values are needed
+    std::string baugrund;          // "nicht bindig", "bindig", "felsig"
+    double festigkeit = 0.0;       // the high-strength increase in percent
     std::array<int, BODEN_SPALTEN> spalten{};
     VA_InitFct tabelleInit = nullptr;
     VA_FillFct tabelleFuellen = nullptr;
@@ -170,6 +172,7 @@ int geoPruefen(int) {
     b.MobilGrundbruch /= 100.0;
     b.MobilGleiten /= 100.0;
     b.MobilZusatz /= 100.0;
+    z.geteilt = true;
     if (z.reibungIndex != z.reibungStart || z.reibungAnzahl == 4) {
         switch (z.reibungIndex) {
         case 1:
@@ -188,8 +191,21 @@ int geoPruefen(int) {
             break;
         }
     }
-    z.reibung.clear();
+    // The list lives until the sheet is left: a later page may still refuse the confirmation.
     return 0;
+}
+
+// A confirmation refused by a later page: the sheet stays open, its page shows the percentages
+// again (the stored wall-friction factor follows the list's index at the next confirmation).
+void geoWiederOeffnen() {
+    Zustand& z = Z();
+    if (!z.geteilt) return;
+    BODEN& b = boden();
+    b.MobilKippen *= 100.0;
+    b.MobilGrundbruch *= 100.0;
+    b.MobilGleiten *= 100.0;
+    b.MobilZusatz *= 100.0;
+    z.geteilt = false;
 }
 
 // ---- page "Nachweisparameter" -------------------------------------------------------------------
@@ -337,7 +353,6 @@ void nwFuellen(int area, int) {
 int nwPruefen(int) {
     Zustand& z = Z();
     SetStandNachweisModus();
-    z.baugrund.clear();
     boden().HoheFestigkeitFaktor = 1.0 + z.festigkeit / 100.0;
     return 0;
 }
@@ -351,6 +366,11 @@ void schichtInit(int tabelle) {
 void schichtFuellen(int area, int tabelle) {
     Zustand& z = Z();
     if (BodenkennwerteErforderlich()) {
+        // The rows put aside while no soil values were needed come back from the profile.
+        if (z.tabelleAbgelegt) {
+            z.tabelleAbgelegt = false;
+            if (Tab_RowCount(tabelle) == 0 && z.tabelleInit) z.tabelleInit(tabelle);
+        }
         // The head picture's column heads stand over a name column of 167 pixels: where the names
         // widen it, the picture moves right by as much and the rule under the heads is drawn on
         // over the name column's added width.
@@ -359,6 +379,9 @@ void schichtFuellen(int area, int tabelle) {
         if (mehr > 0) SVA_AddLine(area, 75, 216, 75 + mehr, 216, BLACK_CI);
         if (z.tabelleFuellen) z.tabelleFuellen(area, tabelle);
     } else {
+        // The rows as they stand go into the profile (the sheet's cancel restores it), so that
+        // the table shows them again once soil values are needed.
+        if (Tab_RowCount(tabelle) > 0 && z.tabellePruefen && z.tabellePruefen(tabelle) == 0) z.tabelleAbgelegt = true;
         Tab_ClearRows(tabelle);
         VA_SetColor(RED_CI);
         VA_Text(30, 60, "Für die aktuellen Nachweisparameter sind keine Bodenkennwerte zur Berechnung erforderlich!",
@@ -376,7 +399,9 @@ void schichtZeile(int mode, int area, int x, int y, void* record) {
 int schichtPruefen(int tabelle) {
     // Without the table the layers stay as they are.
     if (Tab_RowCount(tabelle) == 0 && !BodenkennwerteErforderlich()) return 0;
-    return Z().tabellePruefen ? Z().tabellePruefen(tabelle) : 0;
+    const int bleibt = Z().tabellePruefen ? Z().tabellePruefen(tabelle) : 0;
+    if (bleibt) geoWiederOeffnen();
+    return bleibt;
 }
 
 }  // namespace
@@ -392,6 +417,8 @@ int EditStandsicherheitPropertySheet() {
     z.sheet.height = 460;
     z.sheet.width = 765;
     CopyBODEN(&z.sicherung, &b);
+    z.geteilt = false;
+    z.tabelleAbgelegt = false;
 
     VA_RegisterPage seiten[5];
     VA_InitRegisterPages(5, seiten);
@@ -436,6 +463,8 @@ int EditStandsicherheitPropertySheet() {
     z.sheet.title = b.Standsicherheit ? "Standsicherheit" : "Einbindung / Erdwiderstand";
     z.sheet.helpKey = "Standsicherheit";
     const int ergebnis = VA_EditPropertySheetRegister2(&z.sheet, n, seiten);
+    z.reibung.clear();
+    z.baugrund.clear();
     if (ergebnis) {
         TalpProgramm().Veraltet = 1;
         return 1;

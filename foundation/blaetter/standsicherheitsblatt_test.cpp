@@ -1,5 +1,6 @@
 // The sheet "Standsicherheit" driven by scripted events: layer types and factors kept, the wall
-// friction choice, simple cases, cancel, the page sets, and rows clear of the picture.
+// friction choice, simple cases and the soil table after them, cancel, a confirmation the soil page
+// refuses, the page sets, and rows clear of the picture.
 #include "foundation/blaetter/standsicherheitsblatt.h"
 
 #include <algorithm>
@@ -276,3 +277,93 @@ TEST_P(StandBild, TheEmbedmentRowsStandClearOfThePicture) {
 INSTANTIATE_TEST_SUITE_P(Erdwiderstand, StandBild, ::testing::Values(0, 1));
 
 }  // namespace
+
+// Clicks the radio button (or check box) with the text on the page shown; the page is filled again.
+void klickeAuswahl(int area, const std::string& text, int art = SVA_RADIO) {
+    const SVA_Item* t = nullptr;
+    for (const SVA_Item* it = SVA_GetArea(area)->first; it && !t; it = it->next)
+        if (it->kind == art && it->text == text) t = it;
+    ASSERT_NE(t, nullptr) << text;
+    int ox = 0, oy = 0;
+    SVA_GetScreenOrigin(area, &ox, &oy);
+    scripted::pushPress(ox + t->x1 - 10, oy + t->y1 - 4);
+    scripted::pushRelease(ox + t->x1 - 10, oy + t->y1 - 4);
+    scripted::pushSheetResult(7);  // a code the sheet ignores
+}
+
+// A confirmation the soil page refuses (checks that need soil values, no layer described) keeps
+// the sheet open with what was entered: the mobilisation percentages and the two lists as they
+// were; the next confirmation, after the mode of simple cases needs no soil values, stores each
+// percentage once as its factor.
+TEST_F(StandSheet, AConfirmationTheSoilPageRefusesKeepsThePagesAsTheyWere) {
+    BODEN& b = Talp().Boden;
+    b.Profil.Schicht.clear();
+    b.Profil.Anzahl = 0;
+    b.Grundbruch = 1;
+    b.Erdwiderstand = 1;
+    b.MobilKippen = 0.25;
+    b.Wandreibungsfaktor = 2.0 / 3.0;
+    double kippenOffen = 0.0;
+    int eintraege = 0, index = -1;
+    std::string reibung;  // the wall-friction entry shown
+    schritt([](int) { bestaetigen(); });
+    schritt([&](int a) {
+        for (const SVA_Item* it = SVA_GetArea(a)->first; it; it = it->next)
+            if (it->kind == SVA_STRLST && it->entries.size() == 4) reibung = it->entries[2].second;
+        kippenOffen = b.MobilKippen;
+        eintraege = StandSheetWandreibungEintraege();
+        index = StandSheetWandreibungAuswahl();
+        seite(1);
+    });
+    schritt([](int a) { klickeAuswahl(a, "nur für einfache Fälle"); });
+    schritt([](int) { bestaetigen(); });
+    ASSERT_EQ(EditStandsicherheitPropertySheet(), 1);
+    bool gemeldet = false;
+    for (const auto& m : messages())
+        for (const std::string& z : m.lines)
+            if (z.find("Es muß mindestens eine Schicht beschrieben werden") != std::string::npos) gemeldet = true;
+    EXPECT_TRUE(gemeldet);
+    EXPECT_DOUBLE_EQ(kippenOffen, 25.0);  // the page shows the percentage still
+    EXPECT_EQ(eintraege, 4);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(reibung.substr(0, 5), "2/3 \xDA");
+    EXPECT_DOUBLE_EQ(b.MobilKippen, 0.25);
+    EXPECT_DOUBLE_EQ(b.MobilGrundbruch, 0.5);
+    EXPECT_DOUBLE_EQ(b.Wandreibungsfaktor, 2.0 / 3.0);
+    EXPECT_EQ(b.Nachweisfuehrung, 0);
+}
+
+// The mode of simple cases needs no soil values and hides the soil table; back in the individual
+// mode with a check that needs them, the soil page shows the layers again as they stood, and
+// confirming keeps all three.
+TEST_F(StandSheet, TheSoilTableComesBackAfterTheModeOfSimpleCases) {
+    schritt([](int) { seite(2); });
+    schritt([](int) { seite(1); });
+    schritt([](int a) { klickeAuswahl(a, "nur für einfache Fälle"); });
+    schritt([](int) { seite(2); });
+    schritt([](int) { seite(1); });
+    schritt([](int a) { klickeAuswahl(a, "individuell"); });
+    schritt([](int a) { klickeAuswahl(a, "Grundbruchsicherheit", SVA_CHECKBOX); });
+    schritt([](int) { seite(2); });
+    schritt([](int) {
+        if (const char* d = std::getenv("STAND_PNG")) {
+            snapshotAtNextWait(std::string(d) + "/stand-boden-zurueck.png");
+            nextSheetReturns(7);  // a code the sheet ignores; the snapshot is taken while it waits
+        } else {
+            bestaetigen();
+        }
+    });
+    if (std::getenv("STAND_PNG")) schritt([](int) { bestaetigen(); });
+    ASSERT_EQ(EditStandsicherheitPropertySheet(), 1);
+    std::vector<const Bild*> boden;
+    for (const Bild& b : lauf.bilder)
+        if (b.seite == 2) boden.push_back(&b);
+    ASSERT_GE(boden.size(), 3u);
+    EXPECT_TRUE(hat(*boden[1], kKeineWerte));
+    EXPECT_EQ(boden[2]->texte, boden[0]->texte);
+    for (const auto& m : messages())
+        for (const std::string& z : m.lines) EXPECT_EQ(z.find("mindestens eine Schicht"), std::string::npos) << z;
+    EXPECT_EQ(Talp().Boden.Profil.Anzahl, 3);
+    EXPECT_EQ(Talp().Boden.Nachweisfuehrung, 2);
+    EXPECT_EQ(Talp().Boden.Grundbruch, 1);
+}
