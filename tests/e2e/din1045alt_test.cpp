@@ -20,6 +20,15 @@ protected:
         InitSTB_MATERIAL(&t.Stuetze.StuetzeMaterial, 0);
         InitSTB_MATERIAL(&t.Koecher.KoecherMaterial, 0);
     }
+    // POS5 with a gap of 1.50 m in its wall, a plate h thick, punching checked, no unreinforced
+    // check.
+    static void wandluecke(TALP_DATEN& t, double h) {
+        t.Platte.Streifenart = 2;
+        t.Stuetze.Wandabstand = 1.50;
+        t.Platte.PlatteH = h;
+        t.Platte.Durchstanzen = 1;
+        t.Platte.UnbewehrtPruefen = 0;
+    }
     // The punching section of the list, up to the next section of its level.
     std::string durchstanzen() const {
         const std::size_t von = finde("Durchstanznachweis\n");
@@ -27,6 +36,44 @@ protected:
         return text.substr(von, finde("Standsicherheit - Nachweis der Tragfähigkeit", von) - von);
     }
 };
+
+// POS5 after DIN 1045 (7.88) (B 25, BSt 500 S) with a gap of 1.50 m in its wall and a plate of
+// 0.20 m: h_m = 0.20 - (0.05 + 0.06)/2 = 0.145 m.  The wall end at the gap carries the load of
+// a = 2.0*b_w = 0.60 m of wall, LK 8 (g + q + s + w): N_St = 473*0.60 = 283.80 kN, on the area
+// Y/2 = min(5.6*0.145 - 0.30, 2*0.30)/2 = 0.256 m by 0.30 m (DIN 1045 22.5, Heft 240):
+//   d_st = 1.13*(0.256*0.30)^0.5 = 0.313 m, d_r = 0.313 + 0.145 = 0.458 m, u = pi*0.458 = 1.44 m,
+//   d_k = 0.313 + 2*0.145 = 0.603 m.  The base circle, 0.30 m in radius, stays inside the strip
+//   ((2.20 - 0.30)/2 + 0.15 = 1.10 m to its long edges; along the wall the strip goes on): the
+//   check must be made.
+//   Soil pressure of the strip's slice 3.256 x 2.20 m under the centred load: 283.80/7.163 =
+//   39.62 kN/m2, Q_r = 283.80 - 39.62*pi*0.3016^2 = 272.48 kN, tau_r = 272.48/(1.44*0.145) =
+//   1.306 N/mm2; mu_G is cut to 25*25/500 = 1.25 %, kappa_2 = 0.45*1.4*1.25^0.5 = 0.704 and
+//   kappa_2*tau_02 = 0.704*1.80 = 1.268 N/mm2 < tau_r: no design is possible, and the summary
+//   says so.
+TEST_F(Din1045Alt, AThinStripAtAWallGapFailsPunching) {
+    rechne("streifenfundament-bewehrt", "POS5", nullptr, [](TALP_DATEN& t) {
+        alteNorm(t);
+        wandluecke(t, 0.20);
+    });
+    const std::string d = durchstanzen();
+    ASSERT_FALSE(d.empty()) << text;
+    EXPECT_EQ(d.find("Nachweis kann entfallen."), std::string::npos) << d;
+    for (const char8_t* z :
+         {u8"Maßgebendes Lastkollektiv 8", u8"d_st = 1.13·(b·d_cal)^(1/2) = 31.3 cm", u8"d_r = d_st + h_m = 45.8 cm",
+          u8"u = u_0 = π·d_r = 1.44 m", u8"d_k = d_st + 2·h_m = 60.3 cm", u8"σ_Bm  = 39.619 kN/m²",
+          u8"Q_r = N_St-σ_Bm·A_k = 272.48 kN", u8"τ_r = Q_r/(u·h_m) = 1.306 N/mm²", u8"τ_r > κ_2·τ_02 = 1.268 N/mm²",
+          u8"keine Bemessung möglich!"})
+        EXPECT_NE(d.find(reinterpret_cast<const char*>(z)), std::string::npos)
+            << reinterpret_cast<const char*>(z) << "\n"
+            << d;
+    const std::size_t s = finde("Zusammenfassung\n");
+    ASSERT_NE(s, std::string::npos);
+    EXPECT_NE(
+        text.find(reinterpret_cast<const char*>(
+                      u8"Nachweis gegen Durchstanzen nicht erbracht, maximale Querkrafttragfähigkeit überschritten."),
+                  s),
+        std::string::npos);
+}
 
 // POS5 with a gap of 1.50 m in its wall and a plate of 0.22 m: h_m = 0.22 - (0.05 + 0.06)/2 =
 // 0.165 m.  The wall end at the gap carries a = 2.0*b_w = 0.60 m of wall, LK 8 (g + q + s + w):
@@ -44,11 +91,7 @@ protected:
 TEST_F(Din1045Alt, AWallGapNeedingShearReinforcementAloneListsTheChosenBars) {
     rechne("streifenfundament-bewehrt", "POS5", nullptr, [](TALP_DATEN& t) {
         alteNorm(t);
-        t.Platte.Streifenart = 2;
-        t.Stuetze.Wandabstand = 1.50;
-        t.Platte.PlatteH = 0.22;
-        t.Platte.Durchstanzen = 1;
-        t.Platte.UnbewehrtPruefen = 0;
+        wandluecke(t, 0.22);
     });
     const std::string d = durchstanzen();
     ASSERT_FALSE(d.empty()) << text;
@@ -81,11 +124,7 @@ TEST_F(Din1045Alt, AWallGapNeedingShearReinforcementAloneListsTheChosenBars) {
 TEST_F(Din1045Alt, AStripsBarsPerMetreCountWithinTheCriticalPerimeter) {
     rechne("streifenfundament-bewehrt", "POS5", nullptr, [](TALP_DATEN& t) {
         alteNorm(t);
-        t.Platte.Streifenart = 2;
-        t.Stuetze.Wandabstand = 1.50;
-        t.Platte.PlatteH = 0.30;
-        t.Platte.Durchstanzen = 1;
-        t.Platte.UnbewehrtPruefen = 0;
+        wandluecke(t, 0.30);
     });
     // The bars per metre of the bending design that the hand calculation takes.
     for (const char8_t* z : {u8"⌀ 12 / 6.0 cm = 18.85", u8"⌀ 12 / 25.0 cm = 4.52"})
