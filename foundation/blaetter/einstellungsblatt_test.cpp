@@ -197,6 +197,20 @@ TEST_F(AllgParamSheet, CollectiveLimitBelowOneBecomesOne) {
     EXPECT_EQ(Talp().Param.MaxTabellenLastkollektive, 1);
 }
 
+// A single footing after DIN 1045-1 with its column connection: the footing's C25/30 with BSt
+// 500 S(A) bending and S(B) shear bars, the pocket's C40/50 and the column's default grades.
+void gruendungNachDin1045_1(TALP_DATEN& d, int anschluss) {
+    d.Param.NormBeton = 1;
+    d.Param.Fundamenttyp = 0;
+    d.Param.Stuetzenanschluss = anschluss;
+    d.Platte.InnereTragfaehigkeit = 1;
+    InitSTB_MATERIAL(&d.Platte.Material, 1);
+    d.Platte.Material.StahlSchub = 4;
+    InitSTB_MATERIAL(&d.Koecher.KoecherMaterial, 1);
+    d.Koecher.KoecherMaterial.Betonguete = 11;
+    InitSTB_MATERIAL(&d.Stuetze.StuetzeMaterial, 1);
+}
+
 // Switching the concrete code to DIN 1045 (7.88) turns the grades of DIN 1045-1 in use into the
 // old ones the materials give for them, each with its notice: C25/30 (class 4 of C12/15, C16/20,
 // C20/25, C25/30, ..., which give B 15, B 15, B 25, B 25, ...) becomes B 25, C40/50 becomes B 45,
@@ -212,15 +226,7 @@ TEST_F(AllgParamSheet, SwitchingToTheOldConcreteCodeTurnsTheGradesIntoItsOwn) {
         SCOPED_TRACE(f.name);
         lauf = Lauf{};
         TALP_DATEN& d = Talp();
-        d.Param.NormBeton = 1;
-        d.Param.Fundamenttyp = 0;
-        d.Param.Stuetzenanschluss = f.anschluss;
-        d.Platte.InnereTragfaehigkeit = 1;
-        InitSTB_MATERIAL(&d.Platte.Material, 1);  // C25/30, BSt 500 S(A)
-        d.Platte.Material.StahlSchub = 4;         // BSt 500 S(B)
-        InitSTB_MATERIAL(&d.Koecher.KoecherMaterial, 1);
-        d.Koecher.KoecherMaterial.Betonguete = 11;  // C40/50
-        InitSTB_MATERIAL(&d.Stuetze.StuetzeMaterial, 1);
+        gruendungNachDin1045_1(d, f.anschluss);
         const STB_MATERIAL platte = d.Platte.Material, koecher = d.Koecher.KoecherMaterial;
         MaterialMeldungenEinrichten();
         const std::size_t vorher = scripted::messages().size();
@@ -259,15 +265,7 @@ TEST_F(AllgParamSheet, SwitchingToTheOldConcreteCodeTurnsTheGradesIntoItsOwn) {
 // first switch made of them; the notices of the first switch stay shown.
 TEST_F(AllgParamSheet, SwitchingTheConcreteCodeThereAndBackKeepsTheGrades) {
     TALP_DATEN& d = Talp();
-    d.Param.NormBeton = 1;
-    d.Param.Fundamenttyp = 0;
-    d.Param.Stuetzenanschluss = 1;
-    d.Platte.InnereTragfaehigkeit = 1;
-    InitSTB_MATERIAL(&d.Platte.Material, 1);  // C25/30, BSt 500 S(A)
-    d.Platte.Material.StahlSchub = 4;         // BSt 500 S(B)
-    InitSTB_MATERIAL(&d.Koecher.KoecherMaterial, 1);
-    d.Koecher.KoecherMaterial.Betonguete = 11;  // C40/50
-    InitSTB_MATERIAL(&d.Stuetze.StuetzeMaterial, 1);
+    gruendungNachDin1045_1(d, 1);
     const STB_MATERIAL platte = d.Platte.Material, koecher = d.Koecher.KoecherMaterial,
                        stuetze = d.Stuetze.StuetzeMaterial;
     MaterialMeldungenEinrichten();
