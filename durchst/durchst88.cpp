@@ -44,6 +44,11 @@ double dstStuetze(int i, const DQM* p, DQM_ERGEBNIS_ALT* r) {
 
 void InitDQM_ERGEBNIS_ALT(DQM_ERGEBNIS_ALT* r) { *r = DQM_ERGEBNIS_ALT{}; }
 
+double StuetzendurchmesserAlt(int i, const DQM* p) {
+    DQM_ERGEBNIS_ALT r;
+    return dstStuetze(i, p, &r);
+}
+
 double NegQuotient(double a, double b) { return -a / b; }
 
 double RundschnittUmfangAlt(int i, const DQM* p, double dr, double* redu, int* lage) {

@@ -21,6 +21,8 @@ struct DQM_ERGEBNIS_ALT {
 };
 
 void InitDQM_ERGEBNIS_ALT(DQM_ERGEBNIS_ALT* r);
+// d_st of load area i as the check takes it (1.13·(b·d_cal)^(1/2) of a rectangle).
+double StuetzendurchmesserAlt(int i, const DQM* p);
 double RundschnittUmfangAlt(int i, const DQM* p, double dr, double* redu, int* lage);
 double AbzugsflaecheAlt(int i, const DQM* p, int lage, double r);
 double AbstandAussparungAlt(int i, const DQM* p, int k);

@@ -15,13 +15,13 @@
 #include "dialog/imsgfort.h"
 #include "durchst/durchst.h"
 #include "durchst/durchst1zav.h"
+#include "durchst/durchst88.h"
 #include "durchst/durchstzav.h"
 #include "foundation/liste/lastliste.h"
 #include "foundation/liste/zavsystem.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/lastresult.h"
 #include "foundation/modell/projektdaten.h"
-#include "foundation/rechnung/bemhilfen.h"
 #include "foundation/rechnung/berechnung.h"
 #include "foundation/rechnung/fundbieg.h"
 #include "nad/inorm.h"
@@ -213,8 +213,7 @@ void SetDQM(int row) {
     // result holds areas per metre of wall: the share within d_r = d_st + h_m is that per metre
     // times d_r, with d_st as the check finds it for the loaded area.
     if (streifen && t.Param.NormBeton != 1) {
-        const double dst = q.Art[0] == 2 || q.Art[0] == 3 ? 1.13 * a : DurchstanzStuetzendurchmesserAlt(a, b, false);
-        const double dr = dst + q.dm;
+        const double dr = StuetzendurchmesserAlt(0, &q) + q.dm;
         const PLATTENBEWEHRUNG& bw = TalpPlattenbewehrung();
         S().option.asx = bw.StreifenX * dr;
         S().option.asy = bw.StreifenY * dr;
