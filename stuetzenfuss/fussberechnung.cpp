@@ -348,10 +348,10 @@ void plattenmodell(Zustand& z, const STAHL_FUSSPLATTE& f, const Querschnitt& q, 
     if (f.AutoNetz) {
         FemAutoElementierung(f, &z.nx, &z.ny);
     } else {
-        // The solver keeps 10 to 80 elements a side (the sheet allows no others; a file may hold
-        // any): the list names the counts the solver meshes with.
-        z.nx = std::clamp(f.nx, 10, 80);
-        z.ny = std::clamp(f.ny, 10, 80);
+        // The solver keeps its limits of elements a side (the sheet allows no others; a file may
+        // hold any): the list names the counts the solver meshes with.
+        z.nx = std::clamp(f.nx, FemPlMinElemente, FemPlMaxElemente);
+        z.ny = std::clamp(f.ny, FemPlMinElemente, FemPlMaxElemente);
     }
     modell.nx = z.nx;
     modell.ny = z.ny;

@@ -105,13 +105,13 @@ namespace {
 // The required area of a position: the marker of a cleared one (BEWWAHLPOS_AsErfLoeschen, kept
 // in the file as the program wrote it) is read past a bound the reader of the data set sets;
 // any other number is held to that bound.
-int liesAsErf(double& asErf) {
+int liesAsErf(BEWWAHLPOS& p) {
     const double grenze = DatenZahlgrenze();
     SetDatenZahlgrenze(0.0);
-    int r = LiesDatenfeld(&asErf, 'd', 1.3, -1.0);
+    int r = LiesDatenfeld(&p.as_erf, 'd', 1.3, -1.0);
     SetDatenZahlgrenze(grenze);
-    const bool geloescht = std::isfinite(asErf) && asErf >= 9e99;
-    if (r == 0 && !geloescht && !DatenZahlZulaessig(asErf)) r = 1;
+    const bool geloescht = std::isfinite(p.as_erf) && BEWWAHLPOS_AsErfLeer(&p);
+    if (r == 0 && !geloescht && !DatenZahlZulaessig(p.as_erf)) r = 1;
     return r;
 }
 
@@ -137,7 +137,7 @@ int LiesBEWWAHLPOS(int n, BEWWAHLPOS positions[]) {
         if (!r) r |= LiesDatenfeld(&frei, 'i', 0.0, 0.0);
         if (!r) r |= LiesDatenfeldText(&p.kommentar, 't', 0.0);
         if (!r) r |= LiesDatenfeld(&p.as_vorh, 'd', 0.0, 0.0);
-        if (!r) r |= liesAsErf(p.as_erf);
+        if (!r) r |= liesAsErf(p);
         if (!r) r |= LiesDatenfeld(&frei, 'i', 1.4, 1.0);
         if (!r) r |= LiesDatenfeld(&p.aktiv, 'i', 1.6, 1.0);
         if (!r) r |= LiesDatenfeld(&p.automatik, 'i', 1.5, 1.0);
