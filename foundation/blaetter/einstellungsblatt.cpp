@@ -26,6 +26,29 @@ namespace {
 constexpr double kMassstaebe[12] = {5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 250, 300};
 constexpr int kMassstabBreite = 8;
 
+// What the sheet changes outside PARAM, kept for a cancel: the check switches, and the materials
+// whose grades a switch of the concrete code changes.
+struct Schalter {
+    int innere = 0, durchstanzen = 0, schub = 0, stand = 0;
+    STB_MATERIAL platte, koecher, stuetze;
+    static Schalter merken() {
+        const TALP_DATEN& d = Talp();
+        return {d.Platte.InnereTragfaehigkeit, d.Platte.Durchstanzen, d.Platte.Schubbemessung,
+                d.Boden.Standsicherheit,       d.Platte.Material,     d.Koecher.KoecherMaterial,
+                d.Stuetze.StuetzeMaterial};
+    }
+    void zurueck() const {
+        TALP_DATEN& d = Talp();
+        d.Platte.InnereTragfaehigkeit = innere;
+        d.Platte.Durchstanzen = durchstanzen;
+        d.Platte.Schubbemessung = schub;
+        d.Boden.Standsicherheit = stand;
+        d.Platte.Material = platte;
+        d.Koecher.KoecherMaterial = koecher;
+        d.Stuetze.StuetzeMaterial = stuetze;
+    }
+};
+
 struct Zustand {
     int stahl = 0;           // 0 "Stahlbeton", 1 "Stahlprofil"
     std::string massstaebe;  // twelve entries of kMassstabBreite characters
@@ -36,9 +59,9 @@ struct Zustand {
     int aktiv = 1;
     int grau = 0;
     int nurLesen = -1;
-    // The concrete materials when the sheet opened, which a switch back to DIN 1045-1 gives back.
-    bool materialGemerkt = false;
-    STB_MATERIAL platte, koecher, stuetze;
+    // What the sheet opened with outside PARAM: a cancel puts it back, and a switch back to
+    // DIN 1045-1 gives its materials back.
+    Schalter offen;
 };
 
 Zustand& Z() {
@@ -199,11 +222,10 @@ void betonUmstellen(STB_MATERIAL& m, const std::string& bauteil) {
 void betonnormGeaendert(intptr_t) {
     TALP_DATEN& d = Talp();
     if (d.Param.NormBeton != 0) {
-        const Zustand& z = Z();
-        if (!z.materialGemerkt) return;
-        d.Platte.Material = z.platte;
-        d.Koecher.KoecherMaterial = z.koecher;
-        d.Stuetze.StuetzeMaterial = z.stuetze;
+        const Schalter& offen = Z().offen;
+        d.Platte.Material = offen.platte;
+        d.Koecher.KoecherMaterial = offen.koecher;
+        d.Stuetze.StuetzeMaterial = offen.stuetze;
         return;
     }
     betonUmstellen(d.Platte.Material, "Fundamentplatte");
@@ -413,29 +435,6 @@ int ausgabePruefen(int) {
     return 0;
 }
 
-// What the sheet changes outside PARAM, kept for a cancel: the check switches, and the materials
-// whose grades a switch of the concrete code changes.
-struct Schalter {
-    int innere, durchstanzen, schub, stand;
-    STB_MATERIAL platte, koecher, stuetze;
-    static Schalter merken() {
-        const TALP_DATEN& d = Talp();
-        return {d.Platte.InnereTragfaehigkeit, d.Platte.Durchstanzen, d.Platte.Schubbemessung,
-                d.Boden.Standsicherheit,       d.Platte.Material,     d.Koecher.KoecherMaterial,
-                d.Stuetze.StuetzeMaterial};
-    }
-    void zurueck() const {
-        TALP_DATEN& d = Talp();
-        d.Platte.InnereTragfaehigkeit = innere;
-        d.Platte.Durchstanzen = durchstanzen;
-        d.Platte.Schubbemessung = schub;
-        d.Boden.Standsicherheit = stand;
-        d.Platte.Material = platte;
-        d.Koecher.KoecherMaterial = koecher;
-        d.Stuetze.StuetzeMaterial = stuetze;
-    }
-};
-
 }  // namespace
 
 int AllgParamStahlstuetze() { return Z().stahl; }
@@ -455,11 +454,7 @@ int EditAllgParamPropertySheet() {
     VA_InitRegisterPages(5, seiten);
     PARAM sicherung;
     CopyPARAM(&sicherung, &Talp().Param);
-    const Schalter schalter = Schalter::merken();
-    Z().materialGemerkt = true;
-    Z().platte = schalter.platte;
-    Z().koecher = schalter.koecher;
-    Z().stuetze = schalter.stuetze;
+    Z().offen = Schalter::merken();
 
     VA_RegisterPage* ausgabe = nullptr;
     int anzahl = 0;
@@ -495,7 +490,7 @@ int EditAllgParamPropertySheet() {
         return ergebnis;
     }
     CopyPARAM(&Talp().Param, &sicherung);
-    schalter.zurueck();
+    Z().offen.zurueck();
     return 0;
 }
 
