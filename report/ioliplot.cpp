@@ -3,8 +3,10 @@
 #include "report/ioliplot.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -16,7 +18,6 @@
 #include "base/ingo.h"
 #include "base/isort.h"
 #include "dialog/ipstools.h"
-#include "listensatz/pdfzahlen.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -71,12 +72,12 @@ __attribute__((format(printf, 2, 3))) void schreibe(std::FILE* f, const char* fo
     ZavSchreiben(f, text);
 }
 
-// A number as "%f" prints it, appended at p (room for 330 bytes): by the exact fixed-point
-// printer, or by snprintf where that declines (a number that is not finite, another locale).
+// A number as "%f" prints it, appended at p (room for 330 bytes): std::to_chars with six places
+// is exact, as printf is, and needs no locale; snprintf prints what it declines (none fits).
 char* festZahl(char* p, double v) {
-    int n = pdfzahlen::festkomma(p, 330, "%f", v);
-    if (n < 0) n = std::snprintf(p, 330, "%f", v);
-    return p + std::max(n, 0);
+    const auto r = std::to_chars(p, p + 330, v, std::chars_format::fixed, 6);
+    if (r.ec == std::errc{}) return r.ptr;
+    return p + std::max(std::snprintf(p, 330, "%f", v), 0);
 }
 
 // The line record " 1  x1 y1 x2 y2" (the numbers as "%lf" prints them), written without printf.
