@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a header of a library its own library does not depend on.
+"""Fails when a source file includes a header of a library its own library does not name.
 
 Every folder is a static library made by talp_library() in its CMakeLists.txt, linked only to the
 libraries below it (DEPS, PRIVATE_DEPS; its tests also to TEST_DEPS and tests/support). Every
 library gets the whole tree as include folder, so the compiler lets an upward include through;
-this walk does not. A header belongs to the library whose folder is the longest prefix of its
+this walk does not. A library's own files include only the libraries it names itself (DEPS,
+PRIVATE_DEPS), not those that come with them: what a library uses is read from its CMakeLists.txt.
+Its tests may include everything the libraries they link bring (its DEPS and TEST_DEPS with all
+below them). A header belongs to the library whose folder is the longest prefix of its
 path (werkstoffe/... is werkstoffe, foundation/rechnung/... is foundation_rechnung: each folder of
 foundation/ is a library of its own, made with DIR). Files outside the library folders (tests/,
 tools/, bench/, fuzz/) are not checked.
@@ -51,6 +54,7 @@ def main():
     include = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.M)
     faults = []
     for name, (folder, deps, testdeps) in sorted(libs.items()):
+        direct = set(deps) | {name}
         below = closure(libs, deps) | {name}
         for base, dirs, files in os.walk(os.path.join(ROOT, folder)):
             for f in sorted(files):
@@ -60,7 +64,7 @@ def main():
                 if owner(libs, rel) != name:
                     continue  # a sub-library's own file
                 test = f.endswith(("_test.cpp", "_test.h"))  # tests and their own helpers
-                allowed = below | (closure(libs, testdeps) if test else set())
+                allowed = (below | closure(libs, testdeps)) if test else direct
                 text = open(os.path.join(base, f), encoding="utf-8", errors="replace").read()
                 for m in include.finditer(text):
                     target = m.group(1)
@@ -73,7 +77,11 @@ def main():
                         continue  # a header beside the file or of the system
                     if lib not in allowed:
                         line = text.count("\n", 0, m.start()) + 1
-                        faults.append(f"{rel}:{line}: {name} includes {target} of {lib}, which it does not depend on")
+                        if lib in below:
+                            faults.append(f"{rel}:{line}: {name} includes {target} of {lib}, which it does not name "
+                                          "(it comes only with another library)")
+                        else:
+                            faults.append(f"{rel}:{line}: {name} includes {target} of {lib}, which it does not depend on")
     for f in faults:
         print(f)
     if faults:

@@ -1,5 +1,5 @@
-// The program of the layer check's test tree: the library of the whole folder may include both
-// of its folders.
+// The program of the layer check's test tree: the library of the whole folder names both of its
+// folders, so it may include both.
 #include "fundament/oben/oben.h"
 #include "fundament/unten/unten.h"
 

@@ -1,0 +1,4 @@
+// The upper library of the layer check's test tree of direct dependencies.
+#pragma once
+
+int oben();

@@ -1,0 +1,4 @@
+// The lowest library of the layer check's test tree of direct dependencies.
+#pragma once
+
+int unten();
