@@ -1608,4 +1608,4 @@ void Zav_BODEN_PROFIL_SCHICHTEN(std::FILE* liste, const BODEN_PROFIL* p, const i
     ZavLegende(liste);
 }
 
-TALP_MODULE_RESET(Checks, "boden/boden", ResetBodenState)
+TALP_MODULE_RESET(Boden, "boden/boden", ResetBodenState)

@@ -2447,4 +2447,4 @@ int Erdd_Ueberlagerung(int flag, const ERDDR_PROFIL* profil, const void*, int k,
     return static_cast<int>(erg->size());
 }
 
-TALP_MODULE_RESET(Checks, "boden/erddruck", Erdd_Reset)
+TALP_MODULE_RESET(Boden, "boden/erddruck", Erdd_Reset)

@@ -429,4 +429,4 @@ void SchichtTabelleKopfImBild() { T().kopfImBild = true; }
 
 void SchichtTabelleZuruecksetzen() { T() = TabellenZustand{}; }
 
-TALP_MODULE_RESET(Checks, "boden/schichttabelle", SchichtTabelleZuruecksetzen)
+TALP_MODULE_RESET(Boden, "boden/schichttabelle", SchichtTabelleZuruecksetzen)

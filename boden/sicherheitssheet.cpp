@@ -412,9 +412,9 @@ int EditSicherheitsbeiwertePropertySheet(BODEN_SICHERHEIT_GLOBAL* global, BODEN_
 }
 
 void SetSicherheitsbeiwerteBeobachter(void (*beobachter)(int area, int seite)) { Z().beobachter = beobachter; }
-TALP_HOOK_OPTIONAL(Checks, "SetSicherheitsbeiwerteBeobachter", "a watcher of the filled pages, for scripted runs",
+TALP_HOOK_OPTIONAL(Boden, "SetSicherheitsbeiwerteBeobachter", "a watcher of the filled pages, for scripted runs",
                    [] { return Z().beobachter != nullptr; })
 
 void SicherheitsbeiwerteSheetZuruecksetzen() { Z() = Zustand{}; }
 
-TALP_MODULE_RESET(Checks, "boden/sicherheitssheet", SicherheitsbeiwerteSheetZuruecksetzen)
+TALP_MODULE_RESET(Boden, "boden/sicherheitssheet", SicherheitsbeiwerteSheetZuruecksetzen)

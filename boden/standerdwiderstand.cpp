@@ -156,4 +156,4 @@ int ZavErdwiderstand(std::FILE* liste, int L, STAND* s, int fehlerListe) {
 }
 
 TALP_MODULE_RESET(
-    Checks, "boden/standerdwiderstand", +[] { Ar() = Arbeit{}; })
+    Boden, "boden/standerdwiderstand", +[] { Ar() = Arbeit{}; })

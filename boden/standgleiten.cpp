@@ -641,4 +641,4 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
 }
 
 TALP_MODULE_RESET(
-    Checks, "boden/standgleiten", +[] { Gz() = Zustand{}; })
+    Boden, "boden/standgleiten", +[] { Gz() = Zustand{}; })

@@ -670,4 +670,4 @@ void Liste(std::FILE* liste, int L, const STAND_GRUNDBRUCH* o, int n, int fehler
 }  // namespace
 
 TALP_MODULE_RESET(
-    Checks, "boden/standgrundbruch", +[] { Gz() = Zustand{}; })
+    Boden, "boden/standgrundbruch", +[] { Gz() = Zustand{}; })

@@ -1827,4 +1827,4 @@ void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichte
     ZavSchreiben(liste, " -1\n");
 }
 
-TALP_MODULE_RESET(Checks, "boden/standsicherheit", ResetStandZustand)
+TALP_MODULE_RESET(Boden, "boden/standsicherheit", ResetStandZustand)

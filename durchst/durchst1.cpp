@@ -1796,4 +1796,4 @@ int DurchstanzenDIN1045neu(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
     return 0;
 }
 
-TALP_MODULE_RESET(Checks, "durchst/durchst1", DurchstanzZuruecksetzen)
+TALP_MODULE_RESET(Durchst, "durchst/durchst1", DurchstanzZuruecksetzen)

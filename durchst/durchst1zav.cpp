@@ -1202,4 +1202,4 @@ void ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const DQM_LAS
     if (!bestanden) abschlussNichtMoeglich(f, rand);
 }
 
-TALP_MODULE_RESET(Checks, "durchst/durchst1zav", DurchstListeZuruecksetzen)
+TALP_MODULE_RESET(Durchst, "durchst/durchst1zav", DurchstListeZuruecksetzen)

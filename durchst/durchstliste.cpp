@@ -954,7 +954,7 @@ int DurchstanzListe(DQM* p, DQM_LAST* l, DQM_OPTION* o, DQM_ERGEBNIS* result) {
 }
 
 TALP_MODULE_RESET(
-    Checks, "durchst/durchstliste", +[] {
+    Durchst, "durchst/durchstliste", +[] {
         Zeilen().clear();
         DurchstZeichnung() = DurchstZeichnungsLage{};
         systemRahmen() = DurchstSystemRahmen{};

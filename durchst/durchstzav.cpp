@@ -510,4 +510,4 @@ void ZavZwischenbereiche(FILE* f, int slot) {
     zs.BemessungErfolgt = 0;
 }
 
-TALP_MODULE_RESET(Checks, "durchst/durchstzav", DurchstZavZuruecksetzen)
+TALP_MODULE_RESET(Durchst, "durchst/durchstzav", DurchstZavZuruecksetzen)

@@ -116,4 +116,4 @@ int QuerkraftZwischenbereich(int slot, const DQM* p, const DQM_OPTION* o, double
     return 0;
 }
 
-TALP_MODULE_RESET(Checks, "durchst/durchstzwb", DurchstZwbZuruecksetzen)
+TALP_MODULE_RESET(Durchst, "durchst/durchstzwb", DurchstZwbZuruecksetzen)

@@ -674,11 +674,12 @@ int Abgleich_Nach_Lesen() {
 }  // namespace
 
 void Set_NachweisErzeugt_Hook(NachweisErzeugtFkt fkt) { Zustand().nachweisHook = fkt; }
-TALP_HOOK_OPTIONAL(Checks, "Set_NachweisErzeugt_Hook",
+TALP_HOOK_OPTIONAL(Lastaustausch, "Set_NachweisErzeugt_Hook",
                    "unset, the collectives are numbered from 1000001 as the program wants",
                    [] { return Zustand().nachweisHook != nullptr; })
 void Set_AustauschFehler_Hook(AustauschFehlerFkt fkt) { Zustand().fehlerHook = fkt; }
-TALP_HOOK_OPTIONAL(Checks, "Set_AustauschFehler_Hook", "a failed exchange is reported by its caller's result as well",
+TALP_HOOK_OPTIONAL(Lastaustausch, "Set_AustauschFehler_Hook",
+                   "a failed exchange is reported by its caller's result as well",
                    [] { return Zustand().fehlerHook != nullptr; })
 
 bool Abgleich_Nachweise() {
@@ -713,7 +714,7 @@ int Lies_Nachweise_Ergaenzen(std::FILE* f) {
     return Abgleich_Nach_Lesen();
 }
 
-TALP_MODULE_RESET(Checks, "lastaustausch/brovnchw", Reset_BrovNchw_Zustand)
+TALP_MODULE_RESET(Lastaustausch, "lastaustausch/brovnchw", Reset_BrovNchw_Zustand)
 
 // ---- the check editor's window and list output through the library
 
@@ -773,14 +774,14 @@ Nachweisbearbeitung_Anfrage Anfrage_Mit(Nachweis* n) {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "lastaustausch/brovnchw-editor", resetEditor)
+TALP_MODULE_RESET(Lastaustausch, "lastaustausch/brovnchw-editor", resetEditor)
 
 void Set_Nachweistyp_Filter(int (*filter)(int typ)) { EZ().filter = filter; }
-TALP_HOOK_OPTIONAL(Checks, "Set_Nachweistyp_Filter", "this program allows every check type of its definition file",
-                   [] { return EZ().filter != nullptr; })
+TALP_HOOK_OPTIONAL(Lastaustausch, "Set_Nachweistyp_Filter",
+                   "this program allows every check type of its definition file", [] { return EZ().filter != nullptr; })
 void Set_NAD_Schalter(bool an) { EZ().nadSchalter = an; }
 void Set_Detail_Hook(void (*hook)()) { EZ().detail = hook; }
-TALP_HOOK_OPTIONAL(Checks, "Set_Detail_Hook", "the extra button of the national annex is off in this program",
+TALP_HOOK_OPTIONAL(Lastaustausch, "Set_Detail_Hook", "the extra button of the national annex is off in this program",
                    [] { return EZ().detail != nullptr; })
 
 bool Nachweistyp_Zulaessig(int typ) { return !EZ().filter || EZ().filter(typ) != 0; }
@@ -922,12 +923,12 @@ std::vector<int> Editorauftrag(const Einwirkungsbearbeitung_Anfrage& a, int akti
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "lastaustausch/brovnchw-einwirkungen", resetEinwEditor)
+TALP_MODULE_RESET(Lastaustausch, "lastaustausch/brovnchw-einwirkungen", resetEinwEditor)
 
 void Set_Verwaltung_Einwirkungen(VerwaltungEinwirkungenFkt fkt) { EE().verwaltung = fkt; }
-TALP_HOOK(Checks, "Set_Verwaltung_Einwirkungen", [] { return EE().verwaltung != nullptr; })
+TALP_HOOK(Lastaustausch, "Set_Verwaltung_Einwirkungen", [] { return EE().verwaltung != nullptr; })
 void Set_ZavLaststruktur(ZavLaststrukturFkt fkt) { EE().zav = fkt; }
-TALP_HOOK(Checks, "Set_ZavLaststruktur", [] { return EE().zav != nullptr; })
+TALP_HOOK(Lastaustausch, "Set_ZavLaststruktur", [] { return EE().zav != nullptr; })
 
 Einwirkungsbearbeitung_Anfrage Einwirkungsbearbeitung_Standard() {
     Einwirkungsbearbeitung_Anfrage a;

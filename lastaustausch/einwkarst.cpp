@@ -367,7 +367,7 @@ struct Abgleich {
 }  // namespace
 
 void Set_EinwKarst_Hooks(const EinwKarst_Hooks& hooks) { Zustand().hooks = hooks; }
-TALP_HOOK_OPTIONAL(Checks, "Set_EinwKarst_Hooks", "unset, the library creates its own records",
+TALP_HOOK_OPTIONAL(Lastaustausch, "Set_EinwKarst_Hooks", "unset, the library creates its own records",
                    [] { return Zustand().hooks.Einwirkung != nullptr; })
 
 Einwirkung* Erzeuge_Einwirkung(int art, int klasse, int typ, int nummer, int lfdnr, const char* name) {
@@ -416,4 +416,4 @@ const EinwKarst_Details& Get_EinwKarst_Details() { return Zustand().details; }
 
 void Reset_EinwKarst_Zustand() { Zustand() = KarstZustand(); }
 
-TALP_MODULE_RESET(Checks, "lastaustausch/einwkarst", Reset_EinwKarst_Zustand)
+TALP_MODULE_RESET(Lastaustausch, "lastaustausch/einwkarst", Reset_EinwKarst_Zustand)

@@ -250,7 +250,7 @@ const TREEVIEW_IMAGE* Bereit(Bild& b) {
 }
 
 TALP_MODULE_RESET(
-    Checks, "lastaustausch/lastauswahllisten", +[] {
+    Lastaustausch, "lastaustausch/lastauswahllisten", +[] {
         EinwirkungsBild().fertig = false;
         NachweisBild().fertig = false;
     })

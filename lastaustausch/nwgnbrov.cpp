@@ -114,4 +114,4 @@ const std::string& LkGenerierungFehler() { return letzterFehler(); }
 
 void Registriere_LkGenerierung() { Set_LkGenerierung_Fkt(Generiere_LastkollektivGruppe); }
 
-TALP_MODULE_RESET(Checks, "lastaustausch/nwgnbrov", [] { letzterFehler().clear(); })
+TALP_MODULE_RESET(Lastaustausch, "lastaustausch/nwgnbrov", [] { letzterFehler().clear(); })

@@ -245,4 +245,4 @@ void Get_NachweisGruppe_Faktoren(const NachweisGruppe* g, int nachweistyp, doubl
     Fuelle(nachweistyp, paare, tabelle);
 }
 
-TALP_MODULE_RESET(Checks, "lastmodell/brovnwfc", Reset_BrovNwfc_Zustand)
+TALP_MODULE_RESET(Lastmodell, "lastmodell/brovnwfc", Reset_BrovNwfc_Zustand)

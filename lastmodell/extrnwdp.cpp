@@ -165,4 +165,4 @@ void Reset_NWDP_Zustand() {
     z = NwdpZustand{};
 }
 
-TALP_MODULE_RESET(Checks, "lastmodell/extrnwdp", Reset_NWDP_Zustand)
+TALP_MODULE_RESET(Lastmodell, "lastmodell/extrnwdp", Reset_NWDP_Zustand)

@@ -21,7 +21,7 @@ ResultZustand& Z() {
 }
 
 TALP_MODULE_RESET(
-    Checks, "lastmodell/extrresult", +[] { Z() = ResultZustand{}; })
+    Lastmodell, "lastmodell/extrresult", +[] { Z() = ResultZustand{}; })
 
 // Counts of one part: rows R, A components n, B components m.
 struct Teil {

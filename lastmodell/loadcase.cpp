@@ -397,7 +397,7 @@ void DestroyDaten(const LastObjektOps* ops, void* daten) {
 const LastOpsTabelle Standard_LastOpsTabelle = {StdEinwirkung, StdOrdner, StdLastfall, StdLastbild};
 
 void Set_Programm_LastOps(const LastOpsTabelle& programm) { Zustand().programm = programm; }
-TALP_HOOK(Checks, "Set_Programm_LastOps", [] { return Zustand().programm.TeilEinwirkung != nullptr; })
+TALP_HOOK(Lastmodell, "Set_Programm_LastOps", [] { return Zustand().programm.TeilEinwirkung != nullptr; })
 const LastOpsTabelle* Get_LastOpsTabelle() { return Zustand().aktuell ? Zustand().aktuell : &Standard_LastOpsTabelle; }
 const LastOpsTabelle* Set_LastOpsTabelle(const LastOpsTabelle* tabelle) {
     const LastOpsTabelle* alt = Get_LastOpsTabelle();
@@ -1309,7 +1309,7 @@ UeberlagerungFkt Set_Ueberlagerung_Fkt(UeberlagerungFkt fkt) {
     Zustand().ueberlagerung = fkt;
     return alt;
 }
-TALP_HOOK_OPTIONAL(Checks, "Set_Ueberlagerung_Fkt", "unset, the folders' own superposition flags hold",
+TALP_HOOK_OPTIONAL(Lastmodell, "Set_Ueberlagerung_Fkt", "unset, the folders' own superposition flags hold",
                    [] { return Zustand().ueberlagerung != nullptr; })
 
 UeberlagerungFkt Get_Ueberlagerung_Fkt() { return Zustand().ueberlagerung; }
@@ -1537,4 +1537,4 @@ EinwirkungsGruppe* Copy_EinwirkungsGruppe(const EinwirkungsGruppe* g, const Last
 
 // The host's lookups and superposition function, registered at start-up, stay.
 TALP_MODULE_RESET(
-    Checks, "lastmodell/loadcase", +[] { Zustand().aktuell = nullptr; })
+    Lastmodell, "lastmodell/loadcase", +[] { Zustand().aktuell = nullptr; })

@@ -50,10 +50,10 @@ using lastliste_intern::ObjOf;
 }  // namespace
 
 void Set_Programm_NachweisOps(const NachweisOpsLookups& lookups) { Zustand().lookups = lookups; }
-TALP_HOOK(Checks, "Set_Programm_NachweisOps",
+TALP_HOOK(Lastmodell, "Set_Programm_NachweisOps",
           [] { return Zustand().lookups.Nachweis != nullptr && Zustand().lookups.LkGruppe != nullptr; })
 void Set_NachweisLese_Warnung(NachweisLeseWarnung fkt) { Zustand().warnung = fkt; }
-TALP_HOOK_OPTIONAL(Checks, "Set_NachweisLese_Warnung",
+TALP_HOOK_OPTIONAL(Lastmodell, "Set_NachweisLese_Warnung",
                    "dropped elements are left out quietly; the consistency check reports them",
                    [] { return Zustand().warnung != nullptr; })
 int Get_Verworfene_Elemente() { return Zustand().verworfen; }
@@ -994,4 +994,4 @@ Lastkollektiv* Copy_Lastkollektiv(const Lastkollektiv* k) {
 
 // The host's lookups and warning function, registered at start-up, stay.
 TALP_MODULE_RESET(
-    Checks, "lastmodell/loadnchw", +[] { Zustand().verworfen = 0; })
+    Lastmodell, "lastmodell/loadnchw", +[] { Zustand().verworfen = 0; })

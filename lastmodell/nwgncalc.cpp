@@ -114,7 +114,7 @@ const LkGruppenOps* Get_LkGruppenOps(int art) {
 }
 
 void Set_LkGenerierung_Fkt(LkGenerierungFkt fkt) { Zustand().generierung = fkt; }
-TALP_HOOK(Checks, "Set_LkGenerierung_Fkt", [] { return Zustand().generierung != nullptr; })
+TALP_HOOK(Lastmodell, "Set_LkGenerierung_Fkt", [] { return Zustand().generierung != nullptr; })
 void Reset_NwGnCalc_Zustand() { Zustand() = NwGnCalcZustand{}; }
 
 // =============================================================================================
@@ -548,7 +548,7 @@ int Imperfektion_LfdNr_Intern(int n) { return n + 50000; }
 
 // The generation function registered at start-up stays.
 TALP_MODULE_RESET(
-    Checks, "lastmodell/nwgncalc", +[] {
+    Lastmodell, "lastmodell/nwgncalc", +[] {
         const LkGenerierungFkt generierung = Zustand().generierung;
         Zustand() = NwGnCalcZustand{};
         Zustand().generierung = generierung;

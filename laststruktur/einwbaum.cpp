@@ -244,7 +244,7 @@ bool gehoertZuObjekt(const void* element) {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "laststruktur/einwbaum", resetBaum)
+TALP_MODULE_RESET(Laststruktur, "laststruktur/einwbaum", resetBaum)
 
 TREEVIEW* Einw_Baum() { return Z().baum; }
 TREEVIEW_ELEMENT* Einw_Baumwurzel() { return Z().wurzel; }

@@ -320,7 +320,7 @@ LASTSCHEMA_BRUECKE& Lastschema_Bruecke(Brueckenschema schema) {
     return Z().Block[std::clamp(static_cast<int>(schema), 0, kSchemata - 1)];
 }
 
-TALP_MODULE_RESET(Checks, "laststruktur/einwbruecke", [] { Z() = Zustand{}; })
+TALP_MODULE_RESET(Laststruktur, "laststruktur/einwbruecke", [] { Z() = Zustand{}; })
 
 using B = Brueckenschema;
 

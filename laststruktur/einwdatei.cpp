@@ -345,4 +345,4 @@ EinwLesestatus Get_EINWIRK_Lesestatus() { return Z().Status; }
 
 void Reset_EinwDatei_Zustand() { Z().Status = EinwLesestatus::Gelesen; }
 
-TALP_MODULE_RESET(Checks, "laststruktur/einwdatei", Reset_EinwDatei_Zustand)
+TALP_MODULE_RESET(Laststruktur, "laststruktur/einwdatei", Reset_EinwDatei_Zustand)

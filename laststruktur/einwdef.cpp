@@ -312,11 +312,11 @@ int EinwirkDef_Loeschen(int pos) {
 }
 
 void Set_EinwirkDef_Ladehook(void (*hook)()) { Z().Ladehook = hook; }
-TALP_HOOK(Checks, "Set_EinwirkDef_Ladehook", [] { return Z().Ladehook != nullptr; })
+TALP_HOOK(Laststruktur, "Set_EinwirkDef_Ladehook", [] { return Z().Ladehook != nullptr; })
 
 void Reset_EinwirkDef_Zustand() { Z() = Zustand{}; }
 
-TALP_MODULE_RESET(Checks, "laststruktur/einwdef", Reset_EinwirkDef_Zustand)
+TALP_MODULE_RESET(Laststruktur, "laststruktur/einwdef", Reset_EinwirkDef_Zustand)
 
 // ---- the sheet ----------------------------------------------------------------------------------
 

@@ -100,7 +100,7 @@ void zeigeOderStart(void* element, EINW_EINWIRKUNG* einwirkung) {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "laststruktur/einwobjekt", resetObjekt)
+TALP_MODULE_RESET(Laststruktur, "laststruktur/einwobjekt", resetObjekt)
 
 void Neue_Einwirkung() {
     Laststruktur& s = S();

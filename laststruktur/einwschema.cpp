@@ -90,7 +90,7 @@ LASTSCHEMA_STAHLBAU& Lastschema_Stahlbau() { return Z().Stahlbau; }
 void Set_Lastschema_Vorgaben(int vorgaben) { Z().Vorgaben = vorgaben; }
 int Get_Lastschema_Vorgaben() { return Z().Vorgaben; }
 
-TALP_MODULE_RESET(Checks, "laststruktur/einwschema", [] { Z() = Zustand{}; })
+TALP_MODULE_RESET(Laststruktur, "laststruktur/einwschema", [] { Z() = Zustand{}; })
 
 int Lastschema_Anzahl(double c) {
     if (!(c > 0)) return 0;

@@ -390,7 +390,7 @@ void meldung(const char* titel, int symbolart, const std::vector<const char*>& z
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "laststruktur/einwseiten", resetSeiten)
+TALP_MODULE_RESET(Laststruktur, "laststruktur/einwseiten", resetSeiten)
 
 EinwEditor& Einw_Editor() { return Z().editor; }
 EinwSeitenwerte& Einw_Werte() { return Z().werte; }

@@ -53,7 +53,7 @@ void merke(Lage& l, const int r[4]) {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "laststruktur/einwsheets", resetSheets)
+TALP_MODULE_RESET(Laststruktur, "laststruktur/einwsheets", resetSheets)
 
 void Zustand_Ueberpruefen() {
     // The legend stands at fixed places; where the sheet font makes a line wider than the view

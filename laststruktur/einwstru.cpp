@@ -246,7 +246,7 @@ std::string Einw_Trim(const std::string& text) {
 }
 
 void Set_Schneehoehe_Quelle(int (*quelle)()) { Z().Schneehoehe = quelle; }
-TALP_HOOK(Checks, "Set_Schneehoehe_Quelle", [] { return Z().Schneehoehe != nullptr; })
+TALP_HOOK(Laststruktur, "Set_Schneehoehe_Quelle", [] { return Z().Schneehoehe != nullptr; })
 
 int Kled_Regel(int art, int typ) {
     switch (art) {
@@ -634,7 +634,7 @@ int Count_Lastfaelle_Ueberlagerungstyp(int code) {
 }
 
 void Set_Lastbild_Zaehler(LastbildZaehler zaehler) { Z().Struktur.Lastbildzaehler = zaehler; }
-TALP_HOOK_OPTIONAL(Checks, "Set_Lastbild_Zaehler",
+TALP_HOOK_OPTIONAL(Laststruktur, "Set_Lastbild_Zaehler",
                    "the structure's load cases get their picture counts from the load model when it is read",
                    [] { return Z().Struktur.Lastbildzaehler != nullptr; })
 
@@ -703,7 +703,7 @@ int Get_Aktuelle_ImperfektionsId() { return Z().Struktur.AktImperfektionsId; }
 void Set_Ermuedungsoption(int flag) { Z().Struktur.Ermuedungsoption = flag; }
 void Set_Kledoption(int flag) { Z().Struktur.Kledoption = flag; }
 void Set_Einwirkung_Zusatzfunktion(void (*fkt)()) { Z().Struktur.Zusatzfunktion = fkt; }
-TALP_HOOK_OPTIONAL(Checks, "Set_Einwirkung_Zusatzfunktion",
+TALP_HOOK_OPTIONAL(Laststruktur, "Set_Einwirkung_Zusatzfunktion",
                    "the editor's main dialog has no extra function in this program",
                    [] { return Z().Struktur.Zusatzfunktion != nullptr; })
 
@@ -712,4 +712,4 @@ void Set_Lastfall_Maximum(int maximum, const char* programm) {
     Z().Struktur.Programmname = programm ? programm : "";
 }
 
-TALP_MODULE_RESET(Checks, "laststruktur/einwstru", Reset_Laststruktur_Zustand)
+TALP_MODULE_RESET(Laststruktur, "laststruktur/einwstru", Reset_Laststruktur_Zustand)

@@ -75,10 +75,10 @@ int eintrag(const std::vector<int>& l, int pos) {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "laststruktur/einwverw", resetVerwaltung)
+TALP_MODULE_RESET(Laststruktur, "laststruktur/einwverw", resetVerwaltung)
 
 void Set_Verwaltung_Hooks(const EinwVerwaltungHooks& hooks) { Z().hooks = hooks; }
-TALP_HOOK(Checks, "Set_Verwaltung_Hooks",
+TALP_HOOK(Laststruktur, "Set_Verwaltung_Hooks",
           [] { return Z().hooks.Dialog_EinwirkDef != nullptr && Z().hooks.Assistent_Laststrukturierung != nullptr; })
 
 void Einw_Verwaltung_Rahmen(int* x1, int* y1, int* x2, int* y2) {

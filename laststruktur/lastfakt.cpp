@@ -440,4 +440,4 @@ LASTFALL_FAKTORTABELLE* Edit_Lastfall_Faktortabelle(const char* titel, LASTFALL_
     return ergebnis;
 }
 
-TALP_MODULE_RESET(Checks, "laststruktur/lastfakt", Reset_LastFakt_Zustand)
+TALP_MODULE_RESET(Laststruktur, "laststruktur/lastfakt", Reset_LastFakt_Zustand)

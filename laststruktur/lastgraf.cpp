@@ -133,7 +133,7 @@ std::string LastfallText(const LS_Lastfall& t) {
 }  // namespace
 
 void Set_Laststruktur_Quelle(const LS_Struktur* (*quelle)()) { gQuelle = quelle; }
-TALP_HOOK(Checks, "Set_Laststruktur_Quelle", [] { return gQuelle != nullptr; })
+TALP_HOOK(Laststruktur, "Set_Laststruktur_Quelle", [] { return gQuelle != nullptr; })
 
 const char* Einwirkungsart_Text(int klasse, int typ, int familie) {
     static const char* const kVeraenderlich[11] = {"veränderliche Nutzlasten in Wohn-, Büroräumen",

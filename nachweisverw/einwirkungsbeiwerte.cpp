@@ -181,7 +181,7 @@ bool WaehleTabellen(const BEIWERT_ANFRAGE& a, Tabellen* t) {
 }  // namespace
 
 void Set_Einwirkung_Beiwerte_Hook(EinwirkungBeiwerteFkt hook) { Zustand().Einwirkung_Beiwerte_Hook = hook; }
-TALP_HOOK(Checks, "Set_Einwirkung_Beiwerte_Hook", [] { return Zustand().Einwirkung_Beiwerte_Hook != nullptr; })
+TALP_HOOK(Nachweisverw, "Set_Einwirkung_Beiwerte_Hook", [] { return Zustand().Einwirkung_Beiwerte_Hook != nullptr; })
 EinwirkungBeiwerteFkt Get_Einwirkung_Beiwerte_Hook() { return Zustand().Einwirkung_Beiwerte_Hook; }
 
 int Calc_Einwirkung_Beiwerte(const BEIWERT_ANFRAGE* anfrage, double* psiLead, double* psi, double* gammaSup,
@@ -702,12 +702,12 @@ void Set_Anwendungsflag(int situation) {
 int Get_Auswahl_Situation() { return Zustand().Auswahl_Situation; }
 
 void Set_Count_Lastfaelle_Ueberlagerungstyp(int (*fkt)(int)) { Zustand().countLastfaelle = fkt; }
-TALP_HOOK(Checks, "Set_Count_Lastfaelle_Ueberlagerungstyp", [] { return Zustand().countLastfaelle != nullptr; })
+TALP_HOOK(Nachweisverw, "Set_Count_Lastfaelle_Ueberlagerungstyp", [] { return Zustand().countLastfaelle != nullptr; })
 void Reset_EinwBeiw_Zustand() { Zustand() = BeiwertZustand{}; }
 
 // The hooks registered at start-up stay.
 TALP_MODULE_RESET(
-    Checks, "nachweisverw/einwirkungsbeiwerte", +[] {
+    Nachweisverw, "nachweisverw/einwirkungsbeiwerte", +[] {
         BeiwertZustand& z = Zustand();
         z.block = Standard_Brueckenlast_Parameter;
         z.Auswahl_Situation = -1;

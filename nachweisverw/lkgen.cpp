@@ -696,4 +696,4 @@ int HatArt(const NW_LASTKOLLEKTIV* k, int art) {
 int Has_Lastkollektiv_Sonderlast(const NW_LASTKOLLEKTIV* k) { return HatArt(k, 99); }
 int Has_Lastkollektiv_Erdbebenlast(const NW_LASTKOLLEKTIV* k) { return HatArt(k, 100); }
 
-TALP_MODULE_RESET(Checks, "nachweisverw/lkgen", Reset_LkGenerierung_Zustand)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/lkgen", Reset_LkGenerierung_Zustand)

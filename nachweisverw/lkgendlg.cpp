@@ -1133,4 +1133,4 @@ namespace {
 void Reset_LkGenDialog() { Z() = Zustand{}; }
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/lkgendlg", Reset_LkGenDialog)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/lkgendlg", Reset_LkGenDialog)

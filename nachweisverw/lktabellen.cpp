@@ -355,4 +355,4 @@ void Set_LkTabellen_Brueckenparameter(const int* optionen) { Z().brueckenparamet
 
 void Reset_LkTabellen() { Z() = Zustand{}; }
 
-TALP_MODULE_RESET(Checks, "nachweisverw/lktabellen", Reset_LkTabellen)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/lktabellen", Reset_LkTabellen)

@@ -150,7 +150,7 @@ struct Listen {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/lktabellendlg", resetTabellen)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/lktabellendlg", resetTabellen)
 
 void Dialog_LkTabellen(NACHWEISTYP* typ, NW_LASTKOLLEKTIV* k) {
     if (!typ || !k) return;

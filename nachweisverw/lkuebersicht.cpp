@@ -195,4 +195,4 @@ namespace {
 void Reset_LkUebersicht() { Z() = Zustand{}; }
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/lkuebersicht", Reset_LkUebersicht)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/lkuebersicht", Reset_LkUebersicht)

@@ -31,7 +31,7 @@ void resetKonfiguration() { K() = Konfiguration{}; }
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwabfrag", resetKonfiguration)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwabfrag", resetKonfiguration)
 
 void NW_SchreibBOP(const char*) {
     // Bit value 2: the section of the DIN 1045-1 material factors.

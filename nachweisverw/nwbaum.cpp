@@ -167,7 +167,7 @@ bool gehoertZuDatensatz(const void* element) {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwbaum", resetBaum)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwbaum", resetBaum)
 
 TREEVIEW* NW_Nachweisbaum() { return B().baum; }
 TREEVIEW_ELEMENT* NW_Nachweisbaumwurzel() { return B().wurzel; }

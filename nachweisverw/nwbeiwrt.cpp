@@ -187,4 +187,4 @@ void NW_LiesBeiwerte() {
     NW_LiesBeiwerteDatei(pfad);
 }
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwbeiwrt", NW_ResetBeiwerte)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwbeiwrt", NW_ResetBeiwerte)

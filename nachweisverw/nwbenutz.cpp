@@ -88,7 +88,7 @@ void vorauswahl(const NW_EXTREMIERUNG* e) {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwbenutz", resetBenutzer)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwbenutz", resetBenutzer)
 
 int NW_DialogBenutzerExtremierung(NW_NACHWEIS* n, NW_EXTREMIERUNG* e) {
     if (!n || !e || !n->Typ) return 0;

@@ -374,4 +374,4 @@ const char* NW_LastkollektivText(const NACHWEISTYP* t) {
     return (t->ExtremierungMaske & 1) ? "Lastkollektive erlaubt" : "Lastkollektive erforderlich";
 }
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwdefdat", NW_ResetDefinitionen)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwdefdat", NW_ResetDefinitionen)

@@ -229,13 +229,13 @@ std::vector<NACHWEISTYP*> angeboteneTypen() {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwdialog", resetDialoge)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwdialog", resetDialoge)
 
 void NW_SetNachweistypAuswahl(NW_TypauswahlFct fct) { D().typauswahl = fct; }
-TALP_HOOK_OPTIONAL(Checks, "NW_SetNachweistypAuswahl", "unset, the built-in type-tree dialog chooses the type",
+TALP_HOOK_OPTIONAL(Nachweisverw, "NW_SetNachweistypAuswahl", "unset, the built-in type-tree dialog chooses the type",
                    [] { return D().typauswahl != nullptr; })
 void NW_SetDialogLkTabellen(NW_LkTabellenFct fct) { D().lkTabellen = fct; }
-TALP_HOOK(Checks, "NW_SetDialogLkTabellen", [] { return D().lkTabellen != nullptr; })
+TALP_HOOK(Nachweisverw, "NW_SetDialogLkTabellen", [] { return D().lkTabellen != nullptr; })
 NW_LkTabellenFct NW_DialogLkTabellen() { return D().lkTabellen; }
 
 int NW_DialogNeuerNachweis() {

@@ -285,7 +285,7 @@ void einstellungenUebernehmen(Einstelldialog& d) {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nweinst", resetEinst)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nweinst", resetEinst)
 
 bool NW_EinstellungsAbschnittOffen(int abschnitt) { return abschnitt >= 0 && abschnitt < 5 && E().offen[abschnitt]; }
 

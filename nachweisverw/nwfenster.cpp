@@ -111,7 +111,7 @@ void objektauswahl(int code) {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwfenster", resetFenster)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwfenster", resetFenster)
 
 void NW_RegistriereZusatzknopf(const char* bild, const char* text, NW_ZusatzknopfFct fct) {
     if (W().knoepfe.size() >= 4) return;
@@ -124,7 +124,7 @@ void NW_RegistriereZusatzknopf(const char* bild, const char* text, NW_Zusatzknop
 
 int NW_AnzahlZusatzknoepfe() { return static_cast<int>(W().knoepfe.size()); }
 void NW_SetFensterDialoge(const NW_FensterDialoge& d) { W().dialoge = d; }
-TALP_HOOK(Checks, "NW_SetFensterDialoge",
+TALP_HOOK(Nachweisverw, "NW_SetFensterDialoge",
           [] { return W().dialoge.Dialog_LkGenerierung != nullptr && W().dialoge.Dialog_LkUebersicht != nullptr; })
 bool NW_FensterAktiv() { return W().aktiv; }
 

@@ -33,8 +33,8 @@ NW_LkGeneratorOps& Zustand() {
 }  // namespace
 
 void NW_SetLkGenerator(const NW_LkGeneratorOps& ops) { Zustand() = ops; }
-TALP_HOOK(Checks, "NW_SetLkGenerator", [] { return Zustand().Generiere_Lastkollektive != nullptr; })
+TALP_HOOK(Nachweisverw, "NW_SetLkGenerator", [] { return Zustand().Generiere_Lastkollektive != nullptr; })
 const NW_LkGeneratorOps& NW_LkGenerator() { return Zustand(); }
 void NW_ResetLkGenerator() { Zustand() = Generator(); }
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwgenops", NW_ResetLkGenerator)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwgenops", NW_ResetLkGenerator)

@@ -36,7 +36,7 @@ int kmodDerArt(const NW_EXTREMIERUNG* e, int art, double* wert) {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwholz", resetHolz)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwholz", resetHolz)
 
 NW_EINWIRKUNG* NW_EinwirkungDerZeile(int basis, int nummer) {
     if (basis == 0) return NW_FindEinwirkung(nummer);

@@ -175,4 +175,4 @@ void NW_MeldungNichtErlaubt(const char* name) {
     Draw_Message();
 }
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwlisten", NW_ResetListen)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwlisten", NW_ResetListen)

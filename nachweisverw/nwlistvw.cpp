@@ -229,7 +229,7 @@ MENUE& Menue() {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwlistvw", resetBilder)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwlistvw", resetBilder)
 
 int NW_ListeSpaltenbreite() {
     NW_Laststruktur& l = NW_Listen();

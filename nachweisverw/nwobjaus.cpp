@@ -97,7 +97,7 @@ void markiereAuswahl(int index, const std::vector<int>& auswahl) {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwobjaus", resetObj)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwobjaus", resetObj)
 
 void NW_ObjAuswahlZeichnen(int x0, int y0, int x1, int y1, int x2, int y2) {
     ObjZustand& z = O();

@@ -71,7 +71,7 @@ struct Bericht {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwpruef", resetPruef)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwpruef", resetPruef)
 
 int NW_PruefeNachweise(int area, int* y) {
     Bericht b{area, y};

@@ -279,4 +279,4 @@ std::string NW_Aufgefuellt(const std::string& name, std::size_t n) {
     return s;
 }
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwrecord", NW_ResetRecords)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwrecord", NW_ResetRecords)

@@ -248,7 +248,7 @@ void pfeil(int x1, int y, int x2) {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwseiten", resetSeiten)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwseiten", resetSeiten)
 
 NW_Seitenwerte& NW_Werte() { return S().werte; }
 

@@ -143,7 +143,7 @@ const int* NW_Farbtabelle() { return Zustand().farben; }
 
 void NW_ResetStruktur() { Zustand() = StrukturZustand(); }
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwstrukt", NW_ResetStruktur)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwstrukt", NW_ResetStruktur)
 
 // ---- the type-tree dialog
 
@@ -255,7 +255,7 @@ void resetAuswahl() { A() = Auswahldialog{}; }
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwstrukt/dialog", resetAuswahl)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwstrukt/dialog", resetAuswahl)
 
 NW_Strukturknoten*& NW_StrukturAuswahl() { return Zustand().gewaehlt; }
 

@@ -276,7 +276,7 @@ void nachweis(std::FILE* f, NW_NACHWEIS* n) {
 
 }  // namespace
 
-TALP_MODULE_RESET(Checks, "nachweisverw/nwzav", resetZav)
+TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwzav", resetZav)
 
 void NW_SetZavOptionen(int grafik, int regeln, int bereiche) {
     Z().grafik = grafik;
@@ -286,7 +286,7 @@ void NW_SetZavOptionen(int grafik, int regeln, int bereiche) {
 
 void NW_SetZavGenerierteLk(int an) { Z().generierteLk = an; }
 void NW_SetZavGenerierteLastkollektive(NW_ZavGenerierteLkFct fct) { Z().generierte = fct; }
-TALP_HOOK(Checks, "NW_SetZavGenerierteLastkollektive", [] { return Z().generierte != nullptr; })
+TALP_HOOK(Nachweisverw, "NW_SetZavGenerierteLastkollektive", [] { return Z().generierte != nullptr; })
 
 void NW_ZavBeschreibung(std::FILE* f) {
     const ZavZustand& z = Z();

@@ -3,7 +3,7 @@
 // A folder reaches upwards only through a hook (a function pointer or a record of them) that the
 // program sets at start-up.  Every file that declares such a hook registers it here, beside its
 // setter, with the question whether it is set:
-//     TALP_HOOK(Checks, "Set_Laststruktur_Quelle", [] { return quelle != nullptr; })
+//     TALP_HOOK(Laststruktur, "Set_Laststruktur_Quelle", [] { return gQuelle != nullptr; })
 // A hook that the program may leave unset (a sheet sets it while it is open, or nothing of this
 // program needs it) is registered with TALP_HOOK_OPTIONAL and the reason.  A test starts the
 // program's wiring and asserts that every hook that is not optional is set, so that a new hook

@@ -20,22 +20,36 @@
 
 namespace talp {
 
-// The layers of the tree, lowest first (docs/architecture.md).  Resets run from the highest layer
-// down to the platform layer, so a module's reset may still use the layers below it.
+// The libraries of the tree, each a layer of its own, in an order in which every library stands
+// after all it links (the levels of docs/architecture.md, lowest first; within a level by name).
+// Resets run from the last down to the platform layer, so a module's reset may still use the
+// libraries below it.  A file registers its state under its own library; the test
+// check.reset_order holds this list to the libraries and links of the CMake files.
 enum class ResetLayer {
     Platform,
     Base,
-    MaterialCore,
-    Dialog,
-    Report,
-    Nad,
-    Material,
+    Listensatz,
+    Lastmodell,
     Masque,
-    Concrete,
-    Checks,  // durchst, boden, lastmodell, nachweisverw, laststruktur, lastaustausch
+    Werkstoffe,
+    Dialog,
+    Nad,
+    Report,
+    Boden,
+    Material,
+    Nachweisverw,
     Steel,
+    Concrete,
     Fempl,
+    Laststruktur,
+    Durchst,
+    Lastaustausch,
     Stuetzenfuss,
+    FoundationModell,
+    FoundationListe,
+    FoundationRechnung,
+    FoundationBlaetter,
+    FoundationShell,
     Foundation,
 };
 
@@ -58,7 +72,7 @@ std::vector<std::string> registeredModuleResets();
 #define TALP_MODULE_RESET_CAT(a, b) TALP_MODULE_RESET_CAT2(a, b)
 
 // Registers the reset of the state of this file, at namespace scope of the file that holds it:
-//     TALP_MODULE_RESET(Checks, "boden/erddruck", Erdd_Reset)
+//     TALP_MODULE_RESET(Boden, "boden/erddruck", Erdd_Reset)
 // The last argument is a function without arguments (a lambda without captures will do).
 #define TALP_MODULE_RESET(layer, name, ...)                                                   \
     namespace {                                                                               \

@@ -179,7 +179,7 @@ MaterialMeldungFn gMeldung = nullptr;
 }  // namespace
 
 void SetMaterialMeldung(MaterialMeldungFn fn) { gMeldung = fn; }
-TALP_HOOK(MaterialCore, "SetMaterialMeldung", [] { return gMeldung != nullptr; })
+TALP_HOOK(Werkstoffe, "SetMaterialMeldung", [] { return gMeldung != nullptr; })
 MaterialMeldungFn GetMaterialMeldung() { return gMeldung; }
 
 void MaterialMeldung(int art, const char* text) {

@@ -712,4 +712,4 @@ void _PreviewButtonReaction() {
 
 void ResetLastSheet() { Z() = Zustand{}; }
 
-TALP_MODULE_RESET(Foundation, "foundation/blaetter/belastungsblatt", ResetLastSheet)
+TALP_MODULE_RESET(FoundationBlaetter, "foundation/blaetter/belastungsblatt", ResetLastSheet)

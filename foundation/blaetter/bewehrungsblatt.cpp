@@ -304,4 +304,4 @@ int EditBewehrungswahlPropertySheet() {
 
 void ResetBewehrungSheet() { Z() = Zustand{}; }
 
-TALP_MODULE_RESET(Foundation, "foundation/blaetter/bewehrungsblatt", ResetBewehrungSheet)
+TALP_MODULE_RESET(FoundationBlaetter, "foundation/blaetter/bewehrungsblatt", ResetBewehrungSheet)

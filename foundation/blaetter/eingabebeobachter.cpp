@@ -16,4 +16,4 @@ void EingabeBeobachten(int area, int seite) {
     if (beobachter()) beobachter()(area, seite);
 }
 
-TALP_MODULE_RESET(Foundation, "foundation/blaetter/eingabebeobachter", [] { beobachter() = nullptr; })
+TALP_MODULE_RESET(FoundationBlaetter, "foundation/blaetter/eingabebeobachter", [] { beobachter() = nullptr; })

@@ -496,4 +496,4 @@ int EditAllgParamPropertySheet() {
 
 void ResetAllgParamSheet() { Z() = Zustand{}; }
 
-TALP_MODULE_RESET(Foundation, "foundation/blaetter/einstellungsblatt", ResetAllgParamSheet)
+TALP_MODULE_RESET(FoundationBlaetter, "foundation/blaetter/einstellungsblatt", ResetAllgParamSheet)

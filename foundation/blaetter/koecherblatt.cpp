@@ -695,4 +695,4 @@ int EditKoecherPropertySheet() {
 
 void ResetKoecherSheet() { Z() = Zustand{}; }
 
-TALP_MODULE_RESET(Foundation, "foundation/blaetter/koecherblatt", ResetKoecherSheet)
+TALP_MODULE_RESET(FoundationBlaetter, "foundation/blaetter/koecherblatt", ResetKoecherSheet)

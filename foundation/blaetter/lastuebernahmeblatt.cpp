@@ -151,4 +151,4 @@ int EditLastuebernahmePropertySheet(EinwirkungsGruppe** gruppe, LASTUEB_DATEN* d
 
 void ResetLastuebernahmeSheet() { Z() = Zustand{}; }
 
-TALP_MODULE_RESET(Foundation, "foundation/blaetter/lastuebernahmeblatt", ResetLastuebernahmeSheet)
+TALP_MODULE_RESET(FoundationBlaetter, "foundation/blaetter/lastuebernahmeblatt", ResetLastuebernahmeSheet)

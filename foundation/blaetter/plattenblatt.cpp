@@ -1083,7 +1083,7 @@ int PlatteSheetFeld(int code) { return handle(code); }
 
 void ResetPlatteSheet() { Z() = Zustand{}; }
 
-TALP_MODULE_RESET(Foundation, "foundation/blaetter/plattenblatt", ResetPlatteSheet)
+TALP_MODULE_RESET(FoundationBlaetter, "foundation/blaetter/plattenblatt", ResetPlatteSheet)
 
 const char* PlatteStreifenBild(int art) {
     return art == 0 ? "PlatteStreifenDurch.bmp" : art == 1 ? "PlatteStreifenEnde.bmp" : "PlatteStreifenLuecke.bmp";

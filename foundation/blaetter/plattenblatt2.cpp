@@ -611,4 +611,4 @@ int EditPlattePropertySheet2() {
 
 void ResetPlatteSheet2() { Z() = Zustand{}; }
 
-TALP_MODULE_RESET(Foundation, "foundation/blaetter/plattenblatt2", ResetPlatteSheet2)
+TALP_MODULE_RESET(FoundationBlaetter, "foundation/blaetter/plattenblatt2", ResetPlatteSheet2)

@@ -478,4 +478,4 @@ int StandSheetWandreibungEintraege() { return Z().reibungAnzahl; }
 
 void ResetStandSheet() { Z() = Zustand{}; }
 
-TALP_MODULE_RESET(Foundation, "foundation/blaetter/standsicherheitsblatt", ResetStandSheet)
+TALP_MODULE_RESET(FoundationBlaetter, "foundation/blaetter/standsicherheitsblatt", ResetStandSheet)

@@ -71,4 +71,4 @@ int VorschauSystemzeichnungVon(std::FILE* liste, const PLATTE& platte, const STU
 
 void ResetVorschau() { Z() = Zustand{}; }
 
-TALP_MODULE_RESET(Foundation, "foundation/blaetter/vorschau", ResetVorschau)
+TALP_MODULE_RESET(FoundationBlaetter, "foundation/blaetter/vorschau", ResetVorschau)

@@ -386,4 +386,4 @@ int ZavPlotSystemMitProfil(std::FILE* l, double f, bool profil) {
     return 0;
 }
 
-TALP_MODULE_RESET(Foundation, "foundation/liste/zavsystem", ZavSystemReset)
+TALP_MODULE_RESET(FoundationListe, "foundation/liste/zavsystem", ZavSystemReset)

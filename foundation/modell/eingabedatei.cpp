@@ -863,4 +863,4 @@ int FindeTempSicherung(std::FILE* f, long* position) {
     }
 }
 
-TALP_MODULE_RESET(Foundation, "foundation/modell/eingabedatei", ResetTalpDatei)
+TALP_MODULE_RESET(FoundationModell, "foundation/modell/eingabedatei", ResetTalpDatei)

@@ -443,4 +443,4 @@ void SetzeUebernahmeMarken(int letzterLastfall, int ersterBemessungslastfall) {
     zustand().ersterBemessungslastfall = ersterBemessungslastfall;
 }
 
-TALP_MODULE_RESET(Foundation, "foundation/modell/lastfall", ResetLastfallDaten)
+TALP_MODULE_RESET(FoundationModell, "foundation/modell/lastfall", ResetLastfallDaten)

@@ -358,7 +358,7 @@ AufrufZustand& aufruf() {
 
 }  // namespace
 
-TALP_MODULE_RESET(Foundation, "foundation/modell/lastueb", [] { aufruf() = AufrufZustand{}; })
+TALP_MODULE_RESET(FoundationModell, "foundation/modell/lastueb", [] { aufruf() = AufrufZustand{}; })
 
 void InitAUFRUF_OPTIONEN(AUFRUF_OPTIONEN* o) {
     if (o) *o = AUFRUF_OPTIONEN{};

@@ -10,4 +10,4 @@ TALP_PROGRAMM& TalpProgramm() {
 
 void ResetTalpProgramm() { TalpProgramm() = TALP_PROGRAMM{}; }
 
-TALP_MODULE_RESET(Foundation, "foundation/modell/laufzustand", ResetTalpProgramm)
+TALP_MODULE_RESET(FoundationModell, "foundation/modell/laufzustand", ResetTalpProgramm)

@@ -155,4 +155,4 @@ int LiesNachweisdaten(std::FILE* f) {
 
 void ResetNachweisdefinition() { zustand() = Zustand{}; }
 
-TALP_MODULE_RESET(Foundation, "foundation/modell/nachweisdefinition", ResetNachweisdefinition)
+TALP_MODULE_RESET(FoundationModell, "foundation/modell/nachweisdefinition", ResetNachweisdefinition)

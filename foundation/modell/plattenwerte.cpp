@@ -348,4 +348,4 @@ void DurchstanzGrenzenAnwenden() {
 
 void ResetPlattenWerte() { Z() = Zustand{}; }
 
-TALP_MODULE_RESET(Foundation, "foundation/modell/plattenwerte", ResetPlattenWerte)
+TALP_MODULE_RESET(FoundationModell, "foundation/modell/plattenwerte", ResetPlattenWerte)

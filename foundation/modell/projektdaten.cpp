@@ -310,4 +310,4 @@ void FreeAlleLAST() {
     for (LAST& g : daten().Gruppen) FreeLAST(&g);
 }
 
-TALP_MODULE_RESET(Foundation, "foundation/modell/projektdaten", ResetTalpDaten)
+TALP_MODULE_RESET(FoundationModell, "foundation/modell/projektdaten", ResetTalpDaten)

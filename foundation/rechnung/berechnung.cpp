@@ -1247,5 +1247,5 @@ int StartCalc(int flags) {
     return 0;
 }
 
-TALP_MODULE_RESET(Foundation, "foundation/rechnung/berechnung", TalpCalcReset)
-TALP_HOOK(Foundation, "SetTalpBewehrungswahl", [] { return Z().bewehrungswahl != nullptr; })
+TALP_MODULE_RESET(FoundationRechnung, "foundation/rechnung/berechnung", TalpCalcReset)
+TALP_HOOK(FoundationRechnung, "SetTalpBewehrungswahl", [] { return Z().bewehrungswahl != nullptr; })

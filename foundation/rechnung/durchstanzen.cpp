@@ -722,4 +722,4 @@ int DurchstanzenInt(std::FILE* l, double g) {
     return 0;
 }
 
-TALP_MODULE_RESET(Foundation, "foundation/rechnung/durchstanzen", [] { S() = DurchstanzStep{}; })
+TALP_MODULE_RESET(FoundationRechnung, "foundation/rechnung/durchstanzen", [] { S() = DurchstanzStep{}; })

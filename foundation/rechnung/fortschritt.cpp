@@ -92,7 +92,7 @@ int TalpFortschrittOeffnen() {
 
 void SetTalpFortschrittsanzeige(int an) { fortschrittsanzeige() = an ? 1 : 0; }
 
-TALP_MODULE_RESET(Foundation, "foundation/rechnung/fortschritt", [] {
+TALP_MODULE_RESET(FoundationRechnung, "foundation/rechnung/fortschritt", [] {
     fortschrittsanzeige() = 0;
     FS() = Fortschritt{};
 })

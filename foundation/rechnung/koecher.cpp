@@ -473,4 +473,4 @@ int ZavKoecherDBV(std::FILE* l, int ebene, int block) {
     return 0;
 }
 
-TALP_MODULE_RESET(Foundation, "foundation/rechnung/koecher", KoecherReset)
+TALP_MODULE_RESET(FoundationRechnung, "foundation/rechnung/koecher", KoecherReset)

@@ -935,4 +935,4 @@ void ResetNachweisset() {
     ResetNachweisdefinition();
 }
 
-TALP_MODULE_RESET(Foundation, "foundation/rechnung/nachweisset", ResetNachweisset)
+TALP_MODULE_RESET(FoundationRechnung, "foundation/rechnung/nachweisset", ResetNachweisset)

@@ -521,4 +521,4 @@ int StandsicherheitSchritt(std::FILE* liste, double /*g*/) {
     return _CallStandsicherheit(liste);
 }
 
-TALP_MODULE_RESET(Foundation, "foundation/rechnung/standnachweis", ResetStandnachweis)
+TALP_MODULE_RESET(FoundationRechnung, "foundation/rechnung/standnachweis", ResetStandnachweis)

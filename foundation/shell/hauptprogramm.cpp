@@ -85,7 +85,7 @@ void sperreFreigeben() {
 }  // namespace
 
 // A reset gives the lock back, as the end of the run does.
-TALP_MODULE_RESET(Foundation, "foundation/shell/hauptprogramm", sperreFreigeben)
+TALP_MODULE_RESET(FoundationShell, "foundation/shell/hauptprogramm", sperreFreigeben)
 
 namespace {
 

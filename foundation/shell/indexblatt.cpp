@@ -335,4 +335,4 @@ int BearbeitungBeenden() {
     return code == 1 ? (speichern ? 1 : 0) : -1;
 }
 
-TALP_MODULE_RESET(Foundation, "foundation/shell/indexblatt", ResetIndexSheet)
+TALP_MODULE_RESET(FoundationShell, "foundation/shell/indexblatt", ResetIndexSheet)

@@ -490,4 +490,4 @@ void LastimportUebernehmen(const LASTUEB_DATEN& daten, const LASTUEB_WERTE& wert
     UebernimmMaterialfaktoren(werte);
 }
 
-TALP_MODULE_RESET(Foundation, "foundation/shell/shell", ResetTalpShell)
+TALP_MODULE_RESET(FoundationShell, "foundation/shell/shell", ResetTalpShell)
