@@ -120,6 +120,11 @@ void SetDQM(int row) {
         a = 2.0 * (k.FugeObenX + k.WandObenX) + s.StuetzeBx;
         b = 2.0 * (k.FugeObenY + k.WandObenY) + s.StuetzeBy;
     }
+    // After DIN 1045 (7.88) the load of a strip at a wall gap is that of the loaded length
+    // a = Lasteinleitungslaenge * b_w (SetDQMLast), and the check takes the same a as the side of
+    // its loaded area (d_st = 1.13 (b d_cal)^0.5, DIN 1045 22.5.2); the slice Y/2 of DIN 1045-1
+    // (5.6 d) belongs to the perimeter of that code.
+    if (streifen && t.Param.NormBeton != 1 && p.Streifenart == 2) a = p.Lasteinleitungslaenge * s.StuetzeBy;
     q.a[0] = a;
     q.b[0] = b;
     // The position kind of the load area follows the collective's mark (1 edge, 2 corner); the
@@ -353,9 +358,13 @@ Zeilenrang rangAlt(Zeilenlauf& z, int i) {
             z.minimum = e.Verh2;
             z.rangModus = 0;
             r.gesetzt = true;
-        } else {
-            r.rang = z.rangModus ? e.Verh1 : e.Verh2;
+        } else if (z.rangModus) {
+            r.rang = e.Verh1;
+        } else if (e.Verh1 <= 0.999) {
+            r.rang = e.Verh2;
         }
+        // Once a row needs a measure, a later row that passes without one (its second ratio is
+        // the 1.0 of no measure) does not compete with the rows that need one.
     }
     return r;
 }
