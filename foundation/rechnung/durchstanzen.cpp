@@ -671,6 +671,23 @@ void bewehrungUebergeben(const Zeilenlauf& z, const std::vector<BEWWAHLPOS*>& wa
     S().problem.yLast.clear();
 }
 
+// A single footing whose bottom bars are distributed after Heft 240 and listed with their total:
+// the bars the check adds within the critical perimeter belong to that total (the bending list
+// could not know them yet); the total per direction with them.
+void untereBewehrungInsgesamt(std::FILE* l, const PLATTENBEWEHRUNG& bw) {
+    const TALP_DATEN& t = Talp();
+    if (t.Param.Fundamenttyp != 0 || !t.Param.InteraktiveBewehrungswahl || t.Platte.Verteilung != 1) return;
+    if (!(bw.ZusatzX > 1e-7 || bw.ZusatzY > 1e-7)) return;
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "%s", "Vorhandene untere Bewehrung insgesamt mit der Zulage im krit. Rundschnitt:");
+    for (char achse : {'x', 'y'}) {
+        const double biegung = achse == 'x' ? bw.UntenX : bw.UntenY;
+        const double zulage = std::max(achse == 'x' ? bw.ZusatzX : bw.ZusatzY, 0.0);
+        _ZavTxtZeile(l, "   in %c-Richtung  %s A╬\\s╬r = %.1f + %.1f = %.1f cm╬/2", achse, "\xB2", biegung * 10000.0,
+                     zulage * 10000.0, (biegung + zulage) * 10000.0);
+    }
+}
+
 }  // namespace
 
 BEWWAHLPOS* DurchstanzPositionenTalp() { return S().positionen; }
@@ -727,6 +744,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
                                                  ErsterUebernommenerBemessungslastfall() - 1, 0.0, 0.0);
     massgebenderNachweis(l, z, ZavGetLinkerRand(), massstab);
     bewehrungUebergeben(z, wahl, bw);
+    untereBewehrungInsgesamt(l, bw);
     ZavLegende(l);
     return 0;
 }
