@@ -259,8 +259,8 @@ double LaengeRundschnittAmFreienRand(const DQM_SCHNITT& sec, double xs, double y
                            2 * nSeg <= static_cast<int>(sec.SegEnd.size()) &&
                            2 * nSeg <= static_cast<int>(sec.SegMitte.size());
     const bool rechteck = vorhanden && nSeg == 12;
-    const bool kreis = vorhanden && nSeg == 4 &&
-                       std::all_of(sec.SegArt.begin(), sec.SegArt.begin() + 4, [](int a) { return a == 1; });
+    const bool kreis =
+        vorhanden && nSeg == 4 && std::all_of(sec.SegArt.begin(), sec.SegArt.begin() + 4, [](int a) { return a == 1; });
     // The outline about the load area's centre: a rectangle whose edges run along the load area's
     // sides has four straight free edges; any other outline keeps the part of the ring on it.
     double x0 = 1e100, x1 = -1e100, y0 = 1e100, y1 = -1e100;

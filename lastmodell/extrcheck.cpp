@@ -789,7 +789,8 @@ void kollektivAusSpool(Spoollauf& s, int p, Lastkollektiv* kol, int komponente, 
     });
     if (u.b && u.b->NachTeilzeile)
         for (int r = 0; r < e->A.rows; ++r)
-            if (Is_Nachweis_Zeile_Aktiv(u.d, r)) e->maske[r] |= u.b->NachTeilzeile(u.d, r, e->maske[r], Lin_Row(&e->B, r));
+            if (Is_Nachweis_Zeile_Aktiv(u.d, r))
+                e->maske[r] |= u.b->NachTeilzeile(u.d, r, e->maske[r], Lin_Row(&e->B, r));
 }
 
 // The direct collectives' results from the spool into nr (nodes from position p on); false on a

@@ -333,8 +333,8 @@ int Ergebnis(Nachweis_Data*, Nachweis*, LastkollektivGruppe*, Lastkollektiv* k, 
     return gErgebnisAntwort;
 }
 int EinzelnMitHaken(LastkollektivGruppe*, const LkGruppenOps*) { return 0x10000001; }
-const LkGruppenOps kEinzelnMitHaken{3, nullptr, nullptr, nullptr, nullptr, nullptr, MitgliederZahl, Mitglied,
-                                    EinzelnMitHaken};
+const LkGruppenOps kEinzelnMitHaken{3,       nullptr,        nullptr,  nullptr,        nullptr,
+                                    nullptr, MitgliederZahl, Mitglied, EinzelnMitHaken};
 const LkGruppenOps* GruppenArtMitHaken(int art) { return art == 3 ? &kEinzelnMitHaken : GruppenArt(art); }
 
 TEST_F(Nachweisebene, CollectiveHooksOfAGroupEvaluatedCollectiveByCollective) {
@@ -348,9 +348,8 @@ TEST_F(Nachweisebene, CollectiveHooksOfAGroupEvaluatedCollectiveByCollective) {
         std::vector<int> nummern;  // the collectives the result hook receives
     };
     const Fall faelle[] = {
-        {"direkt", 3, 3, -1, {4, 6}},     {"direkt, K6 gefiltert", 3, 3, 6, {4}},
-        {"ohne Bit 0x10000000", 3, 1, 6, {}}, {"gespoolt", 2, 3, -1, {4, 6}},
-        {"gespoolt, K4 gefiltert", 2, 3, 4, {6}},
+        {"direkt", 3, 3, -1, {4, 6}},   {"direkt, K6 gefiltert", 3, 3, 6, {4}},   {"ohne Bit 0x10000000", 3, 1, 6, {}},
+        {"gespoolt", 2, 3, -1, {4, 6}}, {"gespoolt, K4 gefiltert", 2, 3, 4, {6}},
     };
     NachweisOpsLookups l;
     l.LkGruppe = GruppenArtMitHaken;

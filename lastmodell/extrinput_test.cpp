@@ -258,7 +258,8 @@ TEST_F(EngineEingabe, CollectiveNumbersFollowValueHook2) {
         int typ;
         int erste;  // sequence number of the first collective
     };
-    const Fall faelle[] = {{"ohne A-Teil", 1, 1}, {"A-Teil ohne Wertehaken 2", 2, 1000001}, {"A-Teil mit Wertehaken 2", 3, 1}};
+    const Fall faelle[] = {
+        {"ohne A-Teil", 1, 1}, {"A-Teil ohne Wertehaken 2", 2, 1000001}, {"A-Teil mit Wertehaken 2", 3, 1}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const std::string nachweise = " " + std::to_string(f.typ) +

@@ -97,11 +97,11 @@ TEST_F(Din1045Alt, AWallGapNeedingShearReinforcementAloneListsTheChosenBars) {
     const std::string d = durchstanzen();
     ASSERT_FALSE(d.empty()) << text;
     const auto steht = [&d](const char8_t* t) { return d.find(reinterpret_cast<const char*>(t)) != std::string::npos; };
-    for (const char8_t* z : {u8"Maßgebendes Lastkollektiv 8", u8"d_st = 1.13·(b·d_cal)^(1/2) = 41.5 cm",
-                             u8"u = u_0 = π·d_r = 1.76 m", u8"A_k(d_k) = 0.391 m²", u8"σ_Bm  = 215.000 kN/m²",
-                             u8"Q_r = N_St-σ_Bm·A_k = 284.97 kN", u8"τ_r = Q_r/(u·h_m) = 1.117 N/mm²",
-                             u8"⇒ μ_G,cal = 1.25%", u8"κ_1·τ_011 = 1.017 N/mm²", u8"κ_2·τ_02 = 1.268 N/mm²",
-                             u8"⇒ Schubbewehrung erforderlich", u8"= 7.48 cm²"})
+    for (const char8_t* z :
+         {u8"Maßgebendes Lastkollektiv 8", u8"d_st = 1.13·(b·d_cal)^(1/2) = 41.5 cm", u8"u = u_0 = π·d_r = 1.76 m",
+          u8"A_k(d_k) = 0.391 m²", u8"σ_Bm  = 215.000 kN/m²", u8"Q_r = N_St-σ_Bm·A_k = 284.97 kN",
+          u8"τ_r = Q_r/(u·h_m) = 1.117 N/mm²", u8"⇒ μ_G,cal = 1.25%", u8"κ_1·τ_011 = 1.017 N/mm²",
+          u8"κ_2·τ_02 = 1.268 N/mm²", u8"⇒ Schubbewehrung erforderlich", u8"= 7.48 cm²"})
         EXPECT_TRUE(steht(z)) << reinterpret_cast<const char*>(z) << "\n" << d;
     const std::size_t a = d.find(reinterpret_cast<const char*>(u8"= 7.48 cm²"));
     const std::size_t g =
@@ -139,12 +139,12 @@ TEST_F(Din1045Alt, AStripsBarsPerMetreCountWithinTheCriticalPerimeter) {
         EXPECT_NE(text.find(reinterpret_cast<const char*>(z)), std::string::npos) << reinterpret_cast<const char*>(z);
     const std::string d = durchstanzen();
     ASSERT_FALSE(d.empty()) << text;
-    for (const char8_t* z : {u8"Länge der Lasteinleitungsfläche a = 2.0·b_w = 60.0 cm", u8"Maßgebendes Lastkollektiv 8",
-                             u8"d_cal = 1.5·b = 45.0 cm", u8"d_r = d_st + h_m = 66.0 cm", u8"A_k(d_k) = 0.644 m²",
-                             u8"σ_Bm  = 215.000 kN/m²", u8"Q_r = N_St-σ_Bm·A_k = 145.44 kN",
-                             u8"τ_r = Q_r/(u·h_m) = 0.286 N/mm²", u8"vorh A_sx,r = 3.0 cm²", u8"vorh A_sy,r = 12.4 cm²",
-                             u8"= 0.48%", u8"= 1.257", u8"κ_1·τ_011 = 0.628 N/mm²",
-                             u8"keine zusätzliche Bewehrung erforderlich", u8"  8     2.20        -         -"})
+    for (const char8_t* z :
+         {u8"Länge der Lasteinleitungsfläche a = 2.0·b_w = 60.0 cm", u8"Maßgebendes Lastkollektiv 8",
+          u8"d_cal = 1.5·b = 45.0 cm", u8"d_r = d_st + h_m = 66.0 cm", u8"A_k(d_k) = 0.644 m²",
+          u8"σ_Bm  = 215.000 kN/m²", u8"Q_r = N_St-σ_Bm·A_k = 145.44 kN", u8"τ_r = Q_r/(u·h_m) = 0.286 N/mm²",
+          u8"vorh A_sx,r = 3.0 cm²", u8"vorh A_sy,r = 12.4 cm²", u8"= 0.48%", u8"= 1.257", u8"κ_1·τ_011 = 0.628 N/mm²",
+          u8"keine zusätzliche Bewehrung erforderlich", u8"  8     2.20        -         -"})
         EXPECT_NE(d.find(reinterpret_cast<const char*>(z)), std::string::npos)
             << reinterpret_cast<const char*>(z) << "\n"
             << d;

@@ -34,10 +34,10 @@ protected:
 //   a_crit,red = min(0.5*0.90, 0.645) = 0.45 m: u_crit,red = 4*0.40 + 2*pi*0.45 = 4.43 m;
 //     k = max(u_crit/u_crit,red, 1.2) = 6.0395/4.4274 = 1.36 (1.48 with the ring cut at the edge).
 TEST_F(Heft240Handrechnung, PerimeterRunsStraightToTheNearEdge) {
-    for (const char8_t* z : {u8"a_R = 0.90 < 1.5·d_m = 0.97 m: der Rundschnitt reicht über den Fundamentrand,",
-                             u8"er wird nach [4], 10.5.2 (Bild 39) geradlinig zum freien Rand geführt  u_crit = 6.04 m",
-                             u8"u_crit,red = 2·(c_x+c_y+π·a_crit,red) = 4.43 m",
-                             u8"k = max{u_crit/u_crit,red, 1.2} = 1.36"})
+    for (const char8_t* z :
+         {u8"a_R = 0.90 < 1.5·d_m = 0.97 m: der Rundschnitt reicht über den Fundamentrand,",
+          u8"er wird nach [4], 10.5.2 (Bild 39) geradlinig zum freien Rand geführt  u_crit = 6.04 m",
+          u8"u_crit,red = 2·(c_x+c_y+π·a_crit,red) = 4.43 m", u8"k = max{u_crit/u_crit,red, 1.2} = 1.36"})
         EXPECT_TRUE(steht(z)) << reinterpret_cast<const char*>(z) << "\n" << durchstanzen;
 }
 
