@@ -260,8 +260,8 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
         const int lit = ZavLiteraturNr(DurchstDIN1045_1Zitat());
         if (crit.FundamentRand > 0 && crit.uFundament < 0.005)
             _ZavTxtZeile(f,
-                         "nach [%d], 10.5.2 (Bild 39) zu den freien R\204ndern gef\201hrt, bleibt von ihm auf "
-                         "dem Fundament nichts  u\316\\crit\316r = 0.00 m\n",
+                         "nach [%d], 10.5.2 (Bild 39) zu den freien R\204ndern gef\201hrt, bleibt nichts  "
+                         "u\316\\crit\316r = 0.00 m\n",
                          lit);
         else if (crit.FundamentRand > 0)
             _ZavTxtZeile(f, "er wird nach [%d], 10.5.2 (Bild 39) geradlinig %s gef\201hrt  u\316\\crit\316r = %.2f m\n",

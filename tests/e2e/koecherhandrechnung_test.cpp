@@ -143,8 +143,7 @@ TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
           u8"v_Ed,crit = V_Ed,crit/u_crit,red = 206.03 kN/m", u8"vorh A_s,x,crit = 22.62 cm²",
           u8"vorh A_s,y,crit = 22.62 cm²", u8"= 0.00108", u8"= 1.518", u8"·d_m = 220.78 kN/m",
           u8"a_R = 0.85 < 1.5·d_m = 1.12 m: der Rundschnitt reicht über den Fundamentrand,",
-          u8"nach [2], 10.5.2 (Bild 39) zu den freien Rändern geführt, bleibt von ihm auf dem Fundament "
-          u8"nichts  u_crit = 0.00 m",
+          u8"nach [2], 10.5.2 (Bild 39) zu den freien Rändern geführt, bleibt nichts  u_crit = 0.00 m",
           u8"k = max{u_crit/u_crit,red, 1.2} = 1.20", u8"v_Rd,ct = k·V_Rd,ct = 264.94 kN/m",
           u8"keine zusätzliche Bewehrung erforderlich"}) {
         const std::string u(reinterpret_cast<const char*>(t));
