@@ -261,17 +261,19 @@ void SchubNeu::ZweiachsigerSchub() {
     em = 1.0;
     ea = 1.0;
     if (!(art == 0 && std::fabs(s->V2) > 0.001)) return;
-    double V1 = std::fabs(s->V), V2 = std::fabs(s->V2), breite = s->b;
-    double n = s->h / s->b;
-    if (V1 <= 0.001) {
-        n = s->b / s->h;
-        breite = s->h;
-    }
-    double r = V1 > 0.001 ? V2 / V1 * n : 2.0;
-    if (r > 1.0) {
-        r = 1.0 / r;
-        breite /= n;
+    const double V1 = std::fabs(s->V), V2 = std::fabs(s->V2);
+    double breite = s->b, n = s->h / s->b;
+    // r = |V2/V1|·n.  Above 1 the second force governs (so always where V1 is no more than 0.001):
+    // r and n are taken inverted and the width is the side h across the second force (the width
+    // b times the n before the inversion, so that b_eff runs on continuously through r = 1).  A
+    // second force alone gives r = 0: e_m = e_a = 1 on the width h.
+    double r = 0.0;
+    if (V2 * n > V1) {
+        r = V1 / (V2 * n);
+        breite *= n;
         n = 1.0 / n;
+    } else {
+        r = V2 * n / V1;
     }
     const double sq = std::sqrt(r);
     Vmax = std::sqrt(V1 * V1 + V2 * V2) * 1000.0;

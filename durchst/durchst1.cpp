@@ -250,6 +250,71 @@ double LaengeRundschnittImPolygon(const DQM_SCHNITT& sec, double xs, double ys, 
     return u;
 }
 
+double LaengeRundschnittAmFreienRand(const DQM_SCHNITT& sec, double xs, double ys, int n, const double* px,
+                                     const double* py, int* zumRand) {
+    if (zumRand) *zumRand = 0;
+    if (n < 3 || !px || !py) return 0.0;
+    const int nSeg = std::min<int>(sec.nSeg, static_cast<int>(sec.SegArt.size()));
+    const bool vorhanden = 2 * nSeg <= static_cast<int>(sec.SegAnf.size()) &&
+                           2 * nSeg <= static_cast<int>(sec.SegEnd.size()) &&
+                           2 * nSeg <= static_cast<int>(sec.SegMitte.size());
+    const bool rechteck = vorhanden && nSeg == 12;
+    const bool kreis =
+        vorhanden && nSeg == 4 && std::all_of(sec.SegArt.begin(), sec.SegArt.begin() + 4, [](int a) { return a == 1; });
+    // The outline about the load area's centre: a rectangle whose edges run along the load area's
+    // sides has four straight free edges; any other outline keeps the part of the ring on it.
+    double x0 = 1e100, x1 = -1e100, y0 = 1e100, y1 = -1e100;
+    for (int i = 0; i < n; ++i) {
+        x0 = std::min(x0, px[i] - xs);
+        x1 = std::max(x1, px[i] - xs);
+        y0 = std::min(y0, py[i] - ys);
+        y1 = std::max(y1, py[i] - ys);
+    }
+    bool achsen = n == 4 && x1 > x0 && y1 > y0;
+    for (int i = 0; achsen && i < n; ++i) {
+        const double x = px[i] - xs, y = py[i] - ys;
+        achsen = (std::fabs(x - x0) < 1e-6 || std::fabs(x - x1) < 1e-6) &&
+                 (std::fabs(y - y0) < 1e-6 || std::fabs(y - y1) < 1e-6);
+    }
+    if (achsen) achsen = std::fabs(PolygonFlaeche(n, px, py) - (x1 - x0) * (y1 - y0)) < 1e-6 * (x1 - x0) * (y1 - y0);
+    if (!achsen || (!rechteck && !kreis)) return LaengeRundschnittImPolygon(sec, xs, ys, n, px, py);
+
+    const double s = sec.s;
+    const double ha = kreis ? sec.SegAnf[1] - s : sec.SegAnf[0];
+    const double hb = sec.SegAnf[1] - s;
+    // Distances of the footing's edges from the faces of the load area: left, bottom, right, top.
+    const double r[4] = {-ha - x0, -hb - y0, x1 - ha, y1 - hb};
+    bool frei[4];
+    for (int i = 0; i < 4; ++i) frei[i] = RundeDezimal(r[i] - s, 4) < 0.0;
+    auto laenge = [&](int i) {
+        return LaengeRundschnitt(1, &sec.SegArt[static_cast<std::size_t>(i)], &sec.SegAnf[2 * i], &sec.SegEnd[2 * i],
+                                 &sec.SegMitte[2 * i], 0, nullptr, nullptr);
+    };
+    // A corner (its arc, between the sides towards the edges p and q): round it when neither edge
+    // is free; when one is, the other side runs on straight to that edge (for a circle from the
+    // arc's end on the axis); between two free edges nothing is left.
+    auto ecke = [&](int seg, int p, int q) {
+        if (!frei[p] && !frei[q]) return laenge(seg);
+        if (frei[p] && frei[q]) return 0.0;
+        const double rand = frei[p] ? r[p] : r[q];
+        return std::max(0.0, (kreis ? ha : 0.0) + rand);
+    };
+    double u = 0.0;
+    if (kreis) {
+        u = ecke(0, 3, 0) + ecke(1, 0, 1) + ecke(2, 1, 2) + ecke(3, 2, 3);
+    } else {
+        // The sides (as far as the limits of an extended load area leave them) count where their
+        // edge is not free: top 0/1, left 3/4, bottom 6/7, right 9/10.
+        if (!frei[3]) u += laenge(0) + laenge(1);
+        if (!frei[0]) u += laenge(3) + laenge(4);
+        if (!frei[1]) u += laenge(6) + laenge(7);
+        if (!frei[2]) u += laenge(9) + laenge(10);
+        u += ecke(2, 3, 0) + ecke(5, 0, 1) + ecke(8, 1, 2) + ecke(11, 2, 3);
+    }
+    if (zumRand) *zumRand = static_cast<int>(std::count(std::begin(frei), std::end(frei), true));
+    return u;
+}
+
 namespace {
 
 double winkel2Pi(double phi) {
@@ -1146,10 +1211,11 @@ void KritischeSchnitte(int area, const DQM* p, const DQM_OPTION* o, DQM_ERGEBNIS
     n.ucrit = RundschnittDIN1045neu(area, p, o, n.dcrit, n.scrit, 1, &r->Schnitt[0]);
     RundschnittDIN1045neu(area, p, o, n.dcrit, n.scrit, 0, &r->Schnitt[1]);
     // A compact single footing whose edge lies nearer than 1.5 d: the critical perimeter leaves the
-    // footing, and of a section beyond the footing's edges nothing carries (as at the free edges of
-    // a slab, the parts outside do not count).  Its length on the footing is the u_crit of the
-    // increase u_crit/u_crit,red, which stays at least 1.2.
+    // footing.  At such a free edge it runs straight to the edge (DIN 1045-1, 10.5.2, Bild 39, as
+    // at the free edges of a slab), and nothing along the edge counts.  Its length on the footing is
+    // the u_crit of the increase u_crit/u_crit,red, which stays at least 1.2.
     r->Schnitt[0].uFundament = -1.0;
+    r->Schnitt[0].FundamentRand = 0;
     if (p->Plattenart == 2 && r->Kompakt && (p->Art[area] == 0 || p->Art[area] == 1) &&
         RundeDezimal(p->aRmin - n.scrit, 4) < 0.0) {
         const int nS = static_cast<int>(std::min(p->xLast.size(), p->yLast.size()));
@@ -1157,7 +1223,8 @@ void KritischeSchnitte(int area, const DQM* p, const DQM_OPTION* o, DQM_ERGEBNIS
         double xs = 0.0, ys = 0.0;
         if (nS >= 3) PolygonSchwerpunkt(nS, p->xLast.data(), p->yLast.data(), &xs, &ys);
         if (nS >= 3 && nF >= 3) {
-            n.ucrit = LaengeRundschnittImPolygon(r->Schnitt[0], xs, ys, nF, p->xFundament.data(), p->yFundament.data());
+            n.ucrit = LaengeRundschnittAmFreienRand(r->Schnitt[0], xs, ys, nF, p->xFundament.data(),
+                                                    p->yFundament.data(), &r->Schnitt[0].FundamentRand);
             r->Schnitt[0].uFundament = n.ucrit;
         }
     }

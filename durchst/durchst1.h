@@ -123,6 +123,7 @@ struct DQM_SCHNITT {
     double uOhneAuss = 0.0;
     double uWandluecke = 0.0;
     double uFundament = -1.0;  // a footing's section that leaves the footing: its length on it, else -1
+    int FundamentRand = 0;     // the free edges that length runs straight to (0: the part on the footing)
     int Klasse = 0;
     int nSeg = 0;
     std::vector<int> SegArt;     // 0 straight, 1 arc, 2 free edge
@@ -246,6 +247,14 @@ double LaengeRundschnitt(int n, const int* kinds, const double* starts, const do
 // cut where it crosses the polygon's edges, and a piece counts when its middle lies inside.
 double LaengeRundschnittImPolygon(const DQM_SCHNITT& section, double xs, double ys, int n, const double* px,
                                   const double* py);
+// Length of a section's closed chain (about the point xs, ys) on a footing whose outline (n, px,
+// py) it leaves, after DIN 1045-1, 10.5.2 (Bild 39): at each edge of the outline nearer than the
+// section's distance the chain runs straight to that edge, at right angles to it, and nothing
+// along the edge counts.  For a rectangular or circular load area in a rectangular outline along
+// its sides; any other outline or chain takes LaengeRundschnittImPolygon.  *zumRand (may be null)
+// is set to the number of free edges the chain was led to (0 for the part on another outline).
+double LaengeRundschnittAmFreienRand(const DQM_SCHNITT& section, double xs, double ys, int n, const double* px,
+                                     const double* py, int* zumRand);
 // 1 when the point lies in the shadow of an opening, else 0.
 int PunktImSchatten(double x, double y, int nOpenings, const double* shadowStart, const double* shadowEnd);
 void AussparungSchatten(int area, const DQM* problem, int shape, double x, double y, double lx, double ly,

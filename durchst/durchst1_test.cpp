@@ -508,9 +508,10 @@ TEST_F(DurchstTest, PerimeterOnTheFootingDropsWhatLiesBeyondItsEdges) {
 }
 
 // The compact footing of 2.80 m under the load area of 1.10 m (d_m = 0.745 m, a_R = 0.85 m < 3 d_m):
-// the critical perimeter at 1.5 d_m leaves the footing, its 0.705 m on the footing are u_crit, and
-// the increase k = max(u_crit/u_crit,red, 1.2) stays at 1.2 (u_crit,red at min(0.5*0.85, 0.745)
-// = 0.425 m: 4.4 + 2*pi*0.425 = 7.070 m).
+// the critical perimeter at 1.5 d_m = 1.1175 m leaves the footing at all four edges; run straight
+// to them (DIN 1045-1, Bild 39) nothing of it is left on the footing (u_crit = 0), and the increase
+// k = max(u_crit/u_crit,red, 1.2) stays at 1.2 (u_crit,red at min(0.5*0.85, 0.745) = 0.425 m:
+// 4.4 + 2*pi*0.425 = 7.070 m).
 TEST_F(DurchstTest, CompactFootingTakesThePerimeterOnTheFooting) {
     const DQM q = fundament(2.80, 1.10, 0.80, 0.745);
     const DQM_LAST L = last(2000.0);
@@ -521,7 +522,8 @@ TEST_F(DurchstTest, CompactFootingTakesThePerimeterOnTheFooting) {
     ASSERT_EQ(DurchstanzenDIN1045neu(&q, &L, &o, r), 0);
     ASSERT_NE(r[0].Kompakt, 0);
     EXPECT_NEAR(r[0].Schnitt[0].u, 11.4215, 1e-4);
-    EXPECT_NEAR(r[0].Schnitt[0].uFundament, 0.705181, 1e-5);
+    EXPECT_NEAR(r[0].Schnitt[0].uFundament, 0.0, 1e-9);
+    EXPECT_EQ(r[0].Schnitt[0].FundamentRand, 4);
     EXPECT_NEAR(r[0].Schnitt[2].u, 4.4 + 2.0 * std::numbers::pi * 0.425, 1e-4);
     EXPECT_DOUBLE_EQ(r[0].k, 1.2);
     // A footing wide enough keeps the whole perimeter: 3*0.745 = 2.235 > a_R = 1.40 m > 1.1175 m.
@@ -530,6 +532,93 @@ TEST_F(DurchstTest, CompactFootingTakesThePerimeterOnTheFooting) {
     ASSERT_NE(r[0].Kompakt, 0);
     EXPECT_DOUBLE_EQ(r[0].Schnitt[0].uFundament, -1.0);
     EXPECT_NEAR(r[0].k, std::max(11.4215 / r[0].Schnitt[2].u, 1.2), 1e-4);
+}
+
+// DIN 1045-1, 10.5.2 (Bild 39): where the critical perimeter leaves the footing at a free edge it
+// runs straight to that edge, at right angles to it, and nothing along the edge counts.  Square
+// column c = 0.40 m, section at s = 1.5*0.55 = 0.825 m; its closed length 1.6 + 2*pi*0.825.
+//  - left edge 0.675 m from the column face (the others beyond s): the top and bottom sides run on
+//    to the edge, 0.675 m each; the left side and both left arcs drop:
+//    u = 3*0.40 + pi*0.825 + 2*0.675 = 1.2 + 2.591814 + 1.35 = 5.141814 m
+//    (the ring cut at the edge kept 2*0.825*asin(0.675/0.825) = 1.581099 m of the left arcs in
+//    place of the 1.35 m: 5.372913 m);
+//  - a corner, left 0.675 m and bottom 0.50 m: top and right sides, the top-right arc, the top side
+//    on to the left edge and the right side down to the bottom edge; the bottom-left arc between
+//    the two edges drops: u = 2*0.40 + pi*0.825/2 + 0.675 + 0.50 = 3.270907 m;
+//  - left 0.675 m and right 0.50 m: top and bottom sides, each run on to both edges:
+//    u = 2*(0.40 + 0.675 + 0.50) = 3.15 m;
+//  - every edge nearer than s: nothing is left, u = 0;
+//  - a circular column D = 0.40 m (ring radius R = 1.025 m), left edge 0.675 m from its face: the
+//    right half circle pi*1.025 and two straight pieces from the top and bottom of the ring to the
+//    edge, 0.20 + 0.675 m each: u = 3.220132 + 1.75 = 4.970133 m.
+TEST_F(DurchstTest, PerimeterRunsStraightToTheFreeEdgesOfTheFooting) {
+    const struct {
+        const char* name;
+        int art;
+        double x0, x1, y0, y1;  // the footing about the column's centre
+        double u;
+        int raender;  // free edges
+    } faelle[] = {
+        {"Rand links", 0, -0.875, 3.0, -3.0, 3.0, 1.2 + std::numbers::pi * 0.825 + 1.35, 1},
+        {"Ecke", 0, -0.875, 3.0, -0.70, 3.0, 0.8 + std::numbers::pi * 0.825 / 2.0 + 1.175, 2},
+        {"zwei Raender", 0, -0.875, 0.70, -3.0, 3.0, 3.15, 2},
+        {"alle Raender", 0, -0.875, 0.70, -0.70, 0.70, 0.0, 4},
+        {"Kreis", 1, -0.875, 3.0, -3.0, 3.0, std::numbers::pi * 1.025 + 1.75, 1},
+    };
+    DQM p;
+    p.Plattenart = 2;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        setzeLf(0.40, 0.40, f.art, 1e100, 1e100, 0.55);
+        DQM_SCHNITT s;
+        RundschnittDIN1045neu(0, &p, nullptr, 0.55, 0.825, 1, &s);
+        const double x[4] = {f.x0, f.x1, f.x1, f.x0}, y[4] = {f.y0, f.y0, f.y1, f.y1};
+        int zumRand = -1;
+        EXPECT_NEAR(LaengeRundschnittAmFreienRand(s, 0.0, 0.0, 4, x, y, &zumRand), f.u, 1e-5);
+        EXPECT_EQ(zumRand, f.raender);
+        // The column elsewhere in the footing's frame moves the outline with it.
+        const double xv[4] = {f.x0 + 2.0, f.x1 + 2.0, f.x1 + 2.0, f.x0 + 2.0};
+        const double yv[4] = {f.y0 - 1.0, f.y0 - 1.0, f.y1 - 1.0, f.y1 - 1.0};
+        EXPECT_NEAR(LaengeRundschnittAmFreienRand(s, 2.0, -1.0, 4, xv, yv, nullptr), f.u, 1e-5);
+    }
+    // An outline without edges along the column's sides (a square turned by 45 degrees) keeps the
+    // part of the ring on it.
+    setzeLf(0.40, 0.40, 0, 1e100, 1e100, 0.55);
+    DQM_SCHNITT s;
+    RundschnittDIN1045neu(0, &p, nullptr, 0.55, 0.825, 1, &s);
+    const double xr[4] = {0.0, 1.3, 0.0, -1.3}, yr[4] = {-1.3, 0.0, 1.3, 0.0};
+    int zumRand = -1;
+    EXPECT_DOUBLE_EQ(LaengeRundschnittAmFreienRand(s, 0.0, 0.0, 4, xr, yr, &zumRand),
+                     LaengeRundschnittImPolygon(s, 0.0, 0.0, 4, xr, yr));
+    EXPECT_EQ(zumRand, 0);
+}
+
+// A compact footing with its column 0.675 m from one edge: column 0.40 x 0.40 m, d_m = 0.55 m,
+// footing from 0.675 m left of the column face to 2.0 m right of it and 1.40 m on either side
+// (a_R,min = 0.675 < 3 d_m = 1.65 m: compact; > d_m: checked).  The critical perimeter at
+// 1.5 d_m = 0.825 m runs straight to the left edge (above): u_crit = 5.141814 m.  u_crit,red at
+// a_crit,red = min(0.5*0.675, 0.55) = 0.3375 m: 1.6 + 2*pi*0.3375 = 3.720575 m; so
+// k = max(5.141814/3.720575, 1.2) = 1.381994 (the ring cut at the edge gave 5.372913/3.720575 =
+// 1.444108, 4.5 % too much resistance).
+TEST_F(DurchstTest, CompactFootingWithItsColumnNearAnEdge) {
+    DQM q = fundament(3.0, 0.40, 0.60, 0.55);
+    const double x0 = -0.2 - 0.675, x1 = 0.2 + 2.0;
+    q.xFundament = {x0, x1, x1, x0};
+    q.yFundament = {-1.6, -1.6, 1.6, 1.6};
+    q.aRmin = 0.675;
+    q.aRmax = 2.0;
+    const DQM_LAST L = last(800.0);
+    DQM_OPTION o = bewehrung(0.002);
+    o.KompaktRegel = 1;
+    o.RedAbstandRegel = 1;
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&q, &L, &o, r), 0);
+    ASSERT_NE(r[0].Kompakt, 0);
+    EXPECT_NEAR(r[0].Schnitt[0].s, 0.825, 1e-9);
+    EXPECT_NEAR(r[0].Schnitt[0].uFundament, 5.141814, 1e-5);
+    EXPECT_EQ(r[0].Schnitt[0].FundamentRand, 1);
+    EXPECT_NEAR(r[0].Schnitt[2].u, 3.720575, 1e-5);
+    EXPECT_NEAR(r[0].k, 1.381994, 1e-5);
 }
 
 }  // namespace

@@ -253,11 +253,23 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
     _ZavTxtZeile(f, "\316bKritischer Rundschnitt im Abstand 1.5\316/.\316r\316bd\316\\m\316r\316b %s", z.Fall.c_str());
     ZavRundschnittLaenge(f, p, &crit, r->Art, "crit", abstand.c_str(), 1);
     if (crit.uFundament >= 0.0) {
-        // The section at 1.5 d leaves the footing: only its part on the footing is taken.
+        // The section at 1.5 d leaves the footing: at a free edge it runs straight to the edge
+        // (or, in an outline without straight edges along the load area, its part on the footing).
         _ZavTxtZeile(f, "a\316\\R\316r = %.2f < %s = %.2f m: der Rundschnitt reicht \201ber den Fundamentrand,\n",
                      p->aRmin, abstand.c_str(), crit.s);
-        _ZavTxtZeile(f, "angesetzt wird nur seine L\204nge auf dem Fundament  u\316\\crit\316r = %.2f m\n",
-                     crit.uFundament);
+        const int lit = ZavLiteraturNr(DurchstDIN1045_1Zitat());
+        if (crit.FundamentRand > 0 && crit.uFundament < 0.005)
+            _ZavTxtZeile(f,
+                         "nach [%d], 10.5.2 (Bild 39) zu den freien R\204ndern gef\201hrt, bleibt nichts  "
+                         "u\316\\crit\316r = 0.00 m\n",
+                         lit);
+        else if (crit.FundamentRand > 0)
+            _ZavTxtZeile(f, "er wird nach [%d], 10.5.2 (Bild 39) geradlinig %s gef\201hrt  u\316\\crit\316r = %.2f m\n",
+                         lit, crit.FundamentRand == 1 ? "zum freien Rand" : "zu den freien R\204ndern",
+                         crit.uFundament);
+        else
+            _ZavTxtZeile(f, "angesetzt wird nur seine L\204nge auf dem Fundament  u\316\\crit\316r = %.2f m\n",
+                         crit.uFundament);
     }
     ZavLegendeEintrag("d\316\\m\316r", "%s", "mittl. Nutzh\224he");
     ZavLegendeEintrag("u\316\\crit\316r", "%s", "ma\341geb. L\204nge des krit. Rundschnittes f\201r Durchstanzen");

@@ -389,7 +389,12 @@ int DurchstanzenDIN1045alt(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
                     return 0;
                 }
                 r->Ar = AbzugsflaecheAlt(i, p, lage, r->dk / 2.0);
-                double sm = GetSigmaBodenFundament(o->Norm, i, p, r->dk / 2.0, N, L->MEdx[i], L->MEdy[i], L->g);
+                // A wall gap of a strip footing: the soil pressure under the gap is that under the
+                // wall, the strip's own n/b; the load of the loaded length is no column load on a
+                // footing of its own.
+                double sm = p->Art[i] == 4
+                                ? L->pEd
+                                : GetSigmaBodenFundament(o->Norm, i, p, r->dk / 2.0, N, L->MEdx[i], L->MEdy[i], L->g);
                 if (sm < 0.0) sm = 0.0;
                 r->sigmaBm = sm;
                 abzug = sm * r->Ar;

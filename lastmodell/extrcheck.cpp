@@ -39,6 +39,27 @@ Umfeld UmfeldVon(Nachweis* n, int teil) {
 
 double* Zeile(const Lin_Result_Block& v, int r) { return Lin_Row(&v, r); }
 
+struct KollektivWeg {
+    void operator()(Lastkollektiv_Result* r) const { Destroy_Lastkollektiv_Result(r); }
+};
+struct InfoWeg {
+    void operator()(Extr_Result_Info* t) const { Destroy_Extr_Result_Info(t); }
+};
+
+// Whether a group's collectives go through the collective hooks: its flag word asks for them
+// (bit 0x10000000) and the evaluation hooks have the collective filter or the collective result.
+bool kollektivHakenGelten(int flagwort, const Nachweis_Eval_Hooks* h) {
+    return (flagwort & 0x10000000) != 0 && h && (h->KollektivFilter || h->KollektivErgebnis);
+}
+
+// A scratch collective result emptied for the next member: values, masks and origins.
+void kratzLeeren(Lastkollektiv_Result* k) {
+    std::fill(k->speicher.begin(), k->speicher.end(), 0.0);
+    std::fill(k->masken.begin(), k->masken.end(), 0);
+    if (k->herkunft) Reset_Extr_Result_Info(k->herkunft);
+    k->initialisiert = 0;
+}
+
 }  // namespace
 
 int Eval_Nachweis_Extremierung(Nachweis* n, Extremierung* r, Nachweis_Result* nr, int teil) {
@@ -132,31 +153,60 @@ int Eval_Nachweis_LastkollektivGruppe(Nachweis* n, LastkollektivGruppe* g, Nachw
     c.result = e->A;
     c.origins = e->herkunftA;
     int ok = Calc_LastkollektivGruppeResults(g, &c);
+    int hakenOk = 1;  // 0 once the collective result hook refused a member (the group's values stay)
     const int nA = e->A.components, m = e->B.components;
     if (ok && c.flag && teil == -1 && u.b) {
         if (einzeln && u.b->KollektivZeile) {
-            // Collective by collective: each member's row hook and its B vector.
+            // Collective by collective: each member's row hook and its B vector.  With the group's
+            // bit for the collective hooks they filter the members and receive each member's own
+            // result, gathered in one scratch result.
+            const bool haken = kollektivHakenGelten(e->flagwort, u.h);
+            std::unique_ptr<Lastkollektiv_Result, KollektivWeg> kratz;
+            if (haken && u.h->KollektivErgebnis) {
+                kratz.reset(Create_Lastkollektiv_Result(n, teil));
+                if (!kratz) hakenOk = 0;
+            }
+            // The member's origin, a one-row item handed to the row hook with the member.
+            std::unique_ptr<Extr_Result_Info, InfoWeg> eins;
+            if (e->herkunftA || e->herkunftB) eins.reset(Create_Extr_Result_Info(1, 0, 1));
+            Extr_Result_Item* herkunft = eins ? Get_Extr_Result_RowItem(eins.get(), 0, 0) : nullptr;
             const int anzahl = Count_GruppenLastkollektive(g);
             for (int i = 0; i < anzahl; ++i) {
                 Lastkollektiv* k = Get_GruppenLastkollektiv(g, i);
                 if (!k) continue;
-                if (u.h && u.h->KollektivFilter && !u.h->KollektivFilter(u.d, n, g, k, u.benutzer, -1)) continue;
+                if (haken && u.h->KollektivFilter && !u.h->KollektivFilter(u.d, n, g, k, u.benutzer, -1)) continue;
                 Extr_Origin_Composite z;
                 z.group = g;
                 z.collective = k;
                 z.component = i;
                 const Extr_Origin_Record rec{0x68000000, 1.0f, 1.0f, &z};
+                if (herkunft) Set_Extr_Result_Item(&rec, herkunft);
+                if (kratz) {
+                    kratzLeeren(kratz.get());
+                    Lin_Copy_Lin(&e->Awerte, i * nA, nA, &kratz->A, 0, 0, 1.0);
+                }
                 for (int r = 0; r < e->A.rows; ++r) {
                     if (!Is_Nachweis_Zeile_Aktiv(u.d, r)) continue;
                     double* a = Zeile(e->Awerte, r) + static_cast<std::ptrdiff_t>(i) * nA;
                     double* b = Zeile(e->Bwerte, r) + static_cast<std::ptrdiff_t>(i) * m;
-                    const int t = u.b->KollektivZeile(u.d, r, a, b, k, nullptr);
+                    const int t = u.b->KollektivZeile(u.d, r, a, b, k, herkunft);
+                    const Lin_Result_Block q{b, 1, m, m};
                     if (t) {
-                        const Lin_Result_Block q{b, 1, m, m};
                         extr_intern::HuelleB(&q, m, &e->B, r, !e->maske[r], &rec, e->herkunftB);
                         e->maske[r] |= t;
                     }
                     if (u.b->NachTeilzeile) e->maske[r] |= u.b->NachTeilzeile(u.d, r, e->maske[r], b);
+                    if (kratz) {
+                        if (kratz->herkunft)
+                            Lin_Copy_Lin_Inf(&q, 0, m, &kratz->B, r, 0, 1.0, &rec, kratz->herkunft);
+                        else
+                            Lin_Copy_Lin(&q, 0, m, &kratz->B, r, 0, 1.0);
+                        kratz->maske[r] = t;
+                    }
+                }
+                if (kratz) {
+                    kratz->initialisiert = 1;
+                    if (!u.h->KollektivErgebnis(u.d, n, g, k, kratz.get(), u.benutzer, -1)) hakenOk = 0;
                 }
             }
         } else if (!einzeln && u.b->GruppenExtrem) {
@@ -180,7 +230,7 @@ int Eval_Nachweis_LastkollektivGruppe(Nachweis* n, LastkollektivGruppe* g, Nachw
         Add_LastkollektivGruppe_Result(e, nr);
     }
     Destroy_LastkollektivGruppe_Result(e);
-    return ok;
+    return ok && hakenOk ? 1 : 0;
 }
 
 int Eval_Nachweis(Nachweis* n, Nachweis_Total_Result* total, int teil) {
@@ -715,6 +765,34 @@ bool regelnSammeln(Spoollauf& s, Nachweis_Result* nr, int& p) {
     return true;
 }
 
+// The result of the collective kol from the spooled values of its node at position p (a direct
+// collective, or the member `komponente` of a group), then the first post-processing hook over its
+// active rows.
+void kollektivAusSpool(Spoollauf& s, int p, Lastkollektiv* kol, int komponente, Lastkollektiv_Result* e) {
+    const Umfeld& u = s.u;
+    spoolLesen(s, [&](int r) {
+        const Nachweis_Node& x = s.nd.knoten[static_cast<std::size_t>(p)];
+        if (!x.flags[0]) return;
+        std::memcpy(Lin_Row(&e->A, r), x.a, sizeof(double) * static_cast<std::size_t>(e->A.components));
+        if (e->herkunft) {
+            Extr_Origin_Composite z;
+            z.item = x.herkunft;
+            z.collective = kol;
+            z.component = komponente;
+            const Extr_Origin_Record rec{kExtrZusammengesetzt, 1.0f, 1.0f, &z};
+            Set_Extr_Result_Item(&rec, Get_Extr_Result_RowItem(e->herkunft, r, 0));
+        }
+        if (e->B.components > 0)
+            std::memcpy(Lin_Row(&e->B, r), x.b, sizeof(double) * static_cast<std::size_t>(e->B.components));
+        e->maske[r] |= x.flags[1];
+        e->initialisiert = 1;
+    });
+    if (u.b && u.b->NachTeilzeile)
+        for (int r = 0; r < e->A.rows; ++r)
+            if (Is_Nachweis_Zeile_Aktiv(u.d, r))
+                e->maske[r] |= u.b->NachTeilzeile(u.d, r, e->maske[r], Lin_Row(&e->B, r));
+}
+
 // The direct collectives' results from the spool into nr (nodes from position p on); false on a
 // failure.
 bool kollektiveSammeln(Spoollauf& s, Nachweis_Result* nr, int& p) {
@@ -724,26 +802,7 @@ bool kollektiveSammeln(Spoollauf& s, Nachweis_Result* nr, int& p) {
         if (u.h && u.h->VorKollektiv && !u.h->VorKollektiv(u.d, s.nw, kol, u.benutzer, s.teil)) return false;
         Lastkollektiv_Result* e = Create_Lastkollektiv_Result(s.nw, s.teil);
         if (!e) return false;
-        spoolLesen(s, [&](int r) {
-            const Nachweis_Node& x = s.nd.knoten[static_cast<std::size_t>(p)];
-            if (!x.flags[0]) return;
-            std::memcpy(Lin_Row(&e->A, r), x.a, sizeof(double) * static_cast<std::size_t>(e->A.components));
-            if (e->herkunft) {
-                Extr_Origin_Composite z;
-                z.item = x.herkunft;
-                z.collective = kol;
-                const Extr_Origin_Record rec{kExtrZusammengesetzt, 1.0f, 1.0f, &z};
-                Set_Extr_Result_Item(&rec, Get_Extr_Result_RowItem(e->herkunft, r, 0));
-            }
-            if (e->B.components > 0)
-                std::memcpy(Lin_Row(&e->B, r), x.b, sizeof(double) * static_cast<std::size_t>(e->B.components));
-            e->maske[r] |= x.flags[1];
-            e->initialisiert = 1;
-        });
-        if (u.b && u.b->NachTeilzeile)
-            for (int r = 0; r < e->A.rows; ++r)
-                if (Is_Nachweis_Zeile_Aktiv(u.d, r))
-                    e->maske[r] |= u.b->NachTeilzeile(u.d, r, e->maske[r], Lin_Row(&e->B, r));
+        kollektivAusSpool(s, p, kol, 0, e);
         const bool ok = !(u.h && u.h->NachKollektiv && !u.h->NachKollektiv(u.d, s.nw, kol, e, u.benutzer, s.teil));
         Add_Lastkollektiv_Result(e, nr);
         Destroy_Lastkollektiv_Result(e);
@@ -765,6 +824,23 @@ bool gruppenSammeln(Spoollauf& s, Nachweis_Result* nr, int& p) {
         const bool einzeln = (e->flagwort & 1) != 0;
         const int erster = einzeln ? p + 2 * n : p;
         const int anzahl = einzeln ? o : 2 * n;
+        // Collective by collective with the collective hooks: each member that the filter lets
+        // through is rebuilt from the spool as a collective of its own for the collective result.
+        bool hakenOk = true;
+        if (einzeln && kollektivHakenGelten(e->flagwort, u.h) && u.h->KollektivErgebnis) {
+            for (int c = 0; c < o; ++c) {
+                Lastkollektiv* kol = Get_GruppenLastkollektiv(g, c);
+                if (!kol) continue;
+                if (u.h->KollektivFilter && !u.h->KollektivFilter(u.d, s.nw, g, kol, u.benutzer, -1)) continue;
+                std::unique_ptr<Lastkollektiv_Result, KollektivWeg> k(Create_Lastkollektiv_Result(s.nw, s.teil));
+                if (!k) {
+                    hakenOk = false;
+                    continue;
+                }
+                kollektivAusSpool(s, erster + c, kol, c, k.get());
+                if (!u.h->KollektivErgebnis(u.d, s.nw, g, kol, k.get(), u.benutzer, -1)) hakenOk = false;
+            }
+        }
         std::vector<char> gesehen(static_cast<std::size_t>(u.zeilen), 0);
         spoolLesen(s, [&](int r) {
             for (int c = 0; c < anzahl; ++c) {
@@ -805,7 +881,7 @@ bool gruppenSammeln(Spoollauf& s, Nachweis_Result* nr, int& p) {
         const bool ok = !(u.h && u.h->NachGruppe && !u.h->NachGruppe(u.d, s.nw, g, e, u.benutzer, s.teil));
         Add_LastkollektivGruppe_Result(e, nr);
         Destroy_LastkollektivGruppe_Result(e);
-        if (!ok) return false;
+        if (!ok || !hakenOk) return false;
         p += 2 * n + o;
     }
     return true;

@@ -81,9 +81,14 @@ Nachweis_Eval_Hooks gHooks = [] {
     h.EndeNachweis = Ende;
     return h;
 }();
-// Collective by collective: the B value of a member is twice its A value.
-int KollektivZeile(Nachweis_Data*, int, const double* a, double* b, Lastkollektiv*, Extr_Result_Item*) {
+// Collective by collective: the B value of a member is twice its A value.  The origin items the
+// hook is handed (with their text) are kept.
+std::vector<std::string> gZeilenHerkunft;
+int KollektivZeile(Nachweis_Data*, int, const double* a, double* b, Lastkollektiv*, Extr_Result_Item* herkunft) {
     b[0] = 2.0 * a[0];
+    char t[200] = "-";
+    if (herkunft) Sprint_Extr_Result_Item(t, sizeof t, herkunft, 0, nullptr);
+    gZeilenHerkunft.push_back(t);
     return 8;
 }
 Nachweis_Row_Hooks gEinzeln = [] {
@@ -294,6 +299,129 @@ TEST_F(Nachweisebene, NodeDataLayoutAndSpoolRecord) {
     EXPECT_TRUE(nd.knoten.empty());
     Nachweis_Node x;
     EXPECT_EQ(Is_Knoten_Aussergewoehnlich(&x), 0);
+}
+
+// The collective hooks of a group evaluated collective by collective: with bit 0x10000000 of the
+// group's flag word the filter selects the members and the collective result hook receives each
+// member's own result (its A values, the B values of the row hook and their masks), in the direct
+// and in the spooled evaluation; without the bit neither hook is asked.
+struct KollektivGesehen {
+    int nummer = 0;
+    std::vector<double> a, b;
+    std::vector<int> maske;
+    int initialisiert = 0;
+};
+std::vector<KollektivGesehen> gGesehen;
+int gFilterNein = -1;  // the collective number the filter refuses
+int gErgebnisAntwort = 1;
+int Filter(Nachweis_Data*, Nachweis*, LastkollektivGruppe*, Lastkollektiv* k, void*, int teil) {
+    EXPECT_EQ(teil, -1);
+    return k->Nummer != gFilterNein;
+}
+int Ergebnis(Nachweis_Data*, Nachweis*, LastkollektivGruppe*, Lastkollektiv* k, Lastkollektiv_Result* e, void*,
+             int teil) {
+    EXPECT_EQ(teil, -1);
+    KollektivGesehen g;
+    g.nummer = k->Nummer;
+    g.initialisiert = e->initialisiert;
+    for (int r = 0; r < e->A.rows; ++r) {
+        g.a.push_back(Lin_Row(&e->A, r)[0]);
+        g.b.push_back(Lin_Row(&e->B, r)[0]);
+        g.maske.push_back(e->maske[r]);
+    }
+    gGesehen.push_back(g);
+    return gErgebnisAntwort;
+}
+int EinzelnMitHaken(LastkollektivGruppe*, const LkGruppenOps*) { return 0x10000001; }
+const LkGruppenOps kEinzelnMitHaken{3,       nullptr,        nullptr,  nullptr,        nullptr,
+                                    nullptr, MitgliederZahl, Mitglied, EinzelnMitHaken};
+const LkGruppenOps* GruppenArtMitHaken(int art) { return art == 3 ? &kEinzelnMitHaken : GruppenArt(art); }
+
+TEST_F(Nachweisebene, CollectiveHooksOfAGroupEvaluatedCollectiveByCollective) {
+    // Members K4 = 1.35*Lf5 (6.75, 13.5 in rows 0 and 1) and K6 = Lf3 (3, 6).  Directly (type 3)
+    // the row hook gives B = 2 A with mask 8; spooled (type 2) the row evaluation leaves the B
+    // values empty.
+    struct Fall {
+        const char* name;
+        int typ, art;
+        int filterNein;
+        std::vector<int> nummern;  // the collectives the result hook receives
+    };
+    const Fall faelle[] = {
+        {"direkt", 3, 3, -1, {4, 6}},   {"direkt, K6 gefiltert", 3, 3, 6, {4}},   {"ohne Bit 0x10000000", 3, 1, 6, {}},
+        {"gespoolt", 2, 3, -1, {4, 6}}, {"gespoolt, K4 gefiltert", 2, 3, 4, {6}},
+    };
+    NachweisOpsLookups l;
+    l.LkGruppe = GruppenArtMitHaken;
+    Set_Programm_NachweisOps(l);
+    gHooks.KollektivFilter = Filter;
+    gHooks.KollektivErgebnis = Ergebnis;
+    for (int herkunft : {0, 1}) {
+        Set_Extr_Herkunft_Schalter(herkunft);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(testing::Message() << f.name << ", origins " << herkunft);
+            gGesehen.clear();
+            gZeilenHerkunft.clear();
+            gFilterNein = f.filterNein;
+            Nachweis* n = Neu(f.typ);
+            gMitglieder[0] = Find_Lastkollektiv_Nummer(n, 4);
+            gMitglieder[1] = New_Lastkollektiv(n, 0, 6, 6, "K6");
+            Create_LastkollektivElement(gMitglieder[1], 2, Find_TeilEinwirkung_Nummer(modell.get(), 3), 1.0, 1.0);
+            LastkollektivGruppe* g = New_LastkollektivGruppe(n, 0, 9, 9, "G", f.art, nullptr);
+            ASSERT_TRUE(g);
+            if (f.typ == 2) {
+                ASSERT_EQ(Eval_Nachweis(n, nullptr, -1), 1);
+            } else {
+                Nachweis_Result* nr = Create_Nachweis_Result(n, -1);
+                ASSERT_EQ(Eval_Nachweis_LastkollektivGruppe(n, g, nr, -1), 1);
+                // A member the filter refuses adds no B values to the group's extremes.
+                EXPECT_DOUBLE_EQ(Extr_Max_Row(&nr->B, 0)[0], 13.5);
+                EXPECT_DOUBLE_EQ(Extr_Min_Row(&nr->B, 0)[0], f.filterNein == 6 && f.art == 3 ? 13.5 : 6.0);
+                Destroy_Nachweis_Result(nr);
+                // The row hook gets the member's origin item (its elements) while origins are
+                // kept, rows 0 and 1 of each member the filter lets through.
+                std::vector<std::string> erwartet;
+                for (Lastkollektiv* k : gMitglieder) {
+                    if (f.art == 3 && k->Nummer == f.filterNein) continue;
+                    const char* t = herkunft ? (k->Nummer == 4 ? "1.35*Lf5" : "Lf3") : "-";
+                    erwartet.insert(erwartet.end(), {t, t});
+                }
+                EXPECT_EQ(gZeilenHerkunft, erwartet);
+            }
+            ASSERT_EQ(gGesehen.size(), f.nummern.size());
+            for (std::size_t i = 0; i < gGesehen.size(); ++i) {
+                const KollektivGesehen& k = gGesehen[i];
+                EXPECT_EQ(k.nummer, f.nummern[i]);
+                EXPECT_EQ(k.initialisiert, 1);
+                const double a0 = k.nummer == 4 ? 6.75 : 3.0;
+                ASSERT_EQ(k.a.size(), 2u);
+                EXPECT_DOUBLE_EQ(k.a[0], a0);
+                EXPECT_DOUBLE_EQ(k.a[1], 2.0 * a0);
+                EXPECT_DOUBLE_EQ(k.b[0], f.typ == 3 ? 2.0 * a0 : 0.0);
+                EXPECT_DOUBLE_EQ(k.b[1], f.typ == 3 ? 4.0 * a0 : 0.0);
+                EXPECT_EQ(k.maske, (std::vector<int>(2, f.typ == 3 ? 8 : 0)));
+            }
+        }
+    }
+    // A refusing collective result hook makes the evaluation answer 0.
+    gFilterNein = -1;
+    gErgebnisAntwort = 0;
+    for (int typ : {3, 2}) {
+        SCOPED_TRACE(typ);
+        Nachweis* n = Neu(typ);
+        gMitglieder[0] = Find_Lastkollektiv_Nummer(n, 4);
+        gMitglieder[1] = gMitglieder[0];
+        LastkollektivGruppe* g = New_LastkollektivGruppe(n, 0, 9, 9, "G", 3, nullptr);
+        ASSERT_TRUE(g);
+        if (typ == 2)
+            EXPECT_EQ(Eval_Nachweis(n, nullptr, -1), 0);
+        else
+            EXPECT_EQ(Eval_Nachweis_LastkollektivGruppe(n, g, nullptr, -1), 0);
+    }
+    gErgebnisAntwort = 1;
+    gHooks.KollektivFilter = nullptr;
+    gHooks.KollektivErgebnis = nullptr;
+    Set_Programm_NachweisOps({});
 }
 
 }  // namespace

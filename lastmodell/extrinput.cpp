@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ilesen.h"
+#include "lastmodell/extrresult.h"
 #include "platform/brovwin.h"
 
 namespace {
@@ -177,8 +178,8 @@ struct NachweisLeser {
     int lfdNachweis = 0;
     int lfdRegel = 0;
     int lfdUnterregel = 1000000;
-    int lfdKollektiv = 0;         // collectives of checks without an A part
-    int lfdKollektivA = 1000000;  // collectives of checks whose description has an A part
+    int lfdKollektiv = 0;         // collectives of checks without an A part or with value hook 2
+    int lfdKollektivA = 1000000;  // collectives of checks whose A part has no value hook 2
 
     static void Flags(int flag, bool regel, int* flagwort, int* art) {
         int rest = flag & ~(256 | 512 | (regel ? 16 : 0));
@@ -376,7 +377,10 @@ struct NachweisLeser {
         }
         if (!ReadDoubleLine(f, d->Reals.data(), 10) || !ReadIntLine(f, d->Ints.data(), 10))
             return Fehler("Lesefehler: Nachweis %d: Nachweisparameter.", nw);
-        int* zaehler = (d->Beschreibung && d->Beschreibung->TeilA) ? &lfdKollektivA : &lfdKollektiv;
+        // Collectives and groups count from 1000001 when the check type's A part gives no values
+        // of collectives (no value hook 2), otherwise from 1.
+        const auto* teilA = d->Beschreibung ? static_cast<const Nachweis_A_Teil*>(d->Beschreibung->TeilA) : nullptr;
+        int* zaehler = (teilA && !teilA->Wert2) ? &lfdKollektivA : &lfdKollektiv;
         for (int i = 1; i <= nRegeln; ++i)
             if (!Regel(n, nw, i)) return false;
         for (int i = 1; i <= nKollektive; ++i)

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "lastmodell/extrresult.h"
 #include "lastmodell/loadnchw.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
@@ -223,6 +224,60 @@ TEST_F(EngineEingabe, FiltersModesAndAppending) {
     EXPECT_EQ(Read_Nachweise_InputFILE(kaputt.f(), ew, &nw, Beschreibung, nullptr, nullptr, 0, 0, 2), 0);
     ASSERT_NE(nw, nullptr);
     EXPECT_EQ(Count_Nachweise(nw), 1);
+}
+
+// The sequence numbers of a check's load collectives: from 1000001 when the check type's A part
+// has no value hook 2 (the collectives' values come from their load cases), from 1 without an A
+// part or with value hook 2.
+int WertKollektiv(int, int, void*, Lin_Result_Block*) { return 0; }
+const Nachweis_A_Teil kOhneHaken2 = [] {
+    Nachweis_A_Teil a;
+    a.Komponenten = 1;
+    return a;
+}();
+const Nachweis_A_Teil kMitHaken2 = [] {
+    Nachweis_A_Teil a;
+    a.Komponenten = 1;
+    a.Wert2 = WertKollektiv;
+    return a;
+}();
+const Nachweis_Beschreibung* BeschreibungNachTyp(int typ) {
+    static Nachweis_Beschreibung b[3];
+    for (int i = 0; i < 3; ++i) {
+        b[i].AnzahlObjekte = 3;
+        b[i].ObjektNummern = kObjekte;
+    }
+    b[1].TeilA = &kOhneHaken2;
+    b[2].TeilA = &kMitHaken2;
+    return &b[typ >= 1 && typ <= 3 ? typ - 1 : 0];
+}
+
+TEST_F(EngineEingabe, CollectiveNumbersFollowValueHook2) {
+    struct Fall {
+        const char* name;
+        int typ;
+        int erste;  // sequence number of the first collective
+    };
+    const Fall faelle[] = {
+        {"ohne A-Teil", 1, 1}, {"A-Teil ohne Wertehaken 2", 2, 1000001}, {"A-Teil mit Wertehaken 2", 3, 1}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string nachweise = " " + std::to_string(f.typ) +
+                                      "  0 2 0 'N' 0 /\n"
+                                      " /\n"
+                                      " /\n"
+                                      "    5 0 1 'K1' 0 /\n"
+                                      "        1 1.35 1.0 /\n"
+                                      "    6 0 1 'K2' 0 /\n"
+                                      "        1 1.0 1.0 /\n";
+        MemoryFile f1(std::string(kLasten) + "#NACHWEISE\n 7" + nachweise + " 0 /\n");
+        ASSERT_EQ(Read_InputFILE(f1.f(), &ew, &nw, BeschreibungNachTyp), 1) << Meldung();
+        Nachweis* n = Get_Nachweis(nw, 0);
+        ASSERT_EQ(Count_Lastkollektive(n), 2);
+        EXPECT_EQ(Get_Lastkollektiv(n, 0)->LfdNr, f.erste);
+        EXPECT_EQ(Get_Lastkollektiv(n, 1)->LfdNr, f.erste + 1);
+        EXPECT_EQ(Get_Lastkollektiv(n, 1)->Nummer, 6);
+    }
 }
 
 }  // namespace

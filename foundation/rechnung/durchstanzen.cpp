@@ -120,6 +120,11 @@ void SetDQM(int row) {
         a = 2.0 * (k.FugeObenX + k.WandObenX) + s.StuetzeBx;
         b = 2.0 * (k.FugeObenY + k.WandObenY) + s.StuetzeBy;
     }
+    // After DIN 1045 (7.88) the load of a strip at a wall gap is that of the loaded length
+    // a = Lasteinleitungslaenge * b_w (SetDQMLast), and the check takes the same a as the side of
+    // its loaded area (d_st = 1.13 (b d_cal)^0.5, DIN 1045 22.5.2); the slice Y/2 of DIN 1045-1
+    // (5.6 d) belongs to the perimeter of that code.
+    if (streifen && t.Param.NormBeton != 1 && p.Streifenart == 2) a = p.Lasteinleitungslaenge * s.StuetzeBy;
     q.a[0] = a;
     q.b[0] = b;
     // The position kind of the load area follows the collective's mark (1 edge, 2 corner); the
@@ -353,9 +358,13 @@ Zeilenrang rangAlt(Zeilenlauf& z, int i) {
             z.minimum = e.Verh2;
             z.rangModus = 0;
             r.gesetzt = true;
-        } else {
-            r.rang = z.rangModus ? e.Verh1 : e.Verh2;
+        } else if (z.rangModus) {
+            r.rang = e.Verh1;
+        } else if (e.Verh1 <= 0.999) {
+            r.rang = e.Verh2;
         }
+        // Once a row needs a measure, a later row that passes without one (its second ratio is
+        // the 1.0 of no measure) does not compete with the rows that need one.
     }
     return r;
 }
@@ -662,6 +671,23 @@ void bewehrungUebergeben(const Zeilenlauf& z, const std::vector<BEWWAHLPOS*>& wa
     S().problem.yLast.clear();
 }
 
+// A single footing whose bottom bars are distributed after Heft 240 and listed with their total:
+// the bars the check adds within the critical perimeter belong to that total (the bending list
+// could not know them yet); the total per direction with them.
+void untereBewehrungInsgesamt(std::FILE* l, const PLATTENBEWEHRUNG& bw) {
+    const TALP_DATEN& t = Talp();
+    if (t.Param.Fundamenttyp != 0 || !t.Param.InteraktiveBewehrungswahl || t.Platte.Verteilung != 1) return;
+    if (!(bw.ZusatzX > 1e-7 || bw.ZusatzY > 1e-7)) return;
+    ZavZeilenVorschub(l, 0.3);
+    _ZavTxtZeile(l, "%s", "Vorhandene untere Bewehrung insgesamt mit der Zulage im krit. Rundschnitt:");
+    for (char achse : {'x', 'y'}) {
+        const double biegung = achse == 'x' ? bw.UntenX : bw.UntenY;
+        const double zulage = std::max(achse == 'x' ? bw.ZusatzX : bw.ZusatzY, 0.0);
+        _ZavTxtZeile(l, "   in %c-Richtung  %s A╬\\s╬r = %.1f + %.1f = %.1f cm╬/2", achse, "\xB2", biegung * 10000.0,
+                     zulage * 10000.0, (biegung + zulage) * 10000.0);
+    }
+}
+
 }  // namespace
 
 BEWWAHLPOS* DurchstanzPositionenTalp() { return S().positionen; }
@@ -718,6 +744,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
                                                  ErsterUebernommenerBemessungslastfall() - 1, 0.0, 0.0);
     massgebenderNachweis(l, z, ZavGetLinkerRand(), massstab);
     bewehrungUebergeben(z, wahl, bw);
+    untereBewehrungInsgesamt(l, bw);
     ZavLegende(l);
     return 0;
 }

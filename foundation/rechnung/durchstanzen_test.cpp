@@ -221,10 +221,12 @@ TEST_F(Durchstanzen, AWallGapWithTheCompactRuleShowsItsHintFirst) {
 }
 
 // A strip footing with a wall 0.30 m thick and a gap in it, after DIN 1045 (7.88): the wall end
-// at the gap is the loaded area, 0.30 m along the wall (the rule of the wall's slice: with
-// h = 0.70 m and d = 0.645 m, Y = min(5.6 d - 0.30, 2*0.30) = 0.60 m, half of it), so
-// d_st = 1.13*0.30 = 0.339 m and the base circle reaches d_k/2 = (0.339 + 2*0.645)/2 = 0.81 m from
-// its centre.  Along the wall the strip goes on past the gap; across it the wall stands 1.50 m from
+// at the gap is the loaded area, as long along the wall as the loaded length whose load it takes,
+// a = 2.0*b_w = 0.60 m (DIN 1045 22.5.2: b = 0.30, d = 0.60, d_cal = min(d, 1.5 b) = 0.45 m), so
+// d_st = 1.13*(0.30*0.45)^0.5 = 0.415 m and, with h = 0.40 m and d = 0.345 m, the base circle
+// reaches d_k/2 = (0.415 + 2*0.345)/2 = 0.55 m from its centre (on the wide strip the load of
+// 300*0.60 = 180 kN less the strip's pressure 300/3.30 = 90.9 kN/m2 on pi*0.55^2 = 0.96 m2 leaves
+// Q_r = 92.8 kN to check).  Along the wall the strip goes on past the gap; across it the wall stands 1.50 m from
 // each edge of a strip 3.30 m wide (the circle stays inside: the check is made) and 0.10 m from
 // those of a strip 0.50 m wide (it leaves the strip: no check needed).
 TEST_F(Durchstanzen, UnderTheOldCodeAWallGapIsCheckedUnlessTheConeLeavesTheStrip) {
@@ -239,7 +241,7 @@ TEST_F(Durchstanzen, UnderTheOldCodeAWallGapIsCheckedUnlessTheConeLeavesTheStrip
         InitSTB_MATERIAL(&t.Platte.Material, 0);
         t.Platte.Streifenart = 2;
         t.Platte.Heft525Hinweise = 0;
-        t.Platte.PlatteH = 0.70;
+        t.Platte.PlatteH = 0.40;
         t.Platte.PlatteBy = f.breite;
         t.Stuetze.Wandabstand = 1.0;
         t.Stuetze.StuetzeBy = 0.30;
@@ -254,7 +256,7 @@ TEST_F(Durchstanzen, UnderTheOldCodeAWallGapIsCheckedUnlessTheConeLeavesTheStrip
         const auto steht = [&d](const char* text) { return d.find(cp850::toUtf8(text)) != std::string::npos; };
         EXPECT_EQ(steht("Der Durchstanzkegel schneidet die Seitenflächen des Fundamentes"), f.kegel) << d;
         EXPECT_EQ(steht("Nachweis kann entfallen."), f.kegel) << d;
-        EXPECT_EQ(steht("d_st = 1.13·(b·d_cal)^(1/2) = 33.9 cm"), !f.kegel) << d;
+        EXPECT_EQ(steht("d_st = 1.13·(b·d_cal)^(1/2) = 41.5 cm"), !f.kegel) << d;
     }
 }
 

@@ -22,12 +22,14 @@ protected:
     }
     // POS5 with a gap of 1.50 m in its wall, a plate h thick, punching checked, no unreinforced
     // check.
-    static void wandluecke(TALP_DATEN& t, double h) {
+    // The loaded length a is faktor * b_w (the input's "Länge der Lasteinleitungsfläche").
+    static void wandluecke(TALP_DATEN& t, double h, double faktor = 2.0) {
         t.Platte.Streifenart = 2;
         t.Stuetze.Wandabstand = 1.50;
         t.Platte.PlatteH = h;
         t.Platte.Durchstanzen = 1;
         t.Platte.UnbewehrtPruefen = 0;
+        t.Platte.Lasteinleitungslaenge = faktor;
     }
     // The punching section of the list, up to the next section of its level.
     std::string durchstanzen() const {
@@ -38,31 +40,32 @@ protected:
 };
 
 // POS5 after DIN 1045 (7.88) (B 25, BSt 500 S) with a gap of 1.50 m in its wall and a plate of
-// 0.20 m: h_m = 0.20 - (0.05 + 0.06)/2 = 0.145 m.  The wall end at the gap carries the load of
-// a = 2.0*b_w = 0.60 m of wall, LK 8 (g + q + s + w): N_St = 473*0.60 = 283.80 kN, on the area
-// Y/2 = min(5.6*0.145 - 0.30, 2*0.30)/2 = 0.256 m by 0.30 m (DIN 1045 22.5, Heft 240):
-//   d_st = 1.13*(0.256*0.30)^0.5 = 0.313 m, d_r = 0.313 + 0.145 = 0.458 m, u = pi*0.458 = 1.44 m,
-//   d_k = 0.313 + 2*0.145 = 0.603 m.  The base circle, 0.30 m in radius, stays inside the strip
-//   ((2.20 - 0.30)/2 + 0.15 = 1.10 m to its long edges; along the wall the strip goes on): the
-//   check must be made.
-//   Soil pressure of the strip's slice 3.256 x 2.20 m under the centred load: 283.80/7.163 =
-//   39.62 kN/m2, Q_r = 283.80 - 39.62*pi*0.3016^2 = 272.48 kN, tau_r = 272.48/(1.44*0.145) =
-//   1.306 N/mm2; mu_G is cut to 25*25/500 = 1.25 %, kappa_2 = 0.45*1.4*1.25^0.5 = 0.704 and
-//   kappa_2*tau_02 = 0.704*1.80 = 1.268 N/mm2 < tau_r: no design is possible, and the summary
-//   says so.
+// 0.20 m: h_m = 0.20 - (0.05 + 0.06)/2 = 0.145 m.  The wall end at the gap carries the load of its
+// loaded length a, here 4.0*b_w = 1.20 m of wall, LK 8 (g + q + s + w): N_St = 473*1.20 =
+// 567.60 kN; the loaded area is the same a by b_w = 0.30 m (DIN 1045 22.5.2):
+//   b = 0.30 m, d = 1.20 m, d_cal = min(d, 1.5 b) = 0.45 m, d_st = 1.13*(0.30*0.45)^0.5 = 0.4152 m,
+//   d_r = 0.4152 + 0.145 = 0.5602 m, u = pi*0.5602 = 1.76 m, d_k = 0.4152 + 2*0.145 = 0.7052 m.
+//   The base circle, 0.35 m in radius, stays inside the strip ((2.20 - 0.30)/2 + 0.15 = 1.10 m to
+//   its long edges; along the wall the strip goes on): the check must be made.
+//   The soil pressure under the gap is that under the wall, n/b = 473/2.20 = 215.00 kN/m2:
+//   A_k = pi*0.3526^2 = 0.3906 m2, Q_r = 567.60 - 215.00*0.3906 = 483.63 kN,
+//   tau_r = 483.63/(1.760*0.145) = 1.895 N/mm2; mu_G is cut to 25*25/500 = 1.25 %,
+//   kappa_2 = 0.45*1.4*1.25^0.5 = 0.704 and kappa_2*tau_02 = 0.704*1.80 = 1.268 N/mm2 < tau_r: no
+//   design is possible, and the summary says so.
 TEST_F(Din1045Alt, AThinStripAtAWallGapFailsPunching) {
     rechne("streifenfundament-bewehrt", "POS5", nullptr, [](TALP_DATEN& t) {
         alteNorm(t);
-        wandluecke(t, 0.20);
+        wandluecke(t, 0.20, 4.0);
     });
     const std::string d = durchstanzen();
     ASSERT_FALSE(d.empty()) << text;
     EXPECT_EQ(d.find("Nachweis kann entfallen."), std::string::npos) << d;
     for (const char8_t* z :
-         {u8"Maßgebendes Lastkollektiv 8", u8"d_st = 1.13·(b·d_cal)^(1/2) = 31.3 cm", u8"d_r = d_st + h_m = 45.8 cm",
-          u8"u = u_0 = π·d_r = 1.44 m", u8"d_k = d_st + 2·h_m = 60.3 cm", u8"σ_Bm  = 39.619 kN/m²",
-          u8"Q_r = N_St-σ_Bm·A_k = 272.48 kN", u8"τ_r = Q_r/(u·h_m) = 1.306 N/mm²", u8"τ_r > κ_2·τ_02 = 1.268 N/mm²",
-          u8"keine Bemessung möglich!"})
+         {u8"Länge der Lasteinleitungsfläche a = 4.0·b_w = 120.0 cm", u8"Maßgebendes Lastkollektiv 8",
+          u8"d_cal = 1.5·b = 45.0 cm", u8"d_st = 1.13·(b·d_cal)^(1/2) = 41.5 cm", u8"d_r = d_st + h_m = 56.0 cm",
+          u8"u = u_0 = π·d_r = 1.76 m", u8"d_k = d_st + 2·h_m = 70.5 cm", u8"A_k(d_k) = 0.391 m²",
+          u8"σ_Bm  = 215.000 kN/m²", u8"Q_r = N_St-σ_Bm·A_k = 483.63 kN", u8"τ_r = Q_r/(u·h_m) = 1.895 N/mm²",
+          u8"τ_r > κ_2·τ_02 = 1.268 N/mm²", u8"keine Bemessung möglich!"})
         EXPECT_NE(d.find(reinterpret_cast<const char*>(z)), std::string::npos)
             << reinterpret_cast<const char*>(z) << "\n"
             << d;
@@ -75,52 +78,57 @@ TEST_F(Din1045Alt, AThinStripAtAWallGapFailsPunching) {
         std::string::npos);
 }
 
-// POS5 with a gap of 1.50 m in its wall and a plate of 0.22 m: h_m = 0.22 - (0.05 + 0.06)/2 =
-// 0.165 m.  The wall end at the gap carries a = 2.0*b_w = 0.60 m of wall, LK 8 (g + q + s + w):
-// N_St = 473*0.60 = 283.80 kN, on Y/2 = min(5.6*0.165 - 0.30, 2*0.30)/2 = 0.30 m by 0.30 m:
-//   d_st = 1.13*0.30 = 0.339 m, d_r = 0.504 m, u = pi*0.504 = 1.583 m, d_k = 0.669 m,
-//   A_k = pi*0.3345^2 = 0.3515 m2; the slice of the strip, 1.50 + 0.30 + 1.50 = 3.30 m by 2.20 m,
-//   sigma = 283.80/7.26 = 39.09 kN/m2, Q_r = 283.80 - 39.09*0.3515 = 270.06 kN,
-//   tau_r = 270.06/(1.583*0.165) = 1.034 N/mm2.
+// POS5 with a gap of 1.50 m in its wall, a plate of 0.20 m (h_m = 0.145 m) and the loaded length
+// a = 2.6*b_w = 0.78 m: LK 8 (g + q + s + w) N_St = 473*0.78 = 368.94 kN on a by b_w = 0.30 m:
+//   d_cal = 1.5*0.30 = 0.45 m, d_st = 0.4152 m, d_r = 0.5602 m, u = 1.760 m, d_k = 0.7052 m,
+//   A_k = pi*0.3526^2 = 0.3906 m2; under the gap the strip's n/b = 473/2.20 = 215.00 kN/m2:
+//   Q_r = 368.94 - 215.00*0.3906 = 284.97 kN, tau_r = 284.97/(1.760*0.145) = 1.117 N/mm2.
 //   The bending bars put mu_G above 25*25/500 = 1.25 %, which is its limit: more longitudinal
 //   reinforcement cannot help.  kappa_1*tau_011 = 1.3*1.4*1.118*0.50 = 1.017 < tau_r <=
 //   kappa_2*tau_02 = 0.45*1.4*1.118*1.80 = 1.268 N/mm2: shear reinforcement alone,
-//   A_sbue = 0.75*1.75*270.06/50 = 7.09 cm2 (DIN 1045 22.5.2.2), chosen as bars of 12 mm of
-//   1.131 cm2: 7.09/1.131 = 6.3, 7 bars = 7.9 cm2.  Collectives 1 to 7 pass without reinforcement
-//   (eta > 1), LK 8 governs.  The chosen stirrups are listed under the required area.
+//   A_sbue = 0.75*1.75*284.97/50 = 7.48 cm2 (DIN 1045 22.5.2.2), chosen as bars of 12 mm of
+//   1.131 cm2: 7.48/1.131 = 6.6, 7 bars = 7.9 cm2.  LK 8, the largest wall load, governs.  The
+//   chosen stirrups are listed under the required area.
 TEST_F(Din1045Alt, AWallGapNeedingShearReinforcementAloneListsTheChosenBars) {
     rechne("streifenfundament-bewehrt", "POS5", nullptr, [](TALP_DATEN& t) {
         alteNorm(t);
-        wandluecke(t, 0.22);
+        wandluecke(t, 0.20, 2.6);
     });
     const std::string d = durchstanzen();
     ASSERT_FALSE(d.empty()) << text;
     const auto steht = [&d](const char8_t* t) { return d.find(reinterpret_cast<const char*>(t)) != std::string::npos; };
-    for (const char8_t* z : {u8"Maßgebendes Lastkollektiv 8", u8"d_st = 1.13·(b·d_cal)^(1/2) = 33.9 cm",
-                             u8"u = u_0 = π·d_r = 1.58 m", u8"A_k(d_k) = 0.352 m²", u8"Q_r = N_St-σ_Bm·A_k = 270.06 kN",
-                             u8"τ_r = Q_r/(u·h_m) = 1.034 N/mm²", u8"⇒ μ_G,cal = 1.25%", u8"κ_1·τ_011 = 1.017 N/mm²",
-                             u8"κ_2·τ_02 = 1.268 N/mm²", u8"⇒ Schubbewehrung erforderlich", u8"= 7.09 cm²"})
+    for (const char8_t* z :
+         {u8"Maßgebendes Lastkollektiv 8", u8"d_st = 1.13·(b·d_cal)^(1/2) = 41.5 cm", u8"u = u_0 = π·d_r = 1.76 m",
+          u8"A_k(d_k) = 0.391 m²", u8"σ_Bm  = 215.000 kN/m²", u8"Q_r = N_St-σ_Bm·A_k = 284.97 kN",
+          u8"τ_r = Q_r/(u·h_m) = 1.117 N/mm²", u8"⇒ μ_G,cal = 1.25%", u8"κ_1·τ_011 = 1.017 N/mm²",
+          u8"κ_2·τ_02 = 1.268 N/mm²", u8"⇒ Schubbewehrung erforderlich", u8"= 7.48 cm²"})
         EXPECT_TRUE(steht(z)) << reinterpret_cast<const char*>(z) << "\n" << d;
-    const std::size_t a = d.find(reinterpret_cast<const char*>(u8"= 7.09 cm²"));
+    const std::size_t a = d.find(reinterpret_cast<const char*>(u8"= 7.48 cm²"));
     const std::size_t g =
         d.find(reinterpret_cast<const char*>(u8"Gewählt:  BSt 500 S,  Schubbewehrung aus lotrechten Bügeln"));
     ASSERT_NE(g, std::string::npos) << d;
     EXPECT_LT(a, g);
     // The diameter sign has no place in the source's execution character set.
-    const std::string staebe = reinterpret_cast<const char*>(u8"7 ⌀ 12 = 7.9 > 7.1 cm²");
+    const std::string staebe = reinterpret_cast<const char*>(u8"7 ⌀ 12 = 7.9 > 7.5 cm²");
     const std::size_t z = d.find('\n', g) + 1;
     EXPECT_NE(d.substr(z, d.find('\n', z) - z).find(staebe), std::string::npos) << d;
 }
 
-// POS5 with the same gap and a plate of 0.30 m: h_m = 0.245 m, LK 8 as above with
-//   d_st = 0.339 m, d_r = 0.339 + 0.245 = 0.584 m, u = pi*0.584 = 1.835 m, A_k = pi*0.4145^2 =
-//   0.540 m2, Q_r = 283.80 - 39.09*0.540 = 262.70 kN, tau_r = 262.70/(1.835*0.245) = 0.584 N/mm2.
+// POS5 with the same gap and a plate of 0.30 m: h_m = 0.245 m, the loaded length a = 2.0*b_w =
+// 0.60 m of the input, LK 8: N_St = 473*0.60 = 283.80 kN on a by b_w = 0.30 m (one a for the load
+// and for the loaded area, DIN 1045 22.5.2):
+//   b = 0.30 m, d = 0.60 m, d_cal = min(d, 1.5 b) = 0.45 m, d_st = 1.13*(0.30*0.45)^0.5 = 0.4152 m,
+//   d_r = 0.4152 + 0.245 = 0.6602 m, u = pi*0.6602 = 2.074 m, d_k = 0.9052 m,
+//   A_k = pi*0.4526^2 = 0.6435 m2.  Under the gap the soil pressure is that under the wall, the
+//   strip's n/b = 473/2.20 = 215.00 kN/m2 (a slice of the strip 5a = 3.00 m long under the load
+//   of 0.60 m of wall gave 283.80/6.60 = 43.0 kN/m2 and far too little deduction):
+//   Q_r = 283.80 - 215.00*0.6435 = 145.44 kN, tau_r = 145.44/(2.074*0.245) = 0.286 N/mm2.
 //   The bending bars are per metre of wall: 12 mm at 6.0 cm across the wall (18.85 cm2/m) and at
-//   25.0 cm along it (4.52 cm2/m).  Within the perimeter's strip d_r wide lie 18.85*0.584 =
-//   11.0 cm2 and 4.52*0.584 = 2.6 cm2 (DIN 1045 22.5.2.1), mu_G = (2.64 + 11.01)/(2*58.4*24.5) =
-//   0.48 %, kappa_1 = 1.3*1.4*0.48^0.5 = 1.257, kappa_1*tau_011 = 0.628 N/mm2 >= tau_r: no
-//   further reinforcement.  (Taken as areas within the perimeter, the bars per metre gave mu_G =
-//   (4.52 + 18.85)/(2*58.4*24.5) = 0.82 %.)
+//   25.0 cm along it (4.52 cm2/m).  Within the perimeter's strip d_r wide lie 18.85*0.6602 =
+//   12.4 cm2 and 4.52*0.6602 = 3.0 cm2 (DIN 1045 22.5.2.1), mu_G = (2.98 + 12.44)/(2*66.0*24.5) =
+//   0.48 %, kappa_1 = 1.3*1.4*0.477^0.5 = 1.257, kappa_1*tau_011 = 0.628 N/mm2 >= tau_r: no
+//   further reinforcement, eta = 0.628/0.286 = 2.20.  (Taken as areas within the perimeter, the
+//   bars per metre gave mu_G = (4.52 + 18.85)/(2*66.0*24.5) = 0.72 %.)
 TEST_F(Din1045Alt, AStripsBarsPerMetreCountWithinTheCriticalPerimeter) {
     rechne("streifenfundament-bewehrt", "POS5", nullptr, [](TALP_DATEN& t) {
         alteNorm(t);
@@ -131,10 +139,12 @@ TEST_F(Din1045Alt, AStripsBarsPerMetreCountWithinTheCriticalPerimeter) {
         EXPECT_NE(text.find(reinterpret_cast<const char*>(z)), std::string::npos) << reinterpret_cast<const char*>(z);
     const std::string d = durchstanzen();
     ASSERT_FALSE(d.empty()) << text;
-    for (const char8_t* z : {u8"Maßgebendes Lastkollektiv 8", u8"d_r = d_st + h_m = 58.4 cm", u8"A_k(d_k) = 0.540 m²",
-                             u8"Q_r = N_St-σ_Bm·A_k = 262.70 kN", u8"τ_r = Q_r/(u·h_m) = 0.584 N/mm²",
-                             u8"vorh A_sx,r = 2.6 cm²", u8"vorh A_sy,r = 11.0 cm²", u8"= 0.48%", u8"= 1.257",
-                             u8"κ_1·τ_011 = 0.628 N/mm²", u8"keine zusätzliche Bewehrung erforderlich"})
+    for (const char8_t* z :
+         {u8"Länge der Lasteinleitungsfläche a = 2.0·b_w = 60.0 cm", u8"Maßgebendes Lastkollektiv 8",
+          u8"d_cal = 1.5·b = 45.0 cm", u8"d_r = d_st + h_m = 66.0 cm", u8"A_k(d_k) = 0.644 m²",
+          u8"σ_Bm  = 215.000 kN/m²", u8"Q_r = N_St-σ_Bm·A_k = 145.44 kN", u8"τ_r = Q_r/(u·h_m) = 0.286 N/mm²",
+          u8"vorh A_sx,r = 3.0 cm²", u8"vorh A_sy,r = 12.4 cm²", u8"= 0.48%", u8"= 1.257", u8"κ_1·τ_011 = 0.628 N/mm²",
+          u8"keine zusätzliche Bewehrung erforderlich", u8"  8     2.20        -         -"})
         EXPECT_NE(d.find(reinterpret_cast<const char*>(z)), std::string::npos)
             << reinterpret_cast<const char*>(z) << "\n"
             << d;

@@ -122,12 +122,12 @@ TEST_F(Koecherhandrechnung, BendingOfThePlate) {
 //   rho_l = (22.62/280)/74.5 = 0.00108, kappa = 1 + sqrt(200/745) = 1.518,
 //   v_Rd,ct = 0.21/1.5 * 1.518 * (100*0.001084*25)^(1/3) * 745 = 220.78 kN/m;
 // The critical perimeter at 1.5 d_m = 1.1175 m does not fit on the footing: its straight parts lie
-// 1.1175 m beyond the faces of the footprint, the footing's edges 0.85 m.  Of a section beyond the
-// footing's edges nothing carries (as beyond the free edges of a slab, DIN 1045-1 10.5.2): on the
-// footing lie only the middles of the four corner arcs, radius r = 1.1175 m about the footprint's
-// corners, between the angles acos(0.85/1.1175) = 0.70652 and asin(0.85/1.1175) = 0.86428:
-//   u_crit = 4*1.1175*(0.86428 - 0.70652) = 0.705 m (11.42 m round the whole, outside the footing);
-//   k = max(u_crit/u_crit,red, 1.2) = max(0.705/7.07, 1.2) = 1.20, k v_Rd,ct = 1.2*220.78
+// 1.1175 m beyond the faces of the footprint, the footing's edges 0.85 m.  At a free edge the
+// perimeter runs straight to the edge and nothing along it counts (DIN 1045-1 10.5.2, Bild 39);
+// with all four edges nearer than 1.1175 m every side faces a free edge and every corner lies
+// between two, so nothing of it is left on the footing:
+//   u_crit = 0 (11.42 m round the whole, outside the footing);
+//   k = max(u_crit/u_crit,red, 1.2) = 1.20, k v_Rd,ct = 1.2*220.78
 //   = 264.94 kN/m >= 206.03: no punching reinforcement, V_Rd,ct/V_Ed = 264.9/206.0 = 1.29, the
 //   smallest of all collectives.
 TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
@@ -143,7 +143,7 @@ TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
           u8"v_Ed,crit = V_Ed,crit/u_crit,red = 206.03 kN/m", u8"vorh A_s,x,crit = 22.62 cm²",
           u8"vorh A_s,y,crit = 22.62 cm²", u8"= 0.00108", u8"= 1.518", u8"·d_m = 220.78 kN/m",
           u8"a_R = 0.85 < 1.5·d_m = 1.12 m: der Rundschnitt reicht über den Fundamentrand,",
-          u8"angesetzt wird nur seine Länge auf dem Fundament  u_crit = 0.71 m",
+          u8"nach [2], 10.5.2 (Bild 39) zu den freien Rändern geführt, bleibt nichts  u_crit = 0.00 m",
           u8"k = max{u_crit/u_crit,red, 1.2} = 1.20", u8"v_Rd,ct = k·V_Rd,ct = 264.94 kN/m",
           u8"keine zusätzliche Bewehrung erforderlich"}) {
         const std::string u(reinterpret_cast<const char*>(t));

@@ -1,0 +1,59 @@
+// The single footing POS7 of the examples (bottom bars distributed after DAfStb Heft 240),
+// calculated from its input file, read against the hand calculation of its punching check.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/bodenrechnung.h"
+
+namespace {
+
+class Heft240Handrechnung : public talp::test::Bodenrechnung {
+protected:
+    void SetUp() override {
+        Bodenrechnung::SetUp();
+        rechne("einzelfundament-heft240", "POS7");
+        const std::size_t von = finde("Durchstanznachweis\n");
+        ASSERT_NE(von, std::string::npos) << text;
+        durchstanzen = text.substr(von, finde("Schubbemessung", von) - von);
+    }
+    bool steht(const char8_t* t) const {
+        return durchstanzen.find(reinterpret_cast<const char*>(t)) != std::string::npos;
+    }
+    std::string durchstanzen;
+};
+
+// POS7: plate 3.00 x 2.60 x 0.70 m, column 0.40 x 0.40 m at x/y = 1.10/1.30 m: its faces stand
+// 0.90 m from the edge at x = 0, 1.70 m from the edge at x = 3.00 and 1.10 m from the others;
+// d_m = 0.645 m, a_R = 0.90 m < 3 d_m = 1.935 m: a compact footing (DAfStb Heft 525).
+//   The critical perimeter at 1.5 d_m = 0.9675 m leaves the footing at the edge 0.90 m away only.
+//   There it runs straight to that edge (DIN 1045-1 10.5.2, Bild 39): the top and bottom sides
+//   go on the 0.90 m to the edge, the side towards it and its two corner arcs drop:
+//     u_crit = 3*0.40 + pi*0.9675 + 2*0.90 = 1.20 + 3.0395 + 1.80 = 6.04 m
+//   (the ring cut at the edge kept 2*0.9675*asin(0.90/0.9675) = 2.314 m of the two arcs: 6.55 m).
+//   a_crit,red = min(0.5*0.90, 0.645) = 0.45 m: u_crit,red = 4*0.40 + 2*pi*0.45 = 4.43 m;
+//     k = max(u_crit/u_crit,red, 1.2) = 6.0395/4.4274 = 1.36 (1.48 with the ring cut at the edge).
+TEST_F(Heft240Handrechnung, PerimeterRunsStraightToTheNearEdge) {
+    for (const char8_t* z :
+         {u8"a_R = 0.90 < 1.5·d_m = 0.97 m: der Rundschnitt reicht über den Fundamentrand,",
+          u8"er wird nach [4], 10.5.2 (Bild 39) geradlinig zum freien Rand geführt  u_crit = 6.04 m",
+          u8"u_crit,red = 2·(c_x+c_y+π·a_crit,red) = 4.43 m", u8"k = max{u_crit/u_crit,red, 1.2} = 1.36"})
+        EXPECT_TRUE(steht(z)) << reinterpret_cast<const char*>(z) << "\n" << durchstanzen;
+}
+
+// The bars the check adds within the critical perimeter are bottom bars too: the bending list
+// gives the Heft 240 strips as 24.9 cm2 in x and 27.1 cm2 in y, the check chooses 13 d 12 =
+// 13*1.131 = 14.70 cm2 in x and 12 d 12 = 13.57 cm2 in y; the bottom bars in all:
+//   x: 24.9 + 14.7 = 39.6 cm2, y: 27.1 + 13.6 = 40.7 cm2.
+TEST_F(Heft240Handrechnung, TheAddedPunchingBarsCountInTheBottomTotal) {
+    for (const char8_t* z : {u8"Vorhandene untere Bewehrung insgesamt: Σ A_s = 24.9 > 19.0 cm²",
+                             u8"Vorhandene untere Bewehrung insgesamt: Σ A_s = 27.1 > 22.3 cm²"})
+        EXPECT_NE(text.find(reinterpret_cast<const char*>(z)), std::string::npos) << reinterpret_cast<const char*>(z);
+    for (const char8_t* z :
+         {u8"13 ⌀ 12 = 14.7 > 13.7 cm²", u8"12 ⌀ 12 = 13.6 > 12.7 cm²",
+          u8"Vorhandene untere Bewehrung insgesamt mit der Zulage im krit. Rundschnitt:",
+          u8"in x-Richtung  Σ A_s = 24.9 + 14.7 = 39.6 cm²", u8"in y-Richtung  Σ A_s = 27.1 + 13.6 = 40.7 cm²"})
+        EXPECT_TRUE(steht(z)) << reinterpret_cast<const char*>(z) << "\n" << durchstanzen;
+}
+
+}  // namespace
