@@ -17,18 +17,25 @@
 #                            leaves for the called mode; a file already there is kept as it is
 #
 # Files of the tree are copied anew on every call; nothing else in WORK is touched.
+#
+# The files come from the source tree; an installed talp (`cmake --install`) lays its work folder
+# out with this script from its share/talp folder, named by TALP_EXEC_QUELLE (the program folder),
+# TALP_DATA_QUELLE (the data folder) and TALP_BEISPIEL_QUELLE (the examples).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+exec_quelle=${TALP_EXEC_QUELLE:-$root/foundation/exec/7Q-TALP}
+data_quelle=${TALP_DATA_QUELLE:-$root/data}
+beispiel_quelle=${TALP_BEISPIEL_QUELLE:-$root/examples}
 if [ $# -ne 1 ] || [ -z "$1" ]; then
   echo "Aufruf: bash scripts/workfolder.sh ARBEITSORDNER" >&2
   exit 2
 fi
 work=$1
 mkdir -p "$work/EXEC/7Q-TALP/DATA" "$work/DATA" "$work/TEMP" "$work/BAUTEILE"
-cp -R "$root"/foundation/exec/7Q-TALP/. "$work/EXEC/7Q-TALP/"
-cp -R "$root"/data/. "$work/DATA/"
-cp -R "$root"/data/. "$work/EXEC/7Q-TALP/DATA/"
-for d in "$root"/examples/*/; do
+cp -R "$exec_quelle"/. "$work/EXEC/7Q-TALP/"
+cp -R "$data_quelle"/. "$work/DATA/"
+cp -R "$data_quelle"/. "$work/EXEC/7Q-TALP/DATA/"
+for d in "$beispiel_quelle"/*/; do
   ziel="$work/BAUTEILE/$(basename "$d")"
   mkdir -p "$ziel"
   for f in "$d"*.INP "$d"*_tal.lst; do
