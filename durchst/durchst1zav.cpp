@@ -40,11 +40,11 @@ Abmessungsnamen abmessungsnamen(const DQM_SCHNITT& s, int kind) {
     Abmessungsnamen n;
     const std::string& suffix = DurchstListe().Abmessung;
     if (s.a1 - s.aLang >= -kNull && s.b1 - s.bKurz >= -kNull && kind != 2 && kind != 3) {
-        n.x = format1("c\316\\x%s\316r", suffix.c_str());
-        n.y = format1("c\316\\y%s\316r", suffix.c_str());
+        n.x = format1("c╬\\x%s╬r", suffix.c_str());
+        n.y = format1("c╬\\y%s╬r", suffix.c_str());
     } else {
-        n.x = "a\316\\1\316r";
-        n.y = "b\316\\1\316r";
+        n.x = "a╬\\1╬r";
+        n.y = "b╬\\1╬r";
         n.begrenzt = true;
     }
     return n;
@@ -77,54 +77,47 @@ void ZavRundschnittLaenge(FILE* f, const DQM* p, const DQM_SCHNITT* s, int kind,
         n = abmessungsnamen(*s, kind);
         if (n.begrenzt) {
             if (showLimits) {
-                _ZavTxtZeile(f, "b\316\\1\316r = min{b, 2.8\316/.\316rd\316\\m\316r} = %.2f m\n", s->b1);
-                _ZavTxtZeile(
-                    f, "a\316\\1\316r = min{a, 2\316/.\316rb, 5.6\316/.\316rd\316\\m\316r-b\316\\1\316r} = %.2f m\n",
-                    s->a1);
-                ZavLegendeEintrag("a,b", "%s", "l\204ngere und k\201rzere Seite der Lasteinleitungsfl\204che");
+                _ZavTxtZeile(f, "b╬\\1╬r = min{b, 2.8╬/.╬rd╬\\m╬r} = %.2f m\n", s->b1);
+                _ZavTxtZeile(f, "a╬\\1╬r = min{a, 2╬/.╬rb, 5.6╬/.╬rd╬\\m╬r-b╬\\1╬r} = %.2f m\n", s->a1);
+                ZavLegendeEintrag("a,b", "%s", "längere und kürzere Seite der Lasteinleitungsfläche");
             }
-            ZavLegendeEintrag("a\316\\1\316r,b\316\\1\316r", "%s",
-                              "ma\341geb. Abschnitte bei ausgedehnten Auflagerfl\204chen");
+            ZavLegendeEintrag("a╬\\1╬r,b╬\\1╬r", "%s", "maßgeb. Abschnitte bei ausgedehnten Auflagerflächen");
         }
     }
     std::string abzug;
     if (p->nAussparungen >= 1) {
-        _ZavTxtZeile(f, "%su\316\\Lf\316r = %.2f m\n", kDeltaGross, s->uOhneAuss - s->u);
-        ZavLegendeEintragF("%su\316\\Lf\316r",
-                           kind == 1 ? "unwirksame L\204nge des krit. Rundschnittes infolge Aussparungen"
-                                     : "unwirksame L\204nge des Rundschnittes infolge Aussparungen",
+        _ZavTxtZeile(f, "%su╬\\Lf╬r = %.2f m\n", kDeltaGross, s->uOhneAuss - s->u);
+        ZavLegendeEintragF("%su╬\\Lf╬r",
+                           kind == 1 ? "unwirksame Länge des krit. Rundschnittes infolge Aussparungen"
+                                     : "unwirksame Länge des Rundschnittes infolge Aussparungen",
                            kDeltaGross);
-        abzug = format1("-%su\316\\Lf\316r", kDeltaGross);
+        abzug = format1("-%su╬\\Lf╬r", kDeltaGross);
     }
     const char* ab = abzug.c_str();
     const char* sx = suffix.c_str();
     const double u = s->u;
     if (kind == 1) {
-        ZavLegendeEintrag("d\316\\St\316r", "%s", "Durchmesser der Lasteinleitungsfl.");
+        ZavLegendeEintrag("d╬\\St╬r", "%s", "Durchmesser der Lasteinleitungsfl.");
         switch (s->Klasse) {
         case 0:
-            _ZavTxtZeile(f, "u\316\\%s\316r = 2\316/.\316r%s\316/.\316r(d\316\\St%s\316r/2+%s)%s = %.2f m\n", name, kPi,
-                         sx, distance, ab, u);
+            _ZavTxtZeile(f, "u╬\\%s╬r = 2╬/.╬r%s╬/.╬r(d╬\\St%s╬r/2+%s)%s = %.2f m\n", name, kPi, sx, distance, ab, u);
             break;
         case 1:
-            _ZavTxtZeile(
-                f, "u\316\\%s\316r = %s\316/.\316r(d\316\\St%s\316r/2+%s)+2r\316\\y\316r+d\316\\St%s\316r%s = %.2f m\n",
-                name, kPi, sx, distance, sx, ab, u);
-            ZavLegendeEintrag("r\316\\y\316r", "%s", "Abstand Lasteinleitungsfl./Plattenrand");
+            _ZavTxtZeile(f, "u╬\\%s╬r = %s╬/.╬r(d╬\\St%s╬r/2+%s)+2r╬\\y╬r+d╬\\St%s╬r%s = %.2f m\n", name, kPi, sx,
+                         distance, sx, ab, u);
+            ZavLegendeEintrag("r╬\\y╬r", "%s", "Abstand Lasteinleitungsfl./Plattenrand");
             break;
         case 2:
-            _ZavTxtZeile(
-                f, "u\316\\%s\316r = %s\316/.\316r(d\316\\St%s\316r/2+%s)+2r\316\\x\316r+d\316\\St%s\316r%s = %.2f m\n",
-                name, kPi, sx, distance, sx, ab, u);
-            ZavLegendeEintrag("r\316\\x\316r", "%s", "Abstand Lasteinleitungsfl./Plattenrand");
+            _ZavTxtZeile(f, "u╬\\%s╬r = %s╬/.╬r(d╬\\St%s╬r/2+%s)+2r╬\\x╬r+d╬\\St%s╬r%s = %.2f m\n", name, kPi, sx,
+                         distance, sx, ab, u);
+            ZavLegendeEintrag("r╬\\x╬r", "%s", "Abstand Lasteinleitungsfl./Plattenrand");
             break;
         case 3:
-            _ZavTxtZeile(
-                f,
-                "u\316\\%s\316r = "
-                "%s\316/.\316r(d\316\\St%s\316r/2+%s)/2+r\316\\x\316r+r\316\\y\316r+d\316\\St%s\316r%s = %.2f m\n",
-                name, kPi, sx, distance, sx, ab, u);
-            ZavLegendeEintrag("r\316\\x\316r,r\316\\y\316r", "%s", "Abst\204nde Lasteinleitungsfl./Plattenrand");
+            _ZavTxtZeile(f,
+                         "u╬\\%s╬r = "
+                         "%s╬/.╬r(d╬\\St%s╬r/2+%s)/2+r╬\\x╬r+r╬\\y╬r+d╬\\St%s╬r%s = %.2f m\n",
+                         name, kPi, sx, distance, sx, ab, u);
+            ZavLegendeEintrag("r╬\\x╬r,r╬\\y╬r", "%s", "Abstände Lasteinleitungsfl./Plattenrand");
             break;
         default:
             break;
@@ -137,31 +130,29 @@ void ZavRundschnittLaenge(FILE* f, const DQM* p, const DQM_SCHNITT* s, int kind,
     const char* Y = n.y.c_str();
     switch (s->Klasse) {
     case 0:
-        _ZavTxtZeile(f, "u\316\\%s\316r = 2\316/.\316r(%s+%s+%s\316/.\316r%s)%s = %.2f m\n", name, X, Y, kPi, distance,
-                     ab, u);
+        _ZavTxtZeile(f, "u╬\\%s╬r = 2╬/.╬r(%s+%s+%s╬/.╬r%s)%s = %.2f m\n", name, X, Y, kPi, distance, ab, u);
         break;
     case 1:
-        _ZavTxtZeile(f, "u\316\\%s\316r = %s+2\316/.\316r(r\316\\y\316r+%s)+%s\316/.\316r%s%s = %.2f m\n", name,
-                     langA ? X : Y, langA ? Y : X, kPi, distance, ab, u);
-        ZavLegendeEintrag("r\316\\y\316r", "%s", "Abstand Lasteinleitungsfl./Plattenrand");
+        _ZavTxtZeile(f, "u╬\\%s╬r = %s+2╬/.╬r(r╬\\y╬r+%s)+%s╬/.╬r%s%s = %.2f m\n", name, langA ? X : Y, langA ? Y : X,
+                     kPi, distance, ab, u);
+        ZavLegendeEintrag("r╬\\y╬r", "%s", "Abstand Lasteinleitungsfl./Plattenrand");
         break;
     case 2:
         if (kind == 2) {
-            _ZavTxtZeile(f, "u\316\\%s\316r = %s+2\316/.\316r%s+%s\316/.\316r%s%s = %.2f m\n", name, Y, X, kPi,
-                         distance, ab, u);
+            _ZavTxtZeile(f, "u╬\\%s╬r = %s+2╬/.╬r%s+%s╬/.╬r%s%s = %.2f m\n", name, Y, X, kPi, distance, ab, u);
         } else {
-            _ZavTxtZeile(f, "u\316\\%s\316r = %s+2\316/.\316r(r\316\\x\316r+%s)+%s\316/.\316r%s%s = %.2f m\n", name,
-                         langA ? Y : X, langA ? X : Y, kPi, distance, ab, u);
-            ZavLegendeEintrag("r\316\\x\316r", "%s", "Abstand Lasteinleitungsfl./Plattenrand");
+            _ZavTxtZeile(f, "u╬\\%s╬r = %s+2╬/.╬r(r╬\\x╬r+%s)+%s╬/.╬r%s%s = %.2f m\n", name, langA ? Y : X,
+                         langA ? X : Y, kPi, distance, ab, u);
+            ZavLegendeEintrag("r╬\\x╬r", "%s", "Abstand Lasteinleitungsfl./Plattenrand");
         }
         break;
     case 3:
         if (kind == 3)
-            _ZavTxtZeile(f, "u\316\\%s\316r = %s+%s+%s\316/.\316r%s/2%s = %.2f m\n", name, X, Y, kPi, distance, ab, u);
+            _ZavTxtZeile(f, "u╬\\%s╬r = %s+%s+%s╬/.╬r%s/2%s = %.2f m\n", name, X, Y, kPi, distance, ab, u);
         else
-            _ZavTxtZeile(f, "u\316\\%s\316r = %s+%s+r\316\\x\316r+r\316\\y\316r+%s\316/.\316r%s/2%s = %.2f m\n", name,
-                         X, Y, kPi, distance, ab, u);
-        ZavLegendeEintrag("r\316\\x\316r,r\316\\y\316r", "%s", "Abst\204nde Lasteinleitungsfl./Plattenrand");
+            _ZavTxtZeile(f, "u╬\\%s╬r = %s+%s+r╬\\x╬r+r╬\\y╬r+%s╬/.╬r%s/2%s = %.2f m\n", name, X, Y, kPi, distance, ab,
+                         u);
+        ZavLegendeEintrag("r╬\\x╬r,r╬\\y╬r", "%s", "Abstände Lasteinleitungsfl./Plattenrand");
         break;
     default:
         break;
@@ -171,32 +162,30 @@ void ZavRundschnittLaenge(FILE* f, const DQM* p, const DQM_SCHNITT* s, int kind,
 void ZavBeiwertBeta(FILE* f, const DQM* p, const DQM_LAST* L, const DQM_ERGEBNIS_NEU* r) {
     if (!f || !p || !L || !r) return;
     const DurchstListeZustand& z = DurchstListe();
-    _ZavTxtZeile(f, "\316bBeiwert %s f\201r verschiebliche Systeme nach [%d] %s", kBeta,
+    _ZavTxtZeile(f, "╬bBeiwert %s für verschiebliche Systeme nach [%d] %s", kBeta,
                  ZavLiteraturNr(kDurchstZitatBetaAufsatz), z.Fall.c_str());
-    ZavLegendeEintrag(kBeta, "%s", "Beiwert zur Ber\201cks. nichtrotationsym. Querkraftverteilung");
+    ZavLegendeEintrag(kBeta, "%s", "Beiwert zur Berücks. nichtrotationsym. Querkraftverteilung");
     if (nahNull(r->e)) {
-        _ZavTxtZeile(f, "M\316\\Ed\316r = 0.00 kNm %s %s = 1.00\n", kPfeil, kBeta);
+        _ZavTxtZeile(f, "M╬\\Ed╬r = 0.00 kNm %s %s = 1.00\n", kPfeil, kBeta);
     } else {
         if (nahNull(L->MEdx[0]))
-            _ZavTxtZeile(f, "e = M\316\\Ed,y\316r/V\316\\Ed\316r = %.1f cm\n", r->e * 100.0);
+            _ZavTxtZeile(f, "e = M╬\\Ed,y╬r/V╬\\Ed╬r = %.1f cm\n", r->e * 100.0);
         else if (nahNull(L->MEdy[0]))
-            _ZavTxtZeile(f, "e = M\316\\Ed,x\316r/V\316\\Ed\316r = %.1f cm\n", r->e * 100.0);
+            _ZavTxtZeile(f, "e = M╬\\Ed,x╬r/V╬\\Ed╬r = %.1f cm\n", r->e * 100.0);
         else
             _ZavTxtZeile(f,
-                         "e = {(M\316\\Ed,x\316r/V\316\\Ed\316r)\316/2\316r + "
-                         "(M\316\\Ed,y\316r/V\316\\Ed\316r)\316/2\316r}\316/0.5\316r = %.1f cm\n",
+                         "e = {(M╬\\Ed,x╬r/V╬\\Ed╬r)╬/2╬r + "
+                         "(M╬\\Ed,y╬r/V╬\\Ed╬r)╬/2╬r}╬/0.5╬r = %.1f cm\n",
                          r->e * 100.0);
-        ZavLegendeEintrag("e", "%s", "Exzentrizit\204t der St\201tzenlast");
+        ZavLegendeEintrag("e", "%s", "Exzentrizität der Stützenlast");
         const char* sx = z.Abmessung.c_str();
         if (p->Art[0] == 1) {
-            _ZavTxtZeile(f, "%s = 1 + e/d\316\\St%s\316r = %.2f\n", kBeta, sx, r->beta);
+            _ZavTxtZeile(f, "%s = 1 + e/d╬\\St%s╬r = %.2f\n", kBeta, sx, r->beta);
         } else {
-            _ZavTxtZeile(
-                f, "l\316\\c\316r = 2\316/.\316r(c\316\\x%s\316r\316/.\316rc\316\\y%s\316r)\316/0.5\316r = %.1f cm\n",
-                sx, sx, r->lc * 100.0);
-            ZavLegendeEintrag("l\316\\c\316r", "%s",
-                              "Durchmesser eines fl\204chengleichen Kreisquerschnittes zur Lasteinleitung");
-            _ZavTxtZeile(f, "%s = 1 + e/l\316\\c\316r = %.2f\n", kBeta, r->beta);
+            _ZavTxtZeile(f, "l╬\\c╬r = 2╬/.╬r(c╬\\x%s╬r╬/.╬rc╬\\y%s╬r)╬/0.5╬r = %.1f cm\n", sx, sx, r->lc * 100.0);
+            ZavLegendeEintrag("l╬\\c╬r", "%s",
+                              "Durchmesser eines flächengleichen Kreisquerschnittes zur Lasteinleitung");
+            _ZavTxtZeile(f, "%s = 1 + e/l╬\\c╬r = %.2f\n", kBeta, r->beta);
         }
     }
     ZavZeilenVorschub(f, 0.5);
@@ -215,77 +204,74 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
 
     if (kompakt) {
         const bool wand = p->Art[0] == 2 || p->Art[0] == 4;
-        _ZavTxtZeile(f, wand ? "\316bRandabstand von der Wand\n" : "\316bRandabstand von der St\201tze\n");
+        _ZavTxtZeile(f, wand ? "╬bRandabstand von der Wand\n" : "╬bRandabstand von der Stütze\n");
         const double aR = p->aRmin;
         if (RundeDezimal(aR - dm, 4) <= 0.0) {
-            _ZavTxtZeile(f, "a\316\\R\316r = %.2f %c d\316\\m\316r = %.2f m\n", aR, ZavVergleichZeichen(aR, dm, 3), dm);
+            _ZavTxtZeile(f, "a╬\\R╬r = %.2f %c d╬\\m╬r = %.2f m\n", aR, ZavVergleichZeichen(aR, dm, 3), dm);
             _ZavTxtZeile(f, "%s der Nachweis kann entspr. [%d] entfallen.\n", kPfeil,
                          ZavLiteraturNr(kDurchstZitatBK2004));
         } else if (RundeDezimal(aR - 3.0 * dm, 4) < 0.0) {
-            _ZavTxtZeile(f, "a\316\\R\316r = %.2f %c 3.0\316/.\316rd\316\\m\316r = %.2f m\n", aR,
-                         ZavVergleichZeichen(aR, 3.0 * dm, 3), 3.0 * dm);
-            _ZavTxtZeile(f, "%s der Nachweis wird entspr. [%d] f\201r ein gedrungenes Fundament\n", kPfeil,
+            _ZavTxtZeile(f, "a╬\\R╬r = %.2f %c 3.0╬/.╬rd╬\\m╬r = %.2f m\n", aR, ZavVergleichZeichen(aR, 3.0 * dm, 3),
+                         3.0 * dm);
+            _ZavTxtZeile(f, "%s der Nachweis wird entspr. [%d] für ein gedrungenes Fundament\n", kPfeil,
                          ZavLiteraturNr(kDurchstZitatHeft525));
-            _ZavTxtZeile(f, "gef\201hrt:\n");
-            _ZavTxtZeile(f, "   \316/.\316r kritischer Rundschnitt f\201r Tragf\204higkeit ohne Durchstanz-\n");
+            _ZavTxtZeile(f, "geführt:\n");
+            _ZavTxtZeile(f, "   ╬/.╬r kritischer Rundschnitt für Tragfähigkeit ohne Durchstanz-\n");
             if (o->RedAbstandRegel)
                 _ZavTxtZeile(f,
-                             "     bewehrung nach [%d] bei a\316\\crit,red\316r = min{0.5 a\316\\R\316r, "
-                             "d\316\\m\316r} = %.2f m\n",
+                             "     bewehrung nach [%d] bei a╬\\crit,red╬r = min{0.5 a╬\\R╬r, "
+                             "d╬\\m╬r} = %.2f m\n",
                              ZavLiteraturNr(kDurchstZitatBK2004), critRed.s);
             else
-                _ZavTxtZeile(f, "     bewehrung im Abstand a\316\\crit,red\316r = d\316\\m\316r = %.2f m\n", critRed.s);
-            _ZavTxtZeile(f, "   \316/.\316r gegbenenfalls erh\224hter Abzug der Bodenpressungen unter dem\n");
+                _ZavTxtZeile(f, "     bewehrung im Abstand a╬\\crit,red╬r = d╬\\m╬r = %.2f m\n", critRed.s);
+            _ZavTxtZeile(f, "   ╬/.╬r gegbenenfalls erhöhter Abzug der Bodenpressungen unter dem\n");
             _ZavTxtZeile(f, "     verkleinerten Rundschnitt\n");
             _ZavTxtZeile(f,
-                         "   \316/.\316r Erh\224hung von V\316\\Rd,ct\316r im Verh\204ltnis "
-                         "u\316\\crit\316r/u\316\\crit,red\316r\n");
+                         "   ╬/.╬r Erhöhung von V╬\\Rd,ct╬r im Verhältnis "
+                         "u╬\\crit╬r/u╬\\crit,red╬r\n");
             if (RundeDezimal(r->Verhaeltnis - 1.0, 4) < 0.0 && o->ErsteReiheRegel == 1)
                 _ZavTxtZeile(f,
-                             "   \316/.\316r Erster Nachweisschnitt f\201r Durchstanzbew. bei "
-                             "0.3\316/.\316rd\316\\m\316r = %.1f cm\n",
+                             "   ╬/.╬r Erster Nachweisschnitt für Durchstanzbew. bei "
+                             "0.3╬/.╬rd╬\\m╬r = %.1f cm\n",
                              0.3 * dm * 100.0);
             ZavZeilenVorschub(f, 0.5);
         }
     }
 
-    const std::string abstand = format1("1.5\316/.\316rd\316\\m%s\316r", hs);
-    _ZavTxtZeile(f, "\316bKritischer Rundschnitt im Abstand 1.5\316/.\316r\316bd\316\\m\316r\316b %s", z.Fall.c_str());
+    const std::string abstand = format1("1.5╬/.╬rd╬\\m%s╬r", hs);
+    _ZavTxtZeile(f, "╬bKritischer Rundschnitt im Abstand 1.5╬/.╬r╬bd╬\\m╬r╬b %s", z.Fall.c_str());
     ZavRundschnittLaenge(f, p, &crit, r->Art, "crit", abstand.c_str(), 1);
     if (crit.uFundament >= 0.0) {
         // The section at 1.5 d leaves the footing: at a free edge it runs straight to the edge
         // (or, in an outline without straight edges along the load area, its part on the footing).
-        _ZavTxtZeile(f, "a\316\\R\316r = %.2f < %s = %.2f m: der Rundschnitt reicht \201ber den Fundamentrand,\n",
-                     p->aRmin, abstand.c_str(), crit.s);
+        _ZavTxtZeile(f, "a╬\\R╬r = %.2f < %s = %.2f m: der Rundschnitt reicht über den Fundamentrand,\n", p->aRmin,
+                     abstand.c_str(), crit.s);
         const int lit = ZavLiteraturNr(DurchstDIN1045_1Zitat());
         if (crit.FundamentRand > 0 && crit.uFundament < 0.005)
             _ZavTxtZeile(f,
-                         "nach [%d], 10.5.2 (Bild 39) zu den freien R\204ndern gef\201hrt, bleibt nichts  "
-                         "u\316\\crit\316r = 0.00 m\n",
+                         "nach [%d], 10.5.2 (Bild 39) zu den freien Rändern geführt, bleibt nichts  "
+                         "u╬\\crit╬r = 0.00 m\n",
                          lit);
         else if (crit.FundamentRand > 0)
-            _ZavTxtZeile(f, "er wird nach [%d], 10.5.2 (Bild 39) geradlinig %s gef\201hrt  u\316\\crit\316r = %.2f m\n",
-                         lit, crit.FundamentRand == 1 ? "zum freien Rand" : "zu den freien R\204ndern",
-                         crit.uFundament);
+            _ZavTxtZeile(f, "er wird nach [%d], 10.5.2 (Bild 39) geradlinig %s geführt  u╬\\crit╬r = %.2f m\n", lit,
+                         crit.FundamentRand == 1 ? "zum freien Rand" : "zu den freien Rändern", crit.uFundament);
         else
-            _ZavTxtZeile(f, "angesetzt wird nur seine L\204nge auf dem Fundament  u\316\\crit\316r = %.2f m\n",
-                         crit.uFundament);
+            _ZavTxtZeile(f, "angesetzt wird nur seine Länge auf dem Fundament  u╬\\crit╬r = %.2f m\n", crit.uFundament);
     }
-    ZavLegendeEintrag("d\316\\m\316r", "%s", "mittl. Nutzh\224he");
-    ZavLegendeEintrag("u\316\\crit\316r", "%s", "ma\341geb. L\204nge des krit. Rundschnittes f\201r Durchstanzen");
+    ZavLegendeEintrag("d╬\\m╬r", "%s", "mittl. Nutzhöhe");
+    ZavLegendeEintrag("u╬\\crit╬r", "%s", "maßgeb. Länge des krit. Rundschnittes für Durchstanzen");
     ZavZeilenVorschub(f, 0.5);
     if (kompakt) {
-        _ZavTxtZeile(f, "\316bKritischer Rundschnitt im Abstand a\316\\crit,red\316r");
-        ZavRundschnittLaenge(f, p, &critRed, r->Art, "crit,red", "a\316\\crit,red\316r", 0);
+        _ZavTxtZeile(f, "╬bKritischer Rundschnitt im Abstand a╬\\crit,red╬r");
+        ZavRundschnittLaenge(f, p, &critRed, r->Art, "crit,red", "a╬\\crit,red╬r", 0);
         ZavZeilenVorschub(f, 0.5);
     }
     const DQM_SCHNITT& massg = kompakt ? critRed : crit;
 
-    _ZavTxtZeile(f, "\316bRechenwert der Querkraft");
+    _ZavTxtZeile(f, "╬bRechenwert der Querkraft");
     if (p->Plattenart == 2) {
-        if (p->Art[0] == 2 || p->Art[0] == 4)
-            _ZavTxtZeile(f, " V\316\\Ed\316r = n\316\\w\316r\316/.\316ra = %.2f kN\n", L->VEd[0]);
-        _ZavTxtZeile(f, "A\316\\crit%s\316r = %.4f m\316/2\316r\n", kompakt ? ",red" : "", r->Acrit);
+        if (p->Art[0] == 2 || p->Art[0] == 4) _ZavTxtZeile(f, " V╬\\Ed╬r = n╬\\w╬r╬/.╬ra = %.2f kN\n", L->VEd[0]);
+        _ZavTxtZeile(f, "A╬\\crit%s╬r = %.4f m╬/2╬r\n", kompakt ? ",red" : "", r->Acrit);
         if (kompakt) {
             const int nf = static_cast<int>(std::min(p->xFundament.size(), p->yFundament.size()));
             const double aFund = nf >= 3 ? PolygonFlaeche(nf, p->xFundament.data(), p->yFundament.data()) : 0.0;
@@ -293,66 +279,65 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
             const double kappa = r->kappaBoden;
             char t[120];
             if (RundeDezimal(kappa - 1.0, 2) >= 0.0)
-                std::snprintf(t, sizeof t, "A\316\\crit,red\316r/A\316\\Fund\316r = %.2f \363 0.4", q);
+                std::snprintf(t, sizeof t, "A╬\\crit,red╬r/A╬\\Fund╬r = %.2f \xF3 0.4", q);
             else if (RundeDezimal(kappa - 0.5, 2) <= 0.0)
-                std::snprintf(t, sizeof t, "A\316\\crit,red\316r/A\316\\Fund\316r = %.2f \362 0.8", q);
+                std::snprintf(t, sizeof t, "A╬\\crit,red╬r/A╬\\Fund╬r = %.2f \xF2 0.8", q);
             else
-                std::snprintf(t, sizeof t, "0.4 < A\316\\crit,red\316r/A\316\\Fund\316r = %.2f < 0.8", q);
-            _ZavTxtZeile(f, "%s \210 \325\316\\red\316r = %.2f", t, kappa);
+                std::snprintf(t, sizeof t, "0.4 < A╬\\crit,red╬r/A╬\\Fund╬r = %.2f < 0.8", q);
+            _ZavTxtZeile(f, "%s \x88 \xD5╬\\red╬r = %.2f", t, kappa);
         }
-        _ZavTxtZeile(f, "%s\316\\m\316r = %.2f kN/m\316/2\n", kSigma, r->sigmam);
-        ZavLegendeEintragF("%s\316\\m\316r", "mittl. Bodenpressung im krit. Rundschnitt", kSigma);
+        _ZavTxtZeile(f, "%s╬\\m╬r = %.2f kN/m╬/2\n", kSigma, r->sigmam);
+        ZavLegendeEintragF("%s╬\\m╬r", "mittl. Bodenpressung im krit. Rundschnitt", kSigma);
         if (kompakt)
             _ZavTxtZeile(f,
-                         "V\316\\Ed,cal\316r = %s\316/.\316r(V\316\\Ed\316r - "
-                         "\325\316\\red\316r\316/.\316rA\316\\crit,red\316r\316/.\316r%s\316\\m\316r) = %.2f kN\n",
+                         "V╬\\Ed,cal╬r = %s╬/.╬r(V╬\\Ed╬r - "
+                         "\xD5╬\\red╬r╬/.╬rA╬\\crit,red╬r╬/.╬r%s╬\\m╬r) = %.2f kN\n",
                          kBeta, kSigma, r->VEdcal);
         else
             _ZavTxtZeile(f,
-                         "V\316\\Ed,cal\316r = %s\316/.\316r(V\316\\Ed\316r - "
-                         "0.5\316/.\316rA\316\\crit\316r\316/.\316r%s\316\\m\316r) = %.2f kN\n",
+                         "V╬\\Ed,cal╬r = %s╬/.╬r(V╬\\Ed╬r - "
+                         "0.5╬/.╬rA╬\\crit╬r╬/.╬r%s╬\\m╬r) = %.2f kN\n",
                          kBeta, kSigma, r->VEdcal);
     } else if (L->pEd >= kNull) {
-        _ZavTxtZeile(f, "A\316\\crit\316r = %.4f m\316/2\316r\n", r->Acrit);
+        _ZavTxtZeile(f, "A╬\\crit╬r = %.4f m╬/2╬r\n", r->Acrit);
         if (p->Plattenart == 0)
             _ZavTxtZeile(f,
-                         "V\316\\Ed,cal\316r = %s\316/.\316r(V\316\\Ed\316r - "
-                         "A\316\\crit\316r\316/.\316rp\316\\Ed\316r) = %.2f kN\n",
+                         "V╬\\Ed,cal╬r = %s╬/.╬r(V╬\\Ed╬r - "
+                         "A╬\\crit╬r╬/.╬rp╬\\Ed╬r) = %.2f kN\n",
                          kBeta, r->VEdcal);
         else
             _ZavTxtZeile(f,
-                         "V\316\\Ed,cal\316r = %s\316/.\316r(V\316\\Ed\316r - "
-                         "A\316\\crit\316r\316/.\316r%s\316\\B,Ed\316r/2) = %.2f kN\n",
+                         "V╬\\Ed,cal╬r = %s╬/.╬r(V╬\\Ed╬r - "
+                         "A╬\\crit╬r╬/.╬r%s╬\\B,Ed╬r/2) = %.2f kN\n",
                          kBeta, kSigma, r->VEdcal);
     } else {
-        _ZavTxtZeile(f, "V\316\\Ed,cal\316r = %s\316/.\316rV\316\\Ed\316r = %.2f kN\n", kBeta, r->VEdcal);
+        _ZavTxtZeile(f, "V╬\\Ed,cal╬r = %s╬/.╬rV╬\\Ed╬r = %.2f kN\n", kBeta, r->VEdcal);
     }
     ZavZeilenVorschub(f, 0.5);
 
-    const char* last = "V\316\\Ed,cal\316r";
+    const char* last = "V╬\\Ed,cal╬r";
     if (RundeDezimal(o->kQ, 2) > 0.0 && (crit.xGekappt || crit.yGekappt)) {
-        _ZavTxtZeile(f, "\316bLastzuweisung Querktraftbereiche");
+        _ZavTxtZeile(f, "╬bLastzuweisung Querktraftbereiche");
         const DQM_SCHNITT& voll = kompakt ? r->Schnitt[3] : ges;
         ZavRundschnittLaenge(f, p, &voll, r->Art, kompakt ? "ges,red" : "ges", abstand.c_str(), 0);
-        ZavLegendeEintrag("u\316\\ges\316r", "%s", "gesamte L\204nge des krit. Rundschnittes");
-        _ZavTxtZeile(f, "u\316\\Q\316r = u\316\\ges\316r-u\316\\crit\316r = %.2f m\n", voll.u - massg.u);
+        ZavLegendeEintrag("u╬\\ges╬r", "%s", "gesamte Länge des krit. Rundschnittes");
+        _ZavTxtZeile(f, "u╬\\Q╬r = u╬\\ges╬r-u╬\\crit╬r = %.2f m\n", voll.u - massg.u);
         _ZavTxtZeile(f,
-                     "V\316\\Ed,Q\316r = "
-                     "(V\316\\Ed,cal\316r\316/.\316ru\316\\Q\316r)/(u\316\\crit\316r/%.2f+u\316\\Q\316r) = %.2f kN\n",
+                     "V╬\\Ed,Q╬r = "
+                     "(V╬\\Ed,cal╬r╬/.╬ru╬\\Q╬r)/(u╬\\crit╬r/%.2f+u╬\\Q╬r) = %.2f kN\n",
                      o->kQ, r->VEdQ);
-        ZavLegendeEintrag("u\316\\Q\316r", "%s",
-                          "ma\341geb. L\204nge des krit. Rundschnittes f\201r Querkraftnachweis");
-        last = "(V\316\\Ed,cal\316r-V\316\\Ed,Q\316r)";
+        ZavLegendeEintrag("u╬\\Q╬r", "%s", "maßgeb. Länge des krit. Rundschnittes für Querkraftnachweis");
+        last = "(V╬\\Ed,cal╬r-V╬\\Ed,Q╬r)";
         ZavZeilenVorschub(f, 0.5);
     }
 
-    _ZavTxtZeile(f, "\316bAufzunehmende Durchstanzlast im kritischen Rundschnitt");
-    _ZavTxtZeile(f, "V\316\\Ed,crit\316r = %s = %.2f kN\n", last, r->VEdcal - r->VEdQ);
+    _ZavTxtZeile(f, "╬bAufzunehmende Durchstanzlast im kritischen Rundschnitt");
+    _ZavTxtZeile(f, "V╬\\Ed,crit╬r = %s = %.2f kN\n", last, r->VEdcal - r->VEdQ);
     if (kompakt)
-        _ZavTxtZeile(f, "v\316\\Ed,crit\316r = V\316\\Ed,crit\316r/u\316\\crit,red\316r = %.2f kN/m\n", critRed.vEd);
+        _ZavTxtZeile(f, "v╬\\Ed,crit╬r = V╬\\Ed,crit╬r/u╬\\crit,red╬r = %.2f kN/m\n", critRed.vEd);
     else
-        _ZavTxtZeile(f, "v\316\\Ed,crit\316r = V\316\\Ed,crit\316r/u\316\\crit\316r = %.2f kN/m\n", crit.vEd);
-    ZavLegendeEintrag("v\316\\Ed,crit\316r", "%s", "aufzunehmende Durchstanzlast im krit. Rundschnitt");
+        _ZavTxtZeile(f, "v╬\\Ed,crit╬r = V╬\\Ed,crit╬r/u╬\\crit╬r = %.2f kN/m\n", crit.vEd);
+    ZavLegendeEintrag("v╬\\Ed,crit╬r", "%s", "aufzunehmende Durchstanzlast im krit. Rundschnitt");
     ZavZeilenVorschub(f, 0.5);
 }
 
@@ -368,77 +353,70 @@ void ZavTragfaehigkeitOhneBewehrung(FILE* f, const DQM* p, const DQM_OPTION* o, 
     const bool ausgabe2008 = Durchstanz().Ausgabe2008 != 0;
     auto eins = [](double x) { return x > 0.99999 && x < 1.00001; };
 
-    _ZavTxtZeile(f, "\316bDurchstanztragf\204higkeit ohne Durchstanzbewehrung %s", z.Fall.c_str());
+    _ZavTxtZeile(f, "╬bDurchstanztragfähigkeit ohne Durchstanzbewehrung %s", z.Fall.c_str());
     std::string etaEinschub, stahlEinschub;
     if (!eins(r->eta1)) {
-        _ZavTxtZeile(f, "%s\316\\1\316r = 0.4+0.6\316/.\316r%s\316\\c\316r/2200 = %.2f\n", eta, rho, r->eta1);
+        _ZavTxtZeile(f, "%s╬\\1╬r = 0.4+0.6╬/.╬r%s╬\\c╬r/2200 = %.2f\n", eta, rho, r->eta1);
         // The factor for lightweight concrete is always cited from the July 2001 text.
         char t[120];
-        std::snprintf(t, sizeof t, "Beiwert f\201r Leichtbeton nach [%d] Tab.10",
+        std::snprintf(t, sizeof t, "Beiwert für Leichtbeton nach [%d] Tab.10",
                       ZavLiteraturNr("DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1, Juli 2001"));
-        ZavLegendeEintragF("%s\316\\1\316r", t, eta);
-        etaEinschub = format1("\316/.\316r%s\316\\1\316r", eta);
+        ZavLegendeEintragF("%s╬\\1╬r", t, eta);
+        etaEinschub = format1("╬/.╬r%s╬\\1╬r", eta);
     }
     if (!eins(r->Stahlfaktor)) {
-        _ZavTxtZeile(f, "%s\316\\s\316r = 0.5\316/.\316r(1+f\316\\y,k\316r[MN/m\316/2\316r]/500) = %.2f\n", alpha,
-                     r->Stahlfaktor);
-        ZavLegendeEintragF("%s\316\\s\316r", "Red.faktor f\201r Stahlg\201ten mit fyk<500 MN/m\316/2\316r (nach Autor)",
-                           alpha);
-        stahlEinschub = format1("\316/.\316r%s\316\\s\316r", alpha);
+        _ZavTxtZeile(f, "%s╬\\s╬r = 0.5╬/.╬r(1+f╬\\y,k╬r[MN/m╬/2╬r]/500) = %.2f\n", alpha, r->Stahlfaktor);
+        ZavLegendeEintragF("%s╬\\s╬r", "Red.faktor für Stahlgüten mit fyk<500 MN/m╬/2╬r (nach Autor)", alpha);
+        stahlEinschub = format1("╬/.╬r%s╬\\s╬r", alpha);
     }
 
     if (p->Plattenart == 2 && (p->Art[0] == 2 || p->Art[0] == 4)) {
         _ZavTxtZeile(f,
-                     "%s\316\\l\316r = (vorh a\316\\s,u,x\316r\316/.\316rvorh "
-                     "a\316\\s,u,y\316r)\316/0.5\316r/d\316\\m%s\316r = %.5f\n",
+                     "%s╬\\l╬r = (vorh a╬\\s,u,x╬r╬/.╬rvorh "
+                     "a╬\\s,u,y╬r)╬/0.5╬r/d╬\\m%s╬r = %.5f\n",
                      rho, hs, r->rhoL);
     } else if (p->Plattenart == 2) {
-        _ZavTxtZeile(f, "b\316\\y,crit\316r = %.1f cm   vorh A\316\\s,x,crit\316r = %5.2f cm\316/2\316r\n",
-                     r->bycrit * 100.0, o->asx * 1e4);
-        _ZavTxtZeile(f, "b\316\\x,crit\316r = %.1f cm   vorh A\316\\s,y,crit\316r = %5.2f cm\316/2\316r\n",
-                     r->bxcrit * 100.0, o->asy * 1e4);
+        _ZavTxtZeile(f, "b╬\\y,crit╬r = %.1f cm   vorh A╬\\s,x,crit╬r = %5.2f cm╬/2╬r\n", r->bycrit * 100.0,
+                     o->asx * 1e4);
+        _ZavTxtZeile(f, "b╬\\x,crit╬r = %.1f cm   vorh A╬\\s,y,crit╬r = %5.2f cm╬/2╬r\n", r->bxcrit * 100.0,
+                     o->asy * 1e4);
         _ZavTxtZeile(f,
-                     "%s\316\\l\316r = "
-                     "(A\316\\s,x\316r/b\316\\y,crit\316r\316/.\316rA\316\\s,y\316r/b\316\\x,crit\316r)\316/0.5\316r/"
-                     "d\316\\m%s\316r = %.5f\n",
+                     "%s╬\\l╬r = "
+                     "(A╬\\s,x╬r/b╬\\y,crit╬r╬/.╬rA╬\\s,y╬r/b╬\\x,crit╬r)╬/0.5╬r/"
+                     "d╬\\m%s╬r = %.5f\n",
                      rho, hs, r->rhoL);
-        ZavLegendeEintrag("b\316\\x,crit\316r/b\316\\y,crit\316r", "%s",
+        ZavLegendeEintrag("b╬\\x,crit╬r/b╬\\y,crit╬r", "%s",
                           "Abmessung des krit. Rundschnittes in den Bew. Richtungen");
-        ZavLegendeEintrag("A\316\\s,x,crit\316r/A\316\\s,y,crit\316r", "%s",
-                          "vorh. L\204ngsbewehrung innerhalb von b\316\\crit\316r");
+        ZavLegendeEintrag("A╬\\s,x,crit╬r/A╬\\s,y,crit╬r", "%s", "vorh. Längsbewehrung innerhalb von b╬\\crit╬r");
     } else {
-        _ZavTxtZeile(
-            f, "%s\316\\l\316r = (a\316\\s,x\316r\316/.\316ra\316\\s,y\316r)\316/0.5\316r/d\316\\m%s\316r = %.5f\n",
-            rho, hs, r->rhoL);
+        _ZavTxtZeile(f, "%s╬\\l╬r = (a╬\\s,x╬r╬/.╬ra╬\\s,y╬r)╬/0.5╬r/d╬\\m%s╬r = %.5f\n", rho, hs, r->rhoL);
     }
 
     const double fcd = p->Beton.alpha * p->Beton.fck / p->gamma_c;
     const double fyd = p->Stahl.fyk / p->gamma_s;
     if (ausgabe2008) {
         const double grenze = fyd > 0.0 ? 0.5 * fcd / fyd : 0.0;
-        _ZavTxtZeile(
-            f,
-            "%s\316\\l,cal\316r = min{%s\316\\l\316r, 0.02, 0.5\316/.\316rf\316\\cd\316r/f\316\\yd\316r=%.5f} = %.5f\n",
-            rho, rho, grenze, r->rhoLcal);
+        _ZavTxtZeile(f, "%s╬\\l,cal╬r = min{%s╬\\l╬r, 0.02, 0.5╬/.╬rf╬\\cd╬r/f╬\\yd╬r=%.5f} = %.5f\n", rho, rho, grenze,
+                     r->rhoLcal);
     } else {
         const double nenner = p->Beton.alpha * fyd;
         const double grenze = nenner > 0.0 ? 0.4 * fcd / nenner : 0.0;
         _ZavTxtZeile(f,
-                     "%s\316\\l,cal\316r = min{%s\316\\l\316r, 0.02, "
-                     "0.4\316/.\316rf\316\\cd\316r/(%s\316\\c\316/.\316rf\316\\yd\316r)=%.5f} = %.5f\n",
+                     "%s╬\\l,cal╬r = min{%s╬\\l╬r, 0.02, "
+                     "0.4╬/.╬rf╬\\cd╬r/(%s╬\\c╬/.╬rf╬\\yd╬r)=%.5f} = %.5f\n",
                      rho, rho, alpha, grenze, r->rhoLcal);
     }
-    ZavLegendeEintragF("%s\316\\l\316r", "L\204ngsbewehrungsgrad", rho);
-    ZavLegendeEintragF("%s\316\\c\316r", "Dauerstandbeiwert", alpha);
+    ZavLegendeEintragF("%s╬\\l╬r", "Längsbewehrungsgrad", rho);
+    ZavLegendeEintragF("%s╬\\c╬r", "Dauerstandbeiwert", alpha);
 
     const double k0 = r->Schnitt[0].kappa;
     std::string zeile;
     {
         char t[160];
-        std::snprintf(t, sizeof t, "%s = 1+(200/d\316\\m%s\316r[mm])\316/0.5\316r = %.3f", kappa, hs, k0);
+        std::snprintf(t, sizeof t, "%s = 1+(200/d╬\\m%s╬r[mm])╬/0.5╬r = %.3f", kappa, hs, k0);
         zeile = t;
         if (RundeDezimal(k0 - 2.0, 3) > 0.0) {
-            std::snprintf(t, sizeof t, " > 2.0 %s %s\316\\cal\316r = 2.0\n", kPfeil, kappa);
+            std::snprintf(t, sizeof t, " > 2.0 %s %s╬\\cal╬r = 2.0\n", kPfeil, kappa);
         } else {
             std::snprintf(t, sizeof t, " %s 2.0\n", "\xF3");
         }
@@ -449,42 +427,40 @@ void ZavTragfaehigkeitOhneBewehrung(FILE* f, const DQM* p, const DQM_OPTION* o, 
     const char* e1 = etaEinschub.c_str();
     const char* es = stahlEinschub.c_str();
     if (std::fabs(L->sigmacdx[0]) >= kNull) {
-        _ZavTxtZeile(f, "%s\316\\cd\316r = (%s\316\\cd,x\316r+%s\316\\cd,y\316r)/2 = %.3f MN/m\316/2\316r\n", kSigma,
-                     kSigma, kSigma, r->sigmacd);
+        _ZavTxtZeile(f, "%s╬\\cd╬r = (%s╬\\cd,x╬r+%s╬\\cd,y╬r)/2 = %.3f MN/m╬/2╬r\n", kSigma, kSigma, kSigma,
+                     r->sigmacd);
         if (ausgabe2008)
-            _ZavTxtZeile(
-                f,
-                "v\316\\Rd,ct\316r = "
-                "[0.21/\300\316\\c\316r%s%s\316/.\316r%s\316/.\316r(100\316/.\316r%s\316\\l,cal\316r\316/"
-                ".\316rf\316\\ck\316r)\316/1/3\316r-0.12%s\316\\cd\316r]\316/.\316rd\316\\m%s\316r = %.2f kN/m\n",
-                e1, es, kappa, rho, kSigma, hs, r->vRdct);
+            _ZavTxtZeile(f,
+                         "v╬\\Rd,ct╬r = "
+                         "[0.21/\xC0╬\\c╬r%s%s╬/.╬r%s╬/.╬r(100╬/.╬r%s╬\\l,cal╬r╬/"
+                         ".╬rf╬\\ck╬r)╬/1/3╬r-0.12%s╬\\cd╬r]╬/.╬rd╬\\m%s╬r = %.2f kN/m\n",
+                         e1, es, kappa, rho, kSigma, hs, r->vRdct);
         else
-            _ZavTxtZeile(
-                f,
-                "v\316\\Rd,ct\316r = "
-                "[0.14%s%s\316/.\316r%s\316/.\316r(100\316/.\316r%s\316\\l,cal\316r\316/.\316rf\316\\ck\316r)\316/1/"
-                "3\316r-0.12%s\316\\cd\316r]\316/.\316rd\316\\m%s\316r = %.2f kN/m\n",
-                e1, es, kappa, rho, kSigma, hs, r->vRdct);
+            _ZavTxtZeile(f,
+                         "v╬\\Rd,ct╬r = "
+                         "[0.14%s%s╬/.╬r%s╬/.╬r(100╬/.╬r%s╬\\l,cal╬r╬/.╬rf╬\\ck╬r)╬/1/"
+                         "3╬r-0.12%s╬\\cd╬r]╬/.╬rd╬\\m%s╬r = %.2f kN/m\n",
+                         e1, es, kappa, rho, kSigma, hs, r->vRdct);
     } else if (ausgabe2008) {
         _ZavTxtZeile(f,
-                     "v\316\\Rd,ct\316r = "
-                     "0.21/\300\316\\c\316r%s%s\316/.\316r%s\316/.\316r(100\316/.\316r%s\316\\l,cal\316r\316/"
-                     ".\316rf\316\\ck\316r)\316/1/3\316r\316/.\316rd\316\\m%s\316r = %.2f kN/m\n",
+                     "v╬\\Rd,ct╬r = "
+                     "0.21/\xC0╬\\c╬r%s%s╬/.╬r%s╬/.╬r(100╬/.╬r%s╬\\l,cal╬r╬/"
+                     ".╬rf╬\\ck╬r)╬/1/3╬r╬/.╬rd╬\\m%s╬r = %.2f kN/m\n",
                      e1, es, kappa, rho, hs, r->vRdct);
     } else {
         _ZavTxtZeile(f,
-                     "v\316\\Rd,ct\316r = "
-                     "0.14%s%s\316/.\316r%s\316/.\316r(100\316/.\316r%s\316\\l,cal\316r\316/.\316rf\316\\ck\316r)\316/"
-                     "1/3\316r\316/.\316rd\316\\m%s\316r = %.2f kN/m\n",
+                     "v╬\\Rd,ct╬r = "
+                     "0.14%s%s╬/.╬r%s╬/.╬r(100╬/.╬r%s╬\\l,cal╬r╬/.╬rf╬\\ck╬r)╬/"
+                     "1/3╬r╬/.╬rd╬\\m%s╬r = %.2f kN/m\n",
                      e1, es, kappa, rho, hs, r->vRdct);
     }
-    ZavLegendeEintrag("v\316\\Rd,ct\316r", "%s", "Querkrafttragf\204higkeit l\204ngs des krit. Rundschnittes");
+    ZavLegendeEintrag("v╬\\Rd,ct╬r", "%s", "Querkrafttragfähigkeit längs des krit. Rundschnittes");
     ZavZeilenVorschub(f, 0.5);
 
     if (r->Kompakt) {
-        _ZavTxtZeile(f, "\316bErh\224hung der Querkrafttragf\204higkeit\n");
-        _ZavTxtZeile(f, "k = max{u\316\\crit\316r/u\316\\crit,red\316r, 1.2} = %.2f\n", r->k);
-        _ZavTxtZeile(f, "v\316\\Rd,ct\316r = k\316/.\316rV\316\\Rd,ct\316r = %.2f kN/m\n", r->kvRdct);
+        _ZavTxtZeile(f, "╬bErhöhung der Querkrafttragfähigkeit\n");
+        _ZavTxtZeile(f, "k = max{u╬\\crit╬r/u╬\\crit,red╬r, 1.2} = %.2f\n", r->k);
+        _ZavTxtZeile(f, "v╬\\Rd,ct╬r = k╬/.╬rV╬\\Rd,ct╬r = %.2f kN/m\n", r->kvRdct);
         ZavZeilenVorschub(f, 0.5);
     }
 }
@@ -530,14 +506,14 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
     }
     std::fprintf(f, "#SHOWTABLE\n 0 0 0\n");
     std::fprintf(f, dyn ? " 2 1 -1 -1 5\n 2.5 16.5 33.5 51.5 62.5\n" : " 2 1 -1 -1 4\n 2.5 16.5 33.5 44.5\n");
-    std::fprintf(f, " \316b\316\\Nr  Rundschnitt   aus Belastung   %sMindestbew      \316r\316bgew\204hlt\316r\n",
+    std::fprintf(f, " ╬b╬\\Nr  Rundschnitt   aus Belastung   %sMindestbew      ╬r╬bgewählt╬r\n",
                  dyn ? "aus dynam.Belast. " : "");
     std::fprintf(f,
-                 "  i    l\316\\w\316r     u\316\\\316r     v\316\\Ed\316r    erf A\316\\sw\316r%s   erf "
-                 "A\316\\sw\316r     \316r(%d-schnittig)\316r\n",
-                 dyn ? "  v\316\\Ed,dyn\316r  erf A\316\\sw\316r" : "", legs);
-    std::fprintf(f, "       cm     m     MN/m      cm\316/2\316r  %s     cm\316/2\316r           cm\316/2\316r \n",
-                 dyn ? "   MN/m      cm\316/2\316r " : "");
+                 "  i    l╬\\w╬r     u╬\\╬r     v╬\\Ed╬r    erf A╬\\sw╬r%s   erf "
+                 "A╬\\sw╬r     ╬r(%d-schnittig)╬r\n",
+                 dyn ? "  v╬\\Ed,dyn╬r  erf A╬\\sw╬r" : "", legs);
+    std::fprintf(f, "       cm     m     MN/m      cm╬/2╬r  %s     cm╬/2╬r           cm╬/2╬r \n",
+                 dyn ? "   MN/m      cm╬/2╬r " : "");
 
     bool fuss1 = false, fuss2 = false, fuss3 = false;
     const bool keineStaebe = !(dsUsed > 0.0) || rows < 1 || R[0].AsVorh < 0.0;
@@ -550,30 +526,29 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
             const Marken m = marken(s);
             std::string z;
             char t[200];
-            std::snprintf(t, sizeof t, " %2d  %5.1f  %5.2f  %5.4f   \316%c%5.2f\316r", i + 1, s.s * 100.0, s.u,
-                          s.vEd * 0.001, m.statisch, s.Asw * 1e4);
+            std::snprintf(t, sizeof t, " %2d  %5.1f  %5.2f  %5.4f   ╬%c%5.2f╬r", i + 1, s.s * 100.0, s.u, s.vEd * 0.001,
+                          m.statisch, s.Asw * 1e4);
             z = t;
             if (RundeDezimal(s.Asw * 1e4, 2) < 0.01) {
-                z += "\316r\316/2\316r";
+                z += "╬r╬/2╬r";
                 fuss2 = true;
             } else {
                 z += " ";
             }
             if (dyn) {
-                std::snprintf(t, sizeof t, "   %5.4f   \316%c%s\316r", s.vEddyn * 0.001, m.dynamisch,
+                std::snprintf(t, sizeof t, "   %5.4f   ╬%c%s╬r", s.vEddyn * 0.001, m.dynamisch,
                               zelle(s.AswDyn).c_str());
                 z += t;
             }
-            std::snprintf(t, sizeof t, "     \316%c%s\316r ", m.minimum, zelle(s.AswMin).c_str());
+            std::snprintf(t, sizeof t, "     ╬%c%s╬r ", m.minimum, zelle(s.AswMin).c_str());
             z += t;
             if (keineStaebe) {
                 z += "        ----";
             } else {
-                std::snprintf(t, sizeof t, "  \316u\316b%3d %s%3.0f (%5.2f)\316r", s.n, durchm, dsUsed * 1000.0,
-                              s.AsVorh * 1e4);
+                std::snprintf(t, sizeof t, "  ╬u╬b%3d %s%3.0f (%5.2f)╬r", s.n, durchm, dsUsed * 1000.0, s.AsVorh * 1e4);
                 z += t;
                 if (s.nMinMassg) {
-                    z += "\316r\316/1\316r";
+                    z += "╬r╬/1╬r";
                     fuss1 = true;
                 }
             }
@@ -586,16 +561,15 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
             std::snprintf(t, sizeof t, " %2d  %5.1f  %5.2f   -----    ---- ", 2, s.s * 100.0, s.u);
             z = t;
             if (dyn) z += "    -----     ---";
-            std::snprintf(t, sizeof t, "     \316b%5.2f\316r\316/3\316r", s.AswMin * 1e4);
+            std::snprintf(t, sizeof t, "     ╬b%5.2f╬r╬/3╬r", s.AswMin * 1e4);
             z += t;
             if (keineStaebe) {
                 z += "        ----";
             } else {
-                std::snprintf(t, sizeof t, "  \316b%3d %s%3.0f (%5.2f)\316r", s.n, durchm, dsUsed * 1000.0,
-                              s.AsVorh * 1e4);
+                std::snprintf(t, sizeof t, "  ╬b%3d %s%3.0f (%5.2f)╬r", s.n, durchm, dsUsed * 1000.0, s.AsVorh * 1e4);
                 z += t;
                 if (s.nMinMassg) {
-                    z += "\316r\316/1\316r";
+                    z += "╬r╬/1╬r";
                     fuss1 = true;
                 }
             }
@@ -610,16 +584,15 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
         ZavZeilenVorschub(f, -0.8);
         if (fuss1)
             ZavHinweisZeile(f,
-                            " \316/1) Wegen der Begrenzung der Stababst\204nde nach [%d] Bild 72 ist vorh "
-                            "A\316\\sw\316r\316/ >> erf A\316\\sw\316r\n",
+                            " ╬/1) Wegen der Begrenzung der Stababstände nach [%d] Bild 72 ist vorh "
+                            "A╬\\sw╬r╬/ >> erf A╬\\sw╬r\n",
                             lit);
         if (fuss2)
             ZavHinweisZeile(f,
-                            " \316/2) f\201r diesen Schnitt ist nach [%d] Gl.109 keine Bew. erf., aber "
-                            "v\316\\Rd,ct,a\316r\316/ nach Gl.112 noch nicht ausreichend\n",
+                            " ╬/2) für diesen Schnitt ist nach [%d] Gl.109 keine Bew. erf., aber "
+                            "v╬\\Rd,ct,a╬r╬/ nach Gl.112 noch nicht ausreichend\n",
                             lit);
-        if (fuss3)
-            ZavHinweisZeile(f, " \316/3) zweite Reihe mit Mindestbew. entsprechend [%d] Abschn.13.3.3 (7)\n", lit);
+        if (fuss3) ZavHinweisZeile(f, " ╬/3) zweite Reihe mit Mindestbew. entsprechend [%d] Abschn.13.3.3 (7)\n", lit);
         ZavZeilenVorschub(f, 0.5);
     }
 
@@ -627,44 +600,44 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
         ZavPlatzReservieren(f, 3);
         if (plateKind == 2) {
             _ZavTxtZeile(f,
-                         "Hinweis: Ein zugeh\224riger \204u\341erer Rundschnitt zu Schnitt %d, liegt ganz oder "
+                         "Hinweis: Ein zugehöriger äußerer Rundschnitt zu Schnitt %d, liegt ganz oder "
                          "teilweise ausserhalb",
                          rows);
             _ZavTxtZeile(
-                f, "         der Fundamentfl\204che %s es brauchen keine weiteren Bewehrungsreihen bemessen zu werden.",
+                f, "         der Fundamentfläche %s es brauchen keine weiteren Bewehrungsreihen bemessen zu werden.",
                 kPfeil);
             if (rows == 1)
                 _ZavTxtZeile(f,
-                             "         Konstruktiv wird aber eine zweite Reihe im Abstand l\316\\w,2\316r = "
-                             "l\316\\w,1\316r+(a\316\\R\316r-l\316\\w,1\316r)/2 angeordnet.");
+                             "         Konstruktiv wird aber eine zweite Reihe im Abstand l╬\\w,2╬r = "
+                             "l╬\\w,1╬r+(a╬\\R╬r-l╬\\w,1╬r)/2 angeordnet.");
             if (outerState == 2) {
                 ZavZeilenVorschub(f, 0.5);
                 ZavPlatzReservieren(f, 3);
                 _ZavTxtZeile(f,
-                             "\316bHinweis: Da der \204u\341ere Rundschnitt nicht an allen Fundamentr\204dern "
+                             "╬bHinweis: Da der äußere Rundschnitt nicht an allen Fundamenträdern "
                              "ausserhalb liegt, wird");
                 _ZavTxtZeile(f,
-                             "\316b         empfohlen die Querkrafttragf\204higkeit in den betroffenen "
+                             "╬b         empfohlen die Querkrafttragfähigkeit in den betroffenen "
                              "Schnittbereichen gesondert");
-                _ZavTxtZeile(f, "\316b         nachzuweisen!");
+                _ZavTxtZeile(f, "╬b         nachzuweisen!");
             }
         } else {
             _ZavTxtZeile(f,
-                         "Hinweis: Ein zugeh\224riger \204u\341erer Rundschnitt zu Schnitt %d, liegt ausserhalb der "
-                         "Verst\204rkung.",
+                         "Hinweis: Ein zugehöriger äußerer Rundschnitt zu Schnitt %d, liegt ausserhalb der "
+                         "Verstärkung.",
                          rows);
             _ZavTxtZeile(f, "         %s es brauchen keine weiteren Bewehrungsreihen bemessen zu werden.", kPfeil);
             _ZavTxtZeile(f,
-                         "         Konstruktiv wird aber eine zweite Reihe im Abstand s\316\\w\316r = "
-                         "0.75\316/.\316rd\316\\m\316r angeordnet.");
+                         "         Konstruktiv wird aber eine zweite Reihe im Abstand s╬\\w╬r = "
+                         "0.75╬/.╬rd╬\\m╬r angeordnet.");
         }
     }
 
-    ZavLegendeEintrag("l\316\\w\316r", "%s", "Abstand von der Lasteinleitungsfl\204che");
-    ZavLegendeEintrag("u", "%s", "ma\341geb. L\204nge des Nachweisschn. der Bew. Reihe");
-    ZavLegendeEintrag("v\316\\Ed\316r", "%s", "aufzunehmende Querkraft im Nachweisschn.");
-    ZavLegendeEintrag("erf A\316\\sw\316r", "%s", "erf. B\201gelbew. im Nachweisschn.");
-    ZavLegendeEintrag("vorh A\316\\sw\316r", "%s", "gew\204hlte B\201glebew. im Nachweisschn.");
+    ZavLegendeEintrag("l╬\\w╬r", "%s", "Abstand von der Lasteinleitungsfläche");
+    ZavLegendeEintrag("u", "%s", "maßgeb. Länge des Nachweisschn. der Bew. Reihe");
+    ZavLegendeEintrag("v╬\\Ed╬r", "%s", "aufzunehmende Querkraft im Nachweisschn.");
+    ZavLegendeEintrag("erf A╬\\sw╬r", "%s", "erf. Bügelbew. im Nachweisschn.");
+    ZavLegendeEintrag("vorh A╬\\sw╬r", "%s", "gewählte Büglebew. im Nachweisschn.");
     ZavSetLinkerRand(f, rand);
     ZAV_setFlags(f, 896);
     return dyn ? 13.0 : 11.0;
@@ -680,75 +653,66 @@ int ZavAeussererRundschnitt(FILE* f, const DQM* p, const DQM_SCHNITT* a, int kin
     const DurchstListeZustand& z = DurchstListe();
     const char* hs = z.Hoehe.c_str();
     const char* const kappa = "\xD5";
-    _ZavTxtZeile(f, "\316bNachweis des \204u\341eren Rundschnittes");
+    _ZavTxtZeile(f, "╬bNachweis des äußeren Rundschnittes");
     char t[200];
     if (rows != 0)
-        std::snprintf(t, sizeof t, "(l\316\\w,%d\316r+1.5\316/.\316rd\316\\m%s\316r)", rows, hs);
+        std::snprintf(t, sizeof t, "(l╬\\w,%d╬r+1.5╬/.╬rd╬\\m%s╬r)", rows, hs);
     else
-        std::snprintf(t, sizeof t, "(l\316\\w\316r+1.5\316/.\316rd\316\\m%s\316r)", hs);
+        std::snprintf(t, sizeof t, "(l╬\\w╬r+1.5╬/.╬rd╬\\m%s╬r)", hs);
     ZavRundschnittLaenge(f, p, a, kind, "a", t, 0);
-    ZavLegendeEintrag("u\316\\a\316r", "%s", "ma\341geb. L\204nge des \204u\341eren Rundschnittes");
+    ZavLegendeEintrag("u╬\\a╬r", "%s", "maßgeb. Länge des äußeren Rundschnittes");
 
     if (RundeDezimal(r->beta - r->betaRed, 2) == 0.0) {
-        _ZavTxtZeile(f, "v\316\\Ed,a\316r = %s\316/.\316rV\316\\Ed\316r/u\316\\a\316r = %.2f kN/m\n", kBeta, a->vEd);
+        _ZavTxtZeile(f, "v╬\\Ed,a╬r = %s╬/.╬rV╬\\Ed╬r/u╬\\a╬r = %.2f kN/m\n", kBeta, a->vEd);
     } else {
-        _ZavTxtZeile(f, "\273\316\\red\316r = max{\273/(1+0.1\316/.\316rl\316\\w,%d\316r/d\316\\m\316r), 1.1} = %.2f\n",
-                     rows, r->betaRed);
+        _ZavTxtZeile(f, "\xBB╬\\red╬r = max{\xBB/(1+0.1╬/.╬rl╬\\w,%d╬r/d╬\\m╬r), 1.1} = %.2f\n", rows, r->betaRed);
         if (r->VEdQ > 0.001)
-            _ZavTxtZeile(
-                f,
-                "v\316\\Ed,a\316r = \273\316\\red\316r/\273\316/.\316rV\316\\Ed,crit\316r/u\316\\a\316r = %.2f kN/m\n",
-                a->vEd);
+            _ZavTxtZeile(f, "v╬\\Ed,a╬r = \xBB╬\\red╬r/\xBB╬/.╬rV╬\\Ed,crit╬r/u╬\\a╬r = %.2f kN/m\n", a->vEd);
         else
-            _ZavTxtZeile(f, "v\316\\Ed,a\316r = %s\316\\red\316r\316/.\316rV\316\\Ed\316r/u\316\\a\316r = %.2f kN/m\n",
-                         kBeta, a->vEd);
+            _ZavTxtZeile(f, "v╬\\Ed,a╬r = %s╬\\red╬r╬/.╬rV╬\\Ed╬r/u╬\\a╬r = %.2f kN/m\n", kBeta, a->vEd);
     }
 
     std::string zeile;
     if (rows != 0)
-        std::snprintf(t, sizeof t,
-                      "%s\316\\a\316r = 1-0.29\316/.\316rl\316\\w,%d\316r/(3.5\316/.\316rd\316\\m%s\316r) = %.3f",
-                      kappa, rows, hs, a->kappa);
+        std::snprintf(t, sizeof t, "%s╬\\a╬r = 1-0.29╬/.╬rl╬\\w,%d╬r/(3.5╬/.╬rd╬\\m%s╬r) = %.3f", kappa, rows, hs,
+                      a->kappa);
     else
-        std::snprintf(t, sizeof t,
-                      "%s\316\\a\316r = 1-0.29\316/.\316rl\316\\w\316r/(3.5\316/.\316rd\316\\m%s\316r) = %.3f", kappa,
-                      hs, a->kappa);
+        std::snprintf(t, sizeof t, "%s╬\\a╬r = 1-0.29╬/.╬rl╬\\w╬r/(3.5╬/.╬rd╬\\m%s╬r) = %.3f", kappa, hs, a->kappa);
     zeile = t;
     std::string faktor;
     if (std::fabs(a->kappaCal - a->kappa) < kNull) {
         std::snprintf(t, sizeof t, " %s 0.71\n", "\xF2");
-        faktor = format1("%s\316\\a\316r", kappa);
+        faktor = format1("%s╬\\a╬r", kappa);
     } else {
-        std::snprintf(t, sizeof t, " < 0.71\n %s %s\316\\a,cal\316r = 0.71\316r\n", kPfeil, kappa);
-        faktor = format1("%s\316\\a,cal\316r", kappa);
+        std::snprintf(t, sizeof t, " < 0.71\n %s %s╬\\a,cal╬r = 0.71╬r\n", kPfeil, kappa);
+        faktor = format1("%s╬\\a,cal╬r", kappa);
     }
     zeile += t;
     _ZavTxtZeile(f, "%s", zeile.c_str());
-    ZavLegendeEintragF("%s\316\\a\316r", "Beiwert zur Ber\201cksichtigung des \232bergangs zum Plattenbereich", kappa);
+    ZavLegendeEintragF("%s╬\\a╬r", "Beiwert zur Berücksichtigung des Übergangs zum Plattenbereich", kappa);
 
     int ergebnis = 0;
     const double vR = RundeDezimal(vRdcta, 2), vE = RundeDezimal(a->vEd, 2);
     if (vR < vE) {
         _ZavTxtZeile(f,
-                     "\316bv\316\\Rd,ct,a\316r\316b = %s\316/.\316r\316bv\316\\Rd,ct\316r\316b = %.2f kN/m < "
-                     "v\316\\Ed,a\316r\316b\n",
+                     "╬bv╬\\Rd,ct,a╬r╬b = %s╬/.╬r╬bv╬\\Rd,ct╬r╬b = %.2f kN/m < "
+                     "v╬\\Ed,a╬r╬b\n",
                      faktor.c_str(), vRdcta);
         ergebnis = 1;
     } else {
-        _ZavTxtZeile(f, "v\316\\Rd,ct,a\316r = %s\316/.\316rv\316\\Rd,ct\316r = %.2f kN/m %s v\316\\Ed,a\316r\n",
-                     faktor.c_str(), vRdcta, "\xF2");
+        _ZavTxtZeile(f, "v╬\\Rd,ct,a╬r = %s╬/.╬rv╬\\Rd,ct╬r = %.2f kN/m %s v╬\\Ed,a╬r\n", faktor.c_str(), vRdcta,
+                     "\xF2");
     }
-    ZavLegendeEintrag("v\316\\Rd,ct,a\316r", "%s",
-                      "Querkrafttragf\204higkeit l\204ngs des \204u\341eren Rundschnittes");
+    ZavLegendeEintrag("v╬\\Rd,ct,a╬r", "%s", "Querkrafttragfähigkeit längs des äußeren Rundschnittes");
     ZavZeilenVorschub(f, 0.5);
     return ergebnis;
 }
 
 void ZavVRdMax(FILE* f, double vRdmax) {
     if (!f) return;
-    _ZavTxtZeile(f, "\316bMaximale Querkrafttragf\204higkeit");
-    _ZavTxtZeile(f, "v\316\\Rd,max\316r = 1.5\316/.\316rv\316\\Rd,ct\316r = %.2f kN/m\n", vRdmax);
-    ZavLegendeEintrag("v\316\\Rd,max\316r", "%s", "max. Querkraftragf. bei Anordnung einer Durchstanzbew.");
+    _ZavTxtZeile(f, "╬bMaximale Querkrafttragfähigkeit");
+    _ZavTxtZeile(f, "v╬\\Rd,max╬r = 1.5╬/.╬rv╬\\Rd,ct╬r = %.2f kN/m\n", vRdmax);
+    ZavLegendeEintrag("v╬\\Rd,max╬r", "%s", "max. Querkraftragf. bei Anordnung einer Durchstanzbew.");
     ZavZeilenVorschub(f, 0.5);
 }
 
@@ -759,16 +723,16 @@ namespace {
 void stabdurchmesserZeile(FILE* f, const char* faktor, double dsMaxOption, double dsLimit, double dsUsed) {
     char t[160];
     if (RundeDezimal(dsLimit, 5) < RundeDezimal(dsMaxOption, 5)) {
-        const std::string form = std::string("d\316\\s,max\316r > ") + faktor + "\316/.\316rd\316\\m\316r = %.1f mm";
+        const std::string form = std::string("d╬\\s,max╬r > ") + faktor + "╬/.╬rd╬\\m╬r = %.1f mm";
         std::snprintf(t, sizeof t, form.c_str(), dsLimit * 1000.0);
     } else {
-        const std::string form = std::string("d\316\\s,max\316r \xF3 ") + faktor + "\316/.\316rd\316\\m\316r = %.1f mm";
+        const std::string form = std::string("d╬\\s,max╬r \xF3 ") + faktor + "╬/.╬rd╬\\m╬r = %.1f mm";
         std::snprintf(t, sizeof t, form.c_str(), dsLimit * 1000.0);
     }
     if (dsUsed > 0.0)
-        _ZavTxtZeile(f, "%s  %s  gew\204hlt d\316\\s\316r = %.0f mm\n", t, kPfeil, dsUsed * 1000.0);
+        _ZavTxtZeile(f, "%s  %s  gewählt d╬\\s╬r = %.0f mm\n", t, kPfeil, dsUsed * 1000.0);
     else
-        _ZavTxtZeile(f, "%s  %s \316bAchtung der zul\204ssige Stabdurchmesser ist kleiner als %.0f mm !\n", t, kPfeil,
+        _ZavTxtZeile(f, "%s  %s ╬bAchtung der zulässige Stabdurchmesser ist kleiner als %.0f mm !\n", t, kPfeil,
                      1000.0 * 0.006);
 }
 
@@ -781,17 +745,17 @@ void ZavStabdurchmesser(FILE* f, double dsMaxOption, double dsLimit, double dsUs
 void ZavMindestbewehrungsgrad(FILE* f, int lightweight, int, int, double rhoWmin) {
     if (!f) return;
     const char* const rho = "\xCB";
-    std::string zeile = format1("%s\316\\w,min\316r = 0.6\316/.\316r", rho);
-    zeile += format1("%s = 0.6\316/.\316r0.16\316/.\316rf\316\\ctm\316r/f\316\\yk\316r", rho);
-    if (lightweight) zeile += format1("\316/.\316r%s\316\\1\316r", "\xC1");
+    std::string zeile = format1("%s╬\\w,min╬r = 0.6╬/.╬r", rho);
+    zeile += format1("%s = 0.6╬/.╬r0.16╬/.╬rf╬\\ctm╬r/f╬\\yk╬r", rho);
+    if (lightweight) zeile += format1("╬/.╬r%s╬\\1╬r", "\xC1");
     char t[40];
     std::snprintf(t, sizeof t, " = %.5f", rhoWmin);
     zeile += t;
     _ZavTxtZeile(f, "%s", zeile.c_str());
     const char* din = DurchstDIN1045_1Zitat();
     ZavLegendeQuelle(rho, "Grundwerte der Mindestbew. nach [%d], Tab.29", din);
-    ZavLegendeQuelleF("%s\316\\w,min\316r", "Mindestbewehrungsgrad nach [%d] 13.3.3 (2)", rho, din);
-    ZavLegendeQuelle("f\316\\ctm\316r", "Mittelwert der zentr. Zugfestigkeit des Betons nach [%d] Tab.9", din);
+    ZavLegendeQuelleF("%s╬\\w,min╬r", "Mindestbewehrungsgrad nach [%d] 13.3.3 (2)", rho, din);
+    ZavLegendeQuelle("f╬\\ctm╬r", "Mittelwert der zentr. Zugfestigkeit des Betons nach [%d] Tab.9", din);
 }
 
 int ZavSchraegstaebe(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_SCHNITT* s, int kind, double rhoWmin,
@@ -804,43 +768,41 @@ int ZavSchraegstaebe(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_SCHNI
     const bool dyn = std::fabs(s->vEddyn) >= kNull;
     const DurchstListeZustand& z = DurchstListe();
 
-    _ZavTxtZeile(f, "\316bBemessung f\201r Schr\204gst\204be");
-    const std::string abstand = format1("0.5\316/.\316rd\316\\m%s\316r", z.Hoehe.c_str());
+    _ZavTxtZeile(f, "╬bBemessung für Schrägstäbe");
+    const std::string abstand = format1("0.5╬/.╬rd╬\\m%s╬r", z.Hoehe.c_str());
     ZavRundschnittLaenge(f, p, s, kind, "", abstand.c_str(), 0);
 
-    _ZavTxtZeile(f, "v\316\\Ed\316r = %s\316/.\316rV\316\\Ed\316r/u = %.2f kN/m\n", kBeta, s->vEd);
+    _ZavTxtZeile(f, "v╬\\Ed╬r = %s╬/.╬rV╬\\Ed╬r/u = %.2f kN/m\n", kBeta, s->vEd);
     _ZavTxtZeile(f,
-                 "erf A\316\\sw\316r = "
-                 "(v\316\\Ed\316r-v\316\\Rd,ct\316r)\316/.\316ru/(1.3\316/.\316rsin(%s)\316/.\316rf\316\\yk\316r/"
-                 "%s\316\\s\316r) = \316%c%.2f\316r cm\316/2\316r",
+                 "erf A╬\\sw╬r = "
+                 "(v╬\\Ed╬r-v╬\\Rd,ct╬r)╬/.╬ru/(1.3╬/.╬rsin(%s)╬/.╬rf╬\\yk╬r/"
+                 "%s╬\\s╬r) = ╬%c%.2f╬r cm╬/2╬r",
                  alpha, gamma, m.statisch, s->Asw * 1e4);
     if (dyn) {
         char t[200];
-        std::snprintf(t, sizeof t, "v\316\\Ed,dyn\316r = %s\316/.\316rV\316\\Ed,dyn\316r/u = %.2f kN/m", kBeta,
-                      s->vEddyn);
+        std::snprintf(t, sizeof t, "v╬\\Ed,dyn╬r = %s╬/.╬rV╬\\Ed,dyn╬r/u = %.2f kN/m", kBeta, s->vEddyn);
         if (RundeDezimal(s->AswDyn, 6) != 0.0) {
             _ZavTxtZeile(f, "%s\n", t);
             _ZavTxtZeile(f,
-                         "erf A\316\\sw,dyn\316r = "
-                         "(v\316\\Ed,dyn\316r-v\316\\Rd,ct\316r)\316/.\316ru/(1.3\316/.\316rsin(%s)\316/"
-                         ".\316r\243%s\316\\sw\316r) =\316%c%.2f\316r cm\316/2\316r",
+                         "erf A╬\\sw,dyn╬r = "
+                         "(v╬\\Ed,dyn╬r-v╬\\Rd,ct╬r)╬/.╬ru/(1.3╬/.╬rsin(%s)╬/"
+                         ".╬r\xA3%s╬\\sw╬r) =╬%c%.2f╬r cm╬/2╬r",
                          alpha, kSigma, m.dynamisch, s->AswDyn * 1e4);
         } else {
-            _ZavTxtZeile(f, "%s %s v\316\\rd,ct\316r %s dynam. Belastung nicht ma\341gebend", t, "\xF3", kPfeil);
+            _ZavTxtZeile(f, "%s %s v╬\\rd,ct╬r %s dynam. Belastung nicht maßgebend", t, "\xF3", kPfeil);
         }
     }
-    const std::string eta1 = p->Beton.Leichtbeton ? format1("\316/.\316r%s\316\\1\316r", "\xC1") : std::string();
-    _ZavTxtZeile(f, "min %s\316\\w\316r = 0.16\316/.\316rf\316\\ctm\316r/f\316\\yk\316r%s = %.5f\n", rho, eta1.c_str(),
-                 rhoWmin);
+    const std::string eta1 = p->Beton.Leichtbeton ? format1("╬/.╬r%s╬\\1╬r", "\xC1") : std::string();
+    _ZavTxtZeile(f, "min %s╬\\w╬r = 0.16╬/.╬rf╬\\ctm╬r/f╬\\yk╬r%s = %.5f\n", rho, eta1.c_str(), rhoWmin);
     _ZavTxtZeile(f,
-                 "min A\316\\sw\316r = min %s\316\\w\316r\316/.\316rd\316\\m\316r\316/.\316ru/sin(%s) = "
-                 "\316%c%.2f\316r cm\316/2\316r",
+                 "min A╬\\sw╬r = min %s╬\\w╬r╬/.╬rd╬\\m╬r╬/.╬ru/sin(%s) = "
+                 "╬%c%.2f╬r cm╬/2╬r",
                  rho, alpha, m.minimum, s->AswMin * 1e4);
     if (s->AsVorh >= 0.0) {
         stabdurchmesserZeile(f, "0.08", o->dsMax, dsLimit, dsUsed);
         _ZavTxtZeile(f,
-                     "Gew\204hlt: \316bvorh A\316\\sw\316r\316b = \316u%d %s %.0f\316r\316b\316u (%.2f "
-                     "cm\316/2\316r\316b\316u)\316r\316b\316u",
+                     "Gewählt: ╬bvorh A╬\\sw╬r╬b = ╬u%d %s %.0f╬r╬b╬u (%.2f "
+                     "cm╬/2╬r╬b╬u)╬r╬b╬u",
                      s->n, "\x8C", dsUsed * 1000.0, s->AsVorh * 1e4);
     }
     ZavZeilenVorschub(f, 0.5);
@@ -852,13 +814,13 @@ namespace {
 void abschlussNichtMoeglich(FILE* f, double rand) {
     ZavSetLinkerRand(f, rand);
     std::fprintf(f, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
-    std::fprintf(f, " \316b%s NACHWEIS NICHT M\231GLICH!\n", kPfeil);
+    std::fprintf(f, " ╬b%s NACHWEIS NICHT MÖGLICH!\n", kPfeil);
     std::fprintf(f, "#END_OF_TEXT\n");
 }
 
 std::string einschub(double wert, const char* symbol, const char* index) {
     if (wert > 0.99999 && wert < 1.00001) return std::string();
-    return format1((std::string("\316/.\316r%s\316\\") + index + "\316r").c_str(), symbol);
+    return format1((std::string("╬/.╬r%s╬\\") + index + "╬r").c_str(), symbol);
 }
 
 // Required ratio line; formB is the form of the v_Rd,max step.
@@ -868,23 +830,22 @@ void verhaeltnisZeile(FILE* f, const DQM_ERGEBNIS_NEU& r, bool formB, double wer
     const std::string e1 = einschub(r.eta1, "\xC1", "1");
     const std::string es = einschub(r.Stahlfaktor, "\xBA", "s");
     const bool sigma = std::fabs(r.sigmacd) >= kNull;
-    const std::string grund = Durchstanz().Ausgabe2008 ? "0.21/\300\316\\c\316r" : "0.14";
+    const std::string grund = Durchstanz().Ausgabe2008 ? "0.21/\xC0╬\\c╬r" : "0.14";
     std::string form;
     if (!formB) {
         const char* k = r.Kompakt ? "/k" : "";
         if (sigma)
-            form = std::string("%s\316\\l,erf\316r = [((v\316\\Ed\316r") + k + "/d\316\\m\316r)+0.12" + kSigma +
-                   "\316\\cd\316r)/(" + grund +
-                   "%s%s\316/.\316r%s)]\316/3\316r/(100\316/.\316rf\316\\ck\316r) = %.5f\n";
+            form = std::string("%s╬\\l,erf╬r = [((v╬\\Ed╬r") + k + "/d╬\\m╬r)+0.12" + kSigma + "╬\\cd╬r)/(" + grund +
+                   "%s%s╬/.╬r%s)]╬/3╬r/(100╬/.╬rf╬\\ck╬r) = %.5f\n";
         else
-            form = std::string("%s\316\\l,erf\316r = [(v\316\\Ed\316r") + k + "/d\316\\m\316r)/(" + grund +
-                   "%s%s\316/.\316r%s)]\316/3\316r/(100\316/.\316rf\316\\ck\316r) = %.5f\n";
+            form = std::string("%s╬\\l,erf╬r = [(v╬\\Ed╬r") + k + "/d╬\\m╬r)/(" + grund +
+                   "%s%s╬/.╬r%s)]╬/3╬r/(100╬/.╬rf╬\\ck╬r) = %.5f\n";
     } else if (sigma) {
-        form = std::string("%s\316\\l,erf\316r = [((v\316\\Ed\316r/(1.5\316/.\316rd\316\\m\316r))+0.12") + kSigma +
-               "\316\\cd\316r)/(" + grund + "%s%s\316/.\316r%s)]\316/3\316r/(100\316/.\316rf\316\\ck\316r) = %.5f\n";
+        form = std::string("%s╬\\l,erf╬r = [((v╬\\Ed╬r/(1.5╬/.╬rd╬\\m╬r))+0.12") + kSigma + "╬\\cd╬r)/(" + grund +
+               "%s%s╬/.╬r%s)]╬/3╬r/(100╬/.╬rf╬\\ck╬r) = %.5f\n";
     } else {
-        form = std::string("%s\316\\l,erf\316r = [(v\316\\Ed\316r/d\316\\m\316r)/(1.5\316/.\316r") + grund +
-               "%s%s\316/.\316r%s)]\316/3\316r/(100\316/.\316rf\316\\ck\316r) = %.5f\n";
+        form = std::string("%s╬\\l,erf╬r = [(v╬\\Ed╬r/d╬\\m╬r)/(1.5╬/.╬r") + grund +
+               "%s%s╬/.╬r%s)]╬/3╬r/(100╬/.╬rf╬\\ck╬r) = %.5f\n";
     }
     char t[400];
     std::snprintf(t, sizeof t, form.c_str(), rho, e1.c_str(), es.c_str(), kappa, wert);
@@ -900,77 +861,69 @@ void bewehrungsZeilen(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_ERGE
     const double dAsx = formB ? r.dAsxMax : r.dAsx;
     const double dAsy = formB ? r.dAsyMax : r.dAsy;
     if (p->Plattenart != 2) {
-        _ZavTxtZeile(f, "a\316\\s,erf\316r = \316b%.2f\316r cm\316/2\316r/m (je Richtung)\n",
-                     ((o->asx + o->asy) / 2.0 + dAs) * 1e4);
-        ZavLegendeEintrag("a\316\\s,erf\316r", "%s", "erforderliche L\204ngsbew. inkl. vorh. Bew.(je Richtung)");
+        _ZavTxtZeile(f, "a╬\\s,erf╬r = ╬b%.2f╬r cm╬/2╬r/m (je Richtung)\n", ((o->asx + o->asy) / 2.0 + dAs) * 1e4);
+        ZavLegendeEintrag("a╬\\s,erf╬r", "%s", "erforderliche Längsbew. inkl. vorh. Bew.(je Richtung)");
         return;
     }
-    const char* legende = "zus\204tzlich zur vorh. Biegebew. im krit. Rundschnitt erf. L\204ngsbew.";
+    const char* legende = "zusätzlich zur vorh. Biegebew. im krit. Rundschnitt erf. Längsbew.";
     BEWWAHLPOS* pos = Durchstanz().Positionen;
     if (formB) {
-        _ZavTxtZeile(
-            f,
-            "erf dA\316\\s,x,crit\316r = %s\316\\l,erf\316r\316/.\316rb\316\\y,crit\316r\316/.\316rd\316\\m%s\316r - "
-            "vorh A\316\\s,x,crit\316r = \316b%.1f cm\316/2",
-            rho, hs, dAsx * 1e4);
-        _ZavTxtZeile(
-            f,
-            "erf dA\316\\s,y,crit\316r = %s\316\\l,erf\316r\316/.\316rb\316\\x,crit\316r\316/.\316rd\316\\m%s\316r - "
-            "vorh A\316\\s,y,crit\316r = \316b%.1f cm\316/2",
-            rho, hs, dAsy * 1e4);
-        ZavLegendeEintrag("erf dA\316\\s,x,crit\316r/dA\316\\s,y,crit\316r", "%s", legende);
+        _ZavTxtZeile(f,
+                     "erf dA╬\\s,x,crit╬r = %s╬\\l,erf╬r╬/.╬rb╬\\y,crit╬r╬/.╬rd╬\\m%s╬r - "
+                     "vorh A╬\\s,x,crit╬r = ╬b%.1f cm╬/2",
+                     rho, hs, dAsx * 1e4);
+        _ZavTxtZeile(f,
+                     "erf dA╬\\s,y,crit╬r = %s╬\\l,erf╬r╬/.╬rb╬\\x,crit╬r╬/.╬rd╬\\m%s╬r - "
+                     "vorh A╬\\s,y,crit╬r = ╬b%.1f cm╬/2",
+                     rho, hs, dAsy * 1e4);
+        ZavLegendeEintrag("erf dA╬\\s,x,crit╬r/dA╬\\s,y,crit╬r", "%s", legende);
         if (pos) ZavBEWWAHLPOS_Gewaehlt(f, p->Stahl.Name.c_str(), 2, pos + DQM_POS_LAENGS_MAX_X);
         return;
     }
     if (p->Art[0] == 2 || p->Art[0] == 4) {
-        const std::string text =
-            first.Kompakt ? std::string("a\316\\crit,red\316r") : format1("1.5\316/.\316rd\316\\m%s\316r", hs);
+        const std::string text = first.Kompakt ? std::string("a╬\\crit,red╬r") : format1("1.5╬/.╬rd╬\\m%s╬r", hs);
         const char* tx = text.c_str();
         auto breiteY = [&] {
-            _ZavTxtZeile(f, "b\316\\crit,y\316r = b\316\\1\316r +2\316/.\316r%s = %.1f cm\n", tx, first.bycrit * 100.0);
+            _ZavTxtZeile(f, "b╬\\crit,y╬r = b╬\\1╬r +2╬/.╬r%s = %.1f cm\n", tx, first.bycrit * 100.0);
         };
-        auto breiteX = [&] {
-            _ZavTxtZeile(f, "b\316\\crit,x\316r = a\316\\1\316r +  %s = %.1f cm\n", tx, first.bxcrit * 100.0);
-        };
+        auto breiteX = [&] { _ZavTxtZeile(f, "b╬\\crit,x╬r = a╬\\1╬r +  %s = %.1f cm\n", tx, first.bxcrit * 100.0); };
         if (RundeDezimal(dAsy, 8) == 0.0) {
             breiteY();
             _ZavTxtZeile(f,
-                         "erf dA\316\\s,crit,x\316r = ((%s\316\\l,erf\316r\316/.\316r%s)\316/2\316r/vorh "
-                         "a\316\\s,u,y\316r-vorh a\316\\s,u,x\316r)\316/.\316rb\316\\crit,y\316r = %.1f cm\316/2",
+                         "erf dA╬\\s,crit,x╬r = ((%s╬\\l,erf╬r╬/.╬r%s)╬/2╬r/vorh "
+                         "a╬\\s,u,y╬r-vorh a╬\\s,u,x╬r)╬/.╬rb╬\\crit,y╬r = %.1f cm╬/2",
                          rho, tx, dAsx * 1e4);
         } else if (RundeDezimal(dAsx, 8) == 0.0) {
             breiteX();
             _ZavTxtZeile(f,
-                         "erf dA\316\\s,crit,y\316r = ((%s\316\\l,erf\316r\316/.\316r%s)\316/2\316r/vorh "
-                         "a\316\\s,u,x\316r-vorh a\316\\s,u,y\316r)\316/.\316rb\316\\crit,x\316r = %.1f cm\316/2",
+                         "erf dA╬\\s,crit,y╬r = ((%s╬\\l,erf╬r╬/.╬r%s)╬/2╬r/vorh "
+                         "a╬\\s,u,x╬r-vorh a╬\\s,u,y╬r)╬/.╬rb╬\\crit,x╬r = %.1f cm╬/2",
                          rho, tx, dAsy * 1e4);
         } else {
             breiteX();
             breiteY();
             _ZavTxtZeile(f,
-                         "erf dA\316\\s,crit,x\316r = (%s\316\\l,erf\316r\316/.\316r%s - vorh "
-                         "a\316\\s,u,x\316r)\316/.\316rb\316\\crit,y\316r = %.1f cm\316/2",
+                         "erf dA╬\\s,crit,x╬r = (%s╬\\l,erf╬r╬/.╬r%s - vorh "
+                         "a╬\\s,u,x╬r)╬/.╬rb╬\\crit,y╬r = %.1f cm╬/2",
                          rho, tx, dAsx * 1e4);
             _ZavTxtZeile(f,
-                         "erf dA\316\\s,crit,y\316r = (%s\316\\l,erf\316r\316/.\316r%s - vorh "
-                         "a\316\\s,u,y\316r)\316/.\316rb\316\\crit,x\316r = %.1f cm\316/2",
+                         "erf dA╬\\s,crit,y╬r = (%s╬\\l,erf╬r╬/.╬r%s - vorh "
+                         "a╬\\s,u,y╬r)╬/.╬rb╬\\crit,x╬r = %.1f cm╬/2",
                          rho, tx, dAsy * 1e4);
         }
-        ZavLegendeEintrag("b\316\\crit,x\316r/b\316\\crit,y\316r", "%s",
+        ZavLegendeEintrag("b╬\\crit,x╬r/b╬\\crit,y╬r", "%s",
                           "Abmessung des krit. Rundschnittes in den Bew. Richtungen");
     } else {
-        _ZavTxtZeile(
-            f,
-            "erf dA\316\\s,crit,x\316r = %s\316\\l,erf\316r\316/.\316rb\316\\y,crit\316r\316/.\316rd\316\\m%s\316r - "
-            "vorh A\316\\s,x,crit\316r = %.1f cm\316/2",
-            rho, hs, dAsx * 1e4);
-        _ZavTxtZeile(
-            f,
-            "erf dA\316\\s,crit,y\316r = %s\316\\l,erf\316r\316/.\316rb\316\\x,crit\316r\316/.\316rd\316\\m%s\316r - "
-            "vorh A\316\\s,y,crit\316r = %.1f cm\316/2",
-            rho, hs, dAsy * 1e4);
+        _ZavTxtZeile(f,
+                     "erf dA╬\\s,crit,x╬r = %s╬\\l,erf╬r╬/.╬rb╬\\y,crit╬r╬/.╬rd╬\\m%s╬r - "
+                     "vorh A╬\\s,x,crit╬r = %.1f cm╬/2",
+                     rho, hs, dAsx * 1e4);
+        _ZavTxtZeile(f,
+                     "erf dA╬\\s,crit,y╬r = %s╬\\l,erf╬r╬/.╬rb╬\\x,crit╬r╬/.╬rd╬\\m%s╬r - "
+                     "vorh A╬\\s,y,crit╬r = %.1f cm╬/2",
+                     rho, hs, dAsy * 1e4);
     }
-    ZavLegendeEintrag("erf dA\316\\s,crit\316r", "%s", legende);
+    ZavLegendeEintrag("erf dA╬\\s,crit╬r", "%s", legende);
     if (pos) ZavBEWWAHLPOS_Gewaehlt(f, p->Stahl.Name.c_str(), 2, pos + DQM_POS_LAENGS_X);
 }
 
@@ -986,20 +939,16 @@ bool urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, const DQM_E
     case 0:
         ZavZeilenVorschub(f, 0.5);
         _ZavTxtZeile(f,
-                     "\316bv\316\\Rd,ct\316r\316b %s v\316\\Ed,crit\316r\316b %s \316_keine\316r\316b zus\204tzliche "
+                     "╬bv╬\\Rd,ct╬r╬b %s v╬\\Ed,crit╬r╬b %s ╬_keine╬r╬b zusätzliche "
                      "Bewehrung erforderlich\n",
                      "\xF2", kPfeil);
         ZavZeilenVorschub(f, 1.0);
         return true;
     case 1:
         ZavZeilenVorschub(f, 0.5);
-        _ZavTxtZeile(
-            f,
-            "\316bv\316\\Rd,ct\316r\316b < v\316\\Ed,crit\316r\316b \316b%s \316_Erh\224hung der L\204ngsbewehrung\n",
-            kPfeil);
+        _ZavTxtZeile(f, "╬bv╬\\Rd,ct╬r╬b < v╬\\Ed,crit╬r╬b ╬b%s ╬_Erhöhung der Längsbewehrung\n", kPfeil);
         ZavZeilenVorschub(f, 1.0);
-        _ZavTxtZeile(
-            f, "\316bErforderliche L\204ngsbewehrung im krit. Rundschnitt um v\316\\Rd,ct\316r\316b einzuhalten\n");
+        _ZavTxtZeile(f, "╬bErforderliche Längsbewehrung im krit. Rundschnitt um v╬\\Rd,ct╬r╬b einzuhalten\n");
         verhaeltnisZeile(f, r, false, r.rhoLerf);
         bewehrungsZeilen(f, p, o, first, r, false);
         ZavZeilenVorschub(f, 0.5);
@@ -1008,19 +957,19 @@ bool urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, const DQM_E
         vRdMaxKopf(f, r);
         if (r.VerhMax < 0.999) {
             _ZavTxtZeile(f,
-                         "\316bv\316\\Rd,max\316r\316b < v\316\\Ed,crit\316r\316b \316b%s \316_Erh\224hung der "
-                         "L\204ngsbewehrung",
+                         "╬bv╬\\Rd,max╬r╬b < v╬\\Ed,crit╬r╬b ╬b%s ╬_Erhöhung der "
+                         "Längsbewehrung",
                          kPfeil);
-            _ZavTxtZeile(f, "                       \316b\316_und Durchstanzbewehrung erforderlich\n");
+            _ZavTxtZeile(f, "                       ╬b╬_und Durchstanzbewehrung erforderlich\n");
             ZavZeilenVorschub(f, 1.0);
-            _ZavTxtZeile(f, "\316bErforderliche L\204ngsbewehrung um v\316\\Rd,max\316r\316b einzuhalten\n");
+            _ZavTxtZeile(f, "╬bErforderliche Längsbewehrung um v╬\\Rd,max╬r╬b einzuhalten\n");
             verhaeltnisZeile(f, r, true, r.rhoLerfMax);
             bewehrungsZeilen(f, p, o, first, r, true);
             ZavZeilenVorschub(f, 0.5);
         } else {
             _ZavTxtZeile(f,
-                         "\316bv\316\\Rd,ct\316r\316b %s v\316\\Ed,crit\316r\316b %s v\316\\Rd,max\316r\316b %s "
-                         "\316_Durchstanzbewehrung erforderlich\n",
+                         "╬bv╬\\Rd,ct╬r╬b %s v╬\\Ed,crit╬r╬b %s v╬\\Rd,max╬r╬b %s "
+                         "╬_Durchstanzbewehrung erforderlich\n",
                          "\xF3", "\xF3", kPfeil);
             ZavZeilenVorschub(f, 1.0);
         }
@@ -1030,13 +979,13 @@ bool urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, const DQM_E
             return ZavAeussererRundschnitt(f, p, &r.SchraegAussen, r.Art, 0, r.vRdcta, &r) == 0;
         }
         ZAV_reserveSpaceCM(f, 4.0);
-        _ZavTxtZeile(f, "\316bErmittlung einer Durchstanzbewehrung aus B\201gelreihen\n");
-        ZavHinweisZeile(f, "Hinweis: die gew\204hlte Bew. ist jeweils gleichm\204\341ig im Schnitt zu verteilen");
+        _ZavTxtZeile(f, "╬bErmittlung einer Durchstanzbewehrung aus Bügelreihen\n");
+        ZavHinweisZeile(f, "Hinweis: die gewählte Bew. ist jeweils gleichmäßig im Schnitt zu verteilen");
         ZavZeilenVorschub(f, 0.3);
         if (o->ErsteReiheRegel == 2)
             _ZavTxtZeile(f,
-                         "gew\204hlter Abstand f\201r die erste Bewehrungsreihe:  l\316\\w1\316r = "
-                         "%.2f\316/.\316rd\316\\m\316r (Benutzervorgabe)\n",
+                         "gewählter Abstand für die erste Bewehrungsreihe:  l╬\\w1╬r = "
+                         "%.2f╬/.╬rd╬\\m╬r (Benutzervorgabe)\n",
                          o->ErsteReiheFaktor);
         ZavMindestbewehrungsgrad(f, p->Beton.Leichtbeton, 0, 0, r.rhoWmin);
         ZavStabdurchmesser(f, o->dsMax, r.dsGrenz, r.ds);
@@ -1049,8 +998,8 @@ bool urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, const DQM_E
     case 3:
         vRdMaxKopf(f, r);
         _ZavTxtZeile(f,
-                     "\316bv\316\\Rd,max\316r\316b < v\316\\Ed,crit\316r\316b %s \316_maximale "
-                     "Querkrafttragf\204higkeit \201berschritten!\n",
+                     "╬bv╬\\Rd,max╬r╬b < v╬\\Ed,crit╬r╬b %s ╬_maximale "
+                     "Querkrafttragfähigkeit überschritten!\n",
                      kPfeil);
         ZavZeilenVorschub(f, 0.5);
         return false;
@@ -1077,22 +1026,21 @@ void ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const DQM_LAS
     const char* const le = "\xF3";
 
     if (p->Verstaerkung[0] != 0) {
-        _ZavTxtZeile(f, "\316bLasteinleitungsfl\204che\n");
+        _ZavTxtZeile(f, "╬bLasteinleitungsfläche\n");
         const double h15 = 1.5 * p->hs[0];
         if (p->Verstaerkung[0] == 2) {
             if (p->lsx[0] > h15) {
-                _ZavTxtZeile(f, "l\316\\H\316r > 1.5\316/.\316rh\316\\H\316r = %.1f cm\n", h15 * 100.0);
+                _ZavTxtZeile(f, "l╬\\H╬r > 1.5╬/.╬rh╬\\H╬r = %.1f cm\n", h15 * 100.0);
                 zweiFaelle = true;
             } else {
-                _ZavTxtZeile(f, "l\316\\H\316r %s 1.5\316/.\316rh\316\\H\316r = %.1f cm\n", le, h15 * 100.0);
-                _ZavTxtZeile(f, "d\316\\St,cal\316r = d\316\\St\316r + 2\316/.\316rl\316\\H\316r = %.1f cm\n",
-                             result->a * 100.0);
+                _ZavTxtZeile(f, "l╬\\H╬r %s 1.5╬/.╬rh╬\\H╬r = %.1f cm\n", le, h15 * 100.0);
+                _ZavTxtZeile(f, "d╬\\St,cal╬r = d╬\\St╬r + 2╬/.╬rl╬\\H╬r = %.1f cm\n", result->a * 100.0);
                 if (3.5 * p->dm + kNull < result->a) {
                     ZavZeilenVorschub(f, 1.0);
-                    _ZavTxtZeile(f, "\316bd\316\\St,cal\316r\316b > 3.5\316/.\316r\316bd\316\\m\316r\316b\n");
+                    _ZavTxtZeile(f, "╬bd╬\\St,cal╬r╬b > 3.5╬/.╬r╬bd╬\\m╬r╬b\n");
                     _ZavTxtZeile(f,
-                                 "\316b%s Durchmesser der Lasteinleitungsfl\204che gr\224\341er als nach [%d], Abschn. "
-                                 "10.5.2, zul\204ssig!\n",
+                                 "╬b%s Durchmesser der Lasteinleitungsfläche größer als nach [%d], Abschn. "
+                                 "10.5.2, zulässig!\n",
                                  kPfeil, ZavLiteraturNr(DurchstDIN1045_1Zitat()));
                     abschlussNichtMoeglich(f, rand);
                     return;
@@ -1100,27 +1048,24 @@ void ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const DQM_LAS
             }
         } else {
             const bool xIn = p->lsx[0] <= h15, yIn = p->lsy[0] <= h15;
-            const std::string tx = xIn ? format1("l\316\\H,x\316r %s 1.5\316/.\316rh\316\\H\316r", le)
-                                       : std::string("l\316\\H,x\316r > 1.5\316/.\316rh\316\\H\316r");
-            const std::string ty = yIn ? format1("l\316\\H,y\316r %s 1.5\316/.\316rh\316\\H\316r", le)
-                                       : std::string("l\316\\H,y\316r > 1.5\316/.\316rh\316\\H\316r");
+            const std::string tx =
+                xIn ? format1("l╬\\H,x╬r %s 1.5╬/.╬rh╬\\H╬r", le) : std::string("l╬\\H,x╬r > 1.5╬/.╬rh╬\\H╬r");
+            const std::string ty =
+                yIn ? format1("l╬\\H,y╬r %s 1.5╬/.╬rh╬\\H╬r", le) : std::string("l╬\\H,y╬r > 1.5╬/.╬rh╬\\H╬r");
             _ZavTxtZeile(f, "%s = %.1f cm\n", tx.c_str(), h15 * 100.0);
             _ZavTxtZeile(f, "%s = %.1f cm\n", ty.c_str(), h15 * 100.0);
-            ZavLegendeEintrag("l\316\\H,x\316r,l\316\\H,y\316r", "%s", "Abstand St\201tzenrand/Verst\204rkungsrand");
-            ZavLegendeEintrag("h\316\\H\316r", "%s", "Verst\204rkungsh\224he");
+            ZavLegendeEintrag("l╬\\H,x╬r,l╬\\H,y╬r", "%s", "Abstand Stützenrand/Verstärkungsrand");
+            ZavLegendeEintrag("h╬\\H╬r", "%s", "Verstärkungshöhe");
             if (xIn && yIn) {
-                _ZavTxtZeile(f, "c\316\\x,cal\316r = c\316\\x\316r + 2\316/.\316rl\316\\H,x\316r = %.1f cm\n",
-                             result->a * 100.0);
-                _ZavTxtZeile(f, "c\316\\y,cal\316r = c\316\\y\316r + 2\316/.\316rl\316\\H,y\316r = %.1f cm\n",
-                             result->b * 100.0);
+                _ZavTxtZeile(f, "c╬\\x,cal╬r = c╬\\x╬r + 2╬/.╬rl╬\\H,x╬r = %.1f cm\n", result->a * 100.0);
+                _ZavTxtZeile(f, "c╬\\y,cal╬r = c╬\\y╬r + 2╬/.╬rl╬\\H,y╬r = %.1f cm\n", result->b * 100.0);
                 z.Abmessung = ",cal";
-                ZavLegendeEintrag("c\316\\x\316r,c\316\\y\316r", "%s",
-                                  "ma\341geb. Abmessungen der Lasteinleitungsfl\204che");
+                ZavLegendeEintrag("c╬\\x╬r,c╬\\y╬r", "%s", "maßgeb. Abmessungen der Lasteinleitungsfläche");
             } else {
                 zweiFaelle = true;
             }
         }
-        if (zweiFaelle) _ZavTxtZeile(f, "%s Fallunterscheidung f\201r kritischen Runschnitt\n", kPfeil);
+        if (zweiFaelle) _ZavTxtZeile(f, "%s Fallunterscheidung für kritischen Runschnitt\n", kPfeil);
         ZavZeilenVorschub(f, 0.5);
         // Case A needs the strengthening record; without one the case distinction cannot be printed.
         if (zweiFaelle && result->Link <= 0) zweiFaelle = false;
@@ -1130,15 +1075,14 @@ void ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const DQM_LAS
             z.Fall = "(intern)";
             ZavZeilenVorschub(f, 0.5);
             ZAV_reserveSpaceCM(f, 7.75);
-            _ZavTxtZeile(f, "\316bFALL A: \316_Durchstanzen der St\201tze durch die Verst\204rkung");
+            _ZavTxtZeile(f, "╬bFALL A: ╬_Durchstanzen der Stütze durch die Verstärkung");
             ZavZeilenVorschub(f, 0.25);
             if (p->Verstaerkung[0] == 2)
-                _ZavTxtZeile(f, "d\316\\St,in\316r = %.1f cm   d\316\\m,in\316r = %.1f cm\n", cur->a * 100.0,
+                _ZavTxtZeile(f, "d╬\\St,in╬r = %.1f cm   d╬\\m,in╬r = %.1f cm\n", cur->a * 100.0,
                              cur->Schnitt[0].d * 100.0);
             else
-                _ZavTxtZeile(
-                    f, "c\316\\x,in\316r = %5.1f cm   c\316\\y,in\316r = %5.1f cm   d\316\\m,in\316r = %4.1f cm\n",
-                    cur->a * 100.0, cur->b * 100.0, cur->Schnitt[0].d * 100.0);
+                _ZavTxtZeile(f, "c╬\\x,in╬r = %5.1f cm   c╬\\y,in╬r = %5.1f cm   d╬\\m,in╬r = %4.1f cm\n",
+                             cur->a * 100.0, cur->b * 100.0, cur->Schnitt[0].d * 100.0);
             ZavZeilenVorschub(f, 0.75);
         }
     }
@@ -1161,9 +1105,9 @@ void ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const DQM_LAS
         const int slot2 = ZavPositionMerken(f);
         ZavPositionZurueck(f, slot);
         if (zweiFaelle && aussen) {
-            _ZavTxtZeile(f, "\316bDer kritische Rundschnitt liegt au\341erhalb der Verst\204rkung.");
+            _ZavTxtZeile(f, "╬bDer kritische Rundschnitt liegt außerhalb der Verstärkung.");
             ZavZeilenVorschub(f, 0.5);
-            _ZavTxtZeile(f, "\316b%s FALL A nicht ma\341gebend.", kPfeil);
+            _ZavTxtZeile(f, "╬b%s FALL A nicht maßgebend.", kPfeil);
             ZavPositionZurueck(f, slot2);
         } else {
             ZavPositionFreigeben(slot2);
@@ -1180,13 +1124,13 @@ void ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const DQM_LAS
         z.Abmessung = z.Hoehe = ",ex";
         ZavZeilenVorschub(f, 0.75);
         ZAV_reserveSpaceCM(f, 7.75);
-        _ZavTxtZeile(f, "\316bFALL B: \316_Durchstanzen der Verst\204rkung durch die Platte");
+        _ZavTxtZeile(f, "╬bFALL B: ╬_Durchstanzen der Verstärkung durch die Platte");
         ZavZeilenVorschub(f, 0.25);
         if (p->Verstaerkung[0] == 2)
-            _ZavTxtZeile(f, "d\316\\St,ex\316r = %.1f cm   d\316\\m,ex\316r = %.1f cm\n", result->a * 100.0,
+            _ZavTxtZeile(f, "d╬\\St,ex╬r = %.1f cm   d╬\\m,ex╬r = %.1f cm\n", result->a * 100.0,
                          result->Schnitt[0].d * 100.0);
         else
-            _ZavTxtZeile(f, "c\316\\x,ex\316r = %5.1f cm   c\316\\y,ex\316r = %5.1f cm   d\316\\m,ex\316r = %4.1f cm\n",
+            _ZavTxtZeile(f, "c╬\\x,ex╬r = %5.1f cm   c╬\\y,ex╬r = %5.1f cm   d╬\\m,ex╬r = %4.1f cm\n",
                          result->a * 100.0, result->b * 100.0, result->Schnitt[0].d * 100.0);
         ZavZeilenVorschub(f, 0.75);
         cur = result;
@@ -1202,10 +1146,9 @@ void ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const DQM_LAS
         ZAV_setYPositionCM(f, 4, -0.2);
         ZavSetLinkerRand(f, rand);
         std::fprintf(f, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
-        std::fprintf(f, " \316bKonstruktiver Hinweis:\n");
-        std::fprintf(
-            f,
-            " Bei Lasteinleitungsfl\204chen mit einem Randabstand kleiner als d\316\\m\316r ist eine Randbewehrung\n");
+        std::fprintf(f, " ╬bKonstruktiver Hinweis:\n");
+        std::fprintf(f,
+                     " Bei Lasteinleitungsflächen mit einem Randabstand kleiner als d╬\\m╬r ist eine Randbewehrung\n");
         std::fprintf(f,
                      " nach [%d] 13.3.2 (10) erforderlich, wenn es sich nicht um ein innenliegendes Bauteil handelt.\n",
                      ZavLiteraturNr(DurchstDIN1045_1Zitat()));

@@ -75,8 +75,7 @@ protected:
         p.dm = 0.2;
     }
     std::string laenge(const DQM_SCHNITT& s, int kind, int limits = 1) {
-        return writtenBy(
-            [&](FILE* f) { ZavRundschnittLaenge(f, &p, &s, kind, "crit", "1.5\316/.\316rd\316\\m\316r", limits); });
+        return writtenBy([&](FILE* f) { ZavRundschnittLaenge(f, &p, &s, kind, "crit", "1.5╬/.╬rd╬\\m╬r", limits); });
     }
     DQM p;
 };
@@ -91,25 +90,22 @@ struct LaengenFall {
 TEST_F(DurchstListeTest, LengthLineByKindAndClass) {
     const LaengenFall faelle[] = {
         {0, 0, false,
-         "u\316\\crit\316r = 2\316/.\316r(c\316\\x\316r+c\316\\y\316r+\xC9\316/.\316r1.5\316/.\316rd\316\\m\316r) = "
+         "u╬\\crit╬r = 2╬/.╬r(c╬\\x╬r+c╬\\y╬r+\xC9╬/.╬r1.5╬/.╬rd╬\\m╬r) = "
          "2.50 m"},
-        {0, 1, false, "u\316\\crit\316r = c\316\\x\316r+2\316/.\316r(r\316\\y\316r+c\316\\y\316r)+\xC9\316/."},
-        {0, 1, true, "u\316\\crit\316r = c\316\\y\316r+2\316/.\316r(r\316\\y\316r+c\316\\x\316r)+\xC9\316/."},
-        {0, 2, false, "u\316\\crit\316r = c\316\\y\316r+2\316/.\316r(r\316\\x\316r+c\316\\x\316r)+\xC9\316/."},
-        {0, 2, true, "u\316\\crit\316r = c\316\\x\316r+2\316/.\316r(r\316\\x\316r+c\316\\y\316r)+\xC9\316/."},
+        {0, 1, false, "u╬\\crit╬r = c╬\\x╬r+2╬/.╬r(r╬\\y╬r+c╬\\y╬r)+\xC9╬/."},
+        {0, 1, true, "u╬\\crit╬r = c╬\\y╬r+2╬/.╬r(r╬\\y╬r+c╬\\x╬r)+\xC9╬/."},
+        {0, 2, false, "u╬\\crit╬r = c╬\\y╬r+2╬/.╬r(r╬\\x╬r+c╬\\x╬r)+\xC9╬/."},
+        {0, 2, true, "u╬\\crit╬r = c╬\\x╬r+2╬/.╬r(r╬\\x╬r+c╬\\y╬r)+\xC9╬/."},
         {0, 3, false,
-         "u\316\\crit\316r = "
-         "c\316\\x\316r+c\316\\y\316r+r\316\\x\316r+r\316\\y\316r+\xC9\316/.\316r1.5\316/.\316rd\316\\m\316r/2 = 2.50 "
+         "u╬\\crit╬r = "
+         "c╬\\x╬r+c╬\\y╬r+r╬\\x╬r+r╬\\y╬r+\xC9╬/.╬r1.5╬/.╬rd╬\\m╬r/2 = 2.50 "
          "m"},
-        {2, 2, false, "u\316\\crit\316r = b\316\\1\316r+2\316/.\316ra\316\\1\316r+\xC9\316/."},
-        {3, 3, false,
-         "u\316\\crit\316r = a\316\\1\316r+b\316\\1\316r+\xC9\316/.\316r1.5\316/.\316rd\316\\m\316r/2 = 2.50 m"},
-        {1, 0, false,
-         "u\316\\crit\316r = 2\316/.\316r\xC9\316/.\316r(d\316\\St\316r/2+1.5\316/.\316rd\316\\m\316r) = 2.50 m"},
-        {1, 1, false, "(d\316\\St\316r/2+1.5\316/.\316rd\316\\m\316r)+2r\316\\y\316r+d\316\\St\316r = 2.50 m"},
-        {1, 2, false, "(d\316\\St\316r/2+1.5\316/.\316rd\316\\m\316r)+2r\316\\x\316r+d\316\\St\316r = 2.50 m"},
-        {1, 3, false,
-         "(d\316\\St\316r/2+1.5\316/.\316rd\316\\m\316r)/2+r\316\\x\316r+r\316\\y\316r+d\316\\St\316r = 2.50 m"},
+        {2, 2, false, "u╬\\crit╬r = b╬\\1╬r+2╬/.╬ra╬\\1╬r+\xC9╬/."},
+        {3, 3, false, "u╬\\crit╬r = a╬\\1╬r+b╬\\1╬r+\xC9╬/.╬r1.5╬/.╬rd╬\\m╬r/2 = 2.50 m"},
+        {1, 0, false, "u╬\\crit╬r = 2╬/.╬r\xC9╬/.╬r(d╬\\St╬r/2+1.5╬/.╬rd╬\\m╬r) = 2.50 m"},
+        {1, 1, false, "(d╬\\St╬r/2+1.5╬/.╬rd╬\\m╬r)+2r╬\\y╬r+d╬\\St╬r = 2.50 m"},
+        {1, 2, false, "(d╬\\St╬r/2+1.5╬/.╬rd╬\\m╬r)+2r╬\\x╬r+d╬\\St╬r = 2.50 m"},
+        {1, 3, false, "(d╬\\St╬r/2+1.5╬/.╬rd╬\\m╬r)/2+r╬\\x╬r+r╬\\y╬r+d╬\\St╬r = 2.50 m"},
     };
     for (const LaengenFall& c : faelle) {
         SCOPED_TRACE(c.zeile);
@@ -123,7 +119,7 @@ TEST_F(DurchstListeTest, LengthLineByKindAndClass) {
 
 TEST_F(DurchstListeTest, ClassOutsideTheKnownOnesWritesNoLengthLine) {
     const std::string text = laenge(rechteckSchnitt(7), 0);
-    EXPECT_FALSE(enthaelt(text, "u\316\\crit\316r ="));
+    EXPECT_FALSE(enthaelt(text, "u╬\\crit╬r ="));
 }
 
 TEST_F(DurchstListeTest, LimitedSidesNameA1B1AndPrintTheLimitLinesOnlyWhenAsked) {
@@ -132,13 +128,12 @@ TEST_F(DurchstListeTest, LimitedSidesNameA1B1AndPrintTheLimitLinesOnlyWhenAsked)
     s.a1 = 0.9;
     s.b1 = 0.3;
     const std::string mit = laenge(s, 0, 1);
-    EXPECT_TRUE(enthaelt(mit, "b\316\\1\316r = min{b, 2.8\316/.\316rd\316\\m\316r} = 0.30 m"));
-    EXPECT_TRUE(
-        enthaelt(mit, "a\316\\1\316r = min{a, 2\316/.\316rb, 5.6\316/.\316rd\316\\m\316r-b\316\\1\316r} = 0.90 m"));
-    EXPECT_TRUE(enthaelt(mit, "2\316/.\316r(a\316\\1\316r+b\316\\1\316r+"));
+    EXPECT_TRUE(enthaelt(mit, "b╬\\1╬r = min{b, 2.8╬/.╬rd╬\\m╬r} = 0.30 m"));
+    EXPECT_TRUE(enthaelt(mit, "a╬\\1╬r = min{a, 2╬/.╬rb, 5.6╬/.╬rd╬\\m╬r-b╬\\1╬r} = 0.90 m"));
+    EXPECT_TRUE(enthaelt(mit, "2╬/.╬r(a╬\\1╬r+b╬\\1╬r+"));
     const std::string ohne = laenge(s, 0, 0);
     EXPECT_FALSE(enthaelt(ohne, "min{"));
-    EXPECT_TRUE(enthaelt(ohne, "2\316/.\316r(a\316\\1\316r+b\316\\1\316r+"));
+    EXPECT_TRUE(enthaelt(ohne, "2╬/.╬r(a╬\\1╬r+b╬\\1╬r+"));
 }
 
 TEST_F(DurchstListeTest, DimensionSuffixAndOpeningDeduction) {
@@ -148,10 +143,10 @@ TEST_F(DurchstListeTest, DimensionSuffixAndOpeningDeduction) {
     s.uOhneAuss = 2.8;
     s.u = 2.45;
     const std::string text = laenge(s, 0);
-    EXPECT_TRUE(enthaelt(text, "\xA3u\316\\Lf\316r = 0.35 m"));
+    EXPECT_TRUE(enthaelt(text, "\xA3u╬\\Lf╬r = 0.35 m"));
     EXPECT_TRUE(enthaelt(text,
-                         "2\316/.\316r(c\316\\x,cal\316r+c\316\\y,cal\316r+\xC9\316/.\316r1.5\316/"
-                         ".\316rd\316\\m\316r)-\xA3u\316\\Lf\316r = 2.45 m"));
+                         "2╬/.╬r(c╬\\x,cal╬r+c╬\\y,cal╬r+\xC9╬/.╬r1.5╬/"
+                         ".╬rd╬\\m╬r)-\xA3u╬\\Lf╬r = 2.45 m"));
 }
 
 TEST_F(DurchstListeTest, BetaFromTheEccentricity) {
@@ -159,9 +154,9 @@ TEST_F(DurchstListeTest, BetaFromTheEccentricity) {
     DQM_ERGEBNIS_NEU r;
     r.e = 0.0;
     std::string text = writtenBy([&](FILE* f) { ZavBeiwertBeta(f, &p, &L, &r); });
-    EXPECT_TRUE(enthaelt(text, "M\316\\Ed\316r = 0.00 kNm \x88 \xBB = 1.00"));
+    EXPECT_TRUE(enthaelt(text, "M╬\\Ed╬r = 0.00 kNm \x88 \xBB = 1.00"));
     EXPECT_FALSE(enthaelt(text, "e = "));
-    EXPECT_TRUE(enthaelt(text, "f\201r verschiebliche Systeme nach [1]"));
+    EXPECT_TRUE(enthaelt(text, "für verschiebliche Systeme nach [1]"));
 
     L.MEdx[0] = 10.0;
     L.MEdy[0] = 20.0;
@@ -169,17 +164,16 @@ TEST_F(DurchstListeTest, BetaFromTheEccentricity) {
     r.lc = 0.391;
     r.beta = 1.32;
     text = writtenBy([&](FILE* f) { ZavBeiwertBeta(f, &p, &L, &r); });
-    EXPECT_TRUE(enthaelt(text, "\316/0.5\316r = 12.5 cm"));
-    EXPECT_TRUE(
-        enthaelt(text, "l\316\\c\316r = 2\316/.\316r(c\316\\x\316r\316/.\316rc\316\\y\316r)\316/0.5\316r = 39.1 cm"));
-    EXPECT_TRUE(enthaelt(text, "\xBB = 1 + e/l\316\\c\316r = 1.32"));
+    EXPECT_TRUE(enthaelt(text, "╬/0.5╬r = 12.5 cm"));
+    EXPECT_TRUE(enthaelt(text, "l╬\\c╬r = 2╬/.╬r(c╬\\x╬r╬/.╬rc╬\\y╬r)╬/0.5╬r = 39.1 cm"));
+    EXPECT_TRUE(enthaelt(text, "\xBB = 1 + e/l╬\\c╬r = 1.32"));
 
     p.Art[0] = 1;
     L.MEdx[0] = 0.0;
     text = writtenBy([&](FILE* f) { ZavBeiwertBeta(f, &p, &L, &r); });
-    EXPECT_TRUE(enthaelt(text, "e = M\316\\Ed,y\316r/V\316\\Ed\316r = 12.5 cm"));
-    EXPECT_TRUE(enthaelt(text, "\xBB = 1 + e/d\316\\St\316r = 1.32"));
-    EXPECT_FALSE(enthaelt(text, "l\316\\c\316r"));
+    EXPECT_TRUE(enthaelt(text, "e = M╬\\Ed,y╬r/V╬\\Ed╬r = 12.5 cm"));
+    EXPECT_TRUE(enthaelt(text, "\xBB = 1 + e/d╬\\St╬r = 1.32"));
+    EXPECT_FALSE(enthaelt(text, "l╬\\c╬r"));
 }
 
 DQM fundament(double breite, double stuetze, double dm) {
@@ -229,8 +223,8 @@ TEST_F(DurchstListeTest, CriticalPerimeterOfAFooting) {
     ASSERT_EQ(r[0].Kompakt, 0);
     const std::string text = kritisch(q, L, o, r[0]);
     EXPECT_FALSE(enthaelt(text, "Randabstand"));
-    EXPECT_TRUE(enthaelt(text, "V\316\\Ed,cal\316r = \xBB\316/.\316r(V\316\\Ed\316r - 0.5\316/.\316rA\316\\crit\316r"));
-    EXPECT_TRUE(enthaelt(text, "V\316\\Ed,crit\316r = V\316\\Ed,cal\316r = "));
+    EXPECT_TRUE(enthaelt(text, "V╬\\Ed,cal╬r = \xBB╬/.╬r(V╬\\Ed╬r - 0.5╬/.╬rA╬\\crit╬r"));
+    EXPECT_TRUE(enthaelt(text, "V╬\\Ed,crit╬r = V╬\\Ed,cal╬r = "));
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/kritischer_rundschnitt.zav"));
 }
 
@@ -245,9 +239,9 @@ TEST_F(DurchstListeTest, CompactFootingPrintsTheReducedSection) {
     ASSERT_EQ(DurchstanzenDIN1045neu(&q, &L, &o, r), 0);
     ASSERT_NE(r[0].Kompakt, 0);
     const std::string text = kritisch(q, L, o, r[0]);
-    EXPECT_TRUE(enthaelt(text, "Randabstand von der St\201tze"));
-    EXPECT_TRUE(enthaelt(text, "Kritischer Rundschnitt im Abstand a\316\\crit,red\316r"));
-    EXPECT_TRUE(enthaelt(text, "v\316\\Ed,crit\316r = V\316\\Ed,crit\316r/u\316\\crit,red\316r"));
+    EXPECT_TRUE(enthaelt(text, "Randabstand von der Stütze"));
+    EXPECT_TRUE(enthaelt(text, "Kritischer Rundschnitt im Abstand a╬\\crit,red╬r"));
+    EXPECT_TRUE(enthaelt(text, "v╬\\Ed,crit╬r = V╬\\Ed,crit╬r/u╬\\crit,red╬r"));
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/kritischer_rundschnitt_kompakt.zav"));
 }
 
@@ -263,7 +257,7 @@ TEST_F(DurchstListeTest, EdgeDistanceAtMostDmStillPrintsTheWholeCheck) {
     r.Schnitt[2] = rechteckSchnitt(0);
     r.VEdcal = 700.0;
     const std::string text = kritisch(q, L, o, r);
-    EXPECT_TRUE(enthaelt(text, "a\316\\R\316r = 0.30 = d\316\\m\316r = 0.30 m"));
+    EXPECT_TRUE(enthaelt(text, "a╬\\R╬r = 0.30 = d╬\\m╬r = 0.30 m"));
     EXPECT_TRUE(enthaelt(text, "\x88 der Nachweis kann entspr. [1] entfallen."));
     EXPECT_TRUE(enthaelt(text, "Aufzunehmende Durchstanzlast"));
 }
@@ -278,7 +272,7 @@ TEST_F(DurchstListeTest, ShareFactorWithoutLimitedSectionTransfersNoLoad) {
     r.VEdcal = 600.0;
     std::string text = kritisch(q, L, o, r);
     EXPECT_FALSE(enthaelt(text, "Lastzuweisung"));
-    EXPECT_TRUE(enthaelt(text, "V\316\\Ed,crit\316r = V\316\\Ed,cal\316r = 600.00 kN"));
+    EXPECT_TRUE(enthaelt(text, "V╬\\Ed,crit╬r = V╬\\Ed,cal╬r = 600.00 kN"));
 
     r.Schnitt[0].xGekappt = 1;
     r.Schnitt[1] = rechteckSchnitt(0);
@@ -286,8 +280,8 @@ TEST_F(DurchstListeTest, ShareFactorWithoutLimitedSectionTransfersNoLoad) {
     r.VEdQ = 100.0;
     text = kritisch(q, L, o, r);
     EXPECT_TRUE(enthaelt(text, "Lastzuweisung Querktraftbereiche"));
-    EXPECT_TRUE(enthaelt(text, "u\316\\Q\316r = u\316\\ges\316r-u\316\\crit\316r = 1.00 m"));
-    EXPECT_TRUE(enthaelt(text, "V\316\\Ed,crit\316r = (V\316\\Ed,cal\316r-V\316\\Ed,Q\316r) = 500.00 kN"));
+    EXPECT_TRUE(enthaelt(text, "u╬\\Q╬r = u╬\\ges╬r-u╬\\crit╬r = 1.00 m"));
+    EXPECT_TRUE(enthaelt(text, "V╬\\Ed,crit╬r = (V╬\\Ed,cal╬r-V╬\\Ed,Q╬r) = 500.00 kN"));
 }
 
 std::string tragfaehigkeit(const DQM& p, const DQM_OPTION& o, const DQM_LAST& L, const DQM_ERGEBNIS_NEU& r) {
@@ -302,8 +296,8 @@ TEST_F(DurchstListeTest, ResistanceOfAFooting) {
     const DQM_OPTION& o = lauf.o;
     const DQM_ERGEBNIS_NEU* r = lauf.r;
     const std::string text = tragfaehigkeit(q, o, L, r[0]);
-    EXPECT_TRUE(enthaelt(text, "v\316\\Rd,ct\316r = 0.21/\300\316\\c\316r\316/.\316r\325\316/.\316r(100"));
-    EXPECT_TRUE(enthaelt(text, "vorh A\316\\s,x,crit\316r = 10.00 cm"));
+    EXPECT_TRUE(enthaelt(text, "v╬\\Rd,ct╬r = 0.21/\xC0╬\\c╬r╬/.╬r\xD5╬/.╬r(100"));
+    EXPECT_TRUE(enthaelt(text, "vorh A╬\\s,x,crit╬r = 10.00 cm"));
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/tragfaehigkeit_ohne_bewehrung.zav"));
 }
 
@@ -316,7 +310,7 @@ TEST_F(DurchstListeTest, KappaIsClampedOnlyAboveTwo) {
     const KappaFall faelle[] = {
         {1.816, "= 1.816 \xF3 2.0"},
         {2.0, "= 2.000 \xF3 2.0"},
-        {2.0005, " > 2.0 \x88 \xD5\316\\cal\316r = 2.0"},
+        {2.0005, " > 2.0 \x88 \xD5╬\\cal╬r = 2.0"},
     };
     const DQM q = fundament(3.0, 0.4, 0.3);
     DQM_LAST L;
@@ -344,17 +338,17 @@ TEST_F(DurchstListeTest, EditionFactorsAndLightweightCitation) {
     r.vRdct = 150.0;
     SetDurchstanzAusgabe2008(1);
     std::string text = tragfaehigkeit(q, o, L, r);
-    EXPECT_TRUE(enthaelt(text, "[0.21/\300\316\\c\316r\316/.\316r\xC1\316\\1\316r\316/.\316r\xBA\316\\s\316r\316/."));
-    EXPECT_TRUE(enthaelt(text, "-0.12\xCC\316\\cd\316r]"));
-    EXPECT_TRUE(enthaelt(text, "0.5\316/.\316rf\316\\cd\316r/f\316\\yd\316r=0.01955}"));
+    EXPECT_TRUE(enthaelt(text, "[0.21/\xC0╬\\c╬r╬/.╬r\xC1╬\\1╬r╬/.╬r\xBA╬\\s╬r╬/."));
+    EXPECT_TRUE(enthaelt(text, "-0.12\xCC╬\\cd╬r]"));
+    EXPECT_TRUE(enthaelt(text, "0.5╬/.╬rf╬\\cd╬r/f╬\\yd╬r=0.01955}"));
     EXPECT_EQ(ZavLiteraturNr("DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1, Juli 2001"), 1);
 
     SetDurchstanzAusgabe2008(0);
     L.sigmacdx[0] = 0.0;
     text = tragfaehigkeit(q, o, L, r);
-    EXPECT_TRUE(enthaelt(text, "v\316\\Rd,ct\316r = 0.14\316/.\316r\xC1\316\\1\316r"));
+    EXPECT_TRUE(enthaelt(text, "v╬\\Rd,ct╬r = 0.14╬/.╬r\xC1╬\\1╬r"));
     EXPECT_FALSE(enthaelt(text, "-0.12"));
-    EXPECT_TRUE(enthaelt(text, "0.4\316/.\316rf\316\\cd\316r/(\xBA\316\\c\316/.\316rf\316\\yd\316r)="));
+    EXPECT_TRUE(enthaelt(text, "0.4╬/.╬rf╬\\cd╬r/(\xBA╬\\c╬/.╬rf╬\\yd╬r)="));
 }
 
 DQM_SCHNITT reihe(double s, double u, double vEd, double asw, double aswMin, int n, double asVorh) {
@@ -377,16 +371,16 @@ TEST_F(DurchstListeTest, SingleStirrupRowShowsTheNextRowWithFootnoteThree) {
     const std::string text = writtenBy([&](FILE* f) { breite = ZavBuegelreihen(f, 1, R, 0.010, 2, 0.3, 0, 2); });
     EXPECT_EQ(breite, 11.0);
     EXPECT_TRUE(enthaelt(text, " 2 1 -1 -1 4\n 2.5 16.5 33.5 44.5\n"));
-    EXPECT_TRUE(enthaelt(text, "  1   15.0   3.20  0.2500   \316b12.00\316r      \316r 4.00\316r "));
+    EXPECT_TRUE(enthaelt(text, "  1   15.0   3.20  0.2500   ╬b12.00╬r      ╬r 4.00╬r "));
     EXPECT_TRUE(enthaelt(text,
-                         "  2   37.5   4.60   -----    ----      \316b 6.00\316r\316/3\316r  \316b  8 \x8C 10 "
-                         "(12.60)\316r\316r\316/1\316r"));
-    EXPECT_TRUE(enthaelt(text, "\316/3) zweite Reihe mit Mindestbew."));
-    EXPECT_TRUE(enthaelt(text, "\316/1) Wegen der Begrenzung"));
-    EXPECT_FALSE(enthaelt(text, "\316/2)"));
+                         "  2   37.5   4.60   -----    ----      ╬b 6.00╬r╬/3╬r  ╬b  8 \x8C 10 "
+                         "(12.60)╬r╬r╬/1╬r"));
+    EXPECT_TRUE(enthaelt(text, "╬/3) zweite Reihe mit Mindestbew."));
+    EXPECT_TRUE(enthaelt(text, "╬/1) Wegen der Begrenzung"));
+    EXPECT_FALSE(enthaelt(text, "╬/2)"));
     // The picture of the rows beside the table, with the distances of its rows.
-    EXPECT_TRUE(enthaelt(text, "\256l\316\\w,1\316r\257"));
-    EXPECT_TRUE(enthaelt(text, "\2562-schnittig\257"));
+    EXPECT_TRUE(enthaelt(text, "«l╬\\w,1╬r»"));
+    EXPECT_TRUE(enthaelt(text, "«2-schnittig»"));
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/buegelreihen.zav"));
 }
 
@@ -399,11 +393,11 @@ TEST_F(DurchstListeTest, StirrupRowsWithoutBarsAndWithDynamicLoad) {
     const std::string text = writtenBy([&](FILE* f) { breite = ZavBuegelreihen(f, 2, R, 0.010, 1, 0.3, 1, 2); });
     EXPECT_EQ(breite, 13.0);
     EXPECT_TRUE(enthaelt(text, " 2 1 -1 -1 5\n"));
-    EXPECT_FALSE(enthaelt(text, "\256l\316\\w,1\316r\257"));
+    EXPECT_FALSE(enthaelt(text, "«l╬\\w,1╬r»"));
     // Footnote 2 after the row needing no reinforcement; the dynamic area governs the second row.
-    EXPECT_TRUE(enthaelt(text, "\316r 0.00\316r\316r\316/2\316r"));
-    EXPECT_TRUE(enthaelt(text, "\316b10.00\316r"));
-    EXPECT_TRUE(enthaelt(text, "\316/2) f\201r diesen Schnitt"));
+    EXPECT_TRUE(enthaelt(text, "╬r 0.00╬r╬r╬/2╬r"));
+    EXPECT_TRUE(enthaelt(text, "╬b10.00╬r"));
+    EXPECT_TRUE(enthaelt(text, "╬/2) für diesen Schnitt"));
     size_t n = 0;
     for (size_t i = text.find("        ----"); i != std::string::npos; i = text.find("        ----", i + 1)) ++n;
     EXPECT_EQ(n, 2u);
@@ -429,13 +423,12 @@ TEST_F(DurchstListeTest, OuterPerimeter) {
     a.Status = 0;
     text = writtenBy([&](FILE* f) { EXPECT_EQ(ZavAeussererRundschnitt(f, &q, &a, 0, 2, 80.0, &r), 1); });
     EXPECT_TRUE(enthaelt(text,
-                         "u\316\\a\316r = "
-                         "2\316/.\316r(c\316\\x\316r+c\316\\y\316r+\xC9\316/.\316r(l\316\\w,2\316r+1.5\316/"
-                         ".\316rd\316\\m\316r)) = 6.10 m"));
+                         "u╬\\a╬r = "
+                         "2╬/.╬r(c╬\\x╬r+c╬\\y╬r+\xC9╬/.╬r(l╬\\w,2╬r+1.5╬/"
+                         ".╬rd╬\\m╬r)) = 6.10 m"));
     EXPECT_TRUE(enthaelt(text, "= 0.652 < 0.71"));
-    EXPECT_TRUE(enthaelt(text, "\x88 \xD5\316\\a,cal\316r = 0.71\316r"));
-    EXPECT_TRUE(
-        enthaelt(text, "= \xD5\316\\a,cal\316r\316/.\316r\316bv\316\\Rd,ct\316r\316b = 80.00 kN/m < v\316\\Ed,a"));
+    EXPECT_TRUE(enthaelt(text, "\x88 \xD5╬\\a,cal╬r = 0.71╬r"));
+    EXPECT_TRUE(enthaelt(text, "= \xD5╬\\a,cal╬r╬/.╬r╬bv╬\\Rd,ct╬r╬b = 80.00 kN/m < v╬\\Ed,a"));
 
     a.kappa = 0.8;
     a.kappaCal = 0.8;
@@ -444,10 +437,9 @@ TEST_F(DurchstListeTest, OuterPerimeter) {
     r.VEdQ = 10.0;
     text = writtenBy([&](FILE* f) { EXPECT_EQ(ZavAeussererRundschnitt(f, &q, &a, 0, 2, 90.004, &r), 0); });
     EXPECT_TRUE(enthaelt(text, "= 0.800 \xF2 0.71"));
-    EXPECT_TRUE(enthaelt(text, "\xBB\316\\red\316r = max{"));
-    EXPECT_TRUE(enthaelt(text, "\xBB\316\\red\316r/\xBB\316/.\316rV\316\\Ed,crit\316r/u\316\\a\316r = 90.00 kN/m"));
-    EXPECT_TRUE(enthaelt(
-        text, "v\316\\Rd,ct,a\316r = \xD5\316\\a\316r\316/.\316rv\316\\Rd,ct\316r = 90.00 kN/m \xF2 v\316\\Ed,a"));
+    EXPECT_TRUE(enthaelt(text, "\xBB╬\\red╬r = max{"));
+    EXPECT_TRUE(enthaelt(text, "\xBB╬\\red╬r/\xBB╬/.╬rV╬\\Ed,crit╬r/u╬\\a╬r = 90.00 kN/m"));
+    EXPECT_TRUE(enthaelt(text, "v╬\\Rd,ct,a╬r = \xD5╬\\a╬r╬/.╬rv╬\\Rd,ct╬r = 90.00 kN/m \xF2 v╬\\Ed,a"));
 }
 
 struct DurchmesserFall {
@@ -457,11 +449,9 @@ struct DurchmesserFall {
 
 TEST_F(DurchstListeTest, BarDiameterLine) {
     const DurchmesserFall faelle[] = {
-        {0.016, 0.015, 0.014,
-         "d\316\\s,max\316r > 0.05\316/.\316rd\316\\m\316r = 15.0 mm  \x88  gew\204hlt d\316\\s\316r = 14 mm"},
-        {0.012, 0.015, 0.012,
-         "d\316\\s,max\316r \xF3 0.05\316/.\316rd\316\\m\316r = 15.0 mm  \x88  gew\204hlt d\316\\s\316r = 12 mm"},
-        {0.016, 0.005, 0.0, "= 5.0 mm  \x88 \316bAchtung der zul\204ssige Stabdurchmesser ist kleiner als 6 mm !"},
+        {0.016, 0.015, 0.014, "d╬\\s,max╬r > 0.05╬/.╬rd╬\\m╬r = 15.0 mm  \x88  gewählt d╬\\s╬r = 14 mm"},
+        {0.012, 0.015, 0.012, "d╬\\s,max╬r \xF3 0.05╬/.╬rd╬\\m╬r = 15.0 mm  \x88  gewählt d╬\\s╬r = 12 mm"},
+        {0.016, 0.005, 0.0, "= 5.0 mm  \x88 ╬bAchtung der zulässige Stabdurchmesser ist kleiner als 6 mm !"},
     };
     for (const DurchmesserFall& c : faelle) {
         SCOPED_TRACE(c.zeile);
@@ -472,10 +462,9 @@ TEST_F(DurchstListeTest, BarDiameterLine) {
 
 TEST_F(DurchstListeTest, MinimumRatioCitesDin10451) {
     const std::string text = writtenBy([&](FILE* f) { ZavMindestbewehrungsgrad(f, 1, 0, 0, 0.00093); });
-    EXPECT_TRUE(
-        enthaelt(text,
-                 "\xCB\316\\w,min\316r = 0.6\316/.\316r\xCB = "
-                 "0.6\316/.\316r0.16\316/.\316rf\316\\ctm\316r/f\316\\yk\316r\316/.\316r\xC1\316\\1\316r = 0.00093"));
+    EXPECT_TRUE(enthaelt(text,
+                         "\xCB╬\\w,min╬r = 0.6╬/.╬r\xCB = "
+                         "0.6╬/.╬r0.16╬/.╬rf╬\\ctm╬r/f╬\\yk╬r╬/.╬r\xC1╬\\1╬r = 0.00093"));
     EXPECT_EQ(ZavLegendeAnzahl(), 3);
     EXPECT_EQ(ZavLiteraturNr(DurchstDIN1045_1Zitat()), 1);
 }
@@ -495,21 +484,20 @@ TEST_F(DurchstListeTest, BentUpBars) {
     s.AsVorh = 0.00094;
     const std::string text =
         writtenBy([&](FILE* f) { EXPECT_EQ(ZavSchraegstaebe(f, &q, &o, &s, 0, 0.00093, 0.024, 0.014), 0); });
-    EXPECT_TRUE(
-        enthaelt(text,
-                 "u\316\\\316r = 2\316/.\316r(c\316\\x\316r+c\316\\y\316r+\xC9\316/.\316r0.5\316/.\316rd\316\\m\316r) "
-                 "= 2.20 m"));
-    EXPECT_TRUE(enthaelt(text, ") = \316r8.00\316r cm"));
-    EXPECT_TRUE(enthaelt(text, "dynam. Belastung nicht ma\341gebend"));
-    EXPECT_TRUE(enthaelt(text, ") = \316b9.00\316r cm"));
-    EXPECT_TRUE(enthaelt(text, "\xF3 0.08\316/.\316rd\316\\m\316r = 24.0 mm"));
+    EXPECT_TRUE(enthaelt(text,
+                         "u╬\\╬r = 2╬/.╬r(c╬\\x╬r+c╬\\y╬r+\xC9╬/.╬r0.5╬/.╬rd╬\\m╬r) "
+                         "= 2.20 m"));
+    EXPECT_TRUE(enthaelt(text, ") = ╬r8.00╬r cm"));
+    EXPECT_TRUE(enthaelt(text, "dynam. Belastung nicht maßgebend"));
+    EXPECT_TRUE(enthaelt(text, ") = ╬b9.00╬r cm"));
+    EXPECT_TRUE(enthaelt(text, "\xF3 0.08╬/.╬rd╬\\m╬r = 24.0 mm"));
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/schraegstaebe.zav"));
 
     s.AsVorh = -1.0;
     s.vEddyn = 0.0;
     const std::string ohne = writtenBy([&](FILE* f) { ZavSchraegstaebe(f, &q, &o, &s, 0, 0.00093, 0.024, 0.014); });
-    EXPECT_FALSE(enthaelt(ohne, "Gew\204hlt"));
-    EXPECT_FALSE(enthaelt(ohne, "v\316\\Ed,dyn"));
+    EXPECT_FALSE(enthaelt(ohne, "Gewählt"));
+    EXPECT_FALSE(enthaelt(ohne, "v╬\\Ed,dyn"));
 }
 
 struct AbschnittFall {
@@ -521,9 +509,9 @@ struct AbschnittFall {
 
 TEST_F(DurchstListeTest, SectionOfAFootingByResultStatus) {
     const AbschnittFall faelle[] = {
-        {"abschnitt_ohne_bewehrung", 300.0, 0, "zus\204tzliche Bewehrung erforderlich"},
-        {"abschnitt_buegel", 1500.0, 2, "Ermittlung einer Durchstanzbewehrung aus B\201gelreihen"},
-        {"abschnitt_vrdmax", 6000.0, 3, "NACHWEIS NICHT M\231GLICH!"},
+        {"abschnitt_ohne_bewehrung", 300.0, 0, "zusätzliche Bewehrung erforderlich"},
+        {"abschnitt_buegel", 1500.0, 2, "Ermittlung einer Durchstanzbewehrung aus Bügelreihen"},
+        {"abschnitt_vrdmax", 6000.0, 3, "NACHWEIS NICHT MÖGLICH!"},
     };
     for (const AbschnittFall& c : faelle) {
         SCOPED_TRACE(c.name);
@@ -539,7 +527,7 @@ TEST_F(DurchstListeTest, SectionOfAFootingByResultStatus) {
         SetDurchstanzZeichenrahmen(5.0 / (1.2 * 3.0));
         const std::string text = writtenBy([&](FILE* f) { ZavDurchstanzenDIN1045neu(f, 1.0, &q, &L, &o, r); });
         EXPECT_TRUE(enthaelt(text, c.zeile));
-        EXPECT_EQ(enthaelt(text, "NACHWEIS NICHT M\231GLICH!"), c.status == 3);
+        EXPECT_EQ(enthaelt(text, "NACHWEIS NICHT MÖGLICH!"), c.status == 3);
         EXPECT_TRUE(linienImFenster(text));
         EXPECT_TRUE(matchesGolden(text, std::string("durchst/testdata/") + c.name + ".zav"));
     }
@@ -553,11 +541,11 @@ TEST_F(DurchstListeTest, StirrupsFailWhenTheOuterPerimeterFails) {
     auto text = [&] {
         return writtenBy([&](FILE* f) { ZavDurchstanzenDIN1045neu(f, 1.0, &lauf.q, &lauf.L, &lauf.o, r); });
     };
-    EXPECT_FALSE(enthaelt(text(), "NACHWEIS NICHT M\231GLICH!"));
+    EXPECT_FALSE(enthaelt(text(), "NACHWEIS NICHT MÖGLICH!"));
     r[0].vRdctAussen = 0.5 * r[0].Aussen.vEd;  // the outer perimeter no longer holds
     const std::string t = text();
-    EXPECT_TRUE(enthaelt(t, "kN/m < v\316\\Ed,a\316r"));
-    EXPECT_TRUE(enthaelt(t, "NACHWEIS NICHT M\231GLICH!"));
+    EXPECT_TRUE(enthaelt(t, "kN/m < v╬\\Ed,a╬r"));
+    EXPECT_TRUE(enthaelt(t, "NACHWEIS NICHT MÖGLICH!"));
 }
 
 TEST_F(DurchstListeTest, LongStrengtheningOfASlabListsBothCases) {
@@ -575,12 +563,12 @@ TEST_F(DurchstListeTest, LongStrengtheningOfASlabListsBothCases) {
     ASSERT_EQ(DurchstanzenDIN1045neu(&q, &L, &o, r), 0);
     ASSERT_EQ(r[0].Link, 1);
     const std::string text = writtenBy([&](FILE* f) { ZavDurchstanzenDIN1045neu(f, 1.0, &q, &L, &o, r); });
-    EXPECT_TRUE(enthaelt(text, "Fallunterscheidung f\201r kritischen Runschnitt"));
-    EXPECT_TRUE(enthaelt(text, "FALL A: \316_Durchstanzen der St\201tze durch die Verst\204rkung"));
-    EXPECT_TRUE(enthaelt(text, "FALL B: \316_Durchstanzen der Verst\204rkung durch die Platte"));
+    EXPECT_TRUE(enthaelt(text, "Fallunterscheidung für kritischen Runschnitt"));
+    EXPECT_TRUE(enthaelt(text, "FALL A: ╬_Durchstanzen der Stütze durch die Verstärkung"));
+    EXPECT_TRUE(enthaelt(text, "FALL B: ╬_Durchstanzen der Verstärkung durch die Platte"));
     // Case A lists the column inside the strengthening, case B the enlarged area.
-    EXPECT_TRUE(enthaelt(text, "c\316\\x,in\316r =  40.0 cm"));
-    EXPECT_TRUE(enthaelt(text, "c\316\\x,ex\316r = 140.0 cm"));
+    EXPECT_TRUE(enthaelt(text, "c╬\\x,in╬r =  40.0 cm"));
+    EXPECT_TRUE(enthaelt(text, "c╬\\x,ex╬r = 140.0 cm"));
 }
 
 }  // namespace

@@ -41,14 +41,14 @@ void legende(const char* sym, const char* text) { ZavLegendeEintrag(sym, "%s", t
 // of the ratio formulas.
 void zusatzZeilen(FILE* f, double dAsx, double dAsy, char hl) {
     _ZavTxtZeile(f,
-                 " erf dA\316\\sx,r\316r = %s\316\\G,erf\316r\316/.\316rd\316\\r\316r\316/.\316rh\316\\%c\316r - vorh "
-                 "A\316\\sx,r\316r = %.1f cm\316/2",
+                 " erf dA╬\\sx,r╬r = %s╬\\G,erf╬r╬/.╬rd╬\\r╬r╬/.╬rh╬\\%c╬r - vorh "
+                 "A╬\\sx,r╬r = %.1f cm╬/2",
                  zavsymbol::kMu, hl, dAsx * 10000.0);
     _ZavTxtZeile(f,
-                 " erf dA\316\\sy,r\316r = %s\316\\G,erf\316r\316/.\316rd\316\\r\316r\316/.\316rh\316\\%c\316r - vorh "
-                 "A\316\\sy,r\316r = %.1f cm\316/2",
+                 " erf dA╬\\sy,r╬r = %s╬\\G,erf╬r╬/.╬rd╬\\r╬r╬/.╬rh╬\\%c╬r - vorh "
+                 "A╬\\sy,r╬r = %.1f cm╬/2",
                  zavsymbol::kMu, hl, dAsy * 10000.0);
-    legende("erf dA\316\\sx,r\316r/dA\316\\sy,r\316r", "zusätzlich zur vorh. Biegebew. im Rundschnitt erf. Längsbew.");
+    legende("erf dA╬\\sx,r╬r/dA╬\\sy,r╬r", "zusätzlich zur vorh. Biegebew. im Rundschnitt erf. Längsbew.");
 }
 
 std::string fmt(const char* f, const char* a) {
@@ -106,39 +106,37 @@ void verstaerkungsFall(AltListe& s) {
     FILE* f = s.f;
     const int vk = s.vk;
     if (vk == 0) return;
-    legende("l\316\\s\316r", "Länge der Stützenkopfverstärkung ab Stützenkante");
-    legende("h\316\\s\316r", "Höhe der Stützenkopfverstärkung");
+    legende("l╬\\s╬r", "Länge der Stützenkopfverstärkung ab Stützenkante");
+    legende("h╬\\s╬r", "Höhe der Stützenkopfverstärkung");
     const double hs = p->hs[0], grenze = 1.5 * (p->dm + hs);
     int klasse = 0;
     auto zeile = [&](const char* name, double l) {
         if (l <= hs) {
-            out(f, "  %s %s h\316\\s\316r\n", name, kKleinerGleich);
+            out(f, "  %s %s h╬\\s╬r\n", name, kKleinerGleich);
             return 0;
         }
         if (l < grenze) {
-            out(f, "  1.5\316/.\316r(h\316\\m\316r+h\316\\s\316r) = %.1f cm %s %s > h\316\\s\316r\n", grenze * 100.0,
-                kGroesserGleich, name);
+            out(f, "  1.5╬/.╬r(h╬\\m╬r+h╬\\s╬r) = %.1f cm %s %s > h╬\\s╬r\n", grenze * 100.0, kGroesserGleich, name);
             return 1;
         }
-        out(f, "  %s > 1.5\316/.\316r(h\316\\m\316r+h\316\\s\316r) = %.1f cm\n", name, grenze * 100.0);
+        out(f, "  %s > 1.5╬/.╬r(h╬\\m╬r+h╬\\s╬r) = %.1f cm\n", name, grenze * 100.0);
         return 2;
     };
     if (vk == 2) {
-        klasse = zeile("l\316\\s\316r", p->lsx[0]);
+        klasse = zeile("l╬\\s╬r", p->lsx[0]);
     } else {
-        klasse = zeile("l\316\\s,x\316r", p->lsx[0]);
-        klasse = std::max(klasse, zeile("l\316\\s,y\316r", p->lsy[0]));
+        klasse = zeile("l╬\\s,x╬r", p->lsx[0]);
+        klasse = std::max(klasse, zeile("l╬\\s,y╬r", p->lsy[0]));
     }
     s.fall = static_cast<char>('a' + klasse);
-    out(f, "  \316s%s entstpricht Fall %c) nach [%d],\n    \316sAbschn.3.6.1.2\n", kPfeil, s.fall,
-        ZavLiteraturNr(kHeft240));
+    out(f, "  ╬s%s entstpricht Fall %c) nach [%d],\n    ╬sAbschn.3.6.1.2\n", kPfeil, s.fall, ZavLiteraturNr(kHeft240));
 }
 
 // The punching cone cuts the footing's side faces: no check, and the block closes.
 bool kegelOhneNachweis(const AltListe& s) {
     if (!s.r0.Kegel) return false;
-    out(s.f, "  d\316\\k\316r = d\316\\st\316r + 2\316/.\316rh\316\\m\316r = %.1f cm\n", s.r0.dk * 100.0);
-    out(s.f, " \316b%s Nachweis nicht erforderlich\n", kPfeil);
+    out(s.f, "  d╬\\k╬r = d╬\\st╬r + 2╬/.╬rh╬\\m╬r = %.1f cm\n", s.r0.dk * 100.0);
+    out(s.f, " ╬b%s Nachweis nicht erforderlich\n", kPfeil);
     out(s.f, "#END_OF_TEXT\n");
     return true;
 }
@@ -149,56 +147,55 @@ void durchmesser(const AltListe& s, const DQM_ERGEBNIS_ALT& r, bool innen) {
     FILE* f = s.f;
     const int vk = s.vk;
     const bool aussen = vk != 0 && !innen;
-    const char* ls2 = s.fall == 'b' ? "h\316\\s\316r" : "l\316\\s\316r";
+    const char* ls2 = s.fall == 'b' ? "h╬\\s╬r" : "l╬\\s╬r";
     if (p->Art[0] != 1 && aussen && vk == 1) {
         legende("b,d", "Seitenlängen der Stütze mit b < d");
-        out(f, "  b\316\\cal\316r = b + 2\316/.\316r%s = %.1f cm\n", ls2, r.b * 100.0);
+        out(f, "  b╬\\cal╬r = b + 2╬/.╬r%s = %.1f cm\n", ls2, r.b * 100.0);
         if (r.dcal < r.d - 1e-5)
-            out(f, "  d\316\\cal\316r = 1.5\316/.\316rb\316\\cal\316r = %.1f cm\n", r.dcal * 100.0);
+            out(f, "  d╬\\cal╬r = 1.5╬/.╬rb╬\\cal╬r = %.1f cm\n", r.dcal * 100.0);
         else
-            out(f, "  d\316\\cal\316r = d + 2\316/.\316r%s = %.1f cm\n", ls2, r.dcal * 100.0);
-        legende("b\316\\cal\316r", "Rechn. Wert für kürzere Seite");
+            out(f, "  d╬\\cal╬r = d + 2╬/.╬r%s = %.1f cm\n", ls2, r.dcal * 100.0);
+        legende("b╬\\cal╬r", "Rechn. Wert für kürzere Seite");
         out(f,
-            "  d\316\\st\316r = 1.13\316/.\316r(b\316\\cal\316r\316/.\316rd\316\\cal\316r)\316/1/2\316r = %.1f "
+            "  d╬\\st╬r = 1.13╬/.╬r(b╬\\cal╬r╬/.╬rd╬\\cal╬r)╬/1/2╬r = %.1f "
             "cm\n",
             r.dst * 100.0);
-        legende("d\316\\cal\316r", "Rechn. Ansetzbarer Wert für längere Seite");
-        legende("d\316\\st\316r", "Ersatzdurchmesser der Stütze");
+        legende("d╬\\cal╬r", "Rechn. Ansetzbarer Wert für längere Seite");
+        legende("d╬\\st╬r", "Ersatzdurchmesser der Stütze");
     } else if (p->Art[0] != 1) {
         legende("b,d", "Seitenlängen der Stütze mit b < d");
         if (r.d - 1e-5 <= r.dcal)
-            out(f, "  d\316\\cal\316r = d = %.1f cm\n", r.dcal * 100.0);
+            out(f, "  d╬\\cal╬r = d = %.1f cm\n", r.dcal * 100.0);
         else
-            out(f, "  d\316\\cal\316r = 1.5\316/.\316rb = %.1f cm\n", r.dcal * 100.0);
-        out(f, "  d\316\\st\316r = 1.13\316/.\316r(b\316/.\316rd\316\\cal\316r)\316/1/2\316r = %.1f cm\n",
-            r.dst * 100.0);
-        legende("d\316\\cal\316r", "Rechn. Ansetzbarer Wert für längere Seite");
-        legende("d\316\\st\316r", "Ersatzdurchmesser der Stütze");
+            out(f, "  d╬\\cal╬r = 1.5╬/.╬rb = %.1f cm\n", r.dcal * 100.0);
+        out(f, "  d╬\\st╬r = 1.13╬/.╬r(b╬/.╬rd╬\\cal╬r)╬/1/2╬r = %.1f cm\n", r.dst * 100.0);
+        legende("d╬\\cal╬r", "Rechn. Ansetzbarer Wert für längere Seite");
+        legende("d╬\\st╬r", "Ersatzdurchmesser der Stütze");
     } else {
-        legende("d\316\\st\316r", "Stützendurchmesser");
+        legende("d╬\\st╬r", "Stützendurchmesser");
     }
     if (innen) {
         if (p->Voute[0] && vk == 1)
             out(f,
-                "  h\316\\r\316r = "
-                "h\316\\m\316r+h\316\\s\316r-(h\316\\m\316r+h\316\\s\316r)/(l\316\\s,x\316r+l\316\\s,y\316r)\316/"
-                ".\316rh\316\\s\316r = %.1f cm\n",
+                "  h╬\\r╬r = "
+                "h╬\\m╬r+h╬\\s╬r-(h╬\\m╬r+h╬\\s╬r)/(l╬\\s,x╬r+l╬\\s,y╬r)╬/"
+                ".╬rh╬\\s╬r = %.1f cm\n",
                 r.h * 100.0);
         else if (p->Voute[0] && vk == 2)
             out(f,
-                "  h\316\\r\316r = "
-                "h\316\\m\316r+h\316\\s\316r-(h\316\\m\316r+h\316\\s\316r)/(2\316/.\316rl\316\\s\316r)\316/"
-                ".\316rh\316\\s\316r = %.1f cm\n",
+                "  h╬\\r╬r = "
+                "h╬\\m╬r+h╬\\s╬r-(h╬\\m╬r+h╬\\s╬r)/(2╬/.╬rl╬\\s╬r)╬/"
+                ".╬rh╬\\s╬r = %.1f cm\n",
                 r.h * 100.0);
         else
-            out(f, "  h\316\\r\316r = h\316\\m\316r + h\316\\s\316r = %.1f cm\n", r.h * 100.0);
-        out(f, "  d\316\\r\316r = d\316\\st\316r + h\316\\r\316r = %.1f cm\n", r.dr * 100.0);
+            out(f, "  h╬\\r╬r = h╬\\m╬r + h╬\\s╬r = %.1f cm\n", r.h * 100.0);
+        out(f, "  d╬\\r╬r = d╬\\st╬r + h╬\\r╬r = %.1f cm\n", r.dr * 100.0);
     } else if (aussen && p->Art[0] == 1) {
-        out(f, "  d\316\\r\316r = d\316\\st\316r + 2\316/.\316r%s + h\316\\m\316r = %.1f cm\n", ls2, r.dr * 100.0);
+        out(f, "  d╬\\r╬r = d╬\\st╬r + 2╬/.╬r%s + h╬\\m╬r = %.1f cm\n", ls2, r.dr * 100.0);
     } else {
-        out(f, "  d\316\\r\316r = d\316\\st\316r + h\316\\m\316r = %.1f cm\n", r.dr * 100.0);
+        out(f, "  d╬\\r╬r = d╬\\st╬r + h╬\\m╬r = %.1f cm\n", r.dr * 100.0);
     }
-    legende("d\316\\r\316r", "Durchmesser des Rundschnittes");
+    legende("d╬\\r╬r", "Durchmesser des Rundschnittes");
 }
 
 // Perimeter of one record, reduced at edges, corners and re-entrant corners.
@@ -207,33 +204,32 @@ void umfang(const AltListe& s, const DQM_ERGEBNIS_ALT& r) {
     const int lage = r.Lage;
     if (lage == 0 || s.p->Plattenart == 2) {
         if (r.redu < 1.0) {
-            out(f, "  u\316\\0\316r = %s\316/.\316rd\316\\r\316r = %.2f m\n", kPi, r.u / r.redu);
-            out(f, "  red\316\\u\316r = %.2f  \316snach [%d], Abschn. 6.5.3\n", r.redu, ZavLiteraturNr(kVorlesung));
-            out(f, "  u = red\316\\u\316r\316/.\316ru\316\\0\316r = %.2f m\n", r.u);
+            out(f, "  u╬\\0╬r = %s╬/.╬rd╬\\r╬r = %.2f m\n", kPi, r.u / r.redu);
+            out(f, "  red╬\\u╬r = %.2f  ╬snach [%d], Abschn. 6.5.3\n", r.redu, ZavLiteraturNr(kVorlesung));
+            out(f, "  u = red╬\\u╬r╬/.╬ru╬\\0╬r = %.2f m\n", r.u);
             legende("u", "infolge Randsituation red. Wert u0");
         } else {
-            out(f, "  u = u\316\\0\316r = %s\316/.\316rd\316\\r\316r = %.2f m\n", kPi, r.u);
+            out(f, "  u = u╬\\0╬r = %s╬/.╬rd╬\\r╬r = %.2f m\n", kPi, r.u);
             legende("u", "Umfang des Rundschnittes");
         }
         return;
     }
-    out(f, "  u\316\\0\316r = %s\316/.\316rd\316\\r\316r = %.2f m\n", kPi, r.redu > 0 ? r.u / r.redu : 0.0);
-    legende("u\316\\0\316r", "Umfang des Rundschnittes");
+    out(f, "  u╬\\0╬r = %s╬/.╬rd╬\\r╬r = %.2f m\n", kPi, r.redu > 0 ? r.u / r.redu : 0.0);
+    legende("u╬\\0╬r", "Umfang des Rundschnittes");
     if (lage == 1)
-        out(f, "  r\316\\y\316r < 0.3\316/.\316rL\316\\y\316r\n");
+        out(f, "  r╬\\y╬r < 0.3╬/.╬rL╬\\y╬r\n");
     else if (lage == 2)
-        out(f, "  r\316\\x\316r < 0.3\316/.\316rL\316\\x\316r\n");
+        out(f, "  r╬\\x╬r < 0.3╬/.╬rL╬\\x╬r\n");
     else
-        out(f, "  r\316\\x\316r < 0.3\316/.\316rL\316\\x\316r  r\316\\y\316r < 0.3\316/.\316rL\316\\y\316r\n");
+        out(f, "  r╬\\x╬r < 0.3╬/.╬rL╬\\x╬r  r╬\\y╬r < 0.3╬/.╬rL╬\\y╬r\n");
     if (lage == 4) {
-        legende("r\316\\x\316r,r\316\\y\316r", "Abstände Stützenkopfaussenkante/Einspr.ecke");
-        out(f, "  %s red\316\\u\316r = %.2f\n", kPfeil, r.redu);
+        legende("r╬\\x╬r,r╬\\y╬r", "Abstände Stützenkopfaussenkante/Einspr.ecke");
+        out(f, "  %s red╬\\u╬r = %.2f\n", kPfeil, r.redu);
     } else {
-        legende("r\316\\x\316r,r\316\\y\316r", "Abstände Stützenkopfaussenkante/Plattenrand");
-        out(f, "  %s red\316\\u\316r = %.2f  \316snach [%d], Abschn. 6.5.3\n", kPfeil, r.redu,
-            ZavLiteraturNr(kVorlesung));
+        legende("r╬\\x╬r,r╬\\y╬r", "Abstände Stützenkopfaussenkante/Plattenrand");
+        out(f, "  %s red╬\\u╬r = %.2f  ╬snach [%d], Abschn. 6.5.3\n", kPfeil, r.redu, ZavLiteraturNr(kVorlesung));
     }
-    out(f, "  u = red\316\\u\316r\316/.\316ru\316\\0\316r = %.2f m\n", r.u);
+    out(f, "  u = red╬\\u╬r╬/.╬ru╬\\0╬r = %.2f m\n", r.u);
     legende("u", "infolge Randsituation red. Wert u0");
 }
 
@@ -243,46 +239,45 @@ void querkraft(const AltListe& s, const DQM_ERGEBNIS_ALT& r) {
     FILE* f = s.f;
     const int lage = r.Lage;
     if (p->Plattenart == 2) {
-        out(f, "  d\316\\k\316r = d\316\\st\316r + 2\316/.\316rh\316\\m\316r = %.1f cm\n", r.dk * 100.0);
-        legende("d\316\\k\316r", "Durchmesser des Fusskreises");
-        out(f, "  A\316\\k\316r(d\316\\k\316r) = %.3f m\316/2\316r\n", r.Ar);
-        legende("A\316\\k\316r", "maßgeb. Fläche des Fusskreises");
-        out(f, "  %s\316\\Bm\316r  = %.3f kN/m\316/2\316r\n", kSigma, r.sigmaBm);
-        ZavLegendeEintragF("%s\316\\Bm\316r", "mittl. Bodenepressung innerhalb von A\316\\k\316r", kSigma);
-        out(f, "  Q\316\\r\316r = N\316\\St\316r-%s\316\\Bm\316r\316/.\316rA\316\\k\316r = %.2f kN\n", kSigma, r.Qr);
+        out(f, "  d╬\\k╬r = d╬\\st╬r + 2╬/.╬rh╬\\m╬r = %.1f cm\n", r.dk * 100.0);
+        legende("d╬\\k╬r", "Durchmesser des Fusskreises");
+        out(f, "  A╬\\k╬r(d╬\\k╬r) = %.3f m╬/2╬r\n", r.Ar);
+        legende("A╬\\k╬r", "maßgeb. Fläche des Fusskreises");
+        out(f, "  %s╬\\Bm╬r  = %.3f kN/m╬/2╬r\n", kSigma, r.sigmaBm);
+        ZavLegendeEintragF("%s╬\\Bm╬r", "mittl. Bodenepressung innerhalb von A╬\\k╬r", kSigma);
+        out(f, "  Q╬\\r╬r = N╬\\St╬r-%s╬\\Bm╬r╬/.╬rA╬\\k╬r = %.2f kN\n", kSigma, r.Qr);
     } else if (s.L->pEd <= 0.0) {
-        out(f, "  Q\316\\r\316r = N\316\\St\316r = %.2f kN\n", r.Qr);
+        out(f, "  Q╬\\r╬r = N╬\\St╬r = %.2f kN\n", r.Qr);
     } else if (p->Plattenart == 0) {
         if (lage == 0) {
-            out(f, "  Q\316\\r\316r = N\316\\St\316r-q\316/.\316r%s\316/.\316rd\316\\r\316r\316/2\316r/4 = %.2f kN\n",
-                kPi, r.Qr);
+            out(f, "  Q╬\\r╬r = N╬\\St╬r-q╬/.╬r%s╬/.╬rd╬\\r╬r╬/2╬r/4 = %.2f kN\n", kPi, r.Qr);
         } else {
-            out(f, "  A\316\\r\316r(d\316\\r\316r) = %.4f m\316/2\316r\n", r.Ar);
-            legende("A\316\\r\316r", "maßgeb. Fläche innerhalb von d\316\\r\316r");
-            out(f, "  Q\316\\r\316r = N\316\\St\316r-q\316/.\316rA\316\\r\316r = %.2f kN\n", r.Qr);
+            out(f, "  A╬\\r╬r(d╬\\r╬r) = %.4f m╬/2╬r\n", r.Ar);
+            legende("A╬\\r╬r", "maßgeb. Fläche innerhalb von d╬\\r╬r");
+            out(f, "  Q╬\\r╬r = N╬\\St╬r-q╬/.╬rA╬\\r╬r = %.2f kN\n", r.Qr);
         }
     } else {
         if (r.redu < 1.0)
             out(f,
-                "  d\316\\k\316r = (d\316\\st\316r + 2\316/.\316rh\316\\m\316r)\316/.\316rred\316\\u\316r = %.1f "
+                "  d╬\\k╬r = (d╬\\st╬r + 2╬/.╬rh╬\\m╬r)╬/.╬rred╬\\u╬r = %.1f "
                 "cm\n",
                 r.dk * r.redu * 100.0);
         else
-            out(f, "  d\316\\k\316r = d\316\\st\316r + 2\316/.\316rh\316\\m\316r = %.1f cm\n", r.dk * 100.0);
-        legende("d\316\\k\316r", "Durchmesser des Fusskreises");
+            out(f, "  d╬\\k╬r = d╬\\st╬r + 2╬/.╬rh╬\\m╬r = %.1f cm\n", r.dk * 100.0);
+        legende("d╬\\k╬r", "Durchmesser des Fusskreises");
         if (lage == 0) {
             out(f,
-                "  Q\316\\r\316r = N\316\\St\316r-%s\316\\B\316r\316/.\316r%s\316/.\316rd\316\\k\316r\316/2\316r/4 "
+                "  Q╬\\r╬r = N╬\\St╬r-%s╬\\B╬r╬/.╬r%s╬/.╬rd╬\\k╬r╬/2╬r/4 "
                 "= "
                 "%.2f kN\n",
                 kSigma, kPi, r.Qr);
         } else {
-            out(f, "  A\316\\k\316r(d\316\\k\316r) = %.4f m\316/2\316r\n", r.Ar);
-            legende("A\316\\k\316r", "maßgeb. Fläche innerhalb von d\316\\k\316r");
-            out(f, "  Q\316\\r\316r = N\316\\St\316r-%s\316\\B\316r\316/.\316rA\316\\k\316r = %.2f kN\n", kSigma, r.Qr);
+            out(f, "  A╬\\k╬r(d╬\\k╬r) = %.4f m╬/2╬r\n", r.Ar);
+            legende("A╬\\k╬r", "maßgeb. Fläche innerhalb von d╬\\k╬r");
+            out(f, "  Q╬\\r╬r = N╬\\St╬r-%s╬\\B╬r╬/.╬rA╬\\k╬r = %.2f kN\n", kSigma, r.Qr);
         }
     }
-    legende("Q\316\\r\316r", "maßgeb. Wert der Querkraft im Rundschnitt");
+    legende("Q╬\\r╬r", "maßgeb. Wert der Querkraft im Rundschnitt");
 }
 
 // Shear stress of one record with the increase for eccentricity and openings.
@@ -290,31 +285,30 @@ void schubspannung(const AltListe& s, const DQM_ERGEBNIS_ALT& r, bool innen) {
     const DQM* p = s.p;
     FILE* f = s.f;
     if (innen)
-        out(f, "  %s\316\\r\316r = Q\316\\r\316r/(u\316/.\316rh\316\\r\316r) = ", kTau);
+        out(f, "  %s╬\\r╬r = Q╬\\r╬r/(u╬/.╬rh╬\\r╬r) = ", kTau);
     else
-        out(f, "  %s\316\\r\316r = Q\316\\r\316r/(u\316/.\316rh\316\\m\316r) = ", kTau);
-    ZavLegendeEintragF("%s\316\\r\316r", "rechn. Schubspannung", kTau);
+        out(f, "  %s╬\\r╬r = Q╬\\r╬r/(u╬/.╬rh╬\\m╬r) = ", kTau);
+    ZavLegendeEintragF("%s╬\\r╬r", "rechn. Schubspannung", kTau);
     const bool erhoeht = r.kappaEx > 1.00001 || p->nAussparungen > 0;
     if (erhoeht) {
-        ZavLegendeEintragF("%s\316\\r\316r", "Grundwert der rechn. Schubspannung", kTau);
-        ZavLegendeEintragF("%s\316\\r,cal\316r", "erhöhte  rechn. Schubspannung ", kTau);
-        out(f, "%.3f N/mm\316/2\316r\n", r.taur * 0.001);
+        ZavLegendeEintragF("%s╬\\r╬r", "Grundwert der rechn. Schubspannung", kTau);
+        ZavLegendeEintragF("%s╬\\r,cal╬r", "erhöhte  rechn. Schubspannung ", kTau);
+        out(f, "%.3f N/mm╬/2╬r\n", r.taur * 0.001);
         if (p->nAussparungen > 0) {
-            legende("A\316\\Lf\316r", "Summe der Aussparungen im krit. Bereich");
-            out(f, "  A\316\\Lf\316r = %.2f cm\316/2\316r  \316snach [%d], Abschn. 5.5.4\n", r.ALf * 10000.0,
+            legende("A╬\\Lf╬r", "Summe der Aussparungen im krit. Bereich");
+            out(f, "  A╬\\Lf╬r = %.2f cm╬/2╬r  ╬snach [%d], Abschn. 5.5.4\n", r.ALf * 10000.0,
                 ZavLiteraturNr(kVorlesung));
-            out(f, "  %s %s\316\\Lf\316r = 1+0.5\316/.\316r(A\316\\Lf\316r/(0.25\316/.\316rb\316/.\316rd)) = %.2f\n",
-                kPfeil, kKappa, r.kappaLf);
+            out(f, "  %s %s╬\\Lf╬r = 1+0.5╬/.╬r(A╬\\Lf╬r/(0.25╬/.╬rb╬/.╬rd)) = %.2f\n", kPfeil, kKappa, r.kappaLf);
         }
-        out(f, "  %s\316\\%s\316r = ", kTau, "r,cal");
-        if (r.kappaEx > 1.00001) out(f, "%s\316\\ex\316r\316/.\316r", kKappa);
-        if (p->nAussparungen > 0) out(f, "%s\316\\Lf\316r\316/.\316r", kKappa);
-        out(f, "%s\316\\r\316r = ", kTau);
+        out(f, "  %s╬\\%s╬r = ", kTau, "r,cal");
+        if (r.kappaEx > 1.00001) out(f, "%s╬\\ex╬r╬/.╬r", kKappa);
+        if (p->nAussparungen > 0) out(f, "%s╬\\Lf╬r╬/.╬r", kKappa);
+        out(f, "%s╬\\r╬r = ", kTau);
     }
     if (s.zwei && &r == &s.G)
-        out(f, "\316_%.3f\316r N/mm\316/2\316r (maßgeb.)\n", r.taurcal * 0.001);
+        out(f, "╬_%.3f╬r N/mm╬/2╬r (maßgeb.)\n", r.taurcal * 0.001);
     else
-        out(f, "%.3f N/mm\316/2\316r\n", r.taurcal * 0.001);
+        out(f, "%.3f N/mm╬/2╬r\n", r.taurcal * 0.001);
 }
 
 // One critical perimeter: the inner one under "Schubspannung Verstärkung", the outer one under
@@ -343,12 +337,12 @@ void rundschnitteAbschliessen(const AltListe& s) {
     out(f, "\n");
     if (s.zwei) {
         ZavLegendeZurueck();
-        legende("h\316\\r\316r", "maßgeb. Nutzhöhe im Bereich der Verstärkung");
+        legende("h╬\\r╬r", "maßgeb. Nutzhöhe im Bereich der Verstärkung");
     }
     if (s.p->Plattenart == 2) {
-        out(f, "  vorh A\316\\sx,r\316r = %.1f cm\316/2\n", s.o->asx * 10000.0);
-        out(f, "  vorh A\316\\sy,r\316r = %.1f cm\316/2\n", s.o->asy * 10000.0);
-        legende("vorh A\316\\sx,r\316r/vorh A\316\\sy,r\316r", "vorh. Längsbewehrung im Rundschnitt");
+        out(f, "  vorh A╬\\sx,r╬r = %.1f cm╬/2\n", s.o->asx * 10000.0);
+        out(f, "  vorh A╬\\sy,r╬r = %.1f cm╬/2\n", s.o->asy * 10000.0);
+        legende("vorh A╬\\sx,r╬r/vorh A╬\\sy,r╬r", "vorh. Längsbewehrung im Rundschnitt");
     }
 }
 
@@ -360,20 +354,18 @@ void bewehrungsgrad(const AltListe& s) {
     if (std::fabs(G.muvi) >= 1e-5) {
         if (s.p->Plattenart == 2)
             out(f,
-                "  %s\316\\s\316r = "
-                "(A\316\\sx,r\316r+A\316\\sy,r\316r)/(2\316/.\316rd\316\\r\316r\316/.\316rh\316\\%c\316r) = "
+                "  %s╬\\s╬r = "
+                "(A╬\\sx,r╬r+A╬\\sy,r╬r)/(2╬/.╬rd╬\\r╬r╬/.╬rh╬\\%c╬r) = "
                 "%.2f%%\n",
                 kMu, hl, G.mus * 100.0);
         else
-            out(f, "  %s\316\\s\316r = (a\316\\sx\316r+a\316\\sy\316r)/(2\316/.\316rh\316\\%c\316r) = %.2f%%\n", kMu,
-                hl, G.mus * 100.0);
-        ZavLegendeEintragF("%s\316\\s\316r", "Bew.grad aus Betonstahl", kMu);
-        out(f, "  %s\316\\vi\316r = -(%s\316\\b,Nx\316r+%s\316\\b,Ny\316r)/(2\316/.\316r%s\316\\s\316r) = %.2f%%\n",
-            kMu, kSigma, kSigma, kBeta, G.muvi * 100.0);
-        out(f, "  %s\316\\G\316r = %s\316\\s\316r + %s\316\\vi\316r = %.2f%%\n", kMu, kMu, kMu,
-            (G.mus + G.muvi) * 100.0);
-        ZavLegendeQuelleF("%s\316\\vi\316r", "ideeller Bew.grad infolge Längspannung entsprechend [%d] Abschn.12.9",
-                          kMu, kDIN4227);
+            out(f, "  %s╬\\s╬r = (a╬\\sx╬r+a╬\\sy╬r)/(2╬/.╬rh╬\\%c╬r) = %.2f%%\n", kMu, hl, G.mus * 100.0);
+        ZavLegendeEintragF("%s╬\\s╬r", "Bew.grad aus Betonstahl", kMu);
+        out(f, "  %s╬\\vi╬r = -(%s╬\\b,Nx╬r+%s╬\\b,Ny╬r)/(2╬/.╬r%s╬\\s╬r) = %.2f%%\n", kMu, kSigma, kSigma, kBeta,
+            G.muvi * 100.0);
+        out(f, "  %s╬\\G╬r = %s╬\\s╬r + %s╬\\vi╬r = %.2f%%\n", kMu, kMu, kMu, (G.mus + G.muvi) * 100.0);
+        ZavLegendeQuelleF("%s╬\\vi╬r", "ideeller Bew.grad infolge Längspannung entsprechend [%d] Abschn.12.9", kMu,
+                          kDIN4227);
         if (RundeDezimal(G.muvi, 4) < 0.0) {
             ZavListeZeile(0,
                           "Der Ansatz zur Berücksichtigung von Längsspannungen nach [%d] Abschn.12.9 ist nicht "
@@ -383,15 +375,14 @@ void bewehrungsgrad(const AltListe& s) {
         }
     } else if (s.p->Plattenart == 2) {
         out(f,
-            "  %s\316\\G\316r = "
-            "(A\316\\sx,r\316r+A\316\\sy,r\316r)/(2\316/.\316rd\316\\r\316r\316/.\316rh\316\\%c\316r) = "
+            "  %s╬\\G╬r = "
+            "(A╬\\sx,r╬r+A╬\\sy,r╬r)/(2╬/.╬rd╬\\r╬r╬/.╬rh╬\\%c╬r) = "
             "%.2f%%\n",
             kMu, hl, G.mus * 100.0);
     } else {
-        out(f, "  %s\316\\G\316r = (a\316\\sx\316r+a\316\\sy\316r)/(2\316/.\316rh\316\\%c\316r) = %.2f%%\n", kMu, hl,
-            G.mus * 100.0);
+        out(f, "  %s╬\\G╬r = (a╬\\sx╬r+a╬\\sy╬r)/(2╬/.╬rh╬\\%c╬r) = %.2f%%\n", kMu, hl, G.mus * 100.0);
     }
-    ZavLegendeEintragF("%s\316\\G\316r", "vorh. Längsbew.grad", kMu);
+    ZavLegendeEintragF("%s╬\\G╬r", "vorh. Längsbew.grad", kMu);
 }
 
 // The ratio against its limit 25 beta_WN/beta_s and 1.5 %; a limited ratio is printed as G,cal.
@@ -402,24 +393,20 @@ void grenzeBewehrungsgrad(AltListe& s) {
     bool gekappt = false;
     if (G.muMax <= 0.015) {
         if (mu < G.muMax) {
-            out(f, "  %s\316\\G\316r < %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r < 1.5%%\n", kMu,
-                G.muMax * 100.0, kBeta, kBeta);
+            out(f, "  %s╬\\G╬r < %.2f%% = 25╬/.╬r%s╬\\WN╬r/%s╬\\s╬r < 1.5%%\n", kMu, G.muMax * 100.0, kBeta, kBeta);
         } else {
-            out(f, "  %s\316\\G\316r > %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r < 1.5%%\n", kMu,
-                G.muMax * 100.0, kBeta, kBeta);
+            out(f, "  %s╬\\G╬r > %.2f%% = 25╬/.╬r%s╬\\WN╬r/%s╬\\s╬r < 1.5%%\n", kMu, G.muMax * 100.0, kBeta, kBeta);
             gekappt = true;
         }
     } else if (mu >= 0.015) {
-        out(f, "  %s\316\\G\316r > 1.5%% < %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r\n", kMu,
-            G.muMax * 100.0, kBeta, kBeta);
+        out(f, "  %s╬\\G╬r > 1.5%% < %.2f%% = 25╬/.╬r%s╬\\WN╬r/%s╬\\s╬r\n", kMu, G.muMax * 100.0, kBeta, kBeta);
         gekappt = true;
     } else {
-        out(f, "  %s\316\\G\316r < 1.5%% < %.2f%% = 25\316/.\316r%s\316\\WN\316r/%s\316\\s\316r\n", kMu,
-            G.muMax * 100.0, kBeta, kBeta);
+        out(f, "  %s╬\\G╬r < 1.5%% < %.2f%% = 25╬/.╬r%s╬\\WN╬r/%s╬\\s╬r\n", kMu, G.muMax * 100.0, kBeta, kBeta);
     }
     if (gekappt) {
-        out(f, "  %s %s\316\\G,cal\316r = %.2f%%\n", kPfeil, kMu, G.muG * 100.0);
-        ZavLegendeEintragF("%s\316\\G,cal\316r", "ansetzbarer Längsbew.grad", kMu);
+        out(f, "  %s %s╬\\G,cal╬r = %.2f%%\n", kPfeil, kMu, G.muG * 100.0);
+        ZavLegendeEintragF("%s╬\\G,cal╬r", "ansetzbarer Längsbew.grad", kMu);
         s.muIdx = "G,cal";
     }
 }
@@ -433,43 +420,40 @@ void plattendickenFaktor(AltListe& s) {
     const double kv = eins ? s.G.k1 : s.G.k2;
     const double unten = eins ? 0.496 : 0.696;
     if (eins)
-        out(f, "  k\316\\1\316r = 0.2/d\316\\0\316r + 0.33 = %.2f", kv);
+        out(f, "  k╬\\1╬r = 0.2/d╬\\0╬r + 0.33 = %.2f", kv);
     else
-        out(f, "  k\316\\2\316r = 0.12/d\316\\0\316r + 0.6 = %.2f", kv);
+        out(f, "  k╬\\2╬r = 0.12/d╬\\0╬r + 0.6 = %.2f", kv);
     if (kv < unten)
-        out(f, eins ? " < 0.5\n  %s k\316\\1\316r = 0.50\n" : " < 0.7\n  %s k\316\\2\316r = 0.70\n", kPfeil);
+        out(f, eins ? " < 0.5\n  %s k╬\\1╬r = 0.50\n" : " < 0.7\n  %s k╬\\2╬r = 0.70\n", kPfeil);
     else if (kv <= 1.004)
         out(f, "\n");
     else
-        out(f, eins ? " > 1.0\n  %s k\316\\1\316r = 1.00\n" : " > 1.0\n  %s k\316\\2\316r = 1.00\n", kPfeil);
-    legende(eins ? "k\316\\1\316r" : "k\316\\2\316r", "Beiwert zur Berücksichtigung der Plattendicke");
-    legende("d\316\\0\316r", "Plattendicke");
-    s.kWort = eins ? "k\316\\1\316r\316/.\316r" : "k\316\\2\316r\316/.\316r";
+        out(f, eins ? " > 1.0\n  %s k╬\\1╬r = 1.00\n" : " > 1.0\n  %s k╬\\2╬r = 1.00\n", kPfeil);
+    legende(eins ? "k╬\\1╬r" : "k╬\\2╬r", "Beiwert zur Berücksichtigung der Plattendicke");
+    legende("d╬\\0╬r", "Plattendicke");
+    s.kWort = eins ? "k╬\\1╬r╬/.╬r" : "k╬\\2╬r╬/.╬r";
 }
 
 void kappa1Zeile(const AltListe& s) {
-    out(s.f, "  %s\316\\1\316r = 1.3\316/.\316r%s\316\\s\316r\316/.\316r%s\316\\%s\316r\316/1/2\316r  = %.3f\n", kKappa,
-        kAlpha, kMu, s.muIdx, s.G.kappa1);
+    out(s.f, "  %s╬\\1╬r = 1.3╬/.╬r%s╬\\s╬r╬/.╬r%s╬\\%s╬r╬/1/2╬r  = %.3f\n", kKappa, kAlpha, kMu, s.muIdx, s.G.kappa1);
     char t[160];
     std::snprintf(t, sizeof t, "Beiwert für Stahlgüte (%.1f für %s)", s.p->StahlAlt.Faktor, s.p->StahlAlt.Name.c_str());
-    ZavLegendeEintrag(fmt("%s\316\\s\316r", kAlpha).c_str(), "%s", t);
+    ZavLegendeEintrag(fmt("%s╬\\s╬r", kAlpha).c_str(), "%s", t);
 }
 
 double tau011(const AltListe& s) { return s.o->AltTau011 ? s.p->BetonAlt.tau011 : s.p->BetonAlt.tau012; }
 
-void tau011Zeile(const AltListe& s) {
-    out(s.f, "  %s\316\\011\316r = %.2f N/mm\316/2\316r\n", kTau, tau011(s) * 0.001);
-}
+void tau011Zeile(const AltListe& s) { out(s.f, "  %s╬\\011╬r = %.2f N/mm╬/2╬r\n", kTau, tau011(s) * 0.001); }
 
 // Verdict, range 1 holds: no additional reinforcement.
 void keineZusatzbewehrung(const AltListe& s) {
     FILE* f = s.f;
     tau011Zeile(s);
-    ZavLegendeEintragF("%s\316\\011\316r", "zul. Wert der Schubspannung Bereich 1 (Tab.13)", kTau);
-    out(f, "  %s\316\\r\316r %s %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau,
-        kKleinerGleich, s.kWort.c_str(), kKappa, kTau, s.G.tau1zul * 0.001);
+    ZavLegendeEintragF("%s╬\\011╬r", "zul. Wert der Schubspannung Bereich 1 (Tab.13)", kTau);
+    out(f, "  %s╬\\r╬r %s %s%s╬\\1╬r╬/.╬r%s╬\\011╬r = %.3f N/mm╬/2╬r\n", kTau, kKleinerGleich, s.kWort.c_str(), kKappa,
+        kTau, s.G.tau1zul * 0.001);
     out(f, "\n");
-    out(f, " \316b%s \316_keine\316r\316b zusätzliche Bewehrung erforderlich\n\n", kPfeil);
+    out(f, " ╬b%s ╬_keine╬r╬b zusätzliche Bewehrung erforderlich\n\n", kPfeil);
     out(f, "#END_OF_TEXT\n");
 }
 
@@ -480,19 +464,19 @@ void laengsbewehrungErhoehen(const AltListe& s) {
     FILE* f = s.f;
     const char* kw = s.kWort.c_str();
     tau011Zeile(s);
-    ZavLegendeEintragF("%s\316\\011\316r", "zul. Wert der Schubspannung Bereich 1 (Tab.13)", kTau);
-    out(f, "  %s\316\\%s\316r > %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau, s.tauIdx,
-        kw, kKappa, kTau, G.tau1zul * 0.001);
+    ZavLegendeEintragF("%s╬\\011╬r", "zul. Wert der Schubspannung Bereich 1 (Tab.13)", kTau);
+    out(f, "  %s╬\\%s╬r > %s%s╬\\1╬r╬/.╬r%s╬\\011╬r = %.3f N/mm╬/2╬r\n", kTau, s.tauIdx, kw, kKappa, kTau,
+        G.tau1zul * 0.001);
     out(f, "\n");
     if (o->BewWahl) {
         // The bar-choice run: the block closes, and the additional areas per direction that
         // the chosen bars of the perimeter have to hold follow as text lines.
         out(f, "#END_OF_TEXT\n");
         ZavZeilenVorschub(f, -0.5);
-        _ZavTxtZeile(f, "\316b%s Erhöhung der Längsbewehrung\n", kPfeil);
+        _ZavTxtZeile(f, "╬b%s Erhöhung der Längsbewehrung\n", kPfeil);
         _ZavTxtZeile(f,
-                     " %s\316\\G,erf\316r = "
-                     "(%s\316\\%s\316r/(1.3\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\011\316r))\316/2\316r = "
+                     " %s╬\\G,erf╬r = "
+                     "(%s╬\\%s╬r/(1.3╬/.╬r%s╬\\s╬r╬/.╬r%s%s╬\\011╬r))╬/2╬r = "
                      "%.2f%%\n",
                      kMu, kTau, s.tauIdx, kAlpha, kw, kTau, G.muGerf1 * 100.0);
         zusatzZeilen(f, G.dAsx1, G.dAsy1, s.hl);
@@ -501,27 +485,26 @@ void laengsbewehrungErhoehen(const AltListe& s) {
             ZavBEWWAHLPOS_Gewaehlt(f, s.p->StahlAlt.Name.c_str(), 2, pos + DQM_POS_LAENGS_X);
         ZavZeilenVorschub(f, 1.0);
     } else {
-        out(f, " \316b%s Erhöhung der Längsbewehrung\n", kPfeil);
+        out(f, " ╬b%s Erhöhung der Längsbewehrung\n", kPfeil);
         out(f,
-            "  %s\316\\G,erf\316r = "
-            "(%s\316\\%s\316r/(1.3\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\011\316r))\316/2\316r = "
+            "  %s╬\\G,erf╬r = "
+            "(%s╬\\%s╬r/(1.3╬/.╬r%s╬\\s╬r╬/.╬r%s%s╬\\011╬r))╬/2╬r = "
             "%.2f%%\n",
             kMu, kTau, s.tauIdx, kAlpha, kw, kTau, G.muGerf1 * 100.0);
-        out(f, "  a\316\\s,erf\316r = \316u%.2f\316r cm\316/2\316r/m (je Richtung)\n",
-            ((o->asx + o->asy) / 2.0 + G.das1) * 10000.0);
-        legende("a\316\\s,erf\316r", "erforderliche Flächenbew. inkl. vorh. Bew.(je Richtung)");
+        out(f, "  a╬\\s,erf╬r = ╬u%.2f╬r cm╬/2╬r/m (je Richtung)\n", ((o->asx + o->asy) / 2.0 + G.das1) * 10000.0);
+        legende("a╬\\s,erf╬r", "erforderliche Flächenbew. inkl. vorh. Bew.(je Richtung)");
         out(f, "#END_OF_TEXT\n");
     }
 }
 
 void asbueZeile(const AltListe& s) {
     const DQM_ERGEBNIS_ALT& G = s.G;
-    out(s.f, "  A\316\\sbü,erf\316r = 1.31\316/.\316rQ\316\\r\316r/%s\316\\s\316r/sin(%s) = ", kBeta, kAlpha);
+    out(s.f, "  A╬\\sbü,erf╬r = 1.31╬/.╬rQ╬\\r╬r/%s╬\\s╬r/sin(%s) = ", kBeta, kAlpha);
     if (G.Asbue > G.AsbueDyn)
-        out(s.f, "\316u%.2f\316r cm\316/2\316r\n", G.Asbue * 10000.0);
+        out(s.f, "╬u%.2f╬r cm╬/2╬r\n", G.Asbue * 10000.0);
     else
-        out(s.f, "%.2f cm\316/2\316r\n", G.Asbue * 10000.0);
-    legende("A\316\\sbü,erf\316r", "erforderliche Schubbewehrung");
+        out(s.f, "%.2f cm╬/2╬r\n", G.Asbue * 10000.0);
+    legende("A╬\\sbü,erf╬r", "erforderliche Schubbewehrung");
 }
 
 // Range 3 in the bar-choice run: additional longitudinal bars per direction and the shear
@@ -532,11 +515,11 @@ void schubbewehrungBewWahl(const AltListe& s) {
     FILE* f = s.f;
     out(f, "#END_OF_TEXT\n");
     ZavZeilenVorschub(f, -0.5);
-    _ZavTxtZeile(f, "\316b%s Erhöhung der Längsbewehrung und Schubbewehrung erforderlich\n", kPfeil);
+    _ZavTxtZeile(f, "╬b%s Erhöhung der Längsbewehrung und Schubbewehrung erforderlich\n", kPfeil);
     _ZavTxtZeile(f,
-                 "  %s\316\\G,erf\316r = "
-                 "(%s\316\\%s\316r/(0.45\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\02\316r))"
-                 "\316/2\316r = %.2f%%\n",
+                 "  %s╬\\G,erf╬r = "
+                 "(%s╬\\%s╬r/(0.45╬/.╬r%s╬\\s╬r╬/.╬r%s%s╬\\02╬r))"
+                 "╬/2╬r = %.2f%%\n",
                  kMu, kTau, s.tauIdx, kAlpha, s.kWort.c_str(), kTau, G.muGerf2 * 100.0);
     zusatzZeilen(f, G.dAsx2, G.dAsy2, s.hl);
     ZavZeilenVorschub(f, 0.3);
@@ -544,14 +527,13 @@ void schubbewehrungBewWahl(const AltListe& s) {
     if (RundeDezimal(alpha - 90.0, 1) < 0.0) {
         _ZavTxtZeile(f, " Neigungswinkel für Schubbewehrung:  %s = %.1f°", kAlpha, alpha);
         _ZavTxtZeile(f,
-                     " A\316\\sbü,erf\316r = 1.31\316/.\316rQ\316\\r\316r/%s\316\\s\316r/sin(%s) = %.2f "
-                     "cm\316/2\316r\n",
+                     " A╬\\sbü,erf╬r = 1.31╬/.╬rQ╬\\r╬r/%s╬\\s╬r/sin(%s) = %.2f "
+                     "cm╬/2╬r\n",
                      kBeta, kAlpha, G.Asbue * 10000.0);
     } else {
-        _ZavTxtZeile(f, " A\316\\sbü,erf\316r = 1.31\316/.\316rQ\316\\r\316r/%s\316\\s\316r = %.2f cm\316/2\316r\n",
-                     kBeta, G.Asbue * 10000.0);
+        _ZavTxtZeile(f, " A╬\\sbü,erf╬r = 1.31╬/.╬rQ╬\\r╬r/%s╬\\s╬r = %.2f cm╬/2╬r\n", kBeta, G.Asbue * 10000.0);
     }
-    legende("A\316\\sbü,erf\316r", "erforderliche Schubbewehrung");
+    legende("A╬\\sbü,erf╬r", "erforderliche Schubbewehrung");
     // The bars chosen for the additional longitudinal areas and for the shear reinforcement.
     if (BEWWAHLPOS* pos = Durchstanz().Positionen)
         ZavBEWWAHLPOS_Gewaehlt(f, s.p->StahlAlt.Name.c_str(), 3, pos + DQM_POS_LAENGS_MAX_X);
@@ -566,22 +548,21 @@ void schubbewehrung(AltListe& s) {
     FILE* f = s.f;
     const char* kw = s.kWort.c_str();
     bool offen = true;  // the text block is still open
-    out(f, "  %s\316\\2\316r = 0.45\316/.\316r%s\316\\s\316r\316/.\316r%s\316\\%s\316r\316/1/2\316r = %.3f\n", kKappa,
-        kAlpha, kMu, s.muIdx, G.kappa2);
+    out(f, "  %s╬\\2╬r = 0.45╬/.╬r%s╬\\s╬r╬/.╬r%s╬\\%s╬r╬/1/2╬r = %.3f\n", kKappa, kAlpha, kMu, s.muIdx, G.kappa2);
     tau011Zeile(s);
-    out(f, "  %s\316\\02\316r  = %.2f N/mm\316/2\316r\n", kTau, s.p->BetonAlt.tau02 * 0.001);
+    out(f, "  %s╬\\02╬r  = %.2f N/mm╬/2╬r\n", kTau, s.p->BetonAlt.tau02 * 0.001);
     {
         char sym[60];
-        std::snprintf(sym, sizeof sym, "%s\316\\011\316r, %s\316\\02\316r", kTau, kTau);
+        std::snprintf(sym, sizeof sym, "%s╬\\011╬r, %s╬\\02╬r", kTau, kTau);
         legende(sym, "zul. Werte der Schubspannung Bereich 1 u. 2 (Tab.13)");
     }
     if (G.Verh2 >= 0.999) {
-        out(f, "  %s\316\\%s\316r > %s%s\316\\1\316r\316/.\316r%s\316\\011\316r = %.3f N/mm\316/2\316r\n", kTau,
-            s.tauIdx, kw, kKappa, kTau, G.tau1zul * 0.001);
-        out(f, "  %s\316\\%s\316r < %s\316\\2\316r\316/.\316r%s\316\\02\316r = %.3f N/mm\316/2\316r\n", kTau, s.tauIdx,
-            kKappa, kTau, G.tau2zul * 0.001);
+        out(f, "  %s╬\\%s╬r > %s%s╬\\1╬r╬/.╬r%s╬\\011╬r = %.3f N/mm╬/2╬r\n", kTau, s.tauIdx, kw, kKappa, kTau,
+            G.tau1zul * 0.001);
+        out(f, "  %s╬\\%s╬r < %s╬\\2╬r╬/.╬r%s╬\\02╬r = %.3f N/mm╬/2╬r\n", kTau, s.tauIdx, kKappa, kTau,
+            G.tau2zul * 0.001);
         out(f, "\n");
-        out(f, " \316b%s Schubbewehrung erforderlich\n", kPfeil);
+        out(f, " ╬b%s Schubbewehrung erforderlich\n", kPfeil);
         asbueZeile(s);
         // The bar-choice run chose the shear reinforcement alone when more longitudinal
         // reinforcement could not do (remedy 1 impossible): its bars follow the closed block,
@@ -596,26 +577,26 @@ void schubbewehrung(AltListe& s) {
             }
         }
     } else {
-        out(f, "  %s\316\\%s\316r > %s\316\\2\316r\316/.\316r%s\316\\02\316r = %.3f N/mm\316/2\316r\n", kTau, s.tauIdx,
-            kKappa, kTau, G.tau2zul * 0.001);
+        out(f, "  %s╬\\%s╬r > %s╬\\2╬r╬/.╬r%s╬\\02╬r = %.3f N/mm╬/2╬r\n", kTau, s.tauIdx, kKappa, kTau,
+            G.tau2zul * 0.001);
         if (G.das2 == -1.0) {
             out(f, "\n");
-            out(f, " \316b%s keine Bemessung möglich!\n", kPfeil);
+            out(f, " ╬b%s keine Bemessung möglich!\n", kPfeil);
             s.keineBemessung = true;
         } else if (o->BewWahl) {
             schubbewehrungBewWahl(s);
             offen = false;
         } else {
             out(f, "\n");
-            out(f, " \316b%s Erhöhung der Längsbewehrung\n  \316bund Schubbewehrung erforderlich\n", kPfeil);
+            out(f, " ╬b%s Erhöhung der Längsbewehrung\n  ╬bund Schubbewehrung erforderlich\n", kPfeil);
             out(f,
-                "  %s\316\\G,erf\316r = "
-                "(%s\316\\%s\316r/(0.45\316/.\316r%s\316\\s\316r\316/.\316r%s%s\316\\02\316r))"
-                "\316/2\316r = %.2f%%\n",
+                "  %s╬\\G,erf╬r = "
+                "(%s╬\\%s╬r/(0.45╬/.╬r%s╬\\s╬r╬/.╬r%s%s╬\\02╬r))"
+                "╬/2╬r = %.2f%%\n",
                 kMu, kTau, s.tauIdx, kAlpha, kw, kTau, G.muGerf2 * 100.0);
-            out(f, "  %s a\316\\s,erf\316r = \316u%.2f\316r cm\316/2\316r/m (je Richtung)\n", kPfeil,
+            out(f, "  %s a╬\\s,erf╬r = ╬u%.2f╬r cm╬/2╬r/m (je Richtung)\n", kPfeil,
                 ((o->asx + o->asy) / 2.0 + G.das2) * 10000.0);
-            legende("a\316\\s,erf\316r", "erforderliche Flächenbew. inkl. vorh. Bew.(je Richtung)");
+            legende("a╬\\s,erf╬r", "erforderliche Flächenbew. inkl. vorh. Bew.(je Richtung)");
             asbueZeile(s);
         }
     }
@@ -638,22 +619,22 @@ void mindestbiegebewehrung(const AltListe& s) {
     FILE* f = s.f;
     ZAV_setYPositionCM(f, 1, -0.1);
     out(f, "#SHOWTABLE\n 0 1 0\n Mindestbiegebewehrung\n 0 0 -1 -1\n");
-    out(f, "  %s\316\\x\316r = a\316\\s,x\316r/h\316\\%c\316r =", kMu, s.hl);
+    out(f, "  %s╬\\x╬r = a╬\\s,x╬r/h╬\\%c╬r =", kMu, s.hl);
     if (RundeDezimal(G.mux - 0.005, 7) < 0.0) {
         out(f, " %.2f < %.2f%%", G.mux * 100.0, 0.5);
         out(f,
-            " \316b%s Erhöhung der Bewehrung in x-Richtung:\316r a\316\\s,x,erf\316r = \316u%.2f\316r "
-            "cm\316/2\316r/m\n",
+            " ╬b%s Erhöhung der Bewehrung in x-Richtung:╬r a╬\\s,x,erf╬r = ╬u%.2f╬r "
+            "cm╬/2╬r/m\n",
             kPfeil, G.asxmin * 10000.0);
     } else {
         out(f, " %.2f > %.2f%%\n", G.mux * 100.0, 0.5);
     }
-    out(f, "  %s\316\\y\316r = a\316\\s,y\316r/h\316\\%c\316r =", kMu, s.hl);
+    out(f, "  %s╬\\y╬r = a╬\\s,y╬r/h╬\\%c╬r =", kMu, s.hl);
     if (RundeDezimal(G.muy - 0.005, 7) < 0.0) {
         out(f, " %.2f < %.2f%%", G.muy * 100.0, 0.5);
         out(f,
-            " \316b%s Erhöhung der Bewehrung in y-Richtung:\316r a\316\\s,y,erf\316r = \316u%.2f\316r "
-            "cm\316/2\316r/m\n",
+            " ╬b%s Erhöhung der Bewehrung in y-Richtung:╬r a╬\\s,y,erf╬r = ╬u%.2f╬r "
+            "cm╬/2╬r/m\n",
             kPfeil, G.asymin * 10000.0);
     } else {
         out(f, " %.2f > %.2f%%\n", G.muy * 100.0, 0.5);
@@ -670,20 +651,20 @@ void schwingnachweis(const AltListe& s) {
     ZAV_setYPositionCM(f, 1, -0.1);
     out(f, "#SHOWTABLE\n 0 1 0\n Schwingnachweis\n 0 0 -1 -1\n");
     out(f,
-        "  A\316\\sbü,dyn,erf\316r = 0.75\316/.\316r0.6\316/.\316rN\316\\st,dyn\316r/\243%s\316\\sbü\316r/sin(%s) "
+        "  A╬\\sbü,dyn,erf╬r = 0.75╬/.╬r0.6╬/.╬rN╬\\st,dyn╬r/\xA3%s╬\\sbü╬r/sin(%s) "
         "= ",
         kSigma, kAlpha);
     if (G.Asbue <= G.AsbueDyn)
-        out(f, "\316u%.2f\316r cm\316/2\316r > %.2f cm\316/2\316r\n", G.AsbueDyn * 10000.0, G.Asbue * 10000.0);
+        out(f, "╬u%.2f╬r cm╬/2╬r > %.2f cm╬/2╬r\n", G.AsbueDyn * 10000.0, G.Asbue * 10000.0);
     else
-        out(f, "%.2f cm\316/2\316r < \316u%.2f\316r cm\316/2\316r\n", G.AsbueDyn * 10000.0, G.Asbue * 10000.0);
-    legende("A\316\\sbü,dyn,erf\316r", "erf. Schubbew. zur Einhaltung der zul. Schwingbreite");
+        out(f, "%.2f cm╬/2╬r < ╬u%.2f╬r cm╬/2╬r\n", G.AsbueDyn * 10000.0, G.Asbue * 10000.0);
+    legende("A╬\\sbü,dyn,erf╬r", "erf. Schubbew. zur Einhaltung der zul. Schwingbreite");
     out(f, "#END_OF_TEXT\n");
 }
 
 void anmerkungen(FILE* f) {
     if (ZavListeAnzahl(0) > 0) {
-        _ZavTxtZeile(f, "%s", "\316bAnmerkungen:");
+        _ZavTxtZeile(f, "%s", "╬bAnmerkungen:");
         ZavListe(0, 0, f);
     }
 }
@@ -703,7 +684,7 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
     blockOeffnen(s, rand);
     verstaerkungsFall(s);
     if (kegelOhneNachweis(s)) return;
-    legende("h\316\\m\316r", "mittl. Nutzhöhe");
+    legende("h╬\\m╬r", "mittl. Nutzhöhe");
     if (zwei) rundschnitt(s, true);
     rundschnitt(s, false);
     rundschnitteAbschliessen(s);

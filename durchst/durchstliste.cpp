@@ -123,9 +123,9 @@ namespace {
 void BetaZeilen(const DQM* p, const DQM_OPTION* o) {
     switch (o->BetaMethode) {
     case 1: {
-        SpaltenTextZeile("  \316bBeiwert zur Ber\201cksichtigung\n");
-        SpaltenTextZeile("~  \316bnichtrotationssym. Querkraftvert.\n");
-        SpaltenTextZeile("~  \316b(f\201r unverschiebliche Systeme)\n");
+        SpaltenTextZeile("  ╬bBeiwert zur Berücksichtigung\n");
+        SpaltenTextZeile("~  ╬bnichtrotationssym. Querkraftvert.\n");
+        SpaltenTextZeile("~  ╬b(für unverschiebliche Systeme)\n");
         switch (p->Art[0]) {
         case 2:
             SpaltenTextZeileFS("~  %s = %.2f (Wandende)\n", kBeta, 1.35, 0.0);
@@ -134,19 +134,19 @@ void BetaZeilen(const DQM* p, const DQM_OPTION* o) {
             SpaltenTextZeileFS("~  %s = %.2f (Wandecke)\n", kBeta, 1.20, 0.0);
             break;
         case 4:
-            SpaltenTextZeileFS("~  %s = %.2f (Wandl\201cke)\n", kBeta, 1.35, 0.0);
+            SpaltenTextZeileFS("~  %s = %.2f (Wandlücke)\n", kBeta, 1.35, 0.0);
             break;
         default:
             switch (p->Lage[0]) {
             case 1:
             case 2:
-                SpaltenTextZeileFS("~  %s = %.2f (f\201r Randst\201tze)\n", kBeta, 1.40, 0.0);
+                SpaltenTextZeileFS("~  %s = %.2f (für Randstütze)\n", kBeta, 1.40, 0.0);
                 break;
             case 3:
-                SpaltenTextZeileFS("~  %s = %.2f (f\201r Eckst\201tze)\n", kBeta, 1.50, 0.0);
+                SpaltenTextZeileFS("~  %s = %.2f (für Eckstütze)\n", kBeta, 1.50, 0.0);
                 break;
             default:
-                SpaltenTextZeileFS("~  %s = %.2f (f\201r Innenst\201tze)\n", kBeta, 1.05, 0.0);
+                SpaltenTextZeileFS("~  %s = %.2f (für Innenstütze)\n", kBeta, 1.05, 0.0);
                 break;
             }
         }
@@ -154,14 +154,14 @@ void BetaZeilen(const DQM* p, const DQM_OPTION* o) {
         break;
     }
     case 3:
-        SpaltenTextZeile("  \316bBeiwert zur Ber\201cksichtigung\n");
-        SpaltenTextZeile("~  \316bnichtrotationssym. Querkraftvert.\n");
+        SpaltenTextZeile("  ╬bBeiwert zur Berücksichtigung\n");
+        SpaltenTextZeile("~  ╬bnichtrotationssym. Querkraftvert.\n");
         SpaltenTextZeileFS("~  %s = %.2f", kBeta, o->Beta, 0.0);
         SpaltenTextZeile("~ (benutzerdef.)\n");
         SpaltenTextZeile("\n");
         break;
     case 0:
-        SpaltenTextZeile("  \316brotationssym. Querkraftvert.\n");
+        SpaltenTextZeile("  ╬brotationssym. Querkraftvert.\n");
         SpaltenTextZeileFS("~  %s = %.2f\n", kBeta, 1.00, 0.0);
         SpaltenTextZeile("\n");
         break;
@@ -178,74 +178,72 @@ void ZavDurchstanzEingabe(FILE* list, const DQM* p, const DQM_LAST* l, const DQM
     if (o->SpannweitenDrucken) {
         const int lage = p->Lage[0];
         if (lage == 0 || lage == 1 || lage == 2) {
-            SpaltenTextZeile(lage == 0 ? "  \316bSt\201tzweiten\n" : "  \316bSt\201tzweite\n");
-            if (lage != 2) SpaltenTextZeileF("~  L\316\\y\316r = %.2f m\n", p->Ly[0], 0.0);
-            if (lage != 1) SpaltenTextZeileF("~  L\316\\x\316r = %.2f m\n", p->Lx[0], 0.0);
+            SpaltenTextZeile(lage == 0 ? "  ╬bStützweiten\n" : "  ╬bStützweite\n");
+            if (lage != 2) SpaltenTextZeileF("~  L╬\\y╬r = %.2f m\n", p->Ly[0], 0.0);
+            if (lage != 1) SpaltenTextZeileF("~  L╬\\x╬r = %.2f m\n", p->Lx[0], 0.0);
             SpaltenTextZeile(" \n");
         }
     }
-    SpaltenTextZeile("  \316bBemessungswert der Querkraft\n");
-    SpaltenTextZeileF("~  V\316\\Ed\316r = %.2f kN\n", l->VEd[0], 0.0);
+    SpaltenTextZeile("  ╬bBemessungswert der Querkraft\n");
+    SpaltenTextZeileF("~  V╬\\Ed╬r = %.2f kN\n", l->VEd[0], 0.0);
     if (NichtNull(l->VEddyn[0])) {
-        SpaltenTextZeile("  \316bdynamischer Anteil\n");
-        SpaltenTextZeileF("~  V\316\\Ed,dyn\316r = %.2f kN\n", l->VEddyn[0], 0.0);
+        SpaltenTextZeile("  ╬bdynamischer Anteil\n");
+        SpaltenTextZeileF("~  V╬\\Ed,dyn╬r = %.2f kN\n", l->VEddyn[0], 0.0);
     }
     if (NichtNull(l->MEdx[0]) || NichtNull(l->MEdy[0])) {
         SpaltenTextZeile("\n");
-        SpaltenTextZeile("  \316bMomentenbelastung\n");
-        if (NichtNull(l->MEdx[0])) SpaltenTextZeileF("~  M\316\\Ed,x\316r = %.2f kNm\n", l->MEdx[0], 0.0);
-        if (NichtNull(l->MEdy[0])) SpaltenTextZeileF("~  M\316\\Ed,y\316r = %.2f kNm\n", l->MEdy[0], 0.0);
+        SpaltenTextZeile("  ╬bMomentenbelastung\n");
+        if (NichtNull(l->MEdx[0])) SpaltenTextZeileF("~  M╬\\Ed,x╬r = %.2f kNm\n", l->MEdx[0], 0.0);
+        if (NichtNull(l->MEdy[0])) SpaltenTextZeileF("~  M╬\\Ed,y╬r = %.2f kNm\n", l->MEdy[0], 0.0);
     }
     if (NichtNull(l->pEd)) {
         SpaltenTextZeile("\n");
         if (p->Plattenart == 0) {
-            SpaltenTextZeile("  \316bmittl. Fl\204chenlast\n");
-            SpaltenTextZeileF("~  p\316\\Ed\316r = %.2f kN/m\316/2\316r\n", l->pEd, 0.0);
+            SpaltenTextZeile("  ╬bmittl. Flächenlast\n");
+            SpaltenTextZeileF("~  p╬\\Ed╬r = %.2f kN/m╬/2╬r\n", l->pEd, 0.0);
         } else {
-            SpaltenTextZeile("  \316bmittl. Bodenpressung\n");
-            SpaltenTextZeileFS("~  %s\316\\B,Ed\316r = %.2f kN/m\316/2\316r\n", kSigma, l->pEd, 0.0);
+            SpaltenTextZeile("  ╬bmittl. Bodenpressung\n");
+            SpaltenTextZeileFS("~  %s╬\\B,Ed╬r = %.2f kN/m╬/2╬r\n", kSigma, l->pEd, 0.0);
         }
     }
     if (NichtNull(l->sigmacdx[0]) || NichtNull(l->sigmacdy[0])) {
         SpaltenTextZeile("\n");
-        SpaltenTextZeile("  \316bmittl. L\204ngsspannungen\n");
+        SpaltenTextZeile("  ╬bmittl. Längsspannungen\n");
         if (NichtNull(l->sigmacdx[0]))
-            SpaltenTextZeileFS("~  %s\316\\cd,x\316r = %.4f MN/m\316/2\316r\n", kSigma, l->sigmacdx[0] / 1000.0, 0.0);
+            SpaltenTextZeileFS("~  %s╬\\cd,x╬r = %.4f MN/m╬/2╬r\n", kSigma, l->sigmacdx[0] / 1000.0, 0.0);
         if (NichtNull(l->sigmacdy[0]))
-            SpaltenTextZeileFS("~  %s\316\\cd,y\316r = %.4f MN/m\316/2\316r\n", kSigma, l->sigmacdy[0] / 1000.0, 0.0);
+            SpaltenTextZeileFS("~  %s╬\\cd,y╬r = %.4f MN/m╬/2╬r\n", kSigma, l->sigmacdy[0] / 1000.0, 0.0);
     }
     SpaltenTextZeile("\n");
     BetaZeilen(p, o);
-    SpaltenTextZeile("  \316bvorhandene L\204ngsbewehrung\n");
-    SpaltenTextZeileF("~  a\316\\s,x\316r = %.2f cm\316/2\316r/m\n", o->asx * 1e4, 0.0);
-    SpaltenTextZeileF("~  a\316\\s,y\316r = %.2f cm\316/2\316r/m\n", o->asy * 1e4, 0.0);
+    SpaltenTextZeile("  ╬bvorhandene Längsbewehrung\n");
+    SpaltenTextZeileF("~  a╬\\s,x╬r = %.2f cm╬/2╬r/m\n", o->asx * 1e4, 0.0);
+    SpaltenTextZeileF("~  a╬\\s,y╬r = %.2f cm╬/2╬r/m\n", o->asy * 1e4, 0.0);
     if (withReinforcement) {
         SpaltenTextZeile("\n");
         if (o->BewArt == 0) {
-            SpaltenTextZeile("  \316bAbstand der Bewehrungsreihen\n");
-            SpaltenTextZeileF("~  s\316\\w\316r = %.2f\316/.\316rd\316\\m\316r = %.2f cm\n", o->swFaktor,
-                              o->swFaktor * p->dm * 100.0);
+            SpaltenTextZeile("  ╬bAbstand der Bewehrungsreihen\n");
+            SpaltenTextZeileF("~  s╬\\w╬r = %.2f╬/.╬rd╬\\m╬r = %.2f cm\n", o->swFaktor, o->swFaktor * p->dm * 100.0);
         } else if (o->BewArt == 1) {
-            SpaltenTextZeile("  \316bNeigung der Schr\204gst\204be\n");
-            SpaltenTextZeileFS("~  %s = %.1f\370\n", kAlpha, o->alphaSchraeg, 0.0);
-            SpaltenTextZeile("  \316bBewehrungsbereich\n");
-            SpaltenTextZeileF("~  l\316\\w\316r = %.2f\316/.\316rd\316\\m\316r = %.2f cm\n", o->lwFaktor,
-                              o->lwFaktor * p->dm * 100.0);
+            SpaltenTextZeile("  ╬bNeigung der Schrägstäbe\n");
+            SpaltenTextZeileFS("~  %s = %.1f°\n", kAlpha, o->alphaSchraeg, 0.0);
+            SpaltenTextZeile("  ╬bBewehrungsbereich\n");
+            SpaltenTextZeileF("~  l╬\\w╬r = %.2f╬/.╬rd╬\\m╬r = %.2f cm\n", o->lwFaktor, o->lwFaktor * p->dm * 100.0);
         }
-        SpaltenTextZeile("  \316bStabdurchmesser\n");
-        SpaltenTextZeileF("~  d\316\\s,max\316r = %.0f mm\n", o->dsMax * 1000.0, 0.0);
+        SpaltenTextZeile("  ╬bStabdurchmesser\n");
+        SpaltenTextZeileF("~  d╬\\s,max╬r = %.0f mm\n", o->dsMax * 1000.0, 0.0);
         SpaltenTextZeile("\n");
     }
     if (withFatigue && NichtNull(l->VEddyn[0])) {
-        SpaltenTextZeile("  \316bzul\204ssige Schwingbreite\n");
-        SpaltenTextZeileFS("~  \243%s\316\\sw\316r = %.2f N/mm\316/2\n", kSigma, o->DeltaSigmaSw / 1000.0, 0.0);
+        SpaltenTextZeile("  ╬bzulässige Schwingbreite\n");
+        SpaltenTextZeileFS("~  \xA3%s╬\\sw╬r = %.2f N/mm╬/2\n", kSigma, o->DeltaSigmaSw / 1000.0, 0.0);
     }
     if (o->kQ > 0.001) {
-        SpaltenTextZeile("  \316bLastabtrag \201ber Querkraftbereiche\n");
+        SpaltenTextZeile("  ╬bLastabtrag über Querkraftbereiche\n");
         if (o->kQ > 0.991)
-            SpaltenTextZeile("~  v\316\\Ed,Q\316r = v\316\\Ed,crit\316r\n");
+            SpaltenTextZeile("~  v╬\\Ed,Q╬r = v╬\\Ed,crit╬r\n");
         else
-            SpaltenTextZeileF("~  v\316\\Ed,Q\316r = %.2f\316/.\316rv\316\\Ed,crit\316r\n", o->kQ, 0.0);
+            SpaltenTextZeileF("~  v╬\\Ed,Q╬r = %.2f╬/.╬rv╬\\Ed,crit╬r\n", o->kQ, 0.0);
         SpaltenTextZeile("\n");
     }
 
@@ -327,7 +325,7 @@ int DurchstanzMassstab(const DQM* p, double g) {
         if (passt(p, g, 5.0 / s)) return 0;
     }
     PrintMessage(
-        "Ben\224tigter Ma\341stab f\201r Systemdarstellung  zu klein!\n  -> Geometriedaten \201berpr\201fen und "
+        "Benötigter Maßstab für Systemdarstellung  zu klein!\n  -> Geometriedaten überprüfen und "
         "korrigieren.");
     return 1;
 }
@@ -342,84 +340,84 @@ void ZavDurchstanzEingabeAlt(FILE* list, const DQM* p, const DQM_LAST* l, const 
         ZAV_setYPositionCM(list, 1, -0.5);
     ZavSetLinkerRand(list, 5.6);
     std::fprintf(list, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
-    std::fprintf(list, "  \316b%s\n", p->BetonAlt.Name.c_str());
-    std::fprintf(list, "  \316b%s\n", p->StahlAlt.Name.c_str());
+    std::fprintf(list, "  ╬b%s\n", p->BetonAlt.Name.c_str());
+    std::fprintf(list, "  ╬b%s\n", p->StahlAlt.Name.c_str());
     std::fprintf(list, "#END_OF_TEXT\n");
 
     SpaltenTextLoeschen();
     if (o->SpannweitenDrucken) {
         switch (p->Lage[0]) {
         case 1:
-            SpaltenTextZeile("  \316bSt\201tzweite\n");
-            SpaltenTextZeileF("~  L\316\\y\316r = %.2f m\n", p->Ly[0], 0.0);
+            SpaltenTextZeile("  ╬bStützweite\n");
+            SpaltenTextZeileF("~  L╬\\y╬r = %.2f m\n", p->Ly[0], 0.0);
             SpaltenTextZeile(" \n");
             break;
         case 2:
-            SpaltenTextZeile("  \316bSt\201tzweite\n");
-            SpaltenTextZeileF("~  L\316\\x\316r = %.2f m\n", p->Lx[0], 0.0);
+            SpaltenTextZeile("  ╬bStützweite\n");
+            SpaltenTextZeileF("~  L╬\\x╬r = %.2f m\n", p->Lx[0], 0.0);
             SpaltenTextZeile(" \n");
             break;
         case 3:
         case 4:
-            SpaltenTextZeile("  \316bSt\201tzweiten\n");
-            SpaltenTextZeileF("~  L\316\\y\316r = %.2f m\n", p->Ly[0], 0.0);
-            SpaltenTextZeileF("~  L\316\\x\316r = %.2f m\n", p->Lx[0], 0.0);
+            SpaltenTextZeile("  ╬bStützweiten\n");
+            SpaltenTextZeileF("~  L╬\\y╬r = %.2f m\n", p->Ly[0], 0.0);
+            SpaltenTextZeileF("~  L╬\\x╬r = %.2f m\n", p->Lx[0], 0.0);
             SpaltenTextZeile(" \n");
             break;
         default:
             break;
         }
     }
-    SpaltenTextZeile("  \316bSt\201tzlast\n");
-    SpaltenTextZeileF("~  N\316\\st\316r = %.2f kN\n", l->VEd[0], 0.0);
+    SpaltenTextZeile("  ╬bStützlast\n");
+    SpaltenTextZeileF("~  N╬\\st╬r = %.2f kN\n", l->VEd[0], 0.0);
     SpaltenTextZeile(" \n");
     const bool dynamisch = NichtNull(l->VEddyn[0]);
     if (withShear && dynamisch) {
-        SpaltenTextZeile("  \316bdynamischer Anteil\n");
-        SpaltenTextZeileF("~  N\316\\st,dyn\316r = %.2f kN\n", l->VEddyn[0], 0.0);
+        SpaltenTextZeile("  ╬bdynamischer Anteil\n");
+        SpaltenTextZeileF("~  N╬\\st,dyn╬r = %.2f kN\n", l->VEddyn[0], 0.0);
         SpaltenTextZeile(" \n");
     }
     const bool momente = NichtNull(l->MEdx[0]) || NichtNull(l->MEdy[0]);
     if (momente) {
-        SpaltenTextZeile("  \316bMomentenbelastung\n");
-        if (NichtNull(l->MEdx[0])) SpaltenTextZeileF("~  M\316\\st,x\316r = %.2f kNm\n", l->MEdx[0], 0.0);
-        if (NichtNull(l->MEdy[0])) SpaltenTextZeileF("~  M\316\\st,y\316r = %.2f kNm\n", l->MEdy[0], 0.0);
+        SpaltenTextZeile("  ╬bMomentenbelastung\n");
+        if (NichtNull(l->MEdx[0])) SpaltenTextZeileF("~  M╬\\st,x╬r = %.2f kNm\n", l->MEdx[0], 0.0);
+        if (NichtNull(l->MEdy[0])) SpaltenTextZeileF("~  M╬\\st,y╬r = %.2f kNm\n", l->MEdy[0], 0.0);
         SpaltenTextZeile(" \n");
     }
     if (NichtNull(l->pEd)) {
         if (p->Plattenart == 0) {
-            SpaltenTextZeile("  \316bmittl. Fl\204chenlast\n");
-            SpaltenTextZeileF("~  q = %.2f kN/m\316/2\316r\n", l->pEd, 0.0);
+            SpaltenTextZeile("  ╬bmittl. Flächenlast\n");
+            SpaltenTextZeileF("~  q = %.2f kN/m╬/2╬r\n", l->pEd, 0.0);
         } else {
-            SpaltenTextZeile("  \316bmittl. Bodenpressung\n");
-            SpaltenTextZeileFS("~  %s\316\\B\316r = %.2f kN/m\316/2\316r\n", kSigma, l->pEd, 0.0);
+            SpaltenTextZeile("  ╬bmittl. Bodenpressung\n");
+            SpaltenTextZeileFS("~  %s╬\\B╬r = %.2f kN/m╬/2╬r\n", kSigma, l->pEd, 0.0);
         }
         SpaltenTextZeile(" \n");
     }
     if (NichtNull(l->sigmacdx[0]) || NichtNull(l->sigmacdy[0])) {
-        SpaltenTextZeile("  \316bmittl. L\204ngsspannungen\n");
-        SpaltenTextZeileFS("~  %s\316\\b,Nx\316r = %.4f MN/m\316/2\316r\n", kSigma, l->sigmacdx[0] / 1000.0, 0.0);
-        SpaltenTextZeileFS("~  %s\316\\b,Ny\316r = %.4f MN/m\316/2\316r\n", kSigma, l->sigmacdy[0] / 1000.0, 0.0);
+        SpaltenTextZeile("  ╬bmittl. Längsspannungen\n");
+        SpaltenTextZeileFS("~  %s╬\\b,Nx╬r = %.4f MN/m╬/2╬r\n", kSigma, l->sigmacdx[0] / 1000.0, 0.0);
+        SpaltenTextZeileFS("~  %s╬\\b,Ny╬r = %.4f MN/m╬/2╬r\n", kSigma, l->sigmacdy[0] / 1000.0, 0.0);
         SpaltenTextZeile(" \n");
     }
     if (momente || p->Lage[0] != 0) {
-        SpaltenTextZeile("  \316bErh\224hungsfaktor f\201r\n");
-        SpaltenTextZeile("~  \316bnicht rot.sym. Belastung\n");
-        SpaltenTextZeileFS("~  %s\316\\ex\316r = %.2f\n", "\xD5", o->AltExzFaktor, 0.0);
+        SpaltenTextZeile("  ╬bErhöhungsfaktor für\n");
+        SpaltenTextZeile("~  ╬bnicht rot.sym. Belastung\n");
+        SpaltenTextZeileFS("~  %s╬\\ex╬r = %.2f\n", "\xD5", o->AltExzFaktor, 0.0);
         SpaltenTextZeile(" \n");
     }
-    SpaltenTextZeile("  \316bvorhandene Bewehrung\n");
-    SpaltenTextZeileF("~  a\316\\s,x\316r = %.2f cm\316/2\316r/m\n", o->asx * 1e4, 0.0);
-    SpaltenTextZeileF("~  a\316\\s,y\316r = %.2f cm\316/2\316r/m\n", o->asy * 1e4, 0.0);
+    SpaltenTextZeile("  ╬bvorhandene Bewehrung\n");
+    SpaltenTextZeileF("~  a╬\\s,x╬r = %.2f cm╬/2╬r/m\n", o->asx * 1e4, 0.0);
+    SpaltenTextZeileF("~  a╬\\s,y╬r = %.2f cm╬/2╬r/m\n", o->asy * 1e4, 0.0);
     SpaltenTextZeile(o->AltTau011 ? "~  gestaffelt\n" : "~  nicht gestaffelt\n");
     if (withShear) {
         SpaltenTextZeile(" \n");
-        SpaltenTextZeile("  \316bNeigungswinkel f\201r \n  \316bSchubzulagen\n");
-        SpaltenTextZeileFS("~  %s = %.0f\370\n", kAlpha, o->BewArt == 0 ? 90.0 : o->alphaSchraeg, 0.0);
+        SpaltenTextZeile("  ╬bNeigungswinkel für \n  ╬bSchubzulagen\n");
+        SpaltenTextZeileFS("~  %s = %.0f°\n", kAlpha, o->BewArt == 0 ? 90.0 : o->alphaSchraeg, 0.0);
         if (dynamisch) {
             SpaltenTextZeile(" \n");
-            SpaltenTextZeile("  \316bzul\204ssige Schwingbreite\n");
-            SpaltenTextZeileFS("~  \243%s\316\\sb\201\316r = %.2f N/mm\316/2\n", kSigma, o->DeltaSigmaSw / 1000.0, 0.0);
+            SpaltenTextZeile("  ╬bzulässige Schwingbreite\n");
+            SpaltenTextZeileFS("~  \xA3%s╬\\sbü╬r = %.2f N/mm╬/2\n", kSigma, o->DeltaSigmaSw / 1000.0, 0.0);
         }
     }
 
@@ -440,10 +438,10 @@ std::string DurchstanzStuetzenText(const DQM* p) {
     const int art = p->Art[0];
     switch (art) {
     case 0:
-        text = " Rechteckst\201tze";
+        text = " Rechteckstütze";
         break;
     case 1:
-        text = " Kreisst\201tze";
+        text = " Kreisstütze";
         break;
     case 2:
         text = " Wandende";
@@ -473,7 +471,7 @@ std::string DurchstanzStuetzenText(const DQM* p) {
         default:
             break;
         }
-        if (verstaerkt) text += " mit St\201tzenkopfverst\204rkung";
+        if (verstaerkt) text += " mit Stützenkopfverstärkung";
     }
     if (p->nAussparungen > 0) {
         text += verstaerkt && (art == 0 || art == 1) ? " und" : " mit";
@@ -845,7 +843,7 @@ void kopfSchreiben(FILE* f, int standard, int node, const DQM* p, const char* ve
                  version ? 3 : 1, knoten, NormName(standard != 0, 1, 1));
     std::fprintf(f, "%s\n", DurchstanzStuetzenText(p).c_str());
     if (version) std::fprintf(f, " (%s)\n\n", version);
-    std::fprintf(f, " Ma\341stab 1:%.0f\n", 100.0 / DurchstSystem().s);
+    std::fprintf(f, " Maßstab 1:%.0f\n", 100.0 / DurchstSystem().s);
     std::fprintf(f, " 0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n");
 }
 
@@ -896,12 +894,12 @@ int ZavDurchstanzDaten(FILE* list, int standard, int node, const DQM* p, const D
 int DurchstanzListe(DQM* p, DQM_LAST* l, DQM_OPTION* o, DQM_ERGEBNIS* result) {
     FILE* f = ZavListeOeffnen(gListenPosition.c_str(), gListenTitel.c_str(), 1);
     if (!f) {
-        PrintMessage("Fehler beim \224ffnen des Ergebnisfiles!");
+        PrintMessage("Fehler beim öffnen des Ergebnisfiles!");
         return 1;
     }
     ZavPositionenLoeschen();
     FILE* fehler = ZavTempListeOeffnen(kFehlerListe);
-    if (fehler) std::fprintf(fehler, " \316bFehler im Bemessungsprozess:\n");
+    if (fehler) std::fprintf(fehler, " ╬bFehler im Bemessungsprozess:\n");
     const int rc = DurchstanzBerechnung(p, l, o, result, fehler);
     const int standard = o->Norm == 1 ? 1 : 0;
 

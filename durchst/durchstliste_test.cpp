@@ -138,14 +138,10 @@ struct BetaFall {
 
 TEST_F(EingabeTest, FixedBetaByKindAndPosition) {
     const BetaFall faelle[] = {
-        {0, 0, "  \273 = 1.05 (f\201r Innenst\201tze)\n"},
-        {1, 4, "  \273 = 1.05 (f\201r Innenst\201tze)\n"},
-        {0, 1, "  \273 = 1.40 (f\201r Randst\201tze)\n"},
-        {1, 2, "  \273 = 1.40 (f\201r Randst\201tze)\n"},
-        {0, 3, "  \273 = 1.50 (f\201r Eckst\201tze)\n"},
-        {2, 3, "  \273 = 1.35 (Wandende)\n"},
-        {3, 0, "  \273 = 1.20 (Wandecke)\n"},
-        {4, 1, "  \273 = 1.35 (Wandl\201cke)\n"},
+        {0, 0, "  \xBB = 1.05 (für Innenstütze)\n"}, {1, 4, "  \xBB = 1.05 (für Innenstütze)\n"},
+        {0, 1, "  \xBB = 1.40 (für Randstütze)\n"},  {1, 2, "  \xBB = 1.40 (für Randstütze)\n"},
+        {0, 3, "  \xBB = 1.50 (für Eckstütze)\n"},   {2, 3, "  \xBB = 1.35 (Wandende)\n"},
+        {3, 0, "  \xBB = 1.20 (Wandecke)\n"},        {4, 1, "  \xBB = 1.35 (Wandlücke)\n"},
     };
     o.BetaMethode = 1;
     for (const BetaFall& fall : faelle) {
@@ -158,18 +154,18 @@ TEST_F(EingabeTest, FixedBetaByKindAndPosition) {
 TEST_F(EingabeTest, BetaOfTheOtherMethods) {
     o.BetaMethode = 3;
     o.Beta = 1.23;
-    EXPECT_TRUE(enthaelt(eingabe(), "  \273 = 1.23 (benutzerdef.)\n"));
+    EXPECT_TRUE(enthaelt(eingabe(), "  \xBB = 1.23 (benutzerdef.)\n"));
     o.BetaMethode = 0;
-    EXPECT_TRUE(enthaelt(eingabe(), "  \316brotationssym. Querkraftvert.\n  \273 = 1.00\n"));
+    EXPECT_TRUE(enthaelt(eingabe(), "  ╬brotationssym. Querkraftvert.\n  \xBB = 1.00\n"));
     o.BetaMethode = 2;
-    EXPECT_FALSE(enthaelt(eingabe(), "\273"));
+    EXPECT_FALSE(enthaelt(eingabe(), "\xBB"));
 }
 
 TEST_F(EingabeTest, LoadTransferFactorAtItsLimit) {
     o.kQ = 0.991;
-    EXPECT_TRUE(enthaelt(eingabe(), "  v\316\\Ed,Q\316r = 0.99\316/.\316rv\316\\Ed,crit\316r\n"));
+    EXPECT_TRUE(enthaelt(eingabe(), "  v╬\\Ed,Q╬r = 0.99╬/.╬rv╬\\Ed,crit╬r\n"));
     o.kQ = 0.9911;
-    EXPECT_TRUE(enthaelt(eingabe(), "  v\316\\Ed,Q\316r = v\316\\Ed,crit\316r\n"));
+    EXPECT_TRUE(enthaelt(eingabe(), "  v╬\\Ed,Q╬r = v╬\\Ed,crit╬r\n"));
     o.kQ = 0.001;
     EXPECT_FALSE(enthaelt(eingabe(), "Querkraftbereiche"));
 }
@@ -196,10 +192,10 @@ TEST_F(EingabeTest, FullSummaryWithReinforcementAndFatigue) {
     // Worked by hand: the rows of reinforcement stand 0.75 d = 0.75 x 25 cm = 18.75 cm apart
     // (DIN 1045-1 10.5.5); an interior column takes beta = 1.05; the mean longitudinal stress
     // -1250 kN/m2 is -1.25 MN/m2; the load transfer 0.5 v_Ed,crit as given.
-    EXPECT_TRUE(enthaelt(text, "s\316\\w\316r = 0.75\316/.\316rd\316\\m\316r = 18.75 cm\n"));
-    EXPECT_TRUE(enthaelt(text, "\273 = 1.05 (f\201r Innenst\201tze)\n"));
+    EXPECT_TRUE(enthaelt(text, "s╬\\w╬r = 0.75╬/.╬rd╬\\m╬r = 18.75 cm\n"));
+    EXPECT_TRUE(enthaelt(text, "\xBB = 1.05 (für Innenstütze)\n"));
     EXPECT_TRUE(enthaelt(text, " = -1.2500 MN/m"));
-    EXPECT_TRUE(enthaelt(text, "V\316\\Ed,dyn\316r = 120.00 kN\n"));
+    EXPECT_TRUE(enthaelt(text, "V╬\\Ed,dyn╬r = 120.00 kN\n"));
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/eingabe_din1045_1.zav"));
 }
 
@@ -300,10 +296,10 @@ TEST_F(EingabeAltTest, EdgeColumnWithShearBelowTheDrawing) {
     const std::string text = eingabe(1, 14.0);
     // The given values in the list's units: a_s = 15.0e-4 m2/m is 15.00 cm2/m, the admissible
     // range 80000 kN/m2 is 80.00 N/mm2, the increase factor for the edge column 1.30 as given.
-    EXPECT_TRUE(enthaelt(text, "a\316\\s,x\316r = 15.00 cm\316/2\316r/m\n"));
-    EXPECT_TRUE(enthaelt(text, "a\316\\s,y\316r = 12.00 cm\316/2\316r/m\n"));
-    EXPECT_TRUE(enthaelt(text, " = 80.00 N/mm\316/2"));
-    EXPECT_TRUE(enthaelt(text, "\\ex\316r = 1.30\n"));
+    EXPECT_TRUE(enthaelt(text, "a╬\\s,x╬r = 15.00 cm╬/2╬r/m\n"));
+    EXPECT_TRUE(enthaelt(text, "a╬\\s,y╬r = 12.00 cm╬/2╬r/m\n"));
+    EXPECT_TRUE(enthaelt(text, " = 80.00 N/mm╬/2"));
+    EXPECT_TRUE(enthaelt(text, "\\ex╬r = 1.30\n"));
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/eingabe_alt.zav"));
 }
 
@@ -311,10 +307,10 @@ TEST_F(EingabeAltTest, WithoutShearTheDynamicAndAngleGroupsAreLeftOut) {
     const std::string text = eingabe(0, 10.0);
     EXPECT_FALSE(enthaelt(text, "dynamischer Anteil"));
     EXPECT_FALSE(enthaelt(text, "Neigungswinkel"));
-    EXPECT_FALSE(enthaelt(text, "Erh\224hungsfaktor"));  // interior column without moments
-    EXPECT_TRUE(enthaelt(text, "  N\316\\st\316r = 900.00 kN\n"));
+    EXPECT_FALSE(enthaelt(text, "Erhöhungsfaktor"));  // interior column without moments
+    EXPECT_TRUE(enthaelt(text, "  N╬\\st╬r = 900.00 kN\n"));
     EXPECT_TRUE(enthaelt(text, "  nicht gestaffelt\n"));
-    EXPECT_TRUE(enthaelt(text, "  \316bB 25\n  \316bBSt 500 S\n"));
+    EXPECT_TRUE(enthaelt(text, "  ╬bB 25\n  ╬bBSt 500 S\n"));
 }
 
 }  // namespace
@@ -331,9 +327,9 @@ struct StuetzenFall {
 
 TEST(DurchstanzStuetzenText, NamesKindPositionStrengtheningAndOpenings) {
     const StuetzenFall faelle[] = {
-        {0, 1, 0, 2, " Rechteckst\201tze im Randbereich mit 2 Aussparungen"},
-        {1, 0, 1, 1, " Kreisst\201tze im Innenbereich mit St\201tzenkopfverst\204rkung und Aussparung"},
-        {0, 4, 0, 0, " Rechteckst\201tze im Bereich einer einspringenden Ecke"},
+        {0, 1, 0, 2, " Rechteckstütze im Randbereich mit 2 Aussparungen"},
+        {1, 0, 1, 1, " Kreisstütze im Innenbereich mit Stützenkopfverstärkung und Aussparung"},
+        {0, 4, 0, 0, " Rechteckstütze im Bereich einer einspringenden Ecke"},
         {2, 0, 0, 0, " Wandende"},
         {3, 3, 0, 1, " Wandecke mit Aussparung"},
     };
@@ -527,7 +523,7 @@ TEST_F(KopfTest, HeadingNamesNodePlateAndStandard) {
         const std::string text = writtenBy([&](FILE* f) { rc = ZavDurchstanzKopf(f, 1, fall.knoten, &p, &breite); });
         EXPECT_EQ(rc, 0);
         EXPECT_TRUE(
-            enthaelt(text, std::string(fall.zeile) + norm + "\n Rechteckst\201tze im Innenbereich\n Ma\341stab 1:50\n"))
+            enthaelt(text, std::string(fall.zeile) + norm + "\n Rechteckstütze im Innenbereich\n Maßstab 1:50\n"))
             << text.substr(0, 300);
         EXPECT_NEAR(breite, 11.8, 1e-9);
     }
@@ -581,7 +577,7 @@ TEST_F(ListeTest, WritesHeadingSummaryAndCheck) {
     EXPECT_EQ(DurchstanzListe(&p, &l, &o, r.get()), 0);
     const std::string text = liste();
     EXPECT_TRUE(enthaelt(text, "Durchstanznachweis Bodenplatte"));
-    EXPECT_TRUE(enthaelt(text, "  V\316\\Ed\316r = 800.00 kN\n"));
+    EXPECT_TRUE(enthaelt(text, "  V╬\\Ed╬r = 800.00 kN\n"));
     EXPECT_TRUE(enthaelt(text, "#SHOWGRAFIC"));
     EXPECT_FALSE(enthaelt(text, "Fehler im Bemessungsprozess"));
     EXPECT_FALSE(std::filesystem::exists(dir.file("BT01_DS.ERR")));
@@ -596,7 +592,7 @@ TEST_F(ListeTest, RefusedCheckCopiesItsErrorLines) {
     auto r = std::make_unique<DQM_ERGEBNIS>();
     EXPECT_EQ(DurchstanzListe(&p, &l, &o, r.get()), 2);
     const std::string text = liste();
-    EXPECT_TRUE(enthaelt(text, " \316bFehler im Bemessungsprozess:\n"));
+    EXPECT_TRUE(enthaelt(text, " ╬bFehler im Bemessungsprozess:\n"));
     EXPECT_TRUE(enthaelt(text, ">>> Berechnung nach alter Norm"));
     EXPECT_TRUE(enthaelt(text, "Durchstanznachweis Bodenplatte"));
     EXPECT_FALSE(std::filesystem::exists(dir.file("BT01_DS.ERR")));

@@ -394,27 +394,27 @@ void ZavMindestlaengsbewehrung(FILE* f, int plateKind, int position, const DQM_M
     const char* eta = "\xC1";
     const int lit = ZavLiteraturNr(DurchstDIN1045_1Zitat());
     std::fprintf(f, "#SHOWTABLE\n 0 1 1\n");
-    std::fprintf(f, " \316bMindestlängsbewehrung zur Sicherstellung der Querkrafttragfähigkeit\n");
+    std::fprintf(f, " ╬bMindestlängsbewehrung zur Sicherstellung der Querkrafttragfähigkeit\n");
     std::fprintf(f, " (entsprechend [%d] Tabelle 14)\n", lit);
     std::fprintf(f, " 1 1 -1 -1 3\n 8.5 34.5 54.5\n");
     if (plateKind == 0)
         std::fprintf(f,
-                     "   Zug     Richtung   %s     m\316\\Ed,min\316r   a\316\\so,min\316r   a\316\\su,min\316r "
+                     "   Zug     Richtung   %s     m╬\\Ed,min╬r   a╬\\so,min╬r   a╬\\su,min╬r "
                      "anzusetzende Breite\n",
                      eta);
     else
         std::fprintf(f,
-                     "   Zug     Richtung   %s     m\316\\Ed,min\316r   a\316\\su,min\316r   a\316\\so,min\316r "
+                     "   Zug     Richtung   %s     m╬\\Ed,min╬r   a╬\\su,min╬r   a╬\\so,min╬r "
                      "anzusetzende Breite\n",
                      eta);
-    std::fprintf(f, " \316b Seite \316r                     kNm/m     cm\316/2\316r/m     cm\316/2\316r/m       m\n");
+    std::fprintf(f, " ╬b Seite ╬r                     kNm/m     cm╬/2╬r/m     cm╬/2╬r/m       m\n");
     auto zelle = [](double v) { return ZavZahlOderStriche(v * 10000.0, 8, 2); };
     // eta / m: 0 x top, 1 y top, 2 x bottom, 3 y bottom; areas: first/second x top = 0/2,
     // y top = 1/3, x bottom = 4/6, y bottom = 5/7.
     std::fprintf(f, "  oben        x    %6.3f  %7.2f  %s  %s  %s\n", m->eta[0], m->mEdMin[0], zelle(m->As[0]).c_str(),
                  zelle(m->As[2]).c_str(), m->BreiteText[0].c_str());
     if (position != 0) {
-        std::fprintf(f, " \316_             y    %6.3f  %7.2f  %s  %s  %s            \n", m->eta[1], m->mEdMin[1],
+        std::fprintf(f, " ╬_             y    %6.3f  %7.2f  %s  %s  %s            \n", m->eta[1], m->mEdMin[1],
                      zelle(m->As[1]).c_str(), zelle(m->As[3]).c_str(), m->BreiteText[1].c_str());
         std::fprintf(f, "  unten       x    %6.3f  %7.2f  %s  %s  %s\n", m->eta[2], m->mEdMin[2],
                      zelle(m->As[4]).c_str(), zelle(m->As[6]).c_str(), m->BreiteText[0].c_str());
@@ -429,7 +429,7 @@ void ZavMindestlaengsbewehrung(FILE* f, int plateKind, int position, const DQM_M
     std::snprintf(txt, sizeof txt, "Momentenbeiwert nach [%d] Tab. 14", lit);
     ZavLegendeEintrag(eta, "%s", txt);
     char sym[40];
-    std::snprintf(sym, sizeof sym, "m\316\\Ed,min\316r = %s\316/.\316rV\316\\Ed\316r", eta);
+    std::snprintf(sym, sizeof sym, "m╬\\Ed,min╬r = %s╬/.╬rV╬\\Ed╬r", eta);
     ZavLegendeEintrag(sym, "%s", "Mindestbemessungsmoment");
     ZavSetLinkerRand(f, zustand().ListenRand);
     ZAV_setFlags(f, 896);
@@ -442,67 +442,64 @@ void ZavZwischenbereiche(FILE* f, int slot) {
     if (!s.benutzt) return;
     const bool details = zs.BemessungErfolgt != 0;
     const char *eta = "\xC1", *rho = "\xCB", *sig = "\xCC", *kap = "\xD5", *th = "\xCA", *pfeil = "\x88";
-    _ZavTxtZeile(f, "\316bQuerkraftnachweis für die Zwischenbereiche nach [%d], Bild 38",
+    _ZavTxtZeile(f, "╬bQuerkraftnachweis für die Zwischenbereiche nach [%d], Bild 38",
                  ZavLiteraturNr(DurchstDIN1045_1Zitat()));
     const bool inY = slot == 1 || slot == 3;
     _ZavTxtZeile(f, "%s",
-                 inY ? "\316bparallel zur x-Achse (zugehörige Längsbewehrung in y-Richtung)"
-                     : "\316bparallel zur y-Achse (zugehörige Längsbewehrung in x-Richtung)");
+                 inY ? "╬bparallel zur x-Achse (zugehörige Längsbewehrung in y-Richtung)"
+                     : "╬bparallel zur y-Achse (zugehörige Längsbewehrung in x-Richtung)");
     const char* r = inY ? "y" : "x";
-    if (details) _ZavTxtZeile(f, "v\316\\Ed,Q\316r = %.2f\316/.\316rv\316\\Ed,crit\316r = %.2f kN/m", s.kQ, s.vEdQ);
-    char etaText[40] = "", faktor[40] = "\316/.\316r0.75", sigText[40] = "";
+    if (details) _ZavTxtZeile(f, "v╬\\Ed,Q╬r = %.2f╬/.╬rv╬\\Ed,crit╬r = %.2f kN/m", s.kQ, s.vEdQ);
+    char etaText[40] = "", faktor[40] = "╬/.╬r0.75", sigText[40] = "";
     if (RundeDezimal(std::fabs(s.eta1 - 1.0), 3) != 0.0) {
-        std::snprintf(etaText, sizeof etaText, "\316/.\316r%s\316\\1\316r", eta);
-        std::snprintf(faktor, sizeof faktor, "\316/.\316r0.75\316/.\316r%s\316\\1\316r", eta);
+        std::snprintf(etaText, sizeof etaText, "╬/.╬r%s╬\\1╬r", eta);
+        std::snprintf(faktor, sizeof faktor, "╬/.╬r0.75╬/.╬r%s╬\\1╬r", eta);
     }
     if (RundeDezimal(std::fabs(s.sigmacd), 3) != 0.0)
-        std::snprintf(sigText, sizeof sigText, "-0.12\316/.\316r%s\316\\cd\316r", sig);
-    _ZavTxtZeile(f, "%s\316\\l\316r = a\316\\s,%s\316r/d\316\\m\316r = %.5f", rho, r, s.rhoL);
+        std::snprintf(sigText, sizeof sigText, "-0.12╬/.╬r%s╬\\cd╬r", sig);
+    _ZavTxtZeile(f, "%s╬\\l╬r = a╬\\s,%s╬r/d╬\\m╬r = %.5f", rho, r, s.rhoL);
     // The constant of the resistance is that of the edition the design used.
-    const char* c = Durchstanz().Ausgabe2008 ? "0.15/\300\316\\c\316r" : "0.10";
-    _ZavTxtZeile(
-        f,
-        "v\316\\Rd,ct\316r = [%s\316/.\316r%s%s\316r\316/.\316r(100\316/.\316r%s\316\\l\316r\316/.\316rf\316\\ck\316r)"
-        "\316/1/3\316r%s]\316/.\316rd\316\\m\316r = %.2f kN/m",
-        c, kap, etaText, rho, sigText, s.vRdct);
+    const char* c = Durchstanz().Ausgabe2008 ? "0.15/\xC0╬\\c╬r" : "0.10";
+    _ZavTxtZeile(f,
+                 "v╬\\Rd,ct╬r = [%s╬/.╬r%s%s╬r╬/.╬r(100╬/.╬r%s╬\\l╬r╬/.╬rf╬\\ck╬r)"
+                 "╬/1/3╬r%s]╬/.╬rd╬\\m╬r = %.2f kN/m",
+                 c, kap, etaText, rho, sigText, s.vRdct);
     if (details) {
-        _ZavTxtZeile(f, "c\316\\nom\316r \367 h-d\316\\m\316r-0.5 = %.1f cm", s.cnom * 100.0);
-        _ZavTxtZeile(f, "z = min{ 0.9\316/.\316rd, d\316\\m\316r-2\316/.\316rc\316\\nom\316r } = %.1f cm", s.z * 100.0);
-        _ZavTxtZeile(f, "%s\316\\gewählt\316r = %.1f\370", th, s.theta);
-        _ZavTxtZeile(f, "v\316\\Rd,max\316r = (z%s\316/.\316rf\316\\cd\316r)/(cot %s + tan %s) = %.2f kN/m", faktor, th,
-                     th, s.vRdmax);
+        _ZavTxtZeile(f, "c╬\\nom╬r \xF7 h-d╬\\m╬r-0.5 = %.1f cm", s.cnom * 100.0);
+        _ZavTxtZeile(f, "z = min{ 0.9╬/.╬rd, d╬\\m╬r-2╬/.╬rc╬\\nom╬r } = %.1f cm", s.z * 100.0);
+        _ZavTxtZeile(f, "%s╬\\gewählt╬r = %.1f°", th, s.theta);
+        _ZavTxtZeile(f, "v╬\\Rd,max╬r = (z%s╬/.╬rf╬\\cd╬r)/(cot %s + tan %s) = %.2f kN/m", faktor, th, th, s.vRdmax);
     }
     ZavZeilenVorschub(f, 0.3);
     if (RundeDezimal(s.vEdQ - s.vRdct, 3) <= 0.0) {
-        _ZavTxtZeile(
-            f,
-            "\316bv\316\\Ed\316r\316b %c v\316\\Rd,ct\316r\316b  %s \316_keine\316r\316b zusätzliche Bewehrung "
-            "erforderlich\316r",
-            ZavVergleichZeichen(s.vEdQ, s.vRdct, 3), pfeil);
+        _ZavTxtZeile(f,
+                     "╬bv╬\\Ed╬r╬b %c v╬\\Rd,ct╬r╬b  %s ╬_keine╬r╬b zusätzliche Bewehrung "
+                     "erforderlich╬r",
+                     ZavVergleichZeichen(s.vEdQ, s.vRdct, 3), pfeil);
     } else if (RundeDezimal(s.vEdQ - s.vRdmax, 3) <= 0.0) {
         _ZavTxtZeile(f,
-                     "\316bv\316\\Rd,ct\316r\316b < v\316\\Ed\316r\316b %c v\316\\Rd,max\316r\316b  %s "
-                     "\316_zusätzliche\316r\316b Bewehrung erforderlich\316r",
+                     "╬bv╬\\Rd,ct╬r╬b < v╬\\Ed╬r╬b %c v╬\\Rd,max╬r╬b  %s "
+                     "╬_zusätzliche╬r╬b Bewehrung erforderlich╬r",
                      ZavVergleichZeichen(s.vEdQ, s.vRdmax, 3), pfeil);
         if (RundeDezimal(s.dAs, 6) > 0.0) {
             ZavZeilenVorschub(f, 0.3);
-            _ZavTxtZeile(f, "%s\316\\l,%s,erf\316r = %.5f", rho, r, s.dm > 0.0 ? s.asErf / s.dm : 0.0);
+            _ZavTxtZeile(f, "%s╬\\l,%s,erf╬r = %.5f", rho, r, s.dm > 0.0 ? s.asErf / s.dm : 0.0);
             _ZavTxtZeile(f,
-                         "a\316\\s,%s,erf\316r = %s\316\\l,%s,erf\316r\316/.\316rb\316/.\316rh = \316u%.2f\316r "
-                         "cm\316/2\316r/m",
+                         "a╬\\s,%s,erf╬r = %s╬\\l,%s,erf╬r╬/.╬rb╬/.╬rh = ╬u%.2f╬r "
+                         "cm╬/2╬r/m",
                          r, rho, r, s.asErf * 10000.0);
         }
         if (RundeDezimal(s.aswErf, 6) > 0.0) {
             ZavZeilenVorschub(f, 0.3);
             _ZavTxtZeile(f,
-                         "a\316\\sw,erf\316r = V\316\\Ed\316r/(f\316\\yd\316r\316/.\316rz\316/.\316rcot %s) = "
-                         "\316u%.2f\316r cm\316/2\316r/m\316/2",
+                         "a╬\\sw,erf╬r = V╬\\Ed╬r/(f╬\\yd╬r╬/.╬rz╬/.╬rcot %s) = "
+                         "╬u%.2f╬r cm╬/2╬r/m╬/2",
                          th, s.aswErf * 10000.0);
         }
     } else {
         _ZavTxtZeile(f,
-                     "\316bv\316\\Rd,max\316r\316b < v\316\\Ed\316r\316b  %s \316_Querkrafttragfähigkeit "
-                     "überschritten\316r",
+                     "╬bv╬\\Rd,max╬r╬b < v╬\\Ed╬r╬b  %s ╬_Querkrafttragfähigkeit "
+                     "überschritten╬r",
                      pfeil);
     }
     ZavZeilenVorschub(f, 0.5);
