@@ -130,9 +130,9 @@ class SetzungNeigung : public SetzungTest, public ::testing::WithParamInterface<
 // d_s = 200 m, n = 200 kN/m and m = 20 kNm/m (DIN 4019-1, tilt of a rigid strip):
 //   tan α = f_y·m/(b²·E_m); at z/b = 100 the strip's coefficient is that of the half-space,
 //   f_y = 16/π = 5.09: tan α = 5.09·20/(4·10000) = 0.0025450, α = 0.14582°.
-// The tilt is listed with three significant digits, 0.146° (one decimal showed 0.1°), and it is
-// judged as listed: against 0.12° it is exceeded (the former judgement in radians to three
-// decimals let 0.00254 - 0.00209 = 0.0005 rad pass).
+// The tilt is listed with three significant digits, 0.146° (one decimal showed 0.1°), the
+// admissible tilt as it was given (0.2°, 0.12°), and the tilt is judged as listed: against 0.12° it is exceeded (the
+// former judgement in radians to three decimals let 0.00254 - 0.00209 = 0.0005 rad pass).
 TEST_P(SetzungNeigung, TiltIsListedAndJudgedWithThreeSignificantDigits) {
     const NeigungFall& c = GetParam();
     constexpr double kGrad = 3.14159265358979323846 / 180.0;
@@ -159,8 +159,8 @@ TEST_P(SetzungNeigung, TiltIsListedAndJudgedWithThreeSignificantDigits) {
 }
 
 const NeigungFall kNeigungFaelle[] = {
-    {"WithinTheLimit", 0.2, "= 0.146\370 < 0.200\370", true},
-    {"AboveTheLimit", 0.12, "= \316b0.146\370 > 0.120\370", false},
+    {"WithinTheLimit", 0.2, "= 0.146\370 < 0.2\370", true},
+    {"AboveTheLimit", 0.12, "= \316b0.146\370 > 0.12\370", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Streifen, SetzungNeigung, ::testing::ValuesIn(kNeigungFaelle),

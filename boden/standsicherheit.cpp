@@ -620,17 +620,16 @@ double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     const double bx = streifen ? 1.0 : z.a;
     const double by = z.b;
     const std::string N0 = mitK(z.N0);
+    // One line each: values set under each other with blanks part in a proportional font.
     if (streifen) {
-        _ZavTxtZeile(liste, "Schnittgr\224\341en im Schwerpunkt der Fundamentsohle: %s = %.2f kN/m", N0.c_str(), D);
-        _ZavTxtZeile(liste, "                                                 %s = %.2f kNm/m", mitK(z.M0).c_str(),
-                     q.Mx);
+        _ZavTxtZeile(liste, "Schnittgr\224\341en im Schwerpunkt der Fundamentsohle: %s = %.2f kN/m, %s = %.2f kNm/m",
+                     N0.c_str(), D, mitK(z.M0).c_str(), q.Mx);
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in der Sohlfuge");
     } else {
-        _ZavTxtZeile(liste, "Schnittgr\224\341en im Schwerpunkt der Fundamentsohle: %s   = %.2f kN", N0.c_str(), D);
-        _ZavTxtZeile(liste, "                                                 %s = %.2f kNm", mitK(z.M0x).c_str(),
-                     q.Mx);
-        _ZavTxtZeile(liste, "                                                 %s = %.2f kNm", mitK(z.M0y).c_str(),
-                     q.My);
+        _ZavTxtZeile(liste,
+                     "Schnittgr\224\341en im Schwerpunkt der Fundamentsohle: %s = %.2f kN, %s = %.2f kNm, %s = %.2f "
+                     "kNm",
+                     N0.c_str(), D, mitK(z.M0x).c_str(), q.Mx, mitK(z.M0y).c_str(), q.My);
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
     }
     ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
@@ -651,8 +650,8 @@ double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     if (streifen) {
         _ZavTxtZeile(liste, "Exzentrizit\204t der Resultierenden: e = %.2f m", ey);
     } else {
-        _ZavTxtZeile(liste, "Exzentrizit\204t der Resultierenden: e\316\\x\316r = %.2f m", ex);
-        _ZavTxtZeile(liste, "                                  e\316\\y\316r = %.2f m", ey);
+        _ZavTxtZeile(liste, "Exzentrizit\204t der Resultierenden: e\316\\x\316r = %.2f m, e\316\\y\316r = %.2f m", ex,
+                     ey);
     }
     ZavZeilenVorschub(liste, 0.3);
     const bool ok = RundeDezimal(r - 1.0 / 6.0, 2) <= 0.0;
@@ -1167,6 +1166,17 @@ struct Regelfall {
                          teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/b'."
                               : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = %s/b'.",
                          kSigma, N0.c_str());
+        } else if (z.Form == STAND_KREIS) {
+            _ZavTxtZeile(liste,
+                         "Zur Ber\201cksichtigung von Lastexzentrizit\204ten wird die Ersatzfl\204che A' nach [%d] "
+                         "ermittelt,",
+                         ZavLiteraturNr("DIN 4017: Baugrund, Berechnung des Grundbruchwiderstandes von "
+                                        "Fl\204chengr\201ndungen, M\204rz 2006"));
+            _ZavTxtZeile(liste, "die Tabellen gelten f\201r das fl\204chengleiche Quadrat  a' = b' = A'^0.5.");
+            _ZavTxtZeile(liste,
+                         teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/A'."
+                              : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = %s/A'.",
+                         kSigma, N0.c_str());
         } else {
             _ZavTxtZeile(
                 liste,
@@ -1275,10 +1285,14 @@ struct Regelfall {
             w.Ha[k] = 0.0;
             w.Hb[k] = q.Hy;
         } else if (z.Form == STAND_KREIS) {
-            double rr = 0.0;
-            flaeche = BPFlaecheKreis_cal(w.N[k], q.Mx, q.My, z.r, &rr);
-            w.a[k] = -1.0;
-            w.b[k] = rr;
+            // The effective area of DIN 4017 about the resultant (the circle's overlap with its
+            // mirror, centres 2e apart), as the bearing check takes it; the tables are read at the
+            // side of the square of that area, and the pressure is taken on it.
+            const double e = std::fabs(w.N[k]) < kEps ? 1e100 : std::hypot(q.Mx, q.My) / std::fabs(w.N[k]);
+            double A = 0.0, bl = 0.0, al = 0.0;
+            StandKreisErsatzflaeche(z.r, e, &A, &bl, &al);
+            flaeche = A;
+            w.a[k] = w.b[k] = std::sqrt(std::max(A, 0.0));
             w.Ha[k] = 0.0;
             w.Hb[k] = std::sqrt(q.Hx * q.Hx + q.Hy * q.Hy);
         } else {
@@ -1380,6 +1394,9 @@ struct Regelfall {
                 w.zul[k] = w.f[k] * w.tab[k];
             }
             if (w.zul[k] < 0.0) {
+                // The table does not apply: no table value, no factor.
+                if (tabelle) w.tab[k] = w.f[k] = ZAV_NICHT_ERMITTELT;
+                ZavLegendeEintrag("n.e.", "nicht ermittelt");
                 w.zul[k] = ZAV_NICHT_ERMITTELT;
                 etaZiel[i] = ZAV_NICHT_ERMITTELT;
                 w.my[k] = 0.0;
