@@ -476,7 +476,7 @@ struct Gleitnachweis {
             }
         }
         if (partiell) {
-            GleitSpalte(&sp[c++], "R\316\\t,k\316r", "kN", 8, 2, &w->Rtk, st);
+            GleitSpalte(&sp[c++], "R\316\\t,k\316r", streifen ? "kN/m" : "kN", 8, 2, &w->Rtk, st);
             GleitSpalte(&sp[c++], ZavFormat("%s\316\\Gl\316r", kGamma), "-", 5, 2, gGl.data(), -1);
             GleitSpalte(&sp[c++], ZavFormat("%s\316\\Ep\316r", kGamma), "-", 5, 2, gEp.data(), -1);
             if (streifen) {
