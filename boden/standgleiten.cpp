@@ -537,6 +537,12 @@ struct Gleitnachweis {
     }
 
     void UrteilOhneErsatzbreite() const {
+        // Without compression in the base there is no effective width because the footing lifts off.
+        const GLEITEN_WERTE& w = Gz().werte[static_cast<std::size_t>(ex.nullLK)];
+        if (StandHebtAb(w.N0)) {
+            StandAbhebenUrteil(liste, ex.nullLK + std::max(z.ErstesLK, 1), fehlerListe);
+            return;
+        }
         _ZavTxtZeile(liste, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", ex.nullLK + 1);
         ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
         ZavListeZeile(fehlerListe, "Nachweis gegen Gleiten konnte nicht gef\201hrt werden.");

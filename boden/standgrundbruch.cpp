@@ -255,6 +255,15 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
             w.Hb = (a1 > b1) ? H2 : H1;
         }
 
+        // A collective that pulls the footing up has no effective width: it lifts off.
+        if (!(RundeDezimal(w.b, 2) > 0.0) && !(RundeDezimal(w.Nd, 2) > 0.0)) {
+            w.HebtAb = true;
+            w.r = 0.0;
+            w.mu = ZAV_NICHT_ERMITTELT;
+            w.R = w.Rzul = 0.0;
+            if (g.hebtAbLK < 0) g.hebtAbLK = k;
+            continue;
+        }
         if (!(RundeDezimal(w.b, 2) > 0.0)) {
             w.r = 0.0;
             w.mu = 999.99;
