@@ -421,6 +421,18 @@ TEST_F(StandTest, PermanentLoadKern) {
     }
 }
 
+// The loads and the eccentricities under permanent load stand on one line each, not under each
+// other aligned with blanks (which part in a proportional font): a 2 m square, N = 100 kN,
+// M_x = 30 kNm, M_y = 20 kNm: e_x = 20/100 = 0.20 m, e_y = 30/100 = 0.30 m.
+TEST_F(StandTest, PermanentLoadKernListsEachQuantityOnOneLine) {
+    STAND s = rechteck(2, 2);
+    const STAND_LAST l = last(100, 0, 0, 30, 20);
+    const std::string text = liste([&](std::FILE* fl) { StandAusmitteStaendig(fl, 2, &s, l, nullptr, kFehlerListe); });
+    EXPECT_NE(text.find("e\316\\x\316r = 0.20 m, e\316\\y\316r = 0.30 m"), std::string::npos) << text;
+    EXPECT_NE(text.find("= 100.00 kN, M"), std::string::npos) << text;
+    EXPECT_EQ(text.find("      "), std::string::npos) << text;
+}
+
 TEST_F(StandTest, TotalLoadKern) {
     STAND s = rechteck(2, 2);
     // (e_x/b_x)^2 + (e_y/b_y)^2 = 0.12 for the second collective; 0.02 for the first.
