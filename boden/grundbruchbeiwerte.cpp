@@ -26,6 +26,58 @@ double GrundbruchBeiwert(double phi, int spalte) {
     return TabInterpolSpalten(&GrundbruchBeiwertTabelle[0][0], GRUNDBRUCH_TABELLE_ZEILEN, 4, phi, 0, spalte, 1);
 }
 
+double GrundbruchBeiwert2006(double phi, int spalte) {
+    if (!(phi > 0.00001)) return spalte == GRUNDBRUCH_NC ? std::numbers::pi + 2.0 : spalte == GRUNDBRUCH_ND ? 1.0 : 0.0;
+    const double t = std::tan(phi * kGrad);
+    const double k = std::tan((45.0 + phi / 2.0) * kGrad);
+    const double Nd = k * k * std::exp(std::numbers::pi * t);
+    if (spalte == GRUNDBRUCH_ND) return Nd;
+    if (spalte == GRUNDBRUCH_NB) return (Nd - 1.0) * t;
+    return (Nd - 1.0) / t;
+}
+
+double GrundbruchNeigungsexponent(double a, double b, double omega) {
+    double ma = 1.0, mb = 2.0;
+    if (std::fabs(a) >= 0.00001 && b > 0.0) {
+        const double q = a / b;
+        ma = (2.0 + q) / (1.0 + q);
+        mb = (2.0 + 1.0 / q) / (1.0 + 1.0 / q);
+    }
+    const double c = std::cos(omega * kGrad), s = std::sin(omega * kGrad);
+    return ma * c * c + mb * s * s;
+}
+
+int GrundbruchLastneigung2006(double* iD, double* iB, double* iC, double phi, double c, double H, double V, double A,
+                              double m) {
+    *iD = *iB = *iC = 0.0;
+    if (std::fabs(phi) < 0.00001 && c > 0.00001) {
+        *iD = 1.0;
+        const double h = (A > 0.0) ? H / (A * c) : 1e100;
+        if (h > 1.0) return 2;
+        *iC = 0.5 + 0.5 * std::sqrt(1.0 - h);
+        return 0;
+    }
+    if (phi <= 0.00001) return 1;
+    double g;
+    if (c > 0.00001)
+        g = V + A * c / std::tan(phi * kGrad);
+    else if (std::fabs(c) < 0.00001)
+        g = V;
+    else
+        return 1;
+    // Nothing carries the horizontal load without a vertical one.
+    if (!(g > 0.0)) return 1;
+    const double basis = 1.0 - H / g;
+    if (!(basis > 0.0)) return GRUNDBRUCH_ZU_GENEIGT;
+    *iD = std::pow(basis, m);
+    *iB = std::pow(basis, m + 1.0);
+    if (c > 0.00001) {
+        const double Nd = GrundbruchBeiwert2006(phi, GRUNDBRUCH_ND);
+        *iC = (*iD * Nd - 1.0) / (Nd - 1.0);
+    }
+    return 0;
+}
+
 void _GrundbruchFormbeiwerte(double* nuC, double* nuD, double* nuB, double a, double b, double phi, double Nd) {
     if (std::fabs(a) < 0.00001) {
         *nuC = *nuD = *nuB = 1.0;
@@ -53,15 +105,18 @@ int _GrundbruchLastneigung(double* iD, double* iB, double* iC, double phi, doubl
     if (c > 0.00001) {
         const double g = V + A * c / std::tan(phi * kGrad);
         if (!(g > 0.0)) return 1;
+        // Beyond H = g the cube turns negative: the load is too inclined to be carried.
+        if (!(1.0 - H / g > 0.0)) return GRUNDBRUCH_ZU_GENEIGT;
         *iD = std::pow(1.0 - 0.7 * H / g, 3);
         *iB = std::pow(1.0 - H / g, 3);
         const double Nd = GrundbruchBeiwert(phi, GRUNDBRUCH_ND);
-        *iC = *iD + (1.0 - *iD) / (1.0 - Nd);
+        *iC = std::max(*iD + (1.0 - *iD) / (1.0 - Nd), 0.0);
         return 0;
     }
     if (std::fabs(c) < 0.00001) {
         // Without a vertical load there is nothing to carry the horizontal one.
         if (!(V > 0.0)) return 1;
+        if (!(1.0 - H / V > 0.0)) return GRUNDBRUCH_ZU_GENEIGT;
         *iD = std::pow(1.0 - 0.7 * H / V, 3);
         *iB = std::pow(1.0 - H / V, 3);
         return 0;

@@ -18,12 +18,33 @@ constexpr int GRUNDBRUCH_ND = 2;
 constexpr int GRUNDBRUCH_NB = 3;
 double GrundbruchBeiwert(double phi, int spalte);
 
+// The bearing-capacity factors of DIN 4017 (2006) in closed form: N_d0 = tan²(45° + phi/2)·
+// e^(pi·tan phi), N_b0 = (N_d0 - 1)·tan phi, N_c0 = (N_d0 - 1)/tan phi (pi + 2 at phi = 0).
+// Columns as above.
+double GrundbruchBeiwert2006(double phi, int spalte);
+
 // Shape factors; a' the longer, b' the shorter effective side, a' = 0 a strip.
 void _GrundbruchFormbeiwerte(double* nuC, double* nuD, double* nuB, double a, double b, double phi, double Nd);
 
 // Load-inclination factors for a horizontal load H across b' (H and V as magnitudes).  0 computed;
-// 1 no usable shear strength; 2 phi = 0 and H above A'·c (then i_d = 1, the others 0).
+// 1 no usable shear strength; 2 phi = 0 and H above A'·c (then i_d = 1, the others 0);
+// GRUNDBRUCH_ZU_GENEIGT the load is inclined beyond what the formulas cover (H at or above
+// V + A'·c·cot phi): every factor is 0, the base carries nothing.  A factor is never negative.
+constexpr int GRUNDBRUCH_ZU_GENEIGT = 3;
 int _GrundbruchLastneigung(double* iD, double* iB, double* iC, double phi, double c, double H, double V, double A);
+
+// Load-inclination factors of DIN 4017 (2006), Tab. 3, with the exponent m of the shape and the
+// direction of the load (GrundbruchNeigungsexponent): i_d = (1 - H/(V + A'·c·cot phi))^m,
+// i_b = (...)^(m+1), i_c = (i_d·N_d0 - 1)/(N_d0 - 1); at phi = 0 i_c = 0.5 + 0.5·sqrt(1 - H/(A'·c))
+// and i_d = 1.  Return codes as _GrundbruchLastneigung.
+int GrundbruchLastneigung2006(double* iD, double* iB, double* iC, double phi, double c, double H, double V, double A,
+                              double m);
+
+// The exponent m of the inclination factors (DIN 4017 (2006)): m = m_a·cos²omega + m_b·sin²omega
+// with m_a = (2 + a'/b')/(1 + a'/b'), m_b = (2 + b'/a')/(1 + b'/a'); omega the angle between the
+// horizontal load and the side a' in degrees (90: across b').  a' = 0 marks a strip (m_a = 1,
+// m_b = 2).
+double GrundbruchNeigungsexponent(double a, double b, double omega);
 
 // Load-inclination factors for a horizontal load along a' with the side ratio q = a'/b'.  Updates
 // the three factors and returns 0 when they can be computed; otherwise leaves them as they are and

@@ -113,3 +113,84 @@ TEST(GrundbruchBeiwerte, MeanFrictionAngleOnlyWithinFiveDegrees) {
     // The mean is the thickness-weighted one over the body: 0.5 m at 32.5, the rest at 30.
     EXPECT_NEAR(phiM, (0.5 * 32.5 + (ds - 0.5) * 30.0) / ds, 0.02);
 }
+
+// The bearing-capacity factors of DIN 4017 (2006) in closed form at three friction angles:
+//   N_d0 = tan²(45° + phi/2)·e^(pi·tan phi), N_b0 = (N_d0 - 1)·tan phi, N_c0 = (N_d0 - 1)/tan phi.
+//   phi = 20°:   tan 55° ² = 2.03961, e^(pi·0.363970) = 3.13756: N_d0 = 6.3994,
+//                N_b0 = 5.3994·0.363970 = 1.9652, N_c0 = 5.3994/0.363970 = 14.8347;
+//   phi = 32.5°: tan 61.25° ² = 3.32245, e^(pi·0.637070) = 7.39952: N_d0 = 24.5845,
+//                N_b0 = 23.5845·0.637070 = 15.0250, N_c0 = 37.0203
+//                (the 1979 table, interpolated as before, gave 25.00 and 15.00);
+//   phi = 40°:   tan 65° ² = 4.59891, e^(pi·0.839100) = 13.95879: N_d0 = 64.1952,
+//                N_b0 = 63.1952·0.839100 = 53.0271, N_c0 = 75.3131.
+//   phi = 0:     N_c0 = pi + 2 = 5.1416, N_d0 = 1, N_b0 = 0.
+TEST(GrundbruchBeiwerte, ClosedFormsOf2006AtThreeFrictionAngles) {
+    struct Fall {
+        double phi, Nd, Nb, Nc;
+    } faelle[] = {
+        {20.0, 6.3994, 1.9652, 14.8347},
+        {32.5, 24.5845, 15.0250, 37.0203},
+        {40.0, 64.1952, 53.0271, 75.3131},
+        {0.0, 1.0, 0.0, 5.1416},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_NEAR(GrundbruchBeiwert2006(f.phi, GRUNDBRUCH_ND), f.Nd, 5e-4) << f.phi;
+        EXPECT_NEAR(GrundbruchBeiwert2006(f.phi, GRUNDBRUCH_NB), f.Nb, 5e-4) << f.phi;
+        EXPECT_NEAR(GrundbruchBeiwert2006(f.phi, GRUNDBRUCH_NC), f.Nc, 5e-4) << f.phi;
+    }
+}
+
+// The exponent m of DIN 4017 (2006), Tab. 3: a' = 3 m, b' = 2 m (a'/b' = 1.5):
+//   m_a = (2 + 1.5)/(1 + 1.5) = 1.4 (load along a'), m_b = (2 + 2/3)/(1 + 2/3) = 1.6 (across b');
+//   at omega = 45° m = 1.4·0.5 + 1.6·0.5 = 1.5; a strip across its width m = 2.
+TEST(GrundbruchBeiwerte, InclinationExponentOfTheShape) {
+    EXPECT_NEAR(GrundbruchNeigungsexponent(3.0, 2.0, 0.0), 1.4, 1e-12);
+    EXPECT_NEAR(GrundbruchNeigungsexponent(3.0, 2.0, 90.0), 1.6, 1e-12);
+    EXPECT_NEAR(GrundbruchNeigungsexponent(3.0, 2.0, 45.0), 1.5, 1e-12);
+    EXPECT_NEAR(GrundbruchNeigungsexponent(0.0, 2.0, 90.0), 2.0, 1e-12);
+}
+
+// Inclination factors of DIN 4017 (2006), Tab. 3, worked by hand:
+//   phi = 30°, c = 0, H/V = 25/100, m = 1.6: i_d = 0.75^1.6 = 0.63110, i_b = 0.75^2.6 = 0.47332
+//     (the 1979 formulas gave (1 - 0.7·0.25)³ = 0.56152 and 0.75³ = 0.42188);
+//   the same load on a strip, m = 2: i_d = 0.5625, i_b = 0.421875;
+//   phi = 30°, c = 10, A' = 6 m², V = 100, H = 25: V + A'·c·cot 30° = 100 + 103.923 = 203.923,
+//     1 - 25/203.923 = 0.877405, i_d = 0.877405^1.6 = 0.81119, i_b = 0.877405^2.6 = 0.71174,
+//     i_c = (i_d·N_d0 - 1)/(N_d0 - 1) = (0.81119·18.4011 - 1)/17.4011 = 0.80033;
+//   phi = 0, c = 20, A' = 4 m², H = 40: i_d = 1, i_c = 0.5 + 0.5·sqrt(1 - 0.5) = 0.85355.
+TEST(GrundbruchBeiwerte, InclinationAfterTable3Of2006) {
+    struct Fall {
+        double phi, c, H, V, A, m;
+        double iD, iB, iC;
+    } faelle[] = {
+        {30.0, 0.0, 25.0, 100.0, 6.0, 1.6, 0.63110, 0.47332, 0.0},
+        {30.0, 0.0, 25.0, 100.0, 2.0, 2.0, 0.5625, 0.421875, 0.0},
+        {30.0, 10.0, 25.0, 100.0, 6.0, 1.6, 0.81119, 0.71174, 0.80033},
+        {0.0, 20.0, 40.0, 0.0, 4.0, 1.6, 1.0, 0.0, 0.85355},
+    };
+    for (const Fall& f : faelle) {
+        double d = -9, b = -9, c = -9;
+        EXPECT_EQ(GrundbruchLastneigung2006(&d, &b, &c, f.phi, f.c, f.H, f.V, f.A, f.m), 0) << f.phi << " " << f.c;
+        EXPECT_NEAR(d, f.iD, 5e-5) << f.phi << " " << f.c;
+        EXPECT_NEAR(b, f.iB, 5e-5) << f.phi << " " << f.c;
+        EXPECT_NEAR(c, f.iC, 5e-5) << f.phi << " " << f.c;
+    }
+}
+
+// A horizontal load at or above V (c = 0) leaves 1 - H/V <= 0: the 1979 cube was negative
+// ((1 - 1.2)³ = -0.008) and the 2006 power is not defined.  Neither edition gives a negative factor:
+// every factor is 0 and the code says the load is too inclined.
+TEST(GrundbruchBeiwerte, AnInclinationFactorIsNeverNegative) {
+    for (double H : {100.0, 120.0}) {
+        double d = -9, b = -9, c = -9;
+        EXPECT_EQ(_GrundbruchLastneigung(&d, &b, &c, 30.0, 0.0, H, 100.0, 4.0), GRUNDBRUCH_ZU_GENEIGT) << H;
+        EXPECT_EQ(d, 0.0);
+        EXPECT_EQ(b, 0.0);
+        EXPECT_EQ(c, 0.0);
+        d = b = c = -9;
+        EXPECT_EQ(GrundbruchLastneigung2006(&d, &b, &c, 30.0, 0.0, H, 100.0, 4.0, 1.6), GRUNDBRUCH_ZU_GENEIGT) << H;
+        EXPECT_EQ(d, 0.0);
+        EXPECT_EQ(b, 0.0);
+        EXPECT_EQ(c, 0.0);
+    }
+}

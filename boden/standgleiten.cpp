@@ -476,7 +476,7 @@ struct Gleitnachweis {
             }
         }
         if (partiell) {
-            GleitSpalte(&sp[c++], "R\316\\t,k\316r", "kN", 8, 2, &w->Rtk, st);
+            GleitSpalte(&sp[c++], "R\316\\t,k\316r", streifen ? "kN/m" : "kN", 8, 2, &w->Rtk, st);
             GleitSpalte(&sp[c++], ZavFormat("%s\316\\Gl\316r", kGamma), "-", 5, 2, gGl.data(), -1);
             GleitSpalte(&sp[c++], ZavFormat("%s\316\\Ep\316r", kGamma), "-", 5, 2, gEp.data(), -1);
             if (streifen) {
@@ -537,6 +537,12 @@ struct Gleitnachweis {
     }
 
     void UrteilOhneErsatzbreite() const {
+        // Without compression in the base there is no effective width because the footing lifts off.
+        const GLEITEN_WERTE& w = Gz().werte[static_cast<std::size_t>(ex.nullLK)];
+        if (StandHebtAb(w.N0)) {
+            StandAbhebenUrteil(liste, ex.nullLK + std::max(z.ErstesLK, 1), fehlerListe);
+            return;
+        }
         _ZavTxtZeile(liste, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", ex.nullLK + 1);
         ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
         ZavListeZeile(fehlerListe, "Nachweis gegen Gleiten konnte nicht gef\201hrt werden.");

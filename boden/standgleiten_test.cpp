@@ -225,3 +225,36 @@ TEST_F(GleitenTest, GlobalListOfAnInclinedStrip) {
     EXPECT_TRUE(talp::test::matchesGolden(talp::test::readFile(dir.file("s.zav")),
                                           "boden/testdata/gleiten_streifen_global.zav"));
 }
+
+// A strip is computed per metre: every force column of its sliding tables is in kN/m, the
+// characteristic resistance R_t,k among them (it was listed in kN).
+TEST_F(GleitenTest, StripTablesGiveEveryForcePerMetre) {
+    STAND s = Fundament(STAND_STREIFEN, 1.0, 2.0);
+    s.t = 1.0;
+    STAND_LAST l;
+    l.N = 200.0;
+    l.Hy = 40.0;
+    talp::test::TempDir dir;
+    std::FILE* f = std::fopen(dir.file("s.zav").c_str(), "w+b");
+    ASSERT_TRUE(f);
+    Rechne(&s, {l}, 15.0, 1, f);
+    std::fclose(f);
+    const std::string text = talp::test::readFile(dir.file("s.zav"));
+    int tabellen = 0;
+    for (std::size_t p = text.find("#SHOWTABLE"); p != std::string::npos; p = text.find("#SHOWTABLE", p + 1)) {
+        // The head line and under it the units, each behind the table writer's "\316r".
+        std::size_t kopf = p;
+        for (int i = 0; i < 4; ++i) kopf = text.find('\n', kopf) + 1;
+        const std::size_t einheiten = text.find('\n', kopf) + 1;
+        const std::string zeile = text.substr(einheiten, text.find('\n', einheiten) - einheiten);
+        if (text.substr(kopf, einheiten - kopf).find("R\316\\t,k") == std::string::npos) continue;
+        ++tabellen;
+        std::size_t q = 0;
+        while ((q = zeile.find("\316r", q)) != std::string::npos) {
+            q += 2;
+            const std::string einheit = zeile.substr(q, zeile.find(' ', q) - q);
+            EXPECT_NE(einheit, "kN") << zeile;
+        }
+    }
+    EXPECT_GE(tabellen, 1) << text;
+}

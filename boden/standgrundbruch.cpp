@@ -27,7 +27,8 @@ using namespace zavsymbol;
 struct Zustand {
     std::vector<GRUNDBRUCH_WERTE> werte;
     std::vector<double> gammaGr;
-    int nullLK = -1;  // collective with a zero effective width (the last one)
+    int nullLK = -1;    // collective with a zero effective width (the last one)
+    int hebtAbLK = -1;  // first collective whose design normal force lifts the footing off
     // Whether a failure body met layers whose friction angles differ from their mean by more than
     // 5 degrees, so that the smallest of them was taken.
     bool kleinsterReibungswinkel = false;
@@ -48,12 +49,17 @@ struct Beiwerte {
     double NC = 0, ND = 0, NB = 0, nuC = 1, nuD = 1, nuB = 1, dD = 1, dC = 1, xi = 1;
 };
 
+// The partial-factor concept takes the factors of DIN 4017 (2006) (closed forms, inclination
+// after its Tab. 3), the global concept those of the 1979 edition its list cites.
+bool Ausgabe2006() { return StandZustand().Konzept == 1; }
+
 Beiwerte Faktoren(double a, double b, double phiM, double g1, double p1, double c1, double g2, double c2, double beta,
                   bool tiefe) {
     Beiwerte f;
-    f.NC = GrundbruchBeiwert(phiM, GRUNDBRUCH_NC);
-    f.ND = GrundbruchBeiwert(phiM, GRUNDBRUCH_ND);
-    f.NB = GrundbruchBeiwert(phiM, GRUNDBRUCH_NB);
+    const auto N = Ausgabe2006() ? GrundbruchBeiwert2006 : GrundbruchBeiwert;
+    f.NC = N(phiM, GRUNDBRUCH_NC);
+    f.ND = N(phiM, GRUNDBRUCH_ND);
+    f.NB = N(phiM, GRUNDBRUCH_NB);
     _GrundbruchFormbeiwerte(&f.nuC, &f.nuD, &f.nuB, a, b, phiM, f.ND);
     if (tiefe) StandTiefenfaktor(&f.dD, &f.dC, b, g1, p1, c1, g2, phiM, c2);
     f.xi = GrundbruchSohlneigung(beta, phiM);
@@ -101,18 +107,36 @@ double Widerstand(double A, double b, double t, double g1, double g2, double c2,
     return A * (g1 * t * f.ND * f.nuD * iD * f.dD + c2 * f.NC * f.nuC * iC * f.dC + g2 * b * f.NB * f.nuB * iB) * xi;
 }
 
+// The inclination factors of a load H across b' (parallel: along a' with the side ratio q) of
+// the edition the concept cites; m the exponent of DIN 4017 (2006) for the shape and direction.
+// `zuGeneigt` is set when the load is too inclined to be carried (the factors are then 0).
+void Neigung(double* iD, double* iB, double* iC, double phi, double c, double H, double V, double A, bool parallel,
+             double q, double m, bool* zuGeneigt) {
+    int rc;
+    if (Ausgabe2006()) {
+        rc = GrundbruchLastneigung2006(iD, iB, iC, phi, c, H, V, A, m);
+    } else if (parallel) {
+        double d = 0, b = 0, cc = 0;
+        rc = _GrundbruchLastneigung(&d, &b, &cc, phi, c, H, V, A);
+        if (rc != GRUNDBRUCH_ZU_GENEIGT) GrundbruchLastneigungParallel(iD, iB, iC, phi, c, H, V, A, q);
+    } else {
+        rc = _GrundbruchLastneigung(iD, iB, iC, phi, c, H, V, A);
+    }
+    if (rc == GRUNDBRUCH_ZU_GENEIGT) {
+        *iD = *iB = *iC = 0.0;
+        if (zuGeneigt) *zuGeneigt = true;
+    }
+}
+
 // The inclination iteration of the reference quantity "Last": the loads are scaled to the failure
 // state until the safety settles.  A failure load of 0 (nothing carries) ends it at once.
 double Iteration(double etaP, double Nk, double H, double A, double b, double t, double g1, double g2, double c2,
-                 double phiM, const Beiwerte& f, bool parallel, double q, double* iD, double* iB, double* iC) {
+                 double phiM, const Beiwerte& f, bool parallel, double q, double m, double* iD, double* iB, double* iC,
+                 bool* zuGeneigt) {
     double eta = etaP;
     *iD = *iB = *iC = 0.0;
     for (int k = 0; k < 1000; ++k) {
-        if (parallel) {
-            GrundbruchLastneigungParallel(iD, iB, iC, phiM, c2, std::fabs(eta * H), std::fabs(eta * Nk), A, q);
-        } else {
-            _GrundbruchLastneigung(iD, iB, iC, phiM, c2, std::fabs(eta * H), std::fabs(eta * Nk), A);
-        }
+        Neigung(iD, iB, iC, phiM, c2, std::fabs(eta * H), std::fabs(eta * Nk), A, parallel, q, m, zuGeneigt);
         const double R = Widerstand(A, b, t, g1, g2, c2, f, *iD, *iB, *iC, parallel ? 1.0 : f.xi);
         if (R == 0.0 || Nk == 0.0) return R;
         const double etaNeu = R / Nk;
@@ -165,6 +189,7 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
     Zustand& g = Gz();
     g.werte.assign(static_cast<std::size_t>(std::max(n, 0)), GRUNDBRUCH_WERTE{});
     g.nullLK = -1;
+    g.hebtAbLK = -1;
     g.kleinsterReibungswinkel = false;
     g.gammaGr.assign(gammaGr, gammaGr + std::max(n, 0));
     const double t = z.t;
@@ -230,6 +255,15 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
             w.Hb = (a1 > b1) ? H2 : H1;
         }
 
+        // A collective that pulls the footing up has no effective width: it lifts off.
+        if (!(RundeDezimal(w.b, 2) > 0.0) && !(RundeDezimal(w.Nd, 2) > 0.0)) {
+            w.HebtAb = true;
+            w.r = 0.0;
+            w.mu = ZAV_NICHT_ERMITTELT;
+            w.R = w.Rzul = 0.0;
+            if (g.hebtAbLK < 0) g.hebtAbLK = k;
+            continue;
+        }
         if (!(RundeDezimal(w.b, 2) > 0.0)) {
             w.r = 0.0;
             w.mu = 999.99;
@@ -256,7 +290,11 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
         double g2 = Mittel(ds, t, z.Profil.Gamma), c2 = Mittel(ds, t, z.Profil.c);
         Beiwerte fb = Faktoren(ap, bp, phiM, w.g1, w.p1, w.c1, g2, c2, betaEff, tiefe);
         double iD, iB, iC;
-        const double Rb = Iteration(etaP, w.Nk, w.Hb, A, bp, t, w.g1, g2, c2, phiM, fb, false, 0.0, &iD, &iB, &iC);
+        // The exponents of DIN 4017 (2006) for a load across b' and along a'.
+        const double mB = GrundbruchNeigungsexponent(ap, bp, 90.0), mA = GrundbruchNeigungsexponent(ap, bp, 0.0);
+        bool zuB = false, zuA = false, zuSB = false, zuSA = false;
+        const double Rb =
+            Iteration(etaP, w.Nk, w.Hb, A, bp, t, w.g1, g2, c2, phiM, fb, false, 0.0, mB, &iD, &iB, &iC, &zuB);
         double Ra = 1e100, aD = 0, aB = 0, aC = 0, dsA = ds, phiA = phiM, g2A = g2, c2A = c2;
         Beiwerte fa = fb;
         if (langs) {
@@ -265,7 +303,8 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
             c2A = Mittel(dsA, t, z.Profil.c);
             fa = Faktoren(ap, bp, phiA, w.g1, w.p1, w.c1, g2A, c2A, 0.0, tiefe);
             fa.xi = 1.0;
-            Ra = Iteration(etaP, w.Nk, w.Ha, A, bp, t, w.g1, g2A, c2A, phiA, fa, true, rho / bp, &aD, &aB, &aC);
+            Ra = Iteration(etaP, w.Nk, w.Ha, A, bp, t, w.g1, g2A, c2A, phiA, fa, true, rho / bp, mA, &aD, &aB, &aC,
+                           &zuA);
         }
         const bool richtungA = Rb > Ra;
         const double RLast = std::min(Ra, Rb);
@@ -281,7 +320,7 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
         const double c2Sc = Mittel(dsS, t, z.Profil.c) / etaC;
         Beiwerte fs = Faktoren(ap, bp, phiSc, w.g1, p1c, c1c, g2S, c2Sc, betaEff, tiefe);
         double sD, sB, sC;
-        _GrundbruchLastneigung(&sD, &sB, &sC, phiSc, c2Sc, std::fabs(w.Hb), std::fabs(w.Nk), A);
+        Neigung(&sD, &sB, &sC, phiSc, c2Sc, std::fabs(w.Hb), std::fabs(w.Nk), A, false, 0.0, mB, &zuSB);
         const double RbS = Widerstand(A, bp, t, w.g1, g2S, c2Sc, fs, sD, sB, sC, fs.xi);
         double RaS = 1e100, tD = 0, tB = 0, tC = 0, dsSA = dsS, phiSAc = phiSc, g2SA = g2S, c2SAc = c2Sc;
         Beiwerte fsa = fs;
@@ -293,7 +332,7 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
             c2SAc = Mittel(dsSA, t, z.Profil.c) / etaC;
             fsa = Faktoren(ap, bp, phiSAc, w.g1, p1c, c1c, g2SA, c2SAc, 0.0, tiefe);
             fsa.xi = 1.0;
-            _GrundbruchLastneigung(&tD, &tB, &tC, phiSAc, c2SAc, std::fabs(w.Ha), std::fabs(w.Nk), A);
+            Neigung(&tD, &tB, &tC, phiSAc, c2SAc, std::fabs(w.Ha), std::fabs(w.Nk), A, false, 0.0, mA, &zuSA);
             RaS = Widerstand(A, bp, t, w.g1, g2SA, c2SAc, fsa, tD, tB, tC, 1.0);
         }
         const bool richtungAS = RaS <= RbS;
@@ -321,22 +360,28 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
                                            richtungAS ? c2SAc : c2Sc, richtungAS ? tD : sD, richtungAS ? tB : sB,
                                            richtungAS ? tC : sC, ZAV_LEER, etaR, etaC, RS, RzulS});
         }
-        if (w.Nd >= 0.0) {
-            w.r = (w.Nd > 0.0) ? w.Rzul / w.Nd : 1e100;
+        w.ZuGeneigt = last ? (richtungA ? zuA : zuB) : (richtungAS ? zuSA : zuSB);
+        if (RundeDezimal(w.Nd, 2) > 0.0) {
+            w.r = w.Rzul / w.Nd;
             w.mu = (w.r <= 0.001) ? 999.99 : 1.0 / w.r;
+            rMin = std::min(rMin, w.r);
+            if (w.mu > muMax) {
+                muMax = w.mu;
+                z.MassgebendLK = k;
+            }
         } else {
-            w.r = 99.0;
-            w.mu = 0.0;
-        }
-        rMin = std::min(rMin, w.r);
-        if (w.mu > muMax) {
-            muMax = w.mu;
-            z.MassgebendLK = k;
+            // Without a compressive design force in the base the footing lifts off: there is no
+            // utilisation to give, and the check fails.
+            w.HebtAb = true;
+            w.r = 0.0;
+            w.mu = ZAV_NICHT_ERMITTELT;
+            if (g.hebtAbLK < 0) g.hebtAbLK = k;
         }
         if (!(RundeDezimal(w.c1, 3) > 0.0)) w.c1 = ZAV_LEER;
         if (!(RundeDezimal(w.c2, 3) > 0.0)) w.c2 = w.NC = w.nuC = w.iC = ZAV_LEER;
         MsgFortschritt_Step(1);
     }
+    if (g.hebtAbLK >= 0) z.MassgebendLK = g.hebtAbLK;
     if (g.nullLK >= 0) z.MassgebendLK = g.nullLK;
 
     Liste(liste, L, o, n, fehlerListe, rMin, muMax);
@@ -611,6 +656,18 @@ void GrundbruchListe::Bruchlast() const {
 }
 
 void GrundbruchListe::Urteil(double rMin, double muMax) const {
+    // A collective whose design normal force is not positive lifts the footing off: the check
+    // fails whatever the others give.
+    if (g.hebtAbLK >= 0) {
+        _ZavTxtZeile(liste, "\316bIm Lastkollektiv %d hebt das Fundament ab (%s\316b \363 0)!",
+                     g.hebtAbLK + std::max(z.ErstesLK, 1), Nv.c_str());
+        ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Das Fundament hebt ab", kPfeil).c_str(), 0);
+        ZavLegendeEintrag("n.e.", "nicht ermittelt");
+        ZavListeZeile(fehlerListe, "%s",
+                      partiell ? "Das Fundament hebt ab: Bemessungswert der Normalkraft in der Sohlfuge N_d \363 0 "
+                                 "(Grundbruch)."
+                               : "Das Fundament hebt ab: Normalkraft in der Sohlfuge V \363 0 (Grundbruch).");
+    }
     if (g.nullLK >= 0) {
         _ZavTxtZeile(liste, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", g.nullLK + 1);
         ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
@@ -619,6 +676,18 @@ void GrundbruchListe::Urteil(double rMin, double muMax) const {
                                : "Nachweis gegen Grundbruch konnte nicht gef\201hrt werden.");
         return;
     }
+    // A load too inclined to be carried says why the resistance is 0.
+    for (int i = 0; i < n; ++i)
+        if (w[i].ZuGeneigt && !w[i].HebtAb) {
+            _ZavTxtZeile(liste,
+                         "\316bIm Lastkollektiv %d ist die Last zu stark geneigt (H \362 V + "
+                         "A'\316/.\316rc\316/.\316rcot %s): Lastneigungsbeiwerte 0, kein Grundbruchwiderstand!",
+                         i + std::max(z.ErstesLK, 1), kPhi);
+            break;
+        }
+    // The other collectives are judged as well where one fails; a passed verdict beside a
+    // footing that lifts off would contradict it.
+    if (g.hebtAbLK >= 0 && RundeDezimal(rMin - 1.0, 2) >= 0.0) return;
     const bool ok = RundeDezimal(rMin - 1.0, 2) >= 0.0;
     const char* pre = ok ? "" : "\316b";
     std::string wert;

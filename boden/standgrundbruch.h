@@ -35,6 +35,11 @@ struct GRUNDBRUCH_WERTE {
     double NC = 1e100, ND = 1e100, NB = 1e100, nuC = 1e100, nuD = 1e100, nuB = 1e100;
     double iC = 1e100, iD = 1e100, iB = 1e100, dT = 1e100, xi = 1e100;
     double R = 1e100, Rzul = 1e100, r = 1e100, mu = 1e100;
+    // The design normal force in the base is not positive: the footing lifts off (mu not
+    // determined, the check fails).
+    bool HebtAb = false;
+    // The load is too inclined for the inclination factors (they are 0, so is the resistance).
+    bool ZuGeneigt = false;
 };
 const GRUNDBRUCH_WERTE* GrundbruchWerte(int* n);
 

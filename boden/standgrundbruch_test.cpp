@@ -136,6 +136,9 @@ TEST_F(GrundbruchTest, ChosenReferenceQuantityFillsItsFields) {
     }
 }
 
+// Collective 1 pulls the strip up (N_d = G - 200 = 38 - 200 < 0): the footing lifts off, which
+// fails the check with a line of its own and a line in the summary; collective 2 has no
+// effective width.
 TEST_F(GrundbruchTest, NegativeDesignLoadAndZeroWidth) {
     STAND s = Fundament(STAND_STREIFEN, 1.0, 2.0);
     STAND_LAST zug, rand;
@@ -154,13 +157,18 @@ TEST_F(GrundbruchTest, NegativeDesignLoadAndZeroWidth) {
     EXPECT_EQ(MsgFortschritt_CounterText(1), "1 von 2");  // the zero-width collective is not counted
     int n = 0;
     const GRUNDBRUCH_WERTE* w = GrundbruchWerte(&n);
-    EXPECT_EQ(r[0], 99.0);
-    EXPECT_EQ(w[0].mu, 0.0);
+    EXPECT_TRUE(w[0].HebtAb);
+    EXPECT_EQ(r[0], 0.0);
+    EXPECT_EQ(w[0].mu, ZAV_NICHT_ERMITTELT);
     EXPECT_EQ(r[1], 0.0);
     EXPECT_EQ(w[1].mu, 999.99);
     EXPECT_EQ(StandMassgebendesLK(), 1);
-    EXPECT_EQ(ZavListeAnzahl(1), 1);
+    ASSERT_EQ(ZavListeAnzahl(1), 2);
+    EXPECT_EQ(std::string(ZavListeEintrag(1, 0)).rfind("Das Fundament hebt ab", 0), 0u);
     const std::string text = talp::test::readFile(dir.file("g.zav"));
+    EXPECT_NE(text.find("Im Lastkollektiv 1 hebt das Fundament ab"), std::string::npos);
+    EXPECT_NE(text.find("\x88 Das Fundament hebt ab"), std::string::npos);
+    EXPECT_EQ(text.find("ausreichend"), std::string::npos);
     EXPECT_NE(text.find("Lastkollektiv 2 wird Null!"), std::string::npos);
 }
 
@@ -248,7 +256,10 @@ TEST_F(GrundbruchTest, GlobalListBlockOfAStrip) {
                                           "boden/testdata/grundbruch_streifen_global.zav"));
 }
 
-// A largest utilisation of 1.004 still passes (r_min - 1 rounds to 0.00), 1.006 fails.
+// A largest utilisation of 1.004 still passes (r_min - 1 rounds to 0.00), 1.006 fails.  The 2 m
+// square of CentricSquareFooting with the factors of DIN 4017 (2006) at phi = 30:
+//   N_d0 = tan²(60°)·e^(pi·tan 30°) = 3·6.13371 = 18.4011, N_b0 = (N_d0 - 1)·tan 30° = 10.0465,
+//   R_n,k = 4·(19·1·18.4011·1.5 + 19·2·10.0465·0.7) = 4·(524.43 + 267.24) = 3166.68 kN.
 TEST_F(GrundbruchTest, UtilisationIsJudgedAfterRounding) {
     for (const auto& [mu, fehler] : {std::pair{1.004, 0}, std::pair{1.006, 1}}) {
         ResetStandZustand();
@@ -257,7 +268,7 @@ TEST_F(GrundbruchTest, UtilisationIsJudgedAfterRounding) {
         s.Konzept = 1;
         StandSetFundament(&s, 0, 1);
         STAND_LAST l;
-        l.N = mu * 3116.0 / 1.4 - StandZustand().G;
+        l.N = mu * 3166.68 / 1.4 - StandZustand().G;
         talp::test::TempDir dir;
         std::FILE* f = std::fopen(dir.file("u.zav").c_str(), "w+b");
         ASSERT_TRUE(f);
@@ -310,5 +321,31 @@ TEST_F(GrundbruchTest, LayersMoreThanFiveDegreesApartTakeTheSmallestFrictionAngl
             EXPECT_GT(w[0].pm, 30.0);
             EXPECT_LT(w[0].pm, 32.5);
         }
+    }
+}
+
+// A horizontal load above the vertical one (2 m square, c = 0: N_k = G + 100 = 19·1·4 + 100 =
+// 176 kN, H = 500 kN across b'): 1 - H/V = -1.84 < 0.  The inclination factors are 0, not the
+// negative cube, so the resistance is 0 and the check fails, saying why.
+TEST_F(GrundbruchTest, ALoadTooInclinedCarriesNothingAndSaysWhy) {
+    for (int konzept : {0, 1}) {
+        SCOPED_TRACE(konzept);
+        talp::resetAllModuleState();
+        ZavListeLoeschen(1);
+        STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0);
+        STAND_LAST l;
+        l.N = 100.0;
+        l.Hx = 500.0;
+        const std::string text = talp::test::writtenBy([&](std::FILE* f) { Rechne(&s, {l}, 1.0, konzept, f); });
+        int n = 0;
+        const GRUNDBRUCH_WERTE* w = GrundbruchWerte(&n);
+        ASSERT_EQ(n, 1);
+        EXPECT_TRUE(w[0].ZuGeneigt);
+        EXPECT_EQ(w[0].R, 0.0);
+        EXPECT_EQ(w[0].iB, 0.0);
+        EXPECT_EQ(w[0].iD, 0.0);
+        EXPECT_EQ(w[0].mu, 999.99);
+        EXPECT_NE(text.find("Im Lastkollektiv 1 ist die Last zu stark geneigt"), std::string::npos) << text;
+        EXPECT_EQ(ZavListeAnzahl(1), 1);
     }
 }

@@ -42,6 +42,24 @@ int winkelNachkomma(const std::vector<double>& w) {
     return StandSignifikanteNachkomma(w.data(), static_cast<int>(w.size()), kRadGrad, 1);
 }
 
+// Width of a column of tilts in degrees with `nachkomma` decimals: room for the sign, the whole
+// degrees and the point beside the decimals, at least the width of its neighbours.
+int winkelBreite(const std::vector<double>& w, int nachkomma) {
+    double groesste = 0.0;
+    for (double x : w)
+        if (std::isfinite(x) && std::fabs(x) < 1e99) groesste = std::max(groesste, std::fabs(x) * kRadGrad);
+    const int ganz = groesste >= 10.0 ? static_cast<int>(std::floor(std::log10(groesste))) + 1 : 1;
+    return std::max(7, 1 + ganz + 1 + nachkomma);
+}
+
+// An admissible tilt in degrees as it is given: its decimals up to four, at least one, without
+// the trailing zeros of the decimals a computed tilt beside it needs.
+std::string grenzwinkel(double rad) {
+    std::string t = ZavFormat("%.4f", rad * kRadGrad);
+    while (t.size() > 1 && t.back() == '0' && t[t.size() - 2] != '.') t.pop_back();
+    return t;
+}
+
 void lkSpalte(OLITABSPALTE* c, int n, int erstes) {
     c->Symbol = "LK";
     c->Typ = "ZZ";
@@ -108,11 +126,14 @@ void SchichtTabelle(const std::vector<std::pair<std::string, std::vector<double>
     if (!liste || spalten.empty()) return;
     const int nSp = static_cast<int>(spalten.size());
     const int n = static_cast<int>(spalten[0].second.size());
+    // The sublayers above the base take no part: their rows are left out, not shown empty.
+    std::vector<int> zeigen(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n; ++i) zeigen[static_cast<std::size_t>(i)] = spalten[0].second[i] != ZAV_LEER ? 1 : 0;
     std::vector<OLITABSPALTE> sp;
     InitAllocOLITABSPALTE(nSp, &sp);
     for (int k = 0; k < nSp; ++k)
         spalte(&sp[k], spalten[k].first, einheiten[k], 6, nachkomma[k], spalten[k].second.data(), faktoren[k]);
-    ZavTabelleSUEK(liste, nSp, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    ZavTabelleSUEK(liste, nSp, n, sp.data(), zeigen.data(), 0, 0, nullptr, nullptr, 0, nullptr);
 }
 
 double Tabelle2D(const double* tab, double zeile, double spalte) { return TabInterpol2D(tab, 7, 5, zeile, spalte, 1); }
@@ -371,6 +392,8 @@ struct Setzungsnachweis {
     std::vector<int> marken = std::vector<int>(un, 1);
     // Collectives whose compressible depth holds a sublayer without a compression modulus.
     std::vector<char> ohneModul = std::vector<char>(un, 0);
+    // Collectives that lift the footing off (no compression in the base): nothing settles.
+    std::vector<char> hebtAb = std::vector<char>(un, 0);
     const int* auswahl = nullptr;  // the listed collectives; null: all
 
     // Loads in the base, mean and settlement-producing base stress and limit depth.
@@ -383,6 +406,11 @@ struct Setzungsnachweis {
             N[i] = z.G + l.N - z.Na;
             Mx[i] = l.Mx + dMx;
             My[i] = l.My + dMy;
+            if (StandHebtAb(N[i])) {
+                hebtAb[static_cast<std::size_t>(i)] = 1;
+                s0[i] = s0s[i] = ds[i] = ZAV_NICHT_ERMITTELT;
+                continue;
+            }
             s0[i] = std::max(N[i], 0.0) / z.A;
             s0s[i] = SetzungSohlspannung(s0[i], sigmaA);
             ds[i] = dsVorgabe ? opt->Grenztiefe : SetzungGrenztiefe(s0s[i]);
@@ -415,13 +443,13 @@ struct Setzungsnachweis {
         }
         _ZavTxtZeile(liste, "Zul\204ssige maximale Setzung  zul s\316\\max\316r = %.1f cm", opt->ZulSetzung * 100.0);
         if (streifen) {
-            _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung    zul %s = %.1f \370", kAlpha,
-                         opt->ZulNeigungX * kRadGrad);
+            _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung  zul %s = %s\370", kAlpha,
+                         grenzwinkel(opt->ZulNeigungX).c_str());
         } else {
-            _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die x-Achse  zul %s\316\\x\316r = %.1f \370", kAlpha,
-                         opt->ZulNeigungX * kRadGrad);
-            _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die y-Achse  zul %s\316\\y\316r = %.1f \370", kAlpha,
-                         opt->ZulNeigungY * kRadGrad);
+            _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die x-Achse  zul %s\316\\x\316r = %s\370", kAlpha,
+                         grenzwinkel(opt->ZulNeigungX).c_str());
+            _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die y-Achse  zul %s\316\\y\316r = %s\370", kAlpha,
+                         grenzwinkel(opt->ZulNeigungY).c_str());
         }
     }
 
@@ -521,6 +549,15 @@ struct Setzungsnachweis {
     void Setzungen() {
         MsgFortschritt_SetMax(1, n);
         for (int i = 0; i < n; ++i) {
+            if (hebtAb[static_cast<std::size_t>(i)]) {
+                // No settlement to give: not determined, and the collective governs.
+                for (auto& w : sv) w[static_cast<std::size_t>(i)] = ZAV_NICHT_ERMITTELT;
+                smax[static_cast<std::size_t>(i)] = al[static_cast<std::size_t>(i)] = alx[static_cast<std::size_t>(i)] =
+                    aly[static_cast<std::size_t>(i)] = ZAV_NICHT_ERMITTELT;
+                u[static_cast<std::size_t>(i)] = 999.99;
+                MsgFortschritt_Step(1);
+                continue;
+            }
             std::FILE* lf = (opt->LKIndex >= 0 && opt->LKIndex != i) ? nullptr : liste;
             z.Liste = lf;
             double rand = 0.0;
@@ -614,7 +651,8 @@ struct Setzungsnachweis {
             spalte(&sp[2], "s\316\\2", "cm", 6, 1, sv[1].data(), 100.0);
             spalte(&sp[3], "s\316\\3", "cm", 6, 1, sv[2].data(), 100.0);
             spalte(&sp[4], "s\316\\max", "cm", 6, 1, smax.data(), 100.0, 1);
-            spalte(&sp[5], kAlpha, "\370", 7, winkelNachkomma(al), al.data(), kRadGrad, 2);
+            const int d = winkelNachkomma(al);
+            spalte(&sp[5], kAlpha, "\370", winkelBreite(al, d), d, al.data(), kRadGrad, 2);
             ZavTabelleSUEK(liste, 6, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
         } else {
             ZavHinweisZeile(
@@ -639,8 +677,9 @@ struct Setzungsnachweis {
             const char* namen[5] = {"s\316\\1", "s\316\\2", "s\316\\3", "s\316\\4", "s\316\\5"};
             for (int k = 0; k < 5; ++k) spalte(&sp[k + 1], namen[k], "cm", 6, 1, sv[k].data(), 100.0);
             spalte(&sp[6], "s\316\\max", "cm", 6, 1, smax.data(), 100.0, 1);
-            spalte(&sp[7], ZavFormat("%s\316\\x", kAlpha), "\370", 7, winkelNachkomma(alx), alx.data(), kRadGrad, 2);
-            spalte(&sp[8], ZavFormat("%s\316\\y", kAlpha), "\370", 7, winkelNachkomma(aly), aly.data(), kRadGrad, 2);
+            const int dx = winkelNachkomma(alx), dy = winkelNachkomma(aly);
+            spalte(&sp[7], ZavFormat("%s\316\\x", kAlpha), "\370", winkelBreite(alx, dx), dx, alx.data(), kRadGrad, 2);
+            spalte(&sp[8], ZavFormat("%s\316\\y", kAlpha), "\370", winkelBreite(aly, dy), dy, aly.data(), kRadGrad, 2);
             ZavTabelleSUEK(liste, 9, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
             ZavSetLinkerRand(liste, rand);
             ZAV_setYPositionCM(liste, 4, -0.4);
@@ -649,6 +688,12 @@ struct Setzungsnachweis {
 
     // The largest settlement and tilts of the listed collectives against the admissible ones.
     void Urteil(int fehlerListe) const {
+        for (int i = 0; i < n; ++i) {
+            if ((auswahl && !auswahl[i]) || !hebtAb[static_cast<std::size_t>(i)]) continue;
+            ZavLegendeEintrag("n.e.", "nicht ermittelt");
+            StandAbhebenUrteil(liste, i + std::max(z.ErstesLK, 1), fehlerListe);
+            return;
+        }
         for (int i = 0; i < n; ++i) {
             if ((auswahl && !auswahl[i]) || !ohneModul[static_cast<std::size_t>(i)]) continue;
             _ZavTxtZeile(liste,
@@ -695,18 +740,19 @@ struct Setzungsnachweis {
         if (streifen) {
             const Neigung a = neigung(maxA, opt->ZulNeigungX);
             aUeber = a.ueber;
-            zeile = ZavFormat("max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s| = %s%.*f\370 %c %.*f\370\316r",
+            zeile = ZavFormat("max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s| = %s%.*f\370 %c %s\370\316r",
                               pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha,
-                              pre(aUeber), a.d, a.w, a.vgl, a.d, a.g);
+                              pre(aUeber), a.d, a.w, a.vgl, grenzwinkel(opt->ZulNeigungX).c_str());
         } else {
             const Neigung ax = neigung(maxAx, opt->ZulNeigungX), ay = neigung(maxAy, opt->ZulNeigungY);
             aUeber = ax.ueber || ay.ueber;
             zeile = ZavFormat(
                 "max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s\316\\x\316r| = %s%.*f\370 %c "
-                "%.*f\370\316r    max "
-                "|%s\316\\y\316r| = %s%.*f\370 %c %.*f\370\316r",
+                "%s\370\316r    max "
+                "|%s\316\\y\316r| = %s%.*f\370 %c %s\370\316r",
                 pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(ax.ueber), ax.d,
-                ax.w, ax.vgl, ax.d, ax.g, kAlpha, pre(ay.ueber), ay.d, ay.w, ay.vgl, ay.d, ay.g);
+                ax.w, ax.vgl, grenzwinkel(opt->ZulNeigungX).c_str(), kAlpha, pre(ay.ueber), ay.d, ay.w, ay.vgl,
+                grenzwinkel(opt->ZulNeigungY).c_str());
         }
         ZavTxtZeileMarkiert(liste, zeile.c_str(), (sUeber || aUeber) ? 0 : 1);
         ZavZeilenVorschub(liste, 0.3);
@@ -724,10 +770,11 @@ struct Setzungsnachweis {
     void Ergebnisse(double* verhaeltnis, double* bettungsmodul) const {
         for (int i = 0; i < n; ++i) {
             const std::size_t ui = static_cast<std::size_t>(i);
-            if (verhaeltnis) verhaeltnis[i] = ohneModul[ui] ? 0.0 : u[ui] <= 0.001 ? 999.99 : 1.0 / u[ui];
+            const bool ne = ohneModul[ui] || hebtAb[ui];
+            if (verhaeltnis) verhaeltnis[i] = ne ? 0.0 : u[ui] <= 0.001 ? 999.99 : 1.0 / u[ui];
             if (bettungsmodul) {
                 const double sm = streifen ? sv[2][ui] : sv[4][ui];
-                bettungsmodul[i] = sm != 0.0 && !ohneModul[ui] ? s0s[ui] / sm : 0.0;
+                bettungsmodul[i] = sm != 0.0 && !ne ? s0s[ui] / sm : 0.0;
             }
         }
     }

@@ -130,9 +130,9 @@ class SetzungNeigung : public SetzungTest, public ::testing::WithParamInterface<
 // d_s = 200 m, n = 200 kN/m and m = 20 kNm/m (DIN 4019-1, tilt of a rigid strip):
 //   tan α = f_y·m/(b²·E_m); at z/b = 100 the strip's coefficient is that of the half-space,
 //   f_y = 16/π = 5.09: tan α = 5.09·20/(4·10000) = 0.0025450, α = 0.14582°.
-// The tilt is listed with three significant digits, 0.146° (one decimal showed 0.1°), and it is
-// judged as listed: against 0.12° it is exceeded (the former judgement in radians to three
-// decimals let 0.00254 - 0.00209 = 0.0005 rad pass).
+// The tilt is listed with three significant digits, 0.146° (one decimal showed 0.1°), the
+// admissible tilt as it was given (0.2°, 0.12°), and the tilt is judged as listed: against 0.12° it is exceeded (the
+// former judgement in radians to three decimals let 0.00254 - 0.00209 = 0.0005 rad pass).
 TEST_P(SetzungNeigung, TiltIsListedAndJudgedWithThreeSignificantDigits) {
     const NeigungFall& c = GetParam();
     constexpr double kGrad = 3.14159265358979323846 / 180.0;
@@ -159,8 +159,8 @@ TEST_P(SetzungNeigung, TiltIsListedAndJudgedWithThreeSignificantDigits) {
 }
 
 const NeigungFall kNeigungFaelle[] = {
-    {"WithinTheLimit", 0.2, "= 0.146\370 < 0.200\370", true},
-    {"AboveTheLimit", 0.12, "= \316b0.146\370 > 0.120\370", false},
+    {"WithinTheLimit", 0.2, "= 0.146\370 < 0.2\370", true},
+    {"AboveTheLimit", 0.12, "= \316b0.146\370 > 0.12\370", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Streifen, SetzungNeigung, ::testing::ValuesIn(kNeigungFaelle),
@@ -327,3 +327,49 @@ const ModulFall kModulFaelle[] = {
 
 INSTANTIATE_TEST_SUITE_P(Schichten, SetzungOhneModul, ::testing::ValuesIn(kModulFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The rows of a table as the list file holds them: the lines after the head, the units and the
+// rule of the first table after `nach`.
+std::vector<std::string> TabellenZeilen(const std::string& text, std::size_t nach) {
+    std::size_t p = text.find("#SHOWTABLE", nach);
+    const std::size_t ende = text.find("#END_OF_TEXT", p);
+    std::vector<std::string> z;
+    for (int i = 0; i < 6 && p != std::string::npos; ++i) p = text.find('\n', p) + 1;
+    while (p != std::string::npos && p < ende) {
+        const std::size_t e = text.find('\n', p);
+        // Without the table writer's marks (bold, underlined), which take no room.
+        std::string zeile = text.substr(p, e - p);
+        for (std::size_t m; (m = zeile.find('\316')) != std::string::npos;) zeile.erase(m, 2);
+        z.push_back(zeile);
+        p = e + 1;
+    }
+    return z;
+}
+
+// A rectangle 2 m x 3 m at t = 1 m whose first sublayer (0.5 m) lies above the base: its row is
+// left out of the layer table, not shown empty.  Two collectives, one tilted about y by
+// M_y = -2 kNm (alpha_y about -0.004°, listed with five decimals and its sign, "-0.00382"): the
+// tilt column is as wide as its values, so that every row of the result table has the length of
+// the untilted one.
+TEST_F(SetzungTest, TablesHaveNoEmptyLayerRowAndTiltsFitTheirColumn) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 3.0, 1.0, 2, 0.5);
+    STAND_SETZUNG o;
+    Init_STAND_SETZUNG(&o);
+    STAND_LAST l[2];
+    l[0].N = 500.0;
+    l[1].N = 500.0;
+    l[1].My = -2.0;
+    const std::string text =
+        talp::test::writtenBy([&](std::FILE* f) { StandSetzungen(f, 2, &s, 2, l, &o, 1, nullptr, nullptr); });
+    const std::size_t lk1 = text.find("LK 1:");
+    ASSERT_NE(lk1, std::string::npos) << text;
+    const std::vector<std::string> schicht = TabellenZeilen(text, lk1);
+    ASSERT_FALSE(schicht.empty()) << text;
+    for (const std::string& z : schicht) EXPECT_NE(z.find_first_not_of(' '), std::string::npos) << text;
+    const std::vector<std::string> ergebnis =
+        TabellenZeilen(text, text.find("Resultierende Setzungen und Schiefstellung je LK"));
+    ASSERT_EQ(ergebnis.size(), 2u) << text;
+    EXPECT_NE(ergebnis[1].find(" -0.00"), std::string::npos) << ergebnis[1];
+    EXPECT_EQ(ergebnis[1].size() - ergebnis[1].rfind('.'), 6u) << ergebnis[1];  // five decimals
+    EXPECT_EQ(ergebnis[0].size(), ergebnis[1].size()) << ergebnis[0] << "\n" << ergebnis[1];
+}

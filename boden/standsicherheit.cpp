@@ -620,17 +620,16 @@ double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     const double bx = streifen ? 1.0 : z.a;
     const double by = z.b;
     const std::string N0 = mitK(z.N0);
+    // One line each: values set under each other with blanks part in a proportional font.
     if (streifen) {
-        _ZavTxtZeile(liste, "Schnittgr\224\341en im Schwerpunkt der Fundamentsohle: %s = %.2f kN/m", N0.c_str(), D);
-        _ZavTxtZeile(liste, "                                                 %s = %.2f kNm/m", mitK(z.M0).c_str(),
-                     q.Mx);
+        _ZavTxtZeile(liste, "Schnittgr\224\341en im Schwerpunkt der Fundamentsohle: %s = %.2f kN/m, %s = %.2f kNm/m",
+                     N0.c_str(), D, mitK(z.M0).c_str(), q.Mx);
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in der Sohlfuge");
     } else {
-        _ZavTxtZeile(liste, "Schnittgr\224\341en im Schwerpunkt der Fundamentsohle: %s   = %.2f kN", N0.c_str(), D);
-        _ZavTxtZeile(liste, "                                                 %s = %.2f kNm", mitK(z.M0x).c_str(),
-                     q.Mx);
-        _ZavTxtZeile(liste, "                                                 %s = %.2f kNm", mitK(z.M0y).c_str(),
-                     q.My);
+        _ZavTxtZeile(liste,
+                     "Schnittgr\224\341en im Schwerpunkt der Fundamentsohle: %s = %.2f kN, %s = %.2f kNm, %s = %.2f "
+                     "kNm",
+                     N0.c_str(), D, mitK(z.M0x).c_str(), q.Mx, mitK(z.M0y).c_str(), q.My);
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
     }
     ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
@@ -651,8 +650,8 @@ double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     if (streifen) {
         _ZavTxtZeile(liste, "Exzentrizit\204t der Resultierenden: e = %.2f m", ey);
     } else {
-        _ZavTxtZeile(liste, "Exzentrizit\204t der Resultierenden: e\316\\x\316r = %.2f m", ex);
-        _ZavTxtZeile(liste, "                                  e\316\\y\316r = %.2f m", ey);
+        _ZavTxtZeile(liste, "Exzentrizit\204t der Resultierenden: e\316\\x\316r = %.2f m, e\316\\y\316r = %.2f m", ex,
+                     ey);
     }
     ZavZeilenVorschub(liste, 0.3);
     const bool ok = RundeDezimal(r - 1.0 / 6.0, 2) <= 0.0;
@@ -1167,6 +1166,17 @@ struct Regelfall {
                          teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/b'."
                               : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = %s/b'.",
                          kSigma, N0.c_str());
+        } else if (z.Form == STAND_KREIS) {
+            _ZavTxtZeile(liste,
+                         "Zur Ber\201cksichtigung von Lastexzentrizit\204ten wird die Ersatzfl\204che A' nach [%d] "
+                         "ermittelt,",
+                         ZavLiteraturNr("DIN 4017: Baugrund, Berechnung des Grundbruchwiderstandes von "
+                                        "Fl\204chengr\201ndungen, M\204rz 2006"));
+            _ZavTxtZeile(liste, "die Tabellen gelten f\201r das fl\204chengleiche Quadrat  a' = b' = A'^0.5.");
+            _ZavTxtZeile(liste,
+                         teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/A'."
+                              : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = %s/A'.",
+                         kSigma, N0.c_str());
         } else {
             _ZavTxtZeile(
                 liste,
@@ -1275,10 +1285,14 @@ struct Regelfall {
             w.Ha[k] = 0.0;
             w.Hb[k] = q.Hy;
         } else if (z.Form == STAND_KREIS) {
-            double rr = 0.0;
-            flaeche = BPFlaecheKreis_cal(w.N[k], q.Mx, q.My, z.r, &rr);
-            w.a[k] = -1.0;
-            w.b[k] = rr;
+            // The effective area of DIN 4017 about the resultant (the circle's overlap with its
+            // mirror, centres 2e apart), as the bearing check takes it; the tables are read at the
+            // side of the square of that area, and the pressure is taken on it.
+            const double e = std::fabs(w.N[k]) < kEps ? 1e100 : std::hypot(q.Mx, q.My) / std::fabs(w.N[k]);
+            double A = 0.0, bl = 0.0, al = 0.0;
+            StandKreisErsatzflaeche(z.r, e, &A, &bl, &al);
+            flaeche = A;
+            w.a[k] = w.b[k] = std::sqrt(std::max(A, 0.0));
             w.Ha[k] = 0.0;
             w.Hb[k] = std::sqrt(q.Hx * q.Hx + q.Hy * q.Hy);
         } else {
@@ -1380,6 +1394,9 @@ struct Regelfall {
                 w.zul[k] = w.f[k] * w.tab[k];
             }
             if (w.zul[k] < 0.0) {
+                // The table does not apply: no table value, no factor.
+                if (tabelle) w.tab[k] = w.f[k] = ZAV_NICHT_ERMITTELT;
+                ZavLegendeEintrag("n.e.", "nicht ermittelt");
                 w.zul[k] = ZAV_NICHT_ERMITTELT;
                 etaZiel[i] = ZAV_NICHT_ERMITTELT;
                 w.my[k] = 0.0;
@@ -1526,6 +1543,126 @@ int StandRegelfallbem(std::FILE* liste, int ebene, STAND* s, int n, const STAND_
         r.Urteil(fehlerListe);
     else
         r.NichtAnwendbar(fehlerListe);
+    return 0;
+}
+
+// ==============================================================================================
+// Lifting off (partial factors, GZ 1A).
+
+namespace {
+
+const char* const kAbhebenNorm = "DIN 1054: Baugrund; Sicherheitsnachweise im Erd- und Grundbau, Januar 2005";
+
+// The partial factors of a collective, as one text when every collective has the same.
+bool gleicheFaktoren(int n, const STAND_ABHEBEN_LAST* l) {
+    for (int i = 1; i < n; ++i)
+        if (RundeDezimal(l[i].gGstb - l[0].gGstb, 3) != 0.0 || RundeDezimal(l[i].gGdst - l[0].gGdst, 3) != 0.0 ||
+            RundeDezimal(l[i].gQdst - l[0].gQdst, 3) != 0.0)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool StandAbhebenNoetig(STAND* s, int n, const STAND_ABHEBEN_LAST* lasten) {
+    STAND_ZUSTAND& z = Zs();
+    StandSetFundament(s, z.ErstesLK, z.FehlerListe);
+    bool destabil = z.Na > kEps;
+    for (int i = 0; lasten && i < n; ++i) destabil = destabil || lasten[i].Ng < -kEps || lasten[i].NqZug < -kEps;
+    return destabil;
+}
+
+int StandAbheben(std::FILE* liste, int ebene, STAND* s, int n, const STAND_ABHEBEN_LAST* lasten, int erstesLK,
+                 int fehlerListe, double* mu) {
+    STAND_ZUSTAND& z = Zs();
+    z.Liste = liste;
+    StandSetFundament(s, erstesLK, fehlerListe);
+    n = lasten ? std::max(n, 0) : 0;
+    const std::size_t nn = static_cast<std::size_t>(n);
+    std::vector<double> stbK(nn), dstK(nn), qK(nn), gStb(nn), gDst(nn), gQ(nn), stbD(nn), dstD(nn), my(nn);
+    // Only a destabilising action makes a check: the buoyancy, or a column that pulls.
+    z.MassgebendLK = -1;
+    if (!StandAbhebenNoetig(s, n, lasten)) {
+        for (int i = 0; i < n; ++i)
+            if (mu) mu[i] = 0.0;
+        return 1;
+    }
+    double myMax = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        const STAND_ABHEBEN_LAST& l = lasten[i];
+        stbK[k] = z.G + std::max(l.Ng, 0.0);
+        dstK[k] = z.Na + std::max(-l.Ng, 0.0);
+        qK[k] = std::max(-l.NqZug, 0.0);
+        gStb[k] = l.gGstb;
+        gDst[k] = l.gGdst;
+        gQ[k] = l.gQdst;
+        stbD[k] = l.gGstb * stbK[k];
+        dstD[k] = l.gGdst * dstK[k] + l.gQdst * qK[k];
+        my[k] = stbD[k] > kEps ? dstD[k] / stbD[k] : (dstD[k] > kEps ? 999.99 : 0.0);
+        if (mu) mu[i] = my[k];
+        if (my[k] > myMax) {
+            myMax = my[k];
+            z.MassgebendLK = i;
+        }
+    }
+
+    const bool streifen = istStreifen();
+    const char* einheit = streifen ? "kN/m" : "kN";
+    const char* bauteil = streifen ? "Wand" : "St\201tze";
+    // The explanation stays with its table (up to a page of rows).
+    ZAV_reserveSpaceCM(liste, 0.45 * (std::min(n, 40) + 10));
+    ZavUeberschrift(liste, ebene, "Nachweis der Sicherheit gegen Abheben");
+    ZavHinweisZeile(liste,
+                    "Nachweis mit Bemessungswerten nach [%d], Tab. 2 (GZ 1A):  E\316\\dst,d\316r = "
+                    "%s\316\\G,dst\316r\316/.\316rG\316\\dst,k\316r + %s\316\\Q,dst\316r\316/.\316rQ\316\\dst,k\316r "
+                    "\363 G\316\\stb,d\316r = %s\316\\G,stb\316r\316/.\316rG\316\\stb,k\316r",
+                    ZavLiteraturNr(kAbhebenNorm), kGamma, kGamma, kGamma);
+    ZavHinweisZeile(liste,
+                    "G\316\\stb,k\316r: Eigengewicht mit Bodenauflast G = %.2f %s und st\204ndige Druckkraft der %s",
+                    z.G, einheit, bauteil);
+    ZavHinweisZeile(liste, "G\316\\dst,k\316r: Auftrieb N\316\\a\316r = %.2f %s und st\204ndige Zugkraft der %s", z.Na,
+                    einheit, bauteil);
+    ZavHinweisZeile(liste,
+                    "Q\316\\dst,k\316r: ver\204nderliche Zugkr\204fte der %s (g\201nstige ver\204nderliche "
+                    "Einwirkungen entfallen)",
+                    bauteil);
+    const bool gleich = gleicheFaktoren(n, lasten);
+    if (gleich && n > 0)
+        _ZavTxtZeile(liste, "%s\316\\G,stb\316r = %.2f,  %s\316\\G,dst\316r = %.2f,  %s\316\\Q,dst\316r = %.2f", kGamma,
+                     lasten[0].gGstb, kGamma, lasten[0].gGdst, kGamma, lasten[0].gQdst);
+    ZavZeilenVorschub(liste, 0.3);
+
+    std::vector<OLITABSPALTE> sp;
+    InitAllocOLITABSPALTE(10, &sp);
+    int c = 0;
+    lkSpalte(&sp[static_cast<std::size_t>(c++)], n, z.ErstesLK);
+    zahlSpalte(&sp[static_cast<std::size_t>(c++)], "G\316\\stb,k\316r", einheit, 8, stbK.data());
+    zahlSpalte(&sp[static_cast<std::size_t>(c++)], "G\316\\dst,k\316r", einheit, 8, dstK.data());
+    zahlSpalte(&sp[static_cast<std::size_t>(c++)], "Q\316\\dst,k\316r", einheit, 8, qK.data());
+    if (!gleich) {
+        zahlSpalte(&sp[static_cast<std::size_t>(c++)], ZavFormat("%s\316\\G,stb\316r", kGamma), "-", 6, gStb.data());
+        zahlSpalte(&sp[static_cast<std::size_t>(c++)], ZavFormat("%s\316\\G,dst\316r", kGamma), "-", 6, gDst.data());
+        zahlSpalte(&sp[static_cast<std::size_t>(c++)], ZavFormat("%s\316\\Q,dst\316r", kGamma), "-", 6, gQ.data());
+    }
+    zahlSpalte(&sp[static_cast<std::size_t>(c++)], "G\316\\stb,d\316r", einheit, 8, stbD.data());
+    zahlSpalte(&sp[static_cast<std::size_t>(c++)], "E\316\\dst,d\316r", einheit, 8, dstD.data());
+    zahlSpalte(&sp[static_cast<std::size_t>(c)], kMu, "-", 5, my.data());
+    sp[static_cast<std::size_t>(c++)].Unterstrichen = 1;
+    ZavTabelleSUEK(liste, c, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    ZavLegendeEintrag("G\316\\stb\316r", "stabilisierende st\204ndige Einwirkungen");
+    ZavLegendeEintrag("G\316\\dst\316r", "destabilisierende st\204ndige Einwirkungen");
+    ZavLegendeEintrag("Q\316\\dst\316r", "destabilisierende ver\204nderliche Einwirkungen");
+
+    const bool ok = RundeDezimal(myMax - 1.0, 2) <= 0.0;
+    const std::string vgl = ZavFormat("%s\316\\max\316r = %s%.2f %c 1.0", kMu, ok ? "" : "\316b", myMax,
+                                      ZavVergleichZeichen(myMax, 1.0, 2));
+    if (ok) {
+        _ZavTxtZeile(liste, "%s  \316b%s Sicherheit gegen Abheben ausreichend", vgl.c_str(), kPfeil);
+    } else {
+        ZavTxtZeileMarkiert(liste, ZavFormat("%s  \316b%s Das Fundament hebt ab", vgl.c_str(), kPfeil).c_str(), 0);
+        ZavListeZeile(fehlerListe, "Das Fundament hebt ab: die Sicherheit gegen Abheben (GZ 1A) ist nicht gegeben.");
+    }
     return 0;
 }
 

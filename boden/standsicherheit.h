@@ -210,6 +210,26 @@ int StandAuftrieb(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST
                   const STAND_FAKTOREN* faktoren, const double* egFaktoren, const STAND_AUFTRIEB* opt, int fehlerListe,
                   double* ergebnis);
 
+// The vertical column load of one collective for the check against lifting off, characteristic
+// values (compression positive), with the partial factors of GZ 1A of the collective's situation.
+struct STAND_ABHEBEN_LAST {
+    double Ng = 0.0;     // permanent load: stabilising where it presses, destabilising where it pulls
+    double NqZug = 0.0;  // sum of the variable loads that pull (0 or less); those that press do not count
+    double gGstb = 0.9, gGdst = 1.0, gQdst = 1.5;
+};
+// Safety against lifting off with design values (DIN 1054 (1.05), GZ 1A): per collective
+// E_dst,d = gamma_G,dst·G_dst,k + gamma_Q,dst·Q_dst,k against G_stb,d = gamma_G,stb·G_stb,k, the
+// stabilising part the foundation's weight with its soil cover and a permanent column load that
+// presses, the destabilising one the buoyancy, a permanent column load that pulls and the variable
+// loads that pull.  mu = E_dst,d/G_stb,d into `mu` (may be null).  Returns 1 without a list when
+// nothing destabilises (no buoyancy, no column that pulls), else 0; a failure ("Das Fundament
+// hebt ab") goes into the failure list.
+int StandAbheben(std::FILE* liste, int ebene, STAND* s, int n, const STAND_ABHEBEN_LAST* lasten, int erstesLK,
+                 int fehlerListe, double* mu);
+// Whether anything destabilises the footing of the record under the collectives (the buoyancy,
+// or a column load that pulls), so that StandAbheben makes a check.
+bool StandAbhebenNoetig(STAND* s, int n, const STAND_ABHEBEN_LAST* lasten);
+
 // Lists of the soil situation.
 // Fill pattern of a layer in the soil profile drawing: the soil hatch of its kind (sand, or gravel
 // when the name says so, for non-cohesive soil; clay for cohesive soil; rock), and for a layer of

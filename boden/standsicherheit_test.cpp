@@ -421,6 +421,18 @@ TEST_F(StandTest, PermanentLoadKern) {
     }
 }
 
+// The loads and the eccentricities under permanent load stand on one line each, not under each
+// other aligned with blanks (which part in a proportional font): a 2 m square, N = 100 kN,
+// M_x = 30 kNm, M_y = 20 kNm: e_x = 20/100 = 0.20 m, e_y = 30/100 = 0.30 m.
+TEST_F(StandTest, PermanentLoadKernListsEachQuantityOnOneLine) {
+    STAND s = rechteck(2, 2);
+    const STAND_LAST l = last(100, 0, 0, 30, 20);
+    const std::string text = liste([&](std::FILE* fl) { StandAusmitteStaendig(fl, 2, &s, l, nullptr, kFehlerListe); });
+    EXPECT_NE(text.find("e\316\\x\316r = 0.20 m, e\316\\y\316r = 0.30 m"), std::string::npos) << text;
+    EXPECT_NE(text.find("= 100.00 kN, M"), std::string::npos) << text;
+    EXPECT_EQ(text.find("      "), std::string::npos) << text;
+}
+
 TEST_F(StandTest, TotalLoadKern) {
     STAND s = rechteck(2, 2);
     // (e_x/b_x)^2 + (e_y/b_y)^2 = 0.12 for the second collective; 0.02 for the first.
@@ -693,6 +705,53 @@ TEST_F(StandTest, TableMethodLists) {
     s.SetupFertig = 0;
     const std::string gw = liste([&](std::FILE* f) { StandRegelfallbem(f, 2, &s, 2, l, &o, 1, kFehlerListe, eta); });
     EXPECT_NE(gw.find("und die Einbindetiefe ist geringer als 0.8 m."), std::string::npos);
+}
+
+// A circle of r = 1.30 m (r > 1.2 m) at t = 1.0 m on non-cohesive soil, settlement-sensitive,
+// N = 600 kN, no weight (d = 0, no cover).  DIN 1054 Anhang A tabulates against the width: the
+// table is read at the side of the square of the DIN 4017 effective area A' (the circle's overlap
+// with its mirror, centres 2e apart), and the pressure is N/A' on that same area.
+//   e = 0:    A' = pi·1.3² = 5.30929 m², b' = sqrt(A') = 2.30419 m;
+//   e = 0.2:  A' = 2r²·acos(e/r) - 2e·sqrt(r² - e²) = 4.78723 - 0.51381 = 4.27341 m², b' = 2.06722 m.
+// Table 2 (t = 1.0): 310 at 2.0 m, 270 at 2.5 m: 310 - 40·(b' - 2)/0.5 = 285.66 and 304.62; the
+// circle carries 20 % more (b' > 1): 342.80 and 365.55 kN/m².  Table 1 gives 570 (b' >= 2,
+// t < 0.6·b', no increase), more than table 2, which governs.  sigma_vorh = 600/A' = 113.01 and
+// 140.40 kN/m².  Read at the radius (b' = 1.3 m) the table gave 364·1.2 = 436.8 kN/m², 27 % more.
+TEST_F(StandTest, CircleTableMethodReadsAtTheSideOfTheEffectiveArea) {
+    struct Fall {
+        double e, A, zul;
+    };
+    for (const Fall& f : {Fall{0.0, 5.30929, 342.798}, Fall{0.2, 4.27341, 365.547}}) {
+        STAND s = kreis(1.3);
+        s.d = 0.0;
+        s.t = 1.0;
+        STAND_REGELFALL o;
+        Init_STAND_REGELFALL(&o);
+        const STAND_LAST l = last(600.0, 0, 0, 0, 600.0 * f.e);
+        double eta = 0;
+        const std::string text =
+            liste([&](std::FILE* fl) { StandRegelfallbem(fl, 2, &s, 1, &l, &o, 1, kFehlerListe, &eta); });
+        EXPECT_NEAR(eta, f.zul / (600.0 / f.A), 2e-4) << f.e;
+        EXPECT_EQ(text.find("-1.00"), std::string::npos) << text;
+        EXPECT_NE(text.find(ZavFormat("%.2f", std::sqrt(f.A))), std::string::npos) << text;
+    }
+}
+
+// Rows where the table does not apply show their table value and factor as not determined, not
+// as the codes -2.00 and -1.00: a strip of b = 0.25 m (b' < 0.3) and one whose horizontal load is
+// too large for its vertical load (t < 1.4·b·H/V: 1.0 < 1.4·1.0·60/40).
+TEST_F(StandTest, TableMethodRowsNotApplicableShowNotDetermined) {
+    STAND s = streifen(1.0);
+    s.d = 0.0;
+    s.t = 1.0;
+    STAND_REGELFALL o;
+    Init_STAND_REGELFALL(&o);
+    const STAND_LAST l[2] = {last(40.0, 0, 60.0), last(40.0)};
+    double eta[2] = {};
+    const std::string text = liste([&](std::FILE* f) { StandRegelfallbem(f, 2, &s, 2, l, &o, 1, kFehlerListe, eta); });
+    EXPECT_EQ(text.find("-2.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("n.e."), std::string::npos) << text;
+    EXPECT_NE(text.find("LK 1: Res. Horizontallast"), std::string::npos) << text;
 }
 
 TEST_F(StandTest, HighStrengthRaisesTheTableValue) {
@@ -1029,3 +1088,68 @@ TEST_F(StandTest, SoilProfileWaterLineLeavesTheFootingsLevelMarkFree) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Lifting off with design values (DIN 1054 (1.05), GZ 1A).
+
+// A footing 2.0 m x 2.0 m x 0.60 m (25 kN/m³) at t = 3.20 m under 2.60 m of soil at 19.5 kN/m³,
+// the ground water 2.00 m below ground (the plate lies in it):
+//   G_stb,k = 4·0.6·25 + 4·2.6·19.5 = 60 + 202.8 = 262.8 kN,  buoyancy N_a = 4·0.6·10 = 24 kN.
+// With gamma_G,stb = 0.90, gamma_G,dst = 1.00, gamma_Q,dst = 1.50 (Tab. 2, LF 1):
+//   variable tension 180 kN:  E_dst,d = 24 + 1.5·180 = 294.0 > G_stb,d = 0.9·262.8 = 236.52,
+//                             mu = 1.243: the footing lifts off;
+//   variable tension 100 kN:  E_dst,d = 24 + 150 = 174.0, mu = 0.736;
+//   permanent tension 50 kN:  G_dst,k = 24 + 50 = 74, E_dst,d = 74.0, mu = 0.313;
+//   permanent compression 300 kN with variable tension 400 kN: G_stb,k = 562.8, G_stb,d = 506.52,
+//                             E_dst,d = 24 + 600 = 624, mu = 624/506.52 = 1.2319.
+TEST_F(StandTest, LiftingOffIsCheckedWithDesignValues) {
+    struct Fall {
+        double Ng, Nq, stbD, dstD, mu;
+        bool haelt;
+    };
+    for (const Fall& f :
+         {Fall{0.0, -180.0, 236.52, 294.0, 1.2430, false}, Fall{0.0, -100.0, 236.52, 174.0, 0.7357, true},
+          Fall{-50.0, 0.0, 236.52, 74.0, 0.3129, true}, Fall{300.0, -400.0, 506.52, 624.0, 1.2319, false}}) {
+        SCOPED_TRACE(f.Nq);
+        talp::resetAllModuleState();
+        ZavListeLoeschen(kFehlerListe);
+        STAND s = rechteck(2.0, 2.0);
+        s.d = 0.6;
+        s.GammaE = 25.0;
+        s.t = 3.2;
+        s.tw = 2.0;
+        s.BodenWichte = 19.5;
+        s.StuetzenFlaeche = 0.0;
+        STAND_ABHEBEN_LAST l;
+        l.Ng = f.Ng;
+        l.NqZug = f.Nq;
+        double mu = 0.0;
+        const std::string text =
+            liste([&](std::FILE* fl) { EXPECT_EQ(StandAbheben(fl, 2, &s, 1, &l, 0, kFehlerListe, &mu), 0); });
+        EXPECT_NEAR(StandZustand().G, 262.8, 1e-9);
+        EXPECT_NEAR(StandZustand().Na, 24.0, 1e-9);
+        EXPECT_NEAR(mu, f.mu, 5e-5);
+        EXPECT_NEAR(mu * f.stbD, f.dstD, 1e-6);
+        EXPECT_NE(text.find(ZavFormat("%.2f", f.stbD)), std::string::npos) << text;
+        EXPECT_NE(text.find(ZavFormat("%.2f", f.dstD)), std::string::npos) << text;
+        EXPECT_EQ(ZavListeAnzahl(kFehlerListe), f.haelt ? 0 : 1);
+        if (f.haelt) {
+            EXPECT_NE(text.find("\x88 Sicherheit gegen Abheben ausreichend"), std::string::npos) << text;
+        } else {
+            EXPECT_NE(text.find("\x88 Das Fundament hebt ab"), std::string::npos) << text;
+            EXPECT_EQ(std::string(ZavListeEintrag(kFehlerListe, 0)).rfind("Das Fundament hebt ab", 0), 0u);
+        }
+    }
+}
+
+// Without buoyancy and without a column that pulls nothing destabilises: no check, no list.
+TEST_F(StandTest, LiftingOffNeedsADestabilisingAction) {
+    STAND s = rechteck(2.0, 2.0);
+    s.t = 1.0;
+    STAND_ABHEBEN_LAST l;
+    l.Ng = 500.0;
+    l.NqZug = 0.0;
+    const std::string text =
+        liste([&](std::FILE* f) { EXPECT_EQ(StandAbheben(f, 2, &s, 1, &l, 0, kFehlerListe, nullptr), 1); });
+    EXPECT_EQ(text.find("Abheben"), std::string::npos);
+}

@@ -13,6 +13,7 @@
 #include "boden/standgleiten.h"
 #include "boden/standgrundbruch.h"
 #include "boden/standsetzung.h"
+#include "boden/standsicherheit.h"
 #include "dialog/imsgfort.h"
 #include "foundation/liste/lastliste.h"
 #include "foundation/modell/lastfall.h"
@@ -29,6 +30,9 @@ namespace {
 constexpr const char* kDin1054_2005 = "DIN 1054: Baugrund; Sicherheitsnachweise im Erd- und Grundbau, Januar 2005";
 
 // Rows of the partial factors: gamma_G, gamma_G,inf (action side), gamma_Gr, gamma_Gl (resistance).
+constexpr int kGammaGstb = 0;
+constexpr int kGammaGdst = 1;
+constexpr int kGammaQdst = 2;
 constexpr int kGammaG = 5;
 constexpr int kGammaGinf = 7;
 constexpr int kGammaGr = 0;
@@ -147,6 +151,80 @@ double kippenGesamt(std::FILE* l, Lauf& lauf) {
         StandKippenGesamt(l, 2, &lauf.stand, static_cast<int>(items.size()), items.data(), &opt, 1, werte.data());
     ZavZeilenVorschub(l, 1.0);
     return u;
+}
+
+bool staendigerLastfall(int j);
+
+// The vertical load that the load cases of collective `lk` bring into the base, split by their
+// kind: the permanent part (*ng, signed), and the sum of the variable load cases that pull
+// (*nqZug, 0 or less).  Column, single and line loads of each load case with the collective's
+// factor, as the collective sums them.  Without load cases to split (design values given
+// directly) a pulling load counts as variable and a pressing one not at all.
+void lastAnteile(const Lauf& lauf, const LK& lk, double* ng, double* nqZug) {
+    *ng = *nqZug = 0.0;
+    const TALP_DATEN& td = Talp();
+    const EinwirkungsGruppe* m = td.Lastfaelle;
+    const int anzahl = m ? Count_TeilEinwirkungen_Gesamt(m) : 0;
+    const double x = td.Param.Fundamenttyp == 1 ? td.Platte.PlatteBx / 2.0 : td.Stuetze.StuetzeX;
+    const double y = td.Stuetze.StuetzeY;
+    bool zerlegt = false;
+    for (int j = 0; j < anzahl; ++j) {
+        const std::size_t uj = static_cast<std::size_t>(j);
+        const double S = uj < lk.Faktor.size() && uj < lk.Faktor2.size() ? lk.Faktor[uj] * lk.Faktor2[uj] : 0.0;
+        const TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(m, j);
+        if (!(S > 0.0) || !t) continue;
+        LK teil;
+        teil.Stuetzenlast.x = x;
+        teil.Stuetzenlast.y = y;
+        for (int b = 0; b < Count_Lastbilder(t); ++b) {
+            const LASTBILD_WERTE* w = LastbildWerte(Get_Lastbild(t, b));
+            if (!w) continue;
+            if (w->Art == LASTBILD_STUETZENLAST) {
+                teil.Stuetzenlast.N += S * w->Werte[0];
+            } else if (w->Art == LASTBILD_EINZELLAST) {
+                teil.Einzellasten.push_back(EINZELLAST{S * w->Werte[0], w->Werte[1], w->Werte[2]});
+            } else if (w->Art == LASTBILD_LINIENLAST) {
+                teil.Linienlasten.push_back(
+                    LINIENLAST{S * w->Werte[0], w->Werte[1], w->Werte[2], w->Werte[3], w->Werte[4]});
+            }
+        }
+        const double N = LastResultierendeSohle(lauf.xs, lauf.ys, lauf.zs, teil, 0.0).N;
+        zerlegt = true;
+        if (staendigerLastfall(j))
+            *ng += N;
+        else if (N < 0.0)
+            *nqZug += N;
+    }
+    if (!zerlegt) {
+        const double N = lastItem(lauf, lk).N;
+        if (N < 0.0) *nqZug = N;
+    }
+}
+
+// The check against lifting off with design values (partial factors, GZ 1A) on the collectives
+// of the overturning group; their listing stands before it when the overturning check did not
+// list them.
+void abheben(std::FILE* l, Lauf& lauf, bool kopfGeschrieben) {
+    TALP_DATEN& t = Talp();
+    const LAST& g = t.LastAusmitteGesamt();
+    if (g.Anzahl() == 0) return;
+    const BODEN_GAMMA& gamma = t.Param.GammaBoden;
+    std::vector<STAND_ABHEBEN_LAST> items;
+    for (const LK& lk : g.Kollektive) {
+        STAND_ABHEBEN_LAST a;
+        lastAnteile(lauf, lk, &a.Ng, &a.NqZug);
+        const int lf = lfIndex(lk);
+        a.gGstb = gamma.E[kGammaGstb][lf];
+        a.gGdst = gamma.E[kGammaGdst][lf];
+        a.gQdst = gamma.E[kGammaQdst][lf];
+        items.push_back(a);
+    }
+    // Nothing to check without a destabilising action: no listing either.
+    if (!StandAbhebenNoetig(&lauf.stand, static_cast<int>(items.size()), items.data())) return;
+    if (!kopfGeschrieben) gruppenKopf(l, g, 0.0);
+    MsgFortschritt_TextStep(0, "Abheben");
+    if (StandAbheben(l, 2, &lauf.stand, static_cast<int>(items.size()), items.data(), 0, 1, nullptr) < 1)
+        ZavZeilenVorschub(l, 1.0);
 }
 
 bool regelfall(std::FILE* l, Lauf& lauf, double u) {
@@ -483,6 +561,8 @@ int _CallStandsicherheit(std::FILE* l) {
     legende();
     z.Kippen = -1.0;
     if (b.Kippen && t.LastAusmitteGesamt().Anzahl() > 0) z.Kippen = kippenGesamt(l, lauf);
+    legende();
+    if (konzept) abheben(l, lauf, b.Kippen && t.LastAusmitteGesamt().Anzahl() > 0);
     legende();
     bool gegeben = false;
     if (b.Regelfall && t.LastAusmitteGesamt().Anzahl() > 0 && t.LastRegelfall().Anzahl() > 0)

@@ -189,4 +189,92 @@ TEST_F(Grundwasserfundament, OverturningShowsTheSquaredRatiosWithThreeDigits) {
         << text.substr(kipp, 2000);
 }
 
+// A UTF-8 text of the source (signs the execution character set lacks) as the list's text has it.
+std::string utf8(const char8_t* t) { return reinterpret_cast<const char*>(t); }
+
+// POS6 under a column that pulls: the permanent column load g reduced to N = 100 kN and the wind
+// +y given a variable tension N = -300 kN (H_y 22, M_x -48 as before).  Weight and buoyancy as in
+// POS6: G = 234.96 kN, N_a = 54.88 kN.
+class ZugstuetzeImGrundwasser : public Bodenrechnung {
+protected:
+    void SetUp() override {
+        Bodenrechnung::SetUp();
+        rechne("einzelfundament-grundwasser", "POS6", [](std::vector<std::string>& z) {
+            int n = 0;
+            for (std::string& l : z) {
+                if (l.rfind("6 980.0000 0.0000", 0) == 0) l = "6 100.0000 0.0000 0.0000 0.0000 0.0000 0.0000", ++n;
+                if (l.rfind("6 0.0000 0.0000 22.0000 -48.0000", 0) == 0)
+                    l = "6 -300.0000 0.0000 22.0000 -48.0000 0.0000 0.0000", ++n;
+            }
+            ASSERT_EQ(n, 2);
+        });
+    }
+};
+
+// Safety against lifting off with design values (DIN 1054 (1.05), GZ 1A, the project's factors
+// of Tab. 2 as the list gives them: gamma_G,stb = 0.95, gamma_G,dst = 1.05, gamma_Q,dst = 1.50),
+// collective g + w(+y) of the overturning group (LK 5):
+//   G_stb,k = G + g = 234.96 + 100 = 334.96 kN,  G_dst,k = N_a = 54.88 kN,  Q_dst,k = 300 kN;
+//   G_stb,d = 0.95·334.96 = 318.21 kN < E_dst,d = 1.05·54.88 + 1.50·300 = 57.62 + 450 = 507.62 kN,
+//   mu = 507.62/318.21 = 1.60: the footing lifts off, and the summary says so.
+// g alone (LK 1): E_dst,d = 57.62 kN, mu = 57.62/318.21 = 0.18.
+TEST_F(ZugstuetzeImGrundwasser, LiftingOffIsCheckedWithDesignValuesAndReachesTheSummary) {
+    const std::size_t ab = finde("Nachweis der Sicherheit gegen Abheben");
+    ASSERT_NE(ab, std::string::npos) << text;
+    const std::vector<double> g = zeileAb(ab, 1), w = zeileAb(ab, kWindPlusY);
+    ASSERT_EQ(g.size(), 6u) << text.substr(ab, 3000);
+    ASSERT_EQ(w.size(), 6u);
+    EXPECT_NEAR(w[0], 334.96, 0.005);
+    EXPECT_NEAR(w[1], 54.88, 0.005);
+    EXPECT_NEAR(w[2], 300.00, 0.005);
+    EXPECT_NEAR(w[3], 318.21, 0.005);
+    EXPECT_NEAR(w[4], 507.62, 0.005);
+    EXPECT_NEAR(w[5], 1.60, 0.005);
+    EXPECT_NEAR(g[4], 57.62, 0.005);
+    EXPECT_NEAR(g[5], 0.18, 0.005);
+    const std::string urteil = utf8(u8"μ_max = 1.60 > 1.0  ⇒ Das Fundament hebt ab");
+    EXPECT_NE(text.find(urteil, ab), std::string::npos) << text.substr(ab, 3000);
+    const std::size_t zus = finde("Zusammenfassung", ab);
+    ASSERT_NE(zus, std::string::npos);
+    EXPECT_NE(finde("Das Fundament hebt ab: die Sicherheit gegen Abheben (GZ 1A) ist nicht gegeben.", zus),
+              std::string::npos)
+        << text.substr(zus);
+}
+
+// The bearing check of the same footing: LK 9 = g + 1.5·w(+y) has the design normal force
+// N_d = (G - N_a)·1.0 + 100 - 1.5·300 = 180.08 - 350 = -169.92 kN <= 0: the footing lifts off, the
+// check fails with that line (no "ausreichend"), and so does the summary.
+TEST_F(ZugstuetzeImGrundwasser, BearingCheckFailsWhereTheDesignNormalForceLiftsTheFootingOff) {
+    const std::size_t gb = finde("Nachweis der Grundbruchsicherheit");
+    ASSERT_NE(gb, std::string::npos) << text;
+    const std::size_t bruch = finde("Bruch- und zulässige Last", gb);
+    const std::vector<double> z = zeileAb(text.find('\n', bruch), 9);
+    ASSERT_GE(z.size(), 4u) << text.substr(bruch, 3000);
+    EXPECT_NEAR(z[3], -169.92, 0.005);
+    const std::size_t ende = finde("Gleiten", bruch);
+    const std::string block = text.substr(bruch, ende - bruch);
+    const std::string grund = utf8(u8"Im Lastkollektiv 9 hebt das Fundament ab (N_d ≤ 0)!");
+    const std::string urteil = utf8(u8"⇒ Das Fundament hebt ab");
+    const std::string zusammen =
+        utf8(u8"Das Fundament hebt ab: Bemessungswert der Normalkraft in der Sohlfuge N_d ≤ 0 (Grundbruch).");
+    EXPECT_NE(block.find(grund), std::string::npos) << block;
+    EXPECT_NE(block.find(urteil), std::string::npos);
+    EXPECT_EQ(block.find("ausreichend"), std::string::npos);
+    EXPECT_NE(text.find(zusammen, finde("Zusammenfassung")), std::string::npos);
+}
+
+// The settlement of g + w(+y) (LK 5 of its group): N_0,k = 100 + 180.08 - 300 = -19.92 kN, the
+// footing lifts off: no settlement is given (n.e.) and the check says why; it does not say
+// "eingehalten".
+TEST_F(ZugstuetzeImGrundwasser, SettlementOfACollectiveThatLiftsOffIsNotDetermined) {
+    const std::size_t s = finde("Resultierende Setzungen und Schiefstellung je LK");
+    ASSERT_NE(s, std::string::npos) << text;
+    const std::size_t zeile5 = text.find("\n  5 ", s);
+    ASSERT_NE(zeile5, std::string::npos);
+    EXPECT_NE(text.substr(zeile5, text.find('\n', zeile5 + 1) - zeile5).find("n.e."), std::string::npos);
+    const std::string rest = text.substr(s, finde("Zusammenfassung") - s);
+    EXPECT_NE(rest.find("Im Lastkollektiv 5 hebt das Fundament ab"), std::string::npos) << rest;
+    EXPECT_EQ(rest.find("eingehalten"), std::string::npos) << rest;
+}
+
 }  // namespace

@@ -140,13 +140,17 @@ TEST_F(Handrechnung, SoilPressureUnderTheConcreteAndTheOverturningCollectives) {
 //   between t = 1.0 (270 - 30*0.052 = 268.4) and t = 1.5 (288.4): 276.4 kN/m2; f = 1.2 (square base);
 //   sigma_0,zul = 331.7; sigma_0,vorh = 1472.7/(2.6*2.526) = 224.2; mu = 0.676.
 // Bearing resistance: phi_m = (2.6*32.5 + 1.4*27.5)/4.0 = 30.75, gamma_2 = 15.60, c_2 = 3.51,
-//   gamma_1 = (0.8*18 + 0.4*19)/1.2 = 18.33; table factors at 30.75: N_d 20.1, N_c 32.1, N_b 11.5;
-//   b'/a' = 0.9716: nu_d = 1 + 0.9716*sin 30.75 = 1.497, nu_b = 0.709, nu_c = 1.523; inclination
-//   iterated to the failure state: i_d 0.975, i_b 0.964, i_c 0.973;
-//   R_n,k = 6.568*(15.60*2.526*11.5*0.709*0.964 + 18.33*1.2*20.1*1.497*0.975 + 3.51*32.1*1.523*0.973)
-//         = 7366.7 kN, R_n,d = 7366.7/1.4 = 5262 kN.  The bearing-capacity group lists G favourable
-//   (1.0) and unfavourable (1.35) in turn, so g + q + s + wind +x is its collective 16
-//   (1.35 g + 1.5 (q + s + w)); its characteristic loads are those above.
+//   gamma_1 = (0.8*18 + 0.4*19)/1.2 = 18.33; factors of DIN 4017 (2006) at 30.75: N_d0 =
+//   tan²(60.375°)·e^(pi·tan 30.75°) = 20.046, N_b0 = 19.046·tan 30.75° = 11.331, N_c0 =
+//   19.046/tan 30.75° = 32.013; b'/a' = 0.9716: nu_d = 1 + 0.9716*sin 30.75 = 1.497, nu_b = 0.709,
+//   nu_c = (1.497*20.046 - 1)/19.046 = 1.523; inclination after Tab. 3, H_x = 18 kN across b':
+//   m = (2 + 0.9716)/(1 + 0.9716) = 1.507, 1 - 18/(1472.7 + 6.568*3.51/tan 30.75°) = 0.9881:
+//   i_d = 0.9881^1.507 = 0.982, i_b = 0.9881^2.507 = 0.970, i_c = (0.982*20.046 - 1)/19.046 = 0.981;
+//   R_n,k = 6.568*(15.60*2.526*11.331*0.709*0.970 + 18.33*1.2*20.046*1.497*0.982
+//         + 3.51*32.013*1.523*0.981) = 2016.4 + 4257.0 + 1102.7 = 7376.1 kN,
+//   R_n,d = 7376.1/1.4 = 5268.6 kN (the 1979 table and cubes gave 7366.7 kN).  The bearing-capacity group lists G
+//   favourable (1.0) and unfavourable (1.35) in turn, so g + q + s + wind +x is its collective 16 (1.35 g + 1.5 (q + s
+//   + w)); its characteristic loads are those above.
 TEST_F(Handrechnung, AdmissibleSoilPressureAndBearingResistance) {
     const std::vector<double> tab = zeile("4.6. Ermittlung des aufnehmbaren Sohldruckes", 8);
     ASSERT_EQ(tab.size(), 9u);
@@ -170,9 +174,9 @@ TEST_F(Handrechnung, AdmissibleSoilPressureAndBearingResistance) {
     EXPECT_NEAR(ers[2], 54.40, 0.01);
     const std::vector<double> gb = zeile("4.8.4. Bruch- und zulässige Last", 16);
     ASSERT_EQ(gb.size(), 5u);
-    EXPECT_NEAR(gb[0], 7366.7, 7.4);  // within 0.1 %, the soil values are rounded in the hand check
+    EXPECT_NEAR(gb[0], 7376.1, 7.4);  // within 0.1 %, the soil values are rounded in the hand check
     EXPECT_NEAR(gb[1], 1.40, 0.001);
-    EXPECT_NEAR(gb[2], 5262.0, 5.3);
+    EXPECT_NEAR(gb[2], 5268.6, 5.3);
 }
 
 // Bearing capacity and sliding under the partial factors of DIN 1054 (1.05), LF 1: gamma_G = 1.35
@@ -181,10 +185,10 @@ TEST_F(Handrechnung, AdmissibleSoilPressureAndBearingResistance) {
 //   The weight of plate and cover is permanent load of the collective's own combination: with
 //   1.35 where the column's permanent load takes 1.35, 1.35*177.7 = 239.9 kN, so
 //   N_d = 1.35*997.7 + 1.5*475 = 2059.4 kN; with wind +x (collective 16) the same N_d against
-//   R_n,d = 5261.4 kN: mu = 2059.4/5261.4 = 0.39, the largest of the check.
+//   R_n,d = 5268.6 kN: mu = 2059.4/5268.6 = 0.39, the largest of the check.
 //   Collective 15 (1.0 g + 1.5 (q + s + w)), the permanent load favourable, also the weight:
 //   N_d = 820 + 177.7 + 712.5 = 1710.2 kN against the same R_n,d (the characteristic loads are
-//   those of collective 16): mu = 1710.2/5261.4 = 0.32505, printed 0.33.
+//   those of collective 16): mu = 1710.2/5268.6 = 0.3246, printed 0.32.
 //   Sliding, collective 16: H_d = 1.5*18 = 27 kN; R_t,k = 1472.7*tan 30 = 850.26 kN,
 //   R_t,d = 850.26/1.1 = 772.97 kN, mu = 27/772.97 = 0.035.
 TEST_F(Handrechnung, BearingCapacityAndSlidingUnderDesignLoads) {
@@ -199,7 +203,7 @@ TEST_F(Handrechnung, BearingCapacityAndSlidingUnderDesignLoads) {
     const struct {
         int lk;
         double nd, mu;
-    } grundbruch[] = {{8, 2059.395, 0.38}, {15, 1710.2, 0.33}, {16, 2059.395, 0.39}};
+    } grundbruch[] = {{8, 2059.395, 0.38}, {15, 1710.2, 0.32}, {16, 2059.395, 0.39}};
     for (const auto& g : grundbruch) {
         SCOPED_TRACE(g.lk);
         const std::vector<double> v = zeile("4.8.4. Bruch- und zulässige Last", g.lk);

@@ -162,15 +162,17 @@ TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
 // theta = 45 + phi_m/2, with phi_m the mean over t ... t + d_s, settles at
 //   d_s = 4.452 m: phi_m = (2.30*32.5 + 2.152*27.5)/4.452 = 30.08 degrees, d_s(30.08) = 4.452 m;
 //   gamma_2 = (2.0*19 + 2.452*11)/4.452 = 14.59 kN/m3, c_2 = 2.152*10/4.452 = 4.83 kN/m2;
-//   N_c0, N_d0, N_b0 (table, 30 -> 32.5 degrees) = 30.23, 18.23, 10.17;
-//   nu_b = 0.7, nu_d = 1 + sin 30.08 = 1.501, nu_c = (1.501*18.23 - 1)/17.23 = 1.530;
-//   R_n,k = 7.84*(14.59*2.8*10.17*0.7 + 18.47*1.5*18.23*1.501 + 4.83*30.23*1.530) = 9977.8 kN,
-//   R_n,d = 7127.0 kN.
+//   DIN 4017 (2006) at 30.08 degrees: N_d0 = tan²(60.04°)·e^(pi·tan 30.08°) = 18.569,
+//   N_b0 = 17.569·tan 30.08° = 10.176, N_c0 = 17.569/tan 30.08° = 30.332;
+//   nu_b = 0.7, nu_d = 1 + sin 30.08 = 1.501, nu_c = (1.501*18.569 - 1)/17.569 = 1.530;
+//   R_n,k = 7.84*(14.59*2.8*10.176*0.7 + 18.47*1.5*18.569*1.501 + 4.83*30.332*1.530)
+//         = 2281.5 + 6054.8 + 1757.1 = 10093.4 kN, R_n,d = 7209.5 kN
+//   (the 1979 table gave 9977.8 kN).
 // The program stops the failure-depth iteration once phi_m changes by less than 1 %, here at
-// d_s = 4.41 m and phi_m = 30.11 degrees, which gives R_n,k = 10001.4 kN, 0.24 % above the settled
-// value; the check allows that much.
-//   LK 1: N_d = 1150 + 267.56 = 1417.56 kN, mu = 1417.56/7127 = 0.20;
-//   LK 2: N_d = 1.35*1417.56 = 1913.71 kN, mu = 0.27.
+// d_s = 4.41 m and phi_m = 30.11 degrees, which gives R_n,k = 10131.5 kN, 0.38 % above the settled
+// value; the check allows 0.5 %.
+//   LK 1: N_d = 1150 + 267.56 = 1417.56 kN, mu = 1417.56/7209.5 = 0.197;
+//   LK 2: N_d = 1.35*1417.56 = 1913.71 kN, mu = 0.265.
 TEST_F(Koecherhandrechnung, BearingCapacityOfTheLayeredSoil) {
     const std::vector<double> s = zeile("5.8.2. Maßgebende Bodenkennwerte", 1);
     ASSERT_EQ(s.size(), 6u);  // gamma_1, phi_1, d_s, phi_m, gamma_2, c_2 (c_1 empty)
@@ -183,16 +185,16 @@ TEST_F(Koecherhandrechnung, BearingCapacityOfTheLayeredSoil) {
     const struct {
         int lk;
         double nd, mu;
-    } faelle[] = {{1, 1417.56, 0.20}, {2, 1913.71, 0.27}};
+    } faelle[] = {{1, 1417.56, 0.197}, {2, 1913.71, 0.265}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.lk);
         const std::vector<double> v = zeile("5.8.4. Bruch- und zulässige Last", f.lk);
         ASSERT_EQ(v.size(), 5u);
-        EXPECT_NEAR(v[0], 9977.8, 0.005 * 9977.8);
+        EXPECT_NEAR(v[0], 10093.4, 0.005 * 10093.4);
         EXPECT_NEAR(v[1], 1.40, 0.001);
-        EXPECT_NEAR(v[2], 7127.0, 0.005 * 7127.0);
+        EXPECT_NEAR(v[2], 7209.5, 0.005 * 7209.5);
         EXPECT_NEAR(v[3], f.nd, 0.01);
-        EXPECT_NEAR(v[4], f.mu, 0.005);
+        EXPECT_NEAR(v[4], f.mu, 0.006);  // two decimals of a value within 0.5 %
     }
 }
 
@@ -201,15 +203,17 @@ TEST_F(Koecherhandrechnung, BearingCapacityOfTheLayeredSoil) {
 //   b' = 2.80 - 2*120.50/1417.56 = 2.630 m, a' = 2.80 m, A' = 7.364 m2, b'/a' = 0.9393;
 //   the failure depth with the inclined load (DIN 4017, theta from the inclination H/V) settles at
 //   d_s = 4.04 m: phi_m = (2.30*32.5 + 1.74*27.5)/4.04 = 30.35 degrees, gamma_2 = 14.96, c_2 = 4.31;
-//   N_b0, N_d0, N_c0 = 10.69, 18.97, 30.97;
+//   DIN 4017 (2006) at 30.35 degrees: N_d0 = tan²(60.175°)·e^(pi·tan 30.35°) = 19.148,
+//   N_b0 = 18.148·tan 30.35° = 10.626, N_c0 = 18.148/tan 30.35° = 30.995;
 //   nu_b = 1 - 0.3*0.9393 = 0.718, nu_d = 1 + 0.9393 sin 30.35 = 1.475, nu_c = 1.501;
-//   inclination across b' with the cohesion (the characteristic loads of the collective, as the
-//   partial-factor concept takes them): H/(V + A' c_2/tan phi_m) = 35/(1417.56 + 54.17) = 0.02378,
-//   i_d = (1 - 0.7*0.02378)^3 = 0.9509, i_b = (1 - 0.02378)^3 = 0.9303,
-//   i_c = i_d - (1 - i_d)/(N_d0 - 1) = 0.9482;
-//   R_n,k = 7.364*(281.13 + 736.80 + 189.82) = 8893.9 kN, R_n,d = 6352.8 kN,
+//   inclination across b' with the cohesion after Tab. 3 (the characteristic loads of the
+//   collective): m = (2 + 0.9393)/(1 + 0.9393) = 1.516, 1 - H/(V + A' c_2/tan phi_m) =
+//   1 - 35/(1417.56 + 54.17) = 0.97622, i_d = 0.97622^1.516 = 0.9642, i_b = 0.97622^2.516 = 0.9413,
+//   i_c = (i_d·N_d0 - 1)/(N_d0 - 1) = 0.9622 (the 1979 cubes gave 0.9509, 0.9303, 0.9482);
+//   R_n,k = 7.364*(14.96*2.63*10.626*0.718*0.9413 + 18.47*1.5*19.148*1.475*0.9642
+//         + 4.31*30.995*1.501*0.9622) = 2081.3 + 5554.4 + 1420.6 = 9056.3 kN, R_n,d = 6468.8 kN,
 //   N_d = 1417.56 kN (the weight favourable), mu = 0.22.
-// The stop of the failure-depth iteration (d_s = 4.00 m, phi_m = 30.37) puts the program 0.27 %
+// The stop of the failure-depth iteration (d_s = 4.00 m, phi_m = 30.37) puts the program 0.25 %
 // higher, within the check's allowance.
 TEST_F(Koecherhandrechnung, BearingCapacityUnderTheInclinedLoad) {
     const std::vector<double> e = zeile("5.8.1. Belastung und Ersatzabmessungen", 9);
@@ -220,13 +224,13 @@ TEST_F(Koecherhandrechnung, BearingCapacityUnderTheInclinedLoad) {
     EXPECT_NEAR(e[6], 35.00, 0.005);
     const std::vector<double> b = zeile("5.8.3. Tragfähigkeits-, Form-, Lastneigungs- und Tiefenbeiwerte", 9);
     ASSERT_EQ(b.size(), 9u);
-    const double hand[] = {10.69, 18.97, 30.97, 0.718, 1.475, 1.501, 0.9303, 0.9509, 0.9482};
+    const double hand[] = {10.63, 19.15, 31.00, 0.718, 1.475, 1.501, 0.9413, 0.9642, 0.9622};
     const double toleranz[] = {0.1, 0.1, 0.1, 0.006, 0.006, 0.006, 0.006, 0.006, 0.006};
     for (int i = 0; i < 9; ++i) EXPECT_NEAR(b[i], hand[i], toleranz[i]) << i;
     const std::vector<double> v = zeile("5.8.4. Bruch- und zulässige Last", 9);
     ASSERT_EQ(v.size(), 5u);
-    EXPECT_NEAR(v[0], 8893.9, 0.005 * 8893.9);
-    EXPECT_NEAR(v[2], 6352.8, 0.005 * 6352.8);
+    EXPECT_NEAR(v[0], 9056.3, 0.005 * 9056.3);
+    EXPECT_NEAR(v[2], 6468.8, 0.005 * 6468.8);
     EXPECT_NEAR(v[3], 1417.56, 0.01);
     EXPECT_NEAR(v[4], 0.22, 0.005);
 }

@@ -223,13 +223,15 @@ TEST_F(Pruefung, PlainConcreteFooting) {
 //   Bearing capacity LK 1 (g alone, characteristic and favourable): N = 4000 + 177.70 = 4177.70 kN,
 //   M_0,y = 900 - 600*0.70 = 480 kNm, e = 0.1149 m, a' = 2.60, b' = 2.60 - 0.2298 = 2.370 m.
 //   Failure body 3.02 m deep: phi_m = (2.60*32.5 + 0.42*27.5)/3.02 = 31.80, gamma_2 = (2.30*19 +
-//   0.72*11)/3.02 = 17.09, c_2 = 0.42*10/3.02 = 1.39; table factors at 31.80 (between 30 and 32.5):
-//   N_c 35.04, N_d 23.04, N_b 13.60; nu_b = 1 - 0.3*0.9115 = 0.727, nu_d = 1 + 0.9115*sin 31.8 =
-//   1.480, nu_c = 1.502; H/(V + A'c/tan phi) = 600/4191.5 = 0.1431: i_d = 0.8998^3 = 0.729,
-//   i_b = 0.8569^3 = 0.629, i_c = 0.716;
-//   R_n,k = 6.162*(17.09*2.37*13.61*0.727*0.629 + 18.33*1.2*23.05*1.480*0.729 + 1.39*35.05*1.502*0.716)
-//         = 6.162*(251.9 + 546.8 + 52.4) = 5245 kN, R_n,d = 3746 kN; LK 2 (1.35 g): N_d = 5639.90 kN,
-//   mu = 1.51 > 1.
+//   0.72*11)/3.02 = 17.09, c_2 = 0.42*10/3.02 = 1.39; factors of DIN 4017 (2006) at 31.80:
+//   N_d0 = tan²(60.90°)·e^(pi·tan 31.80°) = 22.64, N_b0 = (N_d0 - 1)·tan 31.80° = 13.42,
+//   N_c0 = (N_d0 - 1)/tan 31.80° = 34.90; nu_b = 1 - 0.3*0.9115 = 0.727, nu_d = 1 + 0.9115*sin 31.8 =
+//   1.480, nu_c = (1.480*22.64 - 1)/21.64 = 1.503; H_x across b' (Tab. 3): m = (2 + 0.9115)/(1 +
+//   0.9115) = 1.523, 1 - H/(V + A'c/tan phi) = 1 - 600/4191.5 = 0.8569: i_d = 0.8569^1.523 = 0.790,
+//   i_b = 0.8569^2.523 = 0.677, i_c = (0.790*22.64 - 1)/21.64 = 0.781;
+//   R_n,k = 6.162*(17.09*2.37*13.42*0.727*0.677 + 18.33*1.2*22.64*1.480*0.790 + 1.39*34.90*1.503*0.781)
+//         = 1647.6 + 3590.1 + 350.6 = 5588 kN, R_n,d = 3992 kN; LK 2 (1.35 g): N_d = 5639.90 kN,
+//   mu = 1.41 > 1 (with the 1979 table and its cubes: 5245 kN, mu = 1.51).
 //   Sliding LK 2: R_t,k = 4177.70*tan 30 = 2412.00 kN, R_t,d = 2192.72 kN, H_d = 1.35*600 = 810 kN,
 //   mu = 0.37.
 //   Settlement LK 1: sigma_0 = 4177.70/6.76 = 618.00, sigma_a = 0.8*18 + 0.4*19 = 22.00,
@@ -240,9 +242,9 @@ TEST_F(Pruefung, FailingSoilChecksReachTheSummary) {
     });
     const std::vector<double> r = zeile("4.8.4. Bruch- und zulässige Last", 2);
     ASSERT_EQ(r.size(), 5u);
-    EXPECT_NEAR(r[0], 5245.0, 5.3);  // within 0.1 %, the factors are rounded in the hand check
+    EXPECT_NEAR(r[0], 5588.0, 5.6);  // within 0.1 %, the soil values are rounded in the hand check
     EXPECT_NEAR(r[3], 5639.90, 0.01);
-    EXPECT_NEAR(r[4], 1.51, 0.006);
+    EXPECT_NEAR(r[4], 1.41, 0.006);
     const std::vector<double> gl = zeile("4.10. Nachweis der Gleitsicherheit", 2);
     ASSERT_EQ(gl.size(), 8u);
     EXPECT_NEAR(gl[1], 2412.00, 0.01);
@@ -307,10 +309,12 @@ TEST_F(Pruefung, PocketAfterHeft411) {
 // Bearing capacity LK 1 (centric, a' = b' = 2.80 m):
 //   gamma_1 = (0.2*18 + 0.6*10 + 0.7*11)/1.5 = 11.53, phi_1 = (0.8*27.5 + 0.7*32.5)/1.5 = 29.83;
 //   failure body 4.41 m: phi_m = (2.30*32.5 + 2.11*27.5)/4.41 = 30.11, gamma_2 = 11 (gamma' of both
-//   layers), c_2 = 2.11*10/4.41 = 4.79; table factors at 30.11: N_c 30.31, N_d 18.31, N_b 10.22;
-//   nu_b = 0.7, nu_d = 1 + sin 30.11 = 1.502, nu_c = (1.502*18.31 - 1)/17.31 = 1.531;
-//   R_n,k = 7.84*(11*2.8*10.22*0.7 + 11.53*1.5*18.31*1.502 + 4.79*30.31*1.531)
-//         = 7.84*(220.3 + 475.6 + 222.3) = 7199 kN (0.1 %, rounded factors), R_n,d = R_n,k/1.4.
+//   layers), c_2 = 2.11*10/4.41 = 4.79; factors of DIN 4017 (2006) at 30.11: N_d0 = tan²(60.055°)·
+//   e^(pi·tan 30.11°) = 18.63, N_b0 = 17.63·tan 30.11° = 10.23, N_c0 = 17.63/tan 30.11° = 30.41;
+//   nu_b = 0.7, nu_d = 1 + sin 30.11 = 1.502, nu_c = (1.502*18.63 - 1)/17.63 = 1.530;
+//   R_n,k = 7.84*(11*2.8*10.23*0.7 + 11.53*1.5*18.63*1.502 + 4.79*30.41*1.530)
+//         = 7.84*(220.5 + 483.9 + 222.9) = 7269 kN (0.1 %, rounded soil values), R_n,d = R_n,k/1.4
+//   (the 1979 table gave 7199 kN).
 TEST_F(Pruefung, GroundWaterAboveTheBase) {
     rechne("einzelfundament-grundwasser", "POS6", nullptr, [](TALP_DATEN& t) { t.Boden.Grundwasser = 0.2; });
     EXPECT_NE(finde("G = 210.52 kN, mit Auftrieb N_a = 54.88 kN"), std::string::npos) << text;
@@ -323,7 +327,7 @@ TEST_F(Pruefung, GroundWaterAboveTheBase) {
     erwarteZeile(zeileAb(finde("Maßgebende Bodenkennwerte", gb), 1), {11.53, 29.83, 4.41, 30.11, 11.00, 4.79}, 0.006);
     const std::vector<double> r = zeileAb(finde("Bruch- und zulässige Last", gb), 1);
     ASSERT_EQ(r.size(), 5u);
-    EXPECT_NEAR(r[0], 7199.0, 7.2);
+    EXPECT_NEAR(r[0], 7269.0, 7.3);
     EXPECT_NEAR(r[2], r[0] / 1.4, 0.01);
 }
 
@@ -368,10 +372,12 @@ TEST_F(Pruefung, StripAfterDin1045Of1988SaysItsShearIsNotDesigned) {
 //   0.7229 m, sigma_max = 2*377.70/(0.7229*2.60) = 401.92 kN/m2 at corners 1 and 4, 0 at corners
 //   2 and 3 and at the centroid (it lies in the gaping part).
 //   Bearing capacity: a' = 2.60, b' = 2.60 - 2*1.0590 = 0.482 m; the failure body (about 0.83 m)
-//   stays in the sand: phi_m = 32.5, gamma_2 = 19, c_2 = 0, table factors N_d 25, N_b 15;
+//   stays in the sand: phi_m = 32.5, gamma_2 = 19, c_2 = 0, factors of DIN 4017 (2006) N_d0 =
+//   tan²(61.25°)·e^(pi·tan 32.5°) = 24.585, N_b0 = 23.585·tan 32.5° = 15.025;
 //   gamma_1 = (0.8*18 + 0.4*19)/1.2 = 18.33; b'/a' = 0.18535: nu_b = 0.9444, nu_d = 1 + 0.18535*
-//   sin 32.5 = 1.0996; R_n,k = 2.60*0.482*(19*0.482*15*0.9444 + 18.33*1.2*25*1.0996) = 1.2530*
-//   (129.71 + 604.77) = 920.30 kN, R_n,d = 657.35 kN; LK 2 (1.35 g): N_d = 509.90 kN, mu = 0.78.
+//   sin 32.5 = 1.0996; R_n,k = 2.60*0.482*(19*0.482*15.025*0.9444 + 18.33*1.2*24.585*1.0996) =
+//   1.2532*(129.95 + 594.66) = 908.0 kN, R_n,d = 648.6 kN; LK 2 (1.35 g): N_d = 509.90 kN,
+//   mu = 0.79 (the 1979 table's 25 and 15 gave 920.30 kN).
 // With M_y 600 the resultant leaves the base, e_x = 600/377.70 = 1.589 m > 1.30 m: no soil
 // pressure is printed ("n.e."), (e_x/b_x)^2 = 0.373 > 1/9, and the effective width is 0: the
 // bearing capacity cannot be found, and the list says so in place of a number.
@@ -392,7 +398,11 @@ TEST_F(Pruefung, MomentAboutOneAxisPutsTheResultantOutsideTheSecondKern) {
     ASSERT_GE(ers.size(), 5u);
     EXPECT_NEAR(ers[3], 2.60, 0.006);
     EXPECT_NEAR(ers[4], 0.48, 0.006);
-    erwarteZeile(zeile("4.8.4. Bruch- und zulässige Last", 2), {920.30, 1.40, 657.35, 509.90, 0.78}, 0.006);
+    const std::vector<double> gb2 = zeile("4.8.4. Bruch- und zulässige Last", 2);
+    ASSERT_EQ(gb2.size(), 5u);
+    EXPECT_NEAR(gb2[0], 908.0, 0.9);  // within 0.1 %, b' is rounded in the hand check
+    EXPECT_NEAR(gb2[2], 648.6, 0.65);
+    erwarteZeile({gb2[1], gb2[3], gb2[4]}, {1.40, 509.90, 0.79}, 0.006);
 
     rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN&) {
         stuetzenlasten(
@@ -414,9 +424,13 @@ TEST_F(Pruefung, MomentAboutOneAxisPutsTheResultantOutsideTheSecondKern) {
 //   Overturning (GZ 1A), LK 1 = g: N_0,k = -122.30 kN < 0, no resultant in the base, so no
 //   eccentricity to compare: the check cannot be made and fails, and with it the precondition of
 //   the admissible soil pressure.  The admissible position under permanent load (GZ 2) likewise.
-//   Bearing capacity (GZ 1B), LK 2 = 1.35 g: N_d = 1.35*(-300 + 177.70) = -165.10 kN; a load that
-//   pulls cannot press the ground to failure: r = 99, mu = 0.
-// The summary names the cause once, not once per limit state.
+//   Lifting off with design values (GZ 1A, the project's factors of DIN 1054 (1.05) Tab. 2):
+//   G_stb,d = 0.95*177.70 = 168.815 kN against E_dst,d = 1.05*300 = 315.00 kN (the permanent pull),
+//   mu = 1.87: the footing lifts off.
+//   Bearing capacity (GZ 1B), LK 2 = 1.35 g: N_d = 1.35*(-300 + 177.70) = -165.10 kN <= 0 (LK 1
+//   with 1.0 g: -122.30 kN): the footing lifts off, no utilisation is given and the check fails.
+// The summary names the cause of the checks on characteristic loads once, not once per limit
+// state; the checks on design values add theirs.
 TEST_F(Pruefung, PullOnTheColumnLiftsTheFootingOff) {
     rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN&) {
         stuetzenlasten(
@@ -441,17 +455,23 @@ TEST_F(Pruefung, PullOnTheColumnLiftsTheFootingOff) {
     const std::vector<double> kippen = zeile("4.4. Nachweis der Sicherheit gegen Kippen", 1);
     ASSERT_GE(kippen.size(), 1u);
     EXPECT_NEAR(kippen[0], -122.30, 0.006);
-    EXPECT_NEAR(wertNach("5.2. Zulässige Lage der Sohldruckresultierenden", "N_0_,k"), -122.30, 0.006);
-    const std::string regelfall = abschnittText("4.6. Ermittlung des aufnehmbaren Sohldruckes");
+    const std::size_t lage = finde("N_0_,k = ", finde("5.2. Zulässige Lage der Sohldruckresultierenden"));
+    ASSERT_NE(lage, std::string::npos);
+    EXPECT_NEAR(std::strtod(text.c_str() + lage + 9, nullptr), -122.30, 0.006);
+    const std::vector<double> ab = zeile("4.5. Nachweis der Sicherheit gegen Abheben", 1);
+    erwarteZeile(ab, {177.70, 300.00, 0.00, 168.815, 315.00, 1.87}, 0.006);
+    const std::string regelfall = abschnittText("4.7. Ermittlung des aufnehmbaren Sohldruckes");
     EXPECT_EQ(regelfall.find("eingehalten"), std::string::npos) << regelfall;
     EXPECT_NE(regelfall.find(cp850::toUtf8("nicht gegeben")), std::string::npos) << regelfall;
-    const std::vector<double> r = zeile("4.8.1. Belastung und Ersatzabmessungen", 1);
+    const std::vector<double> r = zeile("4.9.1. Belastung und Ersatzabmessungen", 1);
     ASSERT_GE(r.size(), 1u);
     EXPECT_NEAR(r[0], -122.30, 0.006);
-    const std::vector<double> gb = zeile("4.8.4. Bruch- und zulässige Last", 2);
-    ASSERT_EQ(gb.size(), 5u);
+    const std::vector<double> gb = zeile("4.9.4. Bruch- und zulässige Last", 2);
+    ASSERT_EQ(gb.size(), 4u);  // R_n,k, gamma_Gr, R_n,d, N_d; mu not determined
     EXPECT_NEAR(gb[3], -165.10, 0.006);
-    EXPECT_EQ(gb[4], 0.0);
+    const std::string bruch = abschnittText("4.9.4. Bruch- und zulässige Last");
+    EXPECT_NE(bruch.find("Im Lastkollektiv 1 hebt das Fundament ab (N_d"), std::string::npos) << bruch;
+    EXPECT_EQ(bruch.find("ausreichend"), std::string::npos) << bruch;
     const std::string z = zusammenfassung();
     const std::size_t erst = z.find(abheben);
     EXPECT_NE(erst, std::string::npos) << z;
@@ -471,14 +491,19 @@ TEST_F(Pruefung, PullOnTheColumnLiftsTheFootingOff) {
 //   damped iteration from the fill's 27.5 deg: 27.50 -> 29.21 -> 29.98 -> 30.32 deg, d_s = 2.60*
 //   sin(60.16 deg)*e^(1.0500*tan 30.32) = 4.167 m, phi_m = (2.60*32.5 + 1.567*27.5)/4.167 = 30.62
 //   (within 1 %); gamma_2 = (2.30*19 + 0.30*11 + 1.567*11)/4.167 = 15.42 (water at 3.50 m),
-//   c_2 = 1.567*10/4.167 = 3.76; table factors at 30.62: N_b 11.24, N_d 19.74, N_c 31.74;
-//   nu_b = 0.7, nu_d = 1 + sin 30.62 = 1.5093, nu_c = (1.5093*19.735 - 1)/18.735 = 1.5365;
-//   V_b = R_n,k = 6.76*(15.42*2.6*11.24*0.7 + 18.33*1.2*19.74*1.509 + 3.76*31.74*1.537)
-//       = 2131.65 + 4429.90 + 1239.63 = 7801.18 kN.
-//   DIN 1054 (11.76): V_zul = 3900.59 kN, V_zul/V_vorh = 3900.59/997.70 = 3.91.
-//   DIN 1054 (1.05): R_n,d = 5572.27 kN, LK 2 = 1.35 g: N_d = 1346.89 kN, mu = 0.24.
-//   The two margins differ by the factors alone: (R_n,d/N_d)/(V_zul/V_vorh) = eta_p/(1.4*1.35) =
-//   2.0/1.89 = 1.0582.
+//   c_2 = 1.567*10/4.167 = 3.76.
+//   DIN 1054 (11.76) with DIN 4017 Teil 1 (1979), table factors at 30.62: N_b 11.24, N_d 19.74,
+//   N_c 31.74; nu_b = 0.7, nu_d = 1 + sin 30.62 = 1.5093, nu_c = (1.5093*19.735 - 1)/18.735 = 1.5365;
+//   V_b = 6.76*(15.42*2.6*11.24*0.7 + 18.33*1.2*19.74*1.509 + 3.76*31.74*1.537)
+//       = 2131.65 + 4429.90 + 1239.63 = 7801.18 kN; V_zul = 3900.59 kN, V_zul/V_vorh = 3.91.
+//   DIN 1054 (1.05) with DIN 4017 (2006), closed forms at 30.62: N_d0 = tan²(60.31°)·
+//   e^(pi·tan 30.62°) = 19.749, N_b0 = 18.749·tan 30.62° = 11.097, N_c0 = 18.749/tan 30.62° = 31.677;
+//   nu_c = (1.5093*19.749 - 1)/18.749 = 1.5365;
+//   R_n,k = 6.76*(15.42*2.6*11.097*0.7 + 18.33*1.2*19.749*1.5093 + 3.76*31.677*1.5365)
+//         = 2105.25 + 4432.20 + 1237.14 = 7774.58 kN, R_n,d = 5553.27 kN; LK 2 = 1.35 g:
+//   N_d = 1346.89 kN, mu = 0.24.
+//   The two margins differ by the factors and by the editions' bearing factors:
+//   (R_n,d/N_d)/(V_zul/V_vorh) = (7774.58/7801.18)*eta_p/(1.4*1.35) = 0.99659*1.0582 = 1.0546.
 // Sliding, g + w(+x), H = 18 kN, delta_s = 30 deg: S = R_t,k = 997.70*tan 30 = 576.02 kN.
 //   DIN 1054 (11.76): eta = 576.02/18 = 32.00 against eta_erf = 1.5, 21.33.
 //   DIN 1054 (1.05), LK 9 = g + 1.5 w: R_t,d = 576.02/1.1 = 523.66 kN against H_d = 27.00 kN,
@@ -500,11 +525,16 @@ TEST_F(Pruefung, SoilChecksAfterBothEditionsOfDin1054) {
     const std::vector<double> neuQ = zeile("4.8.4. Bruch- und zulässige Last", 3);  // g + 1.5 q
     ASSERT_EQ(neuG.size(), 5u);
     ASSERT_EQ(neuQ.size(), 5u);
-    erwarteZeile(neu, {7801.18, 1.40, 5572.27, 997.70, 0.18}, 0.006);
-    erwarteZeile(neuG, {7801.18, 1.40, 5572.27, 1346.89, 0.24}, 0.006);
-    EXPECT_NEAR((neuG[2] / neuG[3]) / (alt[2] / alt[3]), 2.0 / (1.4 * 1.35), 0.0005);
-    // g + q: the failure load of the characteristic loads is the same in both editions.
-    EXPECT_NEAR(neuQ[0], altQ[0], 0.006);
+    ASSERT_EQ(neu.size(), 5u);
+    EXPECT_NEAR(neu[0], 7774.58, 0.8);  // within 0.01 %, the soil values are rounded in the hand check
+    EXPECT_NEAR(neu[2], 5553.27, 0.6);
+    erwarteZeile({neu[1], neu[3], neu[4]}, {1.40, 997.70, 0.18}, 0.006);
+    erwarteZeile({neuG[1], neuG[3], neuG[4]}, {1.40, 1346.89, 0.24}, 0.006);
+    EXPECT_NEAR(neuG[0], neu[0], 0.006);
+    EXPECT_NEAR((neuG[2] / neuG[3]) / (alt[2] / alt[3]), 7774.58 / 7801.18 * 2.0 / (1.4 * 1.35), 0.0005);
+    // g + q: the failure load of the characteristic loads differs between the editions only by
+    // their bearing factors (centric, no inclination: by the ratio of LK 1).
+    EXPECT_NEAR(neuQ[0] / altQ[0], neu[0] / alt[0], 0.002);
     const std::vector<double> gleiten = zeile("4.10. Nachweis der Gleitsicherheit", 9);
     ASSERT_EQ(gleiten.size(), 8u);
     erwarteZeile(gleiten, {997.70, 576.02, 1.10, 1.40, 523.66, 0.00, 27.00, 0.05}, 0.006);
@@ -518,10 +548,12 @@ TEST_F(Pruefung, SoilChecksAfterBothEditionsOfDin1054) {
 // with its own depth (DIN 4017):
 //   phi_m = 15 deg, d_s = 2.60*sin(52.5 deg)*e^(0.9163*tan 15) = 2.637 m;
 //   gamma_2 = (1.10*19 + 1.20*21 + 0.337*11)/2.637 = 18.89, c_2 = 1.537*5/2.637 = 2.91;
-//   table factors at 15 deg: N_c 11, N_d 4, N_b 1; nu_b = 0.7, nu_d = 1 + sin 15 = 1.2588,
-//   nu_c = (1.2588*4 - 1)/3 = 1.3451;
-//   R_n,k = 6.76*(18.89*2.6*1*0.7 + 18.33*1.2*4*1.2588 + 2.91*11*1.3451) = 1272.71 kN,
-//   R_n,d = 909.08 kN; LK 2 = 1.35 g: N_d = 1346.89 kN, mu = 1.48 > 1: the check fails.
+//   factors of DIN 4017 (2006) at 15 deg: N_d0 = tan²(52.5°)·e^(pi·tan 15°) = 3.941, N_b0 =
+//   2.941·tan 15° = 0.788, N_c0 = 2.941/tan 15° = 10.977; nu_b = 0.7, nu_d = 1 + sin 15 = 1.2588,
+//   nu_c = (1.2588*3.941 - 1)/2.941 = 1.3468;
+//   R_n,k = 6.76*(18.89*2.6*0.788*0.7 + 18.33*1.2*3.941*1.2588 + 2.91*10.977*1.3468)
+//         = 183.16 + 737.69 + 290.81 = 1211.66 kN, R_n,d = 865.47 kN; LK 2 = 1.35 g:
+//   N_d = 1346.89 kN, mu = 1.56 > 1: the check fails (the 1979 table: 1272.71 kN, mu = 1.48).
 TEST_F(Pruefung, WeakerLayerBelowTheBaseGovernsTheBearingCapacity) {
     rechne(
         "einzelfundament-stuetze", "POS1",
@@ -536,7 +568,11 @@ TEST_F(Pruefung, WeakerLayerBelowTheBaseGovernsTheBearingCapacity) {
     const std::vector<double> k = zeile("4.8.2. Maßgebende Bodenkennwerte", 2);
     ASSERT_EQ(k.size(), 6u);  // gamma_1, phi_1, d_s, phi_m, gamma_2, c_2 (c_1 has no value)
     erwarteZeile(k, {18.33, 29.17, 2.64, 15.00, 18.89, 2.91}, 0.006);
-    erwarteZeile(zeile("4.8.4. Bruch- und zulässige Last", 2), {1272.71, 1.40, 909.08, 1346.89, 1.48}, 0.006);
+    const std::vector<double> gb = zeile("4.8.4. Bruch- und zulässige Last", 2);
+    ASSERT_EQ(gb.size(), 5u);
+    EXPECT_NEAR(gb[0], 1211.66, 1.2);  // within 0.1 %, the soil values are rounded in the hand check
+    EXPECT_NEAR(gb[2], 865.47, 0.87);
+    erwarteZeile({gb[1], gb[3], gb[4]}, {1.40, 1346.89, 1.56}, 0.006);
     EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Der Grundbruchwiderstand ist überschritten.")), std::string::npos)
         << zusammenfassung();
 }
@@ -546,16 +582,23 @@ TEST_F(Pruefung, WeakerLayerBelowTheBaseGovernsTheBearingCapacity) {
 //   Bearing capacity: gamma_1 = 18 and phi_1 = 27.5 (the fill alone above the base); the damped
 //   iteration from 27.5 deg settles at d_s = 4.251 m, phi_m = (0.10*27.5 + 3.00*32.5 + 1.151*27.5)
 //   /4.251 = 31.03; gamma_2 = (0.10*18 + 2.70*19 + 0.30*11 + 1.151*11)/4.251 = 16.25, c_2 =
-//   1.151*10/4.251 = 2.71; table factors at 31.03: N_b 12.06, N_d 20.88, N_c 32.88; nu_d = 1.5155,
-//   nu_c = 1.5414; R_n,k = 6.76*(16.25*2.6*12.06*0.7 + 18*0.7*20.88*1.5155 + 2.71*32.88*1.5414)
-//   = 6032.94 kN, R_n,d = 4309.24 kN; LK 2 = 1.35 g: N_d = 1266.70 kN.
+//   1.151*10/4.251 = 2.71; factors of DIN 4017 (2006) at 31.03: N_d0 = tan²(60.515°)·
+//   e^(pi·tan 31.03°) = 20.702, N_b0 = 19.702·tan 31.03° = 11.852, N_c0 = 19.702/tan 31.03° = 32.751;
+//   nu_d = 1 + sin 31.03 = 1.5155, nu_c = (1.5155*20.702 - 1)/19.702 = 1.5417;
+//   R_n,k = 6.76*(16.25*2.6*11.852*0.7 + 18*0.7*20.702*1.5155 + 2.71*32.751*1.5417)
+//   = 2369.61 + 2672.32 + 924.98 = 5966.91 kN, R_n,d = 4262.08 kN; LK 2 = 1.35 g: N_d = 1266.70 kN,
+//   mu = 0.30 (the 1979 table: 6032.94 kN, mu = 0.29).
 //   Settlement: sigma_0 = 938.30/6.76 = 138.80, sigma_a = 0.70*18 = 12.60, sigma_0' = 126.20 kN/m2.
 TEST_F(Pruefung, FootingWithoutSoilCover) {
     rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) { t.Boden.Einbindetiefe = 0.7; });
     EXPECT_NE(finde("Die Höhe der Erdauflast beträgt h_A = 0.00 m."), std::string::npos);
     EXPECT_NE(finde("G = 118.30 kN, ohne Auftrieb"), std::string::npos);
     erwarteZeile(zeile("4.8.2. Maßgebende Bodenkennwerte", 1), {18.00, 27.50, 4.25, 31.03, 16.25, 2.71}, 0.006);
-    erwarteZeile(zeile("4.8.4. Bruch- und zulässige Last", 2), {6032.94, 1.40, 4309.24, 1266.70, 0.29}, 0.006);
+    const std::vector<double> gb = zeile("4.8.4. Bruch- und zulässige Last", 2);
+    ASSERT_EQ(gb.size(), 5u);
+    EXPECT_NEAR(gb[0], 5966.91, 6.0);  // within 0.1 %, the soil values are rounded in the hand check
+    EXPECT_NEAR(gb[2], 4262.08, 4.3);
+    erwarteZeile({gb[1], gb[3], gb[4]}, {1.40, 1266.70, 0.30}, 0.006);
     const std::vector<double> s = zeile("5.4.1. Ermittlung von setzungserzeugender Sohlspannung und Grenztiefe", 1);
     ASSERT_EQ(s.size(), 6u);
     EXPECT_NEAR(s[3], 138.80, 0.006);
@@ -570,10 +613,12 @@ TEST_F(Pruefung, FootingWithoutSoilCover) {
 //   Table method: b' = 1.00 - 2*0.1506 = 0.699 m, sigma_0,vorh = 16.604/0.699 = 23.76 kN/m2;
 //   settlement-sensitive table at b' = 0.699: 239.77 (t = 0.5), 309.77 (t = 1.0), at t = 0.80:
 //   281.77 kN/m2; inclined load f = (1 - H/V)^2 = (1 - 5/16.604)^2 = 0.488: 137.62 kN/m2, mu 0.17.
-//   Bearing capacity (sand, phi_m = 32.5, N_d 25, N_b 15, strip: nu = 1):
-//   i_d = (1 - 0.7*0.3011)^3 = 0.4916, i_b = (1 - 0.3011)^3 = 0.3413;
-//   R_n,k = 0.699*(19*0.699*15*0.3413 + 18*0.8*25*0.4916) = 0.699*(67.99 + 176.96) = 171.19 kN/m,
-//   R_n,d = 122.28 kN/m; LK 2 = 1.35 g: n_d = 22.42 kN/m, mu = 0.18.
+//   Bearing capacity (sand, phi_m = 32.5, DIN 4017 (2006): N_d0 = 24.585, N_b0 = 15.025; strip:
+//   nu = 1, the load across its width: m = 2 (Tab. 3)):
+//   i_d = (1 - 0.3011)^2 = 0.4884, i_b = (1 - 0.3011)^3 = 0.3413;
+//   R_n,k = 0.699*(19*0.699*15.025*0.3413 + 18*0.8*24.585*0.4884) = 0.699*(68.11 + 172.91)
+//         = 168.47 kN/m, R_n,d = 120.34 kN/m; LK 2 = 1.35 g: n_d = 22.42 kN/m, mu = 0.19
+//   (the 1979 table and cubes: 171.19 kN/m).
 //   Sliding, LK 2: R_t,k = 16.604*tan 30 = 9.59, R_t,d = 8.71 kN/m against h_d = 1.35*5 = 6.75 kN/m
 //   (the same permanent action unfavourable for the push, at its characteristic value for the
 //   friction), mu = 0.77.
@@ -590,8 +635,12 @@ TEST_F(Pruefung, StripUnderAHorizontalLoadAlone) {
     erwarteZeile(zeileAb(ende, 1), {137.62, 23.76, 0.17}, 0.006);  // sigma_0,zul, sigma_0,vorh, mu
     const std::vector<double> b = zeile("4.8.3. Tragfähigkeits-, Form-, Lastneigungs- und Tiefenbeiwerte", 2);
     ASSERT_EQ(b.size(), 6u);  // N_b0, N_d0, nu_b, nu_d, i_b, i_d (no cohesion)
-    erwarteZeile(b, {15.00, 25.00, 1.00, 1.00, 0.34, 0.49}, 0.006);
-    erwarteZeile(zeile("4.8.4. Bruch- und zulässige Last", 2), {171.19, 1.40, 122.28, 22.42, 0.18}, 0.006);
+    erwarteZeile(b, {15.025, 24.585, 1.00, 1.00, 0.34, 0.49}, 0.006);
+    const std::vector<double> gb = zeile("4.8.4. Bruch- und zulässige Last", 2);
+    ASSERT_EQ(gb.size(), 5u);
+    EXPECT_NEAR(gb[0], 168.47, 0.17);  // within 0.1 %, b' is rounded in the hand check
+    EXPECT_NEAR(gb[2], 120.34, 0.12);
+    erwarteZeile({gb[1], gb[3], gb[4]}, {1.40, 22.42, 0.19}, 0.006);
     erwarteZeile(zeile("4.10. Nachweis der Gleitsicherheit", 2), {16.60, 9.59, 1.10, 1.40, 8.71, 0.00, 6.75, 0.77},
                  0.006);
 }

@@ -96,26 +96,28 @@ TEST_F(Streifenhandrechnung, AdmissibleSoilPressure) {
 
 // Bearing capacity (DIN 4017), vertical collectives, b' = 1.00 m: below the base the sand
 // (phi 32.5, c = 0; the failure body reaches d_s = 1.71 m, within the sand, above the water):
-// N_b0 = 15, N_d0 = 25 (phi 32.5), strip: all shape factors 1; gamma_1 = 18 (fill), gamma_2 = 19:
-//   R_n,k = b'*(gamma_2*b'*N_b0 + gamma_1*t*N_d0) = 1.0*(19*1.0*15 + 18*0.8*25) = 285 + 360
-//         = 645.0 kN/m, R_n,d = 645/1.4 = 460.71 kN/m.
+// DIN 4017 (2006) at phi 32.5: N_d0 = tan²(61.25°)·e^(pi·tan 32.5°) = 24.585, N_b0 = 23.585·tan 32.5°
+// = 15.025; strip: all shape factors 1; gamma_1 = 18 (fill), gamma_2 = 19:
+//   R_n,k = b'*(gamma_2*b'*N_b0 + gamma_1*t*N_d0) = 1.0*(19*1.0*15.025 + 18*0.8*24.585) = 285.48 +
+//         354.02 = 639.49 kN/m, R_n,d = 639.49/1.4 = 456.78 kN/m (the 1979 table's 15 and 25 gave
+//         645.0 kN/m).
 // The weight of plate and cover is permanent load of each collective's own combination:
 //   LK 1 (g, favourable 1.0):        N_d = 145 + 16.604 = 161.60 kN/m, mu = 0.35;
-//   LK 2 (1.35 g):                   N_d = 1.35*161.604 = 218.17 kN/m, mu = 0.47;
-//   LK 7 (g + 1.5 (q + s)):          N_d = 161.604 + 1.5*78 = 278.60 kN/m, mu = 0.60;
+//   LK 2 (1.35 g):                   N_d = 1.35*161.604 = 218.17 kN/m, mu = 0.48;
+//   LK 7 (g + 1.5 (q + s)):          N_d = 161.604 + 1.5*78 = 278.60 kN/m, mu = 0.61;
 //   LK 8 (1.35 g + 1.5 (q + s)):     N_d = 218.165 + 117 = 335.17 kN/m, mu = 0.73.
 TEST_F(Streifenhandrechnung, BearingCapacity) {
     const struct {
         int lk;
         double nd, mu;
-    } faelle[] = {{1, 161.604, 0.35}, {2, 218.165, 0.47}, {7, 278.604, 0.60}, {8, 335.165, 0.73}};
+    } faelle[] = {{1, 161.604, 0.35}, {2, 218.165, 0.48}, {7, 278.604, 0.61}, {8, 335.165, 0.73}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.lk);
         const std::vector<double> v = zeile("Bruch- und zulässige Last", f.lk);
         ASSERT_EQ(v.size(), 5u);
-        EXPECT_NEAR(v[0], 645.0, 0.01);
+        EXPECT_NEAR(v[0], 639.49, 0.01);
         EXPECT_NEAR(v[1], 1.40, 0.001);
-        EXPECT_NEAR(v[2], 460.71, 0.01);
+        EXPECT_NEAR(v[2], 456.78, 0.01);
         EXPECT_NEAR(v[3], f.nd, 0.01);
         EXPECT_NEAR(v[4], f.mu, 0.005);
     }
@@ -129,31 +131,30 @@ TEST_F(Streifenhandrechnung, BearingCapacity) {
 
 // Bearing capacity with the wind's horizontal load across the strip (characteristic H and V of the
 // collective, c = 0, so the loads scaled to the failure state keep their inclination H/V).  The
-// inclination factors for a load across b', in the form of DIN 4017 Teil 2 that the check uses in
-// both safety concepts: i_d = (1 - 0.7 H/V)^3, i_b = (1 - H/V)^3.
+// inclination factors of DIN 4017 (2006), Tab. 3, for a strip loaded across its width (m = 2):
+// i_d = (1 - H/V)^2, i_b = (1 - H/V)^3; N_d0 = 24.585, N_b0 = 15.025.
 //   LK 9  (g + 1.5 w):               V = 161.604 kN/m, H = 6, M = 12 kNm/m,
 //         b' = 1 - 2*12/161.604 = 0.85149 m, H/V = 0.037128,
-//         i_d = 0.974011^3 = 0.92404, i_b = 0.962872^3 = 0.89270,
-//         R_n,k = b'*(19*b'*15*i_b + 18*0.8*25*i_d) = 0.85149*(216.64 + 332.66) = 467.71 kN/m,
-//         R_n,d = 467.71/1.4 = 334.08 kN/m, N_d = 161.604 (g favourable), mu = 0.48;
+//         i_d = 0.962872^2 = 0.92712, i_b = 0.962872^3 = 0.89270,
+//         R_n,k = b'*(19*b'*15.025*i_b + 18*0.8*24.585*i_d) = 184.77 + 279.47 = 464.24 kN/m,
+//         R_n,d = 464.24/1.4 = 331.60 kN/m, N_d = 161.604 (g favourable), mu = 0.49;
 //   LK 16 (1.35 g + 1.5 (q + s + w)): V = 239.604, b' = 0.89983 m, H/V = 0.025041,
-//         i_d = 0.94833, i_b = 0.92674,
-//         R_n,k = 0.89983*(19*0.89983*15*0.92674 + 360*0.94833) = 521.06 kN/m,
-//         R_n,d = 372.19 kN/m, N_d = 335.165 kN/m, mu = 0.90 (the governing collective).
-// The exponent form of DIN 4017:2006 for a strip, i_d = (1 - H/V)^2 (m = 2), would give
-// i_d = 0.92712 and 0.95054, R_n,k = 468.66 and 521.78 kN/m: 0.2 % and 0.1 % more here.
+//         i_d = 0.974959^2 = 0.95054, i_b = 0.92674,
+//         R_n,k = 214.22 + 302.80 = 517.02 kN/m, R_n,d = 369.30 kN/m, N_d = 335.165 kN/m,
+//         mu = 0.91 (the governing collective).
+// The 1979 form i_d = (1 - 0.7 H/V)^3 with the table's 15 and 25 gave 467.71 and 521.06 kN/m.
 TEST_F(Streifenhandrechnung, BearingCapacityUnderTheInclinedLoad) {
     const struct {
         int lk;
         double ib, id, rnk, rnd, nd, mu;
-    } faelle[] = {{9, 0.89270, 0.92404, 467.71, 334.08, 161.604, 0.48},
-                  {16, 0.92674, 0.94833, 521.06, 372.19, 335.165, 0.90}};
+    } faelle[] = {{9, 0.89270, 0.92712, 464.24, 331.60, 161.604, 0.49},
+                  {16, 0.92674, 0.95054, 517.02, 369.30, 335.165, 0.91}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.lk);
         const std::vector<double> i = zeile("Tragfähigkeits-, Form-, Lastneigungs- und Tiefenbeiwerte", f.lk);
         ASSERT_EQ(i.size(), 6u);  // N_b0, N_d0, nu_b, nu_d, i_b, i_d (no cohesion: no c columns)
-        EXPECT_NEAR(i[0], 15.0, 0.005);
-        EXPECT_NEAR(i[1], 25.0, 0.005);
+        EXPECT_NEAR(i[0], 15.025, 0.006);
+        EXPECT_NEAR(i[1], 24.585, 0.006);
         EXPECT_NEAR(i[4], f.ib, 0.005);
         EXPECT_NEAR(i[5], f.id, 0.005);
         const std::vector<double> v = zeile("Bruch- und zulässige Last", f.lk);
