@@ -620,15 +620,17 @@ void InitSpalten_BODEN_SCHICHT(const int* flags) {
     setz(15, "q", "sk, ssg", "kN/m\xFD", "Pfahlmantelreib. bei Grenzsetzung");
     paar(16, 17, "E", "so", "s", "MN/m\xFD", "Steifemodul (oben)", "Steifemodul");
     paar(17, 16, "E", "su", "s", "MN/m\xFD", "Steifemodul (unten)", "Steifemodul");
-    setz(18, "\xD5", "", "-", "Em = Es / \325");
+    setz(18, "\xD5", "", "-", "Em = Es / \xD5");
     paar(19, 20, "E", "mo", "m", "MN/m\xFD", "Zusammendrückungsmodul (oben)", "Zusammendrückungsmodul");
     paar(20, 19, "E", "mu", "m", "MN/m\xFD", "Zusammendrückungsmodul (unten)", "Zusammendrückungsmodul");
     paar(21, 22, "k", "so", "so", "MN/m\xFA", "Bettungsmodul (oben)", "Bettungsmodul");
     paar(22, 21, "k", "su", "su", "MN/m\xFA", "Bettungsmodul (unten)", "Bettungsmodul");
     paar(23, 25, "\xBD", "a", "a", "\xF8", "Wandreibungswinkel (Aktivseite)", "Wandreibungswinkel");
-    setz(24, "f", "a", "-", "Faktor zur Berechnung von \275a");
+    setz(24, "f", "a", "-",
+         "Faktor zur Berechnung von \xBD"
+         "a");
     paar(25, 23, "\xBD", "p", "p", "\xF8", "Wandreibungswinkel (Passivseite)", "Wandreibungswinkel");
-    setz(26, "f", "p", "-", "Faktor zur Berechnung von \275p");
+    setz(26, "f", "p", "-", "Faktor zur Berechnung von \xBDp");
     paar(27, 29, "K", "agh", "agh", "-", "horiz. Erddruckbeiwert (Aktivseite)", "horiz. Erddruckbeiwert");
     paar(28, 30, "K", "ach", "ach", "-", "horiz. Kohäsionsbeiwert (Aktivseite)", "horiz. Kohäsionsbeiwert");
     paar(29, 27, "K", "pgh", "pgh", "-", "horiz. Erddruckbeiwert (Passivseite)", "horiz. Erddruckbeiwert");
@@ -1252,9 +1254,9 @@ std::string listenEinheit(const std::string& e) {
     std::string r;
     for (char ch : e) {
         if (ch == '\xFD')
-            r += "\316/2";
+            r += "╬/2";
         else if (ch == '\xFA')
-            r += "\316/3";
+            r += "╬/3";
         else
             r += ch;
     }
@@ -1275,30 +1277,29 @@ void Zav_BODEN_GAMMA_E(std::FILE* liste, int ebene, const BODEN_GAMMA* g) {
     FaktorTabelle t;
     auto zeile = [&](const char* text, const char* format, int r) { t.werte(text, sym(format), g->E[r], st.E[r]); };
     if (g->Flags & BODEN_GAMMA_GZ1A) {
-        t.kopf("\316b\316_GZ 1A: Grenzzustand des Verlustes der Lagesicherheit\316r");
-        zeile("Günstige ständige Einwirkungen", "%s\316\\G,stb\316r", 0);
-        zeile("Ungünstige ständige Einwirkungen", "%s\316\\G,dst\316r", 1);
-        zeile("Ungünstige veränderliche Einwirkungen", "%s\316\\Q,dst\316r", 2);
-        zeile("Strömungskraft bei günstigem Untergrund", "%s\316\\H,inf\316r", 3);
-        zeile("Strömungskraft bei ungünstigem Untergrund", "  %s\316\\H\316r", 4);
+        t.kopf("╬b╬_GZ 1A: Grenzzustand des Verlustes der Lagesicherheit╬r");
+        zeile("Günstige ständige Einwirkungen", "%s╬\\G,stb╬r", 0);
+        zeile("Ungünstige ständige Einwirkungen", "%s╬\\G,dst╬r", 1);
+        zeile("Ungünstige veränderliche Einwirkungen", "%s╬\\Q,dst╬r", 2);
+        zeile("Strömungskraft bei günstigem Untergrund", "%s╬\\H,inf╬r", 3);
+        zeile("Strömungskraft bei ungünstigem Untergrund", "  %s╬\\H╬r", 4);
     }
     if (g->Flags & BODEN_GAMMA_GZ1B) {
-        t.kopf("\316b\316_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen\316r");
-        zeile("Beanspruchungen aus ständige Einwirkungen allgemein", "  %s\316\\G\316r  ", 5);
-        zeile("Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck", " %s\316\\E0g\316r ", 6);
-        zeile("Beanspruchungen aus günstigen ständigen Einwirkungen", "%s\316\\G,inf\316r  ", 7);
-        zeile("Beanspruchungen aus ungünstigen veränderlichn Einwirkungen", "  %s\316\\Q\316r  ", 8);
+        t.kopf("╬b╬_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen╬r");
+        zeile("Beanspruchungen aus ständige Einwirkungen allgemein", "  %s╬\\G╬r  ", 5);
+        zeile("Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck", " %s╬\\E0g╬r ", 6);
+        zeile("Beanspruchungen aus günstigen ständigen Einwirkungen", "%s╬\\G,inf╬r  ", 7);
+        zeile("Beanspruchungen aus ungünstigen veränderlichn Einwirkungen", "  %s╬\\Q╬r  ", 8);
     }
     if (g->Flags & BODEN_GAMMA_GZ1C) {
-        t.kopf("\316b\316_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit\316r");
-        zeile("Ständige Einwirkungen", "  %s\316\\G\316r  ", 9);
-        zeile("Ungünstige veränderliche Einwirkungen", "  %s\316\\Q\316r  ", 10);
+        t.kopf("╬b╬_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit╬r");
+        zeile("Ständige Einwirkungen", "  %s╬\\G╬r  ", 9);
+        zeile("Ungünstige veränderliche Einwirkungen", "  %s╬\\Q╬r  ", 10);
     }
     if (g->Flags & BODEN_GAMMA_GZ2) {
-        t.leer("\316b\316_GZ 2: Grenzzustand der Gebrauchstauglichkeit\316r");
-        t.leer(ZavFormat("%s\316\\G\316r = %.3lf für ständige Einwirkungen bzw. Beanspruchungen", kGamma, g->GZ2_G));
-        t.leer(
-            ZavFormat("%s\316\\Q\316r = %.3lf für veränderliche Einwirkungen bzw. Beanspruchungen", kGamma, g->GZ2_Q));
+        t.leer("╬b╬_GZ 2: Grenzzustand der Gebrauchstauglichkeit╬r");
+        t.leer(ZavFormat("%s╬\\G╬r = %.3lf für ständige Einwirkungen bzw. Beanspruchungen", kGamma, g->GZ2_G));
+        t.leer(ZavFormat("%s╬\\Q╬r = %.3lf für veränderliche Einwirkungen bzw. Beanspruchungen", kGamma, g->GZ2_Q));
     }
     t.schreiben(liste);
 }
@@ -1317,35 +1318,34 @@ void Zav_BODEN_GAMMA_R(std::FILE* liste, int ebene, const BODEN_GAMMA* g) {
     };
     auto unter = [&](const char* text) { t.leer(text); };
     if (g->Flags & BODEN_GAMMA_GZ1B) {
-        unter("\316b\316_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen\316r");
-        unter("\316bBodenwiderstände\316r");
-        zeile("Erdwiderstand und Grundbruchwiderstand", ZavFormat("%s\316\\Ep\316r,%s\316\\Gr\316r", kGamma, kGamma),
-              12);
-        zeile("Gleitwiderstand", sym("%s\316\\Gl\316r"), 13);
+        unter("╬b╬_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen╬r");
+        unter("╬bBodenwiderstände╬r");
+        zeile("Erdwiderstand und Grundbruchwiderstand", ZavFormat("%s╬\\Ep╬r,%s╬\\Gr╬r", kGamma, kGamma), 12);
+        zeile("Gleitwiderstand", sym("%s╬\\Gl╬r"), 13);
         if (!(g->Flags & BODEN_GAMMA_OHNE_PFAEHLE)) {
-            unter("\316bPfahlwiderstände\316r");
-            zeile("Pfahldruckwiderstand bei Probebelastung", sym("  %s\316\\Pc\316r "), 14);
-            zeile("Pfahlzugwiderstand bei Probebelastung", sym("  %s\316\\Pt\316r "), 15);
-            zeile("Pfahlwiderstand auf Druck und Zug aufgr. v. Erfahrungswerten", sym("  %s\316\\P\316r  "), 16);
+            unter("╬bPfahlwiderstände╬r");
+            zeile("Pfahldruckwiderstand bei Probebelastung", sym("  %s╬\\Pc╬r "), 14);
+            zeile("Pfahlzugwiderstand bei Probebelastung", sym("  %s╬\\Pt╬r "), 15);
+            zeile("Pfahlwiderstand auf Druck und Zug aufgr. v. Erfahrungswerten", sym("  %s╬\\P╬r  "), 16);
         }
         if (!(g->Flags & BODEN_GAMMA_OHNE_ANKER)) {
-            unter("\316bVerpressankerwiderstände\316r");
-            zeile("Widerstand des Stahlzuggliedes", sym("  %s\316\\M\316r  "), 17);
-            zeile("Herausziehen des Verpresskörpers", sym("  %s\316\\A\316r  "), 18);
+            unter("╬bVerpressankerwiderstände╬r");
+            zeile("Widerstand des Stahlzuggliedes", sym("  %s╬\\M╬r  "), 17);
+            zeile("Herausziehen des Verpresskörpers", sym("  %s╬\\A╬r  "), 18);
         }
     }
     if (g->Flags & BODEN_GAMMA_GZ1C) {
-        unter("\316b\316_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit\316r");
-        unter("\316bScherfestigkeit\316r");
-        zeile("Reibungsbeiwert tan \332' des dr\204nierten Bodens",
-              ZavFormat("%s\316\\%s\316r,%s\316\\yu\316r", kGamma, "\xDA", kGamma), 19);
-        unter("und Reibungsbeiwert tan \332  des undr\204nierten Bodens");
-        zeile("Kohäsion c' des dränierten Bodens", ZavFormat("%s\316\\c\316r,%s\316\\cu\316r", kGamma, kGamma), 20);
-        unter("und Scherfestigkeit c\316\\u\316r des undr\204nierten Bodens");
-        unter("\316bHerausziehwiderstände\316r");
-        zeile("Boden- bzw. Felsnägel, Ankerzugpfähle", ZavFormat("%s\316\\N\316r,%s\316\\Z\316r", kGamma, kGamma), 21);
-        zeile("Verpresskörper von Verpressankern", sym("  %s\316\\A\316r  "), 22);
-        zeile("Flexible Bewehrungselemente", sym("%s\316\\B\316r"), 23);
+        unter("╬b╬_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit╬r");
+        unter("╬bScherfestigkeit╬r");
+        zeile("Reibungsbeiwert tan \xDA' des dränierten Bodens",
+              ZavFormat("%s╬\\%s╬r,%s╬\\yu╬r", kGamma, "\xDA", kGamma), 19);
+        unter("und Reibungsbeiwert tan \xDA  des undränierten Bodens");
+        zeile("Kohäsion c' des dränierten Bodens", ZavFormat("%s╬\\c╬r,%s╬\\cu╬r", kGamma, kGamma), 20);
+        unter("und Scherfestigkeit c╬\\u╬r des undränierten Bodens");
+        unter("╬bHerausziehwiderstände╬r");
+        zeile("Boden- bzw. Felsnägel, Ankerzugpfähle", ZavFormat("%s╬\\N╬r,%s╬\\Z╬r", kGamma, kGamma), 21);
+        zeile("Verpresskörper von Verpressankern", sym("  %s╬\\A╬r  "), 22);
+        zeile("Flexible Bewehrungselemente", sym("%s╬\\B╬r"), 23);
     }
     t.schreiben(liste);
 }
@@ -1435,12 +1435,12 @@ void festigkeitSpalten(SchichtTabelle& t, const Schichtarten& a) {
         t.zahl("d", "m", 6, 2, 1.0,
                [&](const BODEN_SCHICHT& s, int i) { return (i == n - 1 && gleichEm(s)) ? ZAV_STRICHE : s.d; });
     if (t.an(4)) {
-        t.zahl(kGamma, "kN/m\316/3", 5, 2, 1.0, [](const BODEN_SCHICHT& s, int) { return s.Gamma; });
+        t.zahl(kGamma, "kN/m╬/3", 5, 2, 1.0, [](const BODEN_SCHICHT& s, int) { return s.Gamma; });
         ZavLegendeEintrag(kGamma, "Wichte");
     }
     if (t.an(5)) {
         const std::string g = ZavFormat("%s'", kGamma);
-        t.zahl(g, "kN/m\316/3", 5, 2, 1.0, [](const BODEN_SCHICHT& s, int) { return s.GammaS; });
+        t.zahl(g, "kN/m╬/3", 5, 2, 1.0, [](const BODEN_SCHICHT& s, int) { return s.GammaS; });
         ZavLegendeEintrag(g.c_str(), "Wichte unter Auftrieb");
     }
     if (t.an(6)) {
@@ -1448,25 +1448,25 @@ void festigkeitSpalten(SchichtTabelle& t, const Schichtarten& a) {
         ZavLegendeEintrag("\xDA", "Reibungswinkel");
     }
     if (t.an(7) && a.bindig) {
-        t.zahl("c\316\\k\316r", "kN/m\316/2", 4, 1, 1.0, [](const BODEN_SCHICHT& s, int) {
+        t.zahl("c╬\\k╬r", "kN/m╬/2", 4, 1, 1.0, [](const BODEN_SCHICHT& s, int) {
             return (s.Typ == BODEN_BINDIG && RundeDezimal(s.c, 4) > 0.0) ? s.c : ZAV_STRICHE;
         });
-        ZavLegendeEintrag("c\316\\k\316r", "char. Kohäsion des dräinierten Bodens");
+        ZavLegendeEintrag("c╬\\k╬r", "char. Kohäsion des dräinierten Bodens");
     }
     if (t.an(8) && a.bindig) {
-        t.zahl("c\316\\u,k\316r", "kN/m\316/2", 4, 1, 1.0,
+        t.zahl("c╬\\u,k╬r", "kN/m╬/2", 4, 1, 1.0,
                [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_BINDIG ? s.cu : ZAV_STRICHE; });
-        ZavLegendeEintrag("c\316\\u,k\316r", "char. Kohäsion bzw. Scherfestigkeit des undräinierten Bodens");
+        ZavLegendeEintrag("c╬\\u,k╬r", "char. Kohäsion bzw. Scherfestigkeit des undräinierten Bodens");
     }
     if (t.an(9) && a.nichtBindig) {
-        t.zahl("q\316\\c\316r", "MN/m\316/2", 5, 2, 0.001,
+        t.zahl("q╬\\c╬r", "MN/m╬/2", 5, 2, 0.001,
                [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_NICHTBINDIG ? s.qc : ZAV_STRICHE; });
-        ZavLegendeEintrag("q\316\\c\316r", "mittl. Spitzenwiederstand der Drucksonde (nichtbindig)");
+        ZavLegendeEintrag("q╬\\c╬r", "mittl. Spitzenwiederstand der Drucksonde (nichtbindig)");
     }
     if (t.an(10) && a.felsig) {
-        t.zahl("q\316\\u,k\316r", "MN/m\316/2", 5, 2, 0.001,
+        t.zahl("q╬\\u,k╬r", "MN/m╬/2", 5, 2, 0.001,
                [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_FELSIG ? s.qu : ZAV_STRICHE; });
-        ZavLegendeEintrag("q\316\\u,k\316r", "Einaxiale Druckfestigkeit (Fels)");
+        ZavLegendeEintrag("q╬\\u,k╬r", "Einaxiale Druckfestigkeit (Fels)");
     }
 }
 
@@ -1475,7 +1475,7 @@ void pfahlSpalten(SchichtTabelle& t) {
     for (int c = 11; c <= 15; ++c) {
         if (!t.an(c)) continue;
         const BODEN_SPALTE& d = Spalte_BODEN_SCHICHT(c);
-        const std::string kopf = ZavFormat("%s\316\\%s\316r", d.Symbol.c_str(), d.Index.c_str());
+        const std::string kopf = ZavFormat("%s╬\\%s╬r", d.Symbol.c_str(), d.Index.c_str());
         t.zahl(kopf, listenEinheit(d.Einheit), SpaltenZeichen_BODEN_SCHICHT(c), 1, 1.0,
                [c](const BODEN_SCHICHT& s, int) {
                    return c <= 13 ? s.qbk[c - 11] : c == 14 ? s.qskSsgStern : s.qskSsg;
@@ -1488,35 +1488,35 @@ void pfahlSpalten(SchichtTabelle& t) {
 // both are shown.
 void modulSpalten(SchichtTabelle& t) {
     if (t.an(16)) {
-        const char* kopf = t.an(17) ? "E\316\\s,o\316r" : "E\316\\s\316r";
-        t.zahl(kopf, "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EsO; });
+        const char* kopf = t.an(17) ? "E╬\\s,o╬r" : "E╬\\s╬r";
+        t.zahl(kopf, "MN/m╬/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EsO; });
         ZavLegendeEintrag(kopf, "%s", t.an(17) ? "Steifemodul (oben)" : "Steifemodul");
     }
     if (t.an(17)) {
-        t.zahl("E\316\\s,u\316r", "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EsU; });
-        ZavLegendeEintrag("E\316\\s,u\316r", "Steifemodul (unten)");
+        t.zahl("E╬\\s,u╬r", "MN/m╬/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EsU; });
+        ZavLegendeEintrag("E╬\\s,u╬r", "Steifemodul (unten)");
     }
     if (t.an(18)) {
         t.zahl("\xD5", "-", 5, 2, 1.0, [](const BODEN_SCHICHT& s, int) { return s.Kappa; });
         ZavLegendeEintrag("\xD5", "Quotient aus Steifemodul und Zusammendrückungsmodul");
     }
     if (t.an(19)) {
-        const char* kopf = t.an(20) ? "E\316\\m,o\316r" : "E\316\\m\316r";
-        t.zahl(kopf, "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EmO; });
+        const char* kopf = t.an(20) ? "E╬\\m,o╬r" : "E╬\\m╬r";
+        t.zahl(kopf, "MN/m╬/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EmO; });
         ZavLegendeEintrag(kopf, "%s",
                           t.an(20) ? "mittl. Zusammendrückungsmodul (oben)" : "mittl. Zusammendrückungsmodul");
     }
     if (t.an(20)) {
-        t.zahl("E\316\\m,u\316r", "MN/m\316/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EmU; });
-        ZavLegendeEintrag("E\316\\m,u\316r", "mittl. Zusammendrückungsmodul (unten)");
+        t.zahl("E╬\\m,u╬r", "MN/m╬/2", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.EmU; });
+        ZavLegendeEintrag("E╬\\m,u╬r", "mittl. Zusammendrückungsmodul (unten)");
     }
     if (t.an(21)) {
-        t.zahl("k\316\\s,o\316r", "MN/m\316/3", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.ksO; });
-        ZavLegendeEintrag("k\316\\s,o\316r", "Bettungsmodul an Schichtoberkante");
+        t.zahl("k╬\\s,o╬r", "MN/m╬/3", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.ksO; });
+        ZavLegendeEintrag("k╬\\s,o╬r", "Bettungsmodul an Schichtoberkante");
     }
     if (t.an(22)) {
-        t.zahl("k\316\\s,u\316r", "MN/m\316/3", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.ksU; });
-        ZavLegendeEintrag("k\316\\s,u\316r", "Bettungsmodul an Schichtunterkante");
+        t.zahl("k╬\\s,u╬r", "MN/m╬/3", 5, 2, 0.001, [](const BODEN_SCHICHT& s, int) { return s.ksU; });
+        ZavLegendeEintrag("k╬\\s,u╬r", "Bettungsmodul an Schichtunterkante");
     }
 }
 
@@ -1524,32 +1524,32 @@ void modulSpalten(SchichtTabelle& t) {
 // shown.
 void wandreibungSpalten(SchichtTabelle& t) {
     if (t.an(23)) {
-        const std::string kopf = t.an(25) ? ZavFormat("%s\316\\a\316r", "\xBD") : std::string("\xBD");
+        const std::string kopf = t.an(25) ? ZavFormat("%s╬\\a╬r", "\xBD") : std::string("\xBD");
         t.zahl(kopf, "\xF8", 5, 1, 1.0,
                [](const BODEN_SCHICHT& s, int) { return s.EigenDeltaA ? s.DeltaA : ZAV_AUTOMATIK; });
         if (t.an(25))
-            ZavLegendeEintragF("%s\316\\a", "Wandreibungswinkel auf der aktiven Seite", "\xBD");
+            ZavLegendeEintragF("%s╬\\a", "Wandreibungswinkel auf der aktiven Seite", "\xBD");
         else
             ZavLegendeEintragF("%s", "Wandreibungswinkel", "\xBD");
     }
     if (t.an(24)) {
-        const char* kopf = t.an(26) ? "f\316\\\275,a\316r" : "f\316\\\275\316r";
+        const char* kopf = t.an(26) ? "f╬\\\xBD,a╬r" : "f╬\\\xBD╬r";
         t.zahl(kopf, "-", 6, 3, 1.0, [](const BODEN_SCHICHT& s, int) { return s.fA; });
         ZavLegendeEintrag(kopf, "%s",
                           t.an(26) ? "Faktor zur Berechnung des Wandreibungswinkels auf der aktiven "
-                                     "Seite(\275\316\\a\316r = f\316/.\316r\332)"
-                                   : "Faktor zur Berechnung des Wandreibungswinkels (\275 = f\316/.\316r\332)");
+                                     "Seite(\xBD╬\\a╬r = f╬/.╬r\xDA)"
+                                   : "Faktor zur Berechnung des Wandreibungswinkels (\xBD = f╬/.╬r\xDA)");
     }
     if (t.an(25)) {
-        t.zahl(ZavFormat("%s\316\\p\316r", "\xBD"), "\xF8", 5, 1, 1.0,
+        t.zahl(ZavFormat("%s╬\\p╬r", "\xBD"), "\xF8", 5, 1, 1.0,
                [](const BODEN_SCHICHT& s, int) { return s.EigenDeltaP ? s.DeltaP : ZAV_AUTOMATIK; });
-        ZavLegendeEintragF("%s\316\\p", "Wandreibungswinkel auf der passiven Seite", "\xBD");
+        ZavLegendeEintragF("%s╬\\p", "Wandreibungswinkel auf der passiven Seite", "\xBD");
     }
     if (t.an(26)) {
-        t.zahl("f\316\\\275,p\316r", "-", 6, 3, 1.0, [](const BODEN_SCHICHT& s, int) { return s.fP; });
-        ZavLegendeEintrag("f\316\\\275,p\316r", "%s",
+        t.zahl("f╬\\\xBD,p╬r", "-", 6, 3, 1.0, [](const BODEN_SCHICHT& s, int) { return s.fP; });
+        ZavLegendeEintrag("f╬\\\xBD,p╬r", "%s",
                           "Faktor zur Berechnung des Wandreibungswinkels auf der passiven "
-                          "Seite(\275\316\\p\316r = f\316/.\316r\332)");
+                          "Seite(\xBD╬\\p╬r = f╬/.╬r\xDA)");
     }
 }
 
@@ -1560,10 +1560,10 @@ void erddruckSpalten(SchichtTabelle& t) {
         const char* kopf;
         const char* text;
     };
-    const KSpalte ks[4] = {{27, "K\316\\agh\316r", "horiz. aktiver Erddruckbeiwert"},
-                           {28, "K\316\\ach\316r", "horiz. aktiver Kohäsionsbeiwert"},
-                           {29, "K\316\\pgh\316r", "horiz. passiver Erddruckbeiwert"},
-                           {30, "K\316\\pch\316r", "horiz. passiver Kohäsionsbeiwert"}};
+    const KSpalte ks[4] = {{27, "K╬\\agh╬r", "horiz. aktiver Erddruckbeiwert"},
+                           {28, "K╬\\ach╬r", "horiz. aktiver Kohäsionsbeiwert"},
+                           {29, "K╬\\pgh╬r", "horiz. passiver Erddruckbeiwert"},
+                           {30, "K╬\\pch╬r", "horiz. passiver Kohäsionsbeiwert"}};
     for (const KSpalte& c : ks) {
         if (!t.an(c.nr)) continue;
         const int nr = c.nr;

@@ -801,11 +801,11 @@ TEST_F(BodenTest, LayerListHoldsTheWholeLayerName) {
     InitBODEN_PROFIL(&p);
     p.Spalten[1] = p.Spalten[3] = 1;
     // A name longer than the table row holds (a file or the project gives it so).
-    p.Schicht[0].Name = "Auff\201llung, Sand schluffig";
+    p.Schicht[0].Name = "Auffüllung, Sand schluffig";
     const std::string text = liste([&](std::FILE* f) { Zav_BODEN_PROFIL_SCHICHTEN(f, &p, nullptr); });
-    EXPECT_NE(text.find("Auff\201llung, Sand schluffig"), std::string::npos) << text;
+    EXPECT_NE(text.find("Auffüllung, Sand schluffig"), std::string::npos) << text;
     // The other rows keep their column: every row of the table is as wide as the first.
-    const std::size_t a = text.find("Auff\201llung");
+    const std::size_t a = text.find("Auffüllung");
     const std::size_t zeile1 = text.rfind('\n', a) + 1;
     const std::size_t ende1 = text.find('\n', a);
     const std::size_t zeile2 = ende1 + 1;

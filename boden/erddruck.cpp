@@ -1445,7 +1445,7 @@ int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL*, const ER
                     : seite == '0'                   ? "0"
                                                      : "";
     const bool schmal = wand && wand->breite2 > 0.0;
-    const char* einheit = schmal ? "kN/m" : "kN/m\375";
+    const char* einheit = schmal ? "kN/m" : "kN/m²";
     bool an[15] = {};
     an[1] = true;
     auto setze = [&](std::initializer_list<int> l) {
@@ -1535,26 +1535,26 @@ int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL*, const ER
     }
     sp1("z", "m", 7, 2, z.data());
     if (an[2]) {
-        sp1("\262g", einheit, 6, 2, sg.data());
-        if (cal) sp1("\262g\316\\cal\316r", einheit, 6, 2, sgc.data());
+        sp1("\xB2g", einheit, 6, 2, sg.data());
+        if (cal) sp1("\xB2g╬\\cal╬r", einheit, 6, 2, sgc.data());
     }
-    if (an[3] && koh) sp1("c\316\\cal\316r", einheit, 6, 2, cc.data());
+    if (an[3] && koh) sp1("c╬\\cal╬r", einheit, 6, 2, cc.data());
     const std::string ks(s);
     if (an[4]) {
         if (kgMehr) {
-            sp1("K\316\\" + ks + "gh\316r", "-", 6, 3, K.data());
-            sp1("K\316\\" + ks + "0gh\316r", "-", 6, 3, K0.data());
-            sp1("K\316\\" + ks + "gh,cal\316r", "-", 6, 3, Kc.data());
+            sp1("K╬\\" + ks + "gh╬r", "-", 6, 3, K.data());
+            sp1("K╬\\" + ks + "0gh╬r", "-", 6, 3, K0.data());
+            sp1("K╬\\" + ks + "gh,cal╬r", "-", 6, 3, Kc.data());
         } else {
-            sp1("K\316\\" + ks + "gh\316r", "-", 6, 3, Kc.data());
+            sp1("K╬\\" + ks + "gh╬r", "-", 6, 3, Kc.data());
         }
-        if (ohneMin) sp1("K\316\\" + ks + "gh,min\316r", "-", 6, 3, Kmin.data());
+        if (ohneMin) sp1("K╬\\" + ks + "gh,min╬r", "-", 6, 3, Kmin.data());
     }
-    if (an[5] && koh) sp1("K\316\\" + ks + "ch\316r", "-", 6, 3, Kch.data());
-    if (an[10]) sp1("e\316\\" + ks + "h\316r", einheit, 8, 2, eh.data());
-    if (an[11]) sp1("e\316\\" + ks + "v\316r", einheit, 8, 2, ev.data());
-    if (an[12]) sp1("e\316\\" + ks + "res\316r", einheit, 8, 2, er.data());
-    if (an[13]) sp1("e\316\\" + ks + "hw\316r", einheit, 8, 2, ew.data());
+    if (an[5] && koh) sp1("K╬\\" + ks + "ch╬r", "-", 6, 3, Kch.data());
+    if (an[10]) sp1("e╬\\" + ks + "h╬r", einheit, 8, 2, eh.data());
+    if (an[11]) sp1("e╬\\" + ks + "v╬r", einheit, 8, 2, ev.data());
+    if (an[12]) sp1("e╬\\" + ks + "res╬r", einheit, 8, 2, er.data());
+    if (an[13]) sp1("e╬\\" + ks + "hw╬r", einheit, 8, 2, ew.data());
     for (int k = 0; k < nExtra && extra; ++k) sp[c++] = extra[k];
     ZavTabelleSUEK(liste, c, m, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
     if (an[14]) {
@@ -1564,22 +1564,22 @@ int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL*, const ER
         if (satz == 2) {
             double E = 0, zz = 0;
             Erdd_DiagrammResultierende2(&E, &zz, n, o);
-            std::snprintf(buf, sizeof buf, " E\316\\h\316r = %.2lf kN/m,  z\316\\s\316r = %.2lf m,", E, zz);
+            std::snprintf(buf, sizeof buf, " E╬\\h╬r = %.2lf kN/m,  z╬\\s╬r = %.2lf m,", E, zz);
             text = buf;
         } else {
             double Eh = 0, Ev = 0, xv = 0, zs = 0;
             Erdd_DiagrammResultierende(&Eh, &Ev, &xv, &zs, n, o);
             const char* e = schmal ? "kN" : "kN/m";
             if (an[10]) {
-                std::snprintf(buf, sizeof buf, " E\316\\h\316r = %.2lf %s,  z\316\\s\316r = %.2lf m,", Eh, e, zs);
+                std::snprintf(buf, sizeof buf, " E╬\\h╬r = %.2lf %s,  z╬\\s╬r = %.2lf m,", Eh, e, zs);
                 text += buf;
             }
             if (an[11]) {
-                std::snprintf(buf, sizeof buf, " E\316\\v\316r = %.2lf %s,", Ev, e);
+                std::snprintf(buf, sizeof buf, " E╬\\v╬r = %.2lf %s,", Ev, e);
                 text += buf;
             }
             if (an[12]) {
-                std::snprintf(buf, sizeof buf, " E\316\\res\316r = %.2lf %s,", std::hypot(Eh, Ev), e);
+                std::snprintf(buf, sizeof buf, " E╬\\res╬r = %.2lf %s,", std::hypot(Eh, Ev), e);
                 text += buf;
             }
         }

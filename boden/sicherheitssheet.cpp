@@ -56,7 +56,7 @@ const Zeile kAnker[] = {
     {18, "Herausziehwiderstand des Verpresskörpers", "A", nullptr},
 };
 const Zeile kScher[] = {
-    {19, "Reibungsbeiwert tan \332' des dr\204nierten Bodens", "\332", nullptr},
+    {19, "Reibungsbeiwert tan \xDA' des dränierten Bodens", "\xDA", nullptr},
     {20, "Kohäsion c' des dränierten Bodens und", "c", "cu"},
 };
 const Zeile kAuszug[] = {
@@ -268,7 +268,7 @@ int SeiteBODEN_GAMMA_R(int x, int y, BODEN_GAMMA* g) {
         yy += 21;
         int w = VA_Text(x, yy, "Scherfestigkeit ", a);
         w += VA_TextIndex(x + w, yy, "c", "u", a);
-        VA_Text(x + w, yy, " des undr\204nierten Bodens ", a);
+        VA_Text(x + w, yy, " des undränierten Bodens ", a);
         zeilen(x, &yy, kAuszug, g, false);
     }
     return yy - y;

@@ -92,38 +92,36 @@ int ZavErdwiderstand(std::FILE* liste, int L, STAND* s, int fehlerListe) {
     if (gleich(0.0))
         std::snprintf(text, sizeof text, "0");
     else if (gleich(1.0 / 3.0))
-        std::snprintf(text, sizeof text, "1/3\316/.\316r\332");
+        std::snprintf(text, sizeof text, "1/3╬/.╬r\xDA");
     else if (gleich(2.0 / 3.0))
-        std::snprintf(text, sizeof text, "2/3\316/.\316r\332");
+        std::snprintf(text, sizeof text, "2/3╬/.╬r\xDA");
     else if (gleich(1.0))
-        std::snprintf(text, sizeof text, "\332");
+        std::snprintf(text, sizeof text, "\xDA");
     else
-        std::snprintf(text, sizeof text, "%.2f\316/.\316r\332", f);
-    _ZavTxtZeile(liste, "Der Wandreibungswinkel wird, sofern nicht vorgegeben, mit \275\316\\p\316r = %s angenommen.",
-                 text);
+        std::snprintf(text, sizeof text, "%.2f╬/.╬r\xDA", f);
+    _ZavTxtZeile(liste, "Der Wandreibungswinkel wird, sofern nicht vorgegeben, mit \xBD╬\\p╬r = %s angenommen.", text);
     switch (z.ErdwiderstandArt) {
     case 1:
         _ZavTxtZeile(liste,
-                     "Der Erdwiderstandsbeiwert K\316\\pgh\316r wird, sofern nicht vorgegeben, f\201r ebene "
-                     "Gleitfl\204chen ermittelt.");
+                     "Der Erdwiderstandsbeiwert K╬\\pgh╬r wird, sofern nicht vorgegeben, für ebene "
+                     "Gleitflächen ermittelt.");
         break;
     case 2: {
         const int lit = ZavLiteraturNr("DIN 4085: Baugrund, Berechnung des Erddrucks, Oktober 2007");
-        _ZavTxtZeile(liste, "Der Erdwiderstandsbeiwert K\316\\pgh\316r wird, sofern nicht vorgegeben,");
-        _ZavTxtZeile(liste, "   bei \332 \362 %.0f\370 f\201r gekr\201mmte Gleitfl\204chen nach [%d], Angang C, ",
-                     z.PhiMin, lit);
-        _ZavTxtZeile(liste, "   bei \332 < %.0f\370 f\201r ebene Gleitfl\204chen ermittelt.", z.PhiMin);
+        _ZavTxtZeile(liste, "Der Erdwiderstandsbeiwert K╬\\pgh╬r wird, sofern nicht vorgegeben,");
+        _ZavTxtZeile(liste, "   bei \xDA \xF2 %.0f° für gekrümmte Gleitflächen nach [%d], Angang C, ", z.PhiMin, lit);
+        _ZavTxtZeile(liste, "   bei \xDA < %.0f° für ebene Gleitflächen ermittelt.", z.PhiMin);
         break;
     }
     case 0:
         _ZavTxtZeile(liste,
-                     "Der Erdwiderstandsbeiwert wird, sofern nicht vorgegeben, f\201r Erdruhedruck ermittelt "
-                     "K\316\\pgh\316r = K\316\\pgh,0\316r.");
+                     "Der Erdwiderstandsbeiwert wird, sofern nicht vorgegeben, für Erdruhedruck ermittelt "
+                     "K╬\\pgh╬r = K╬\\pgh,0╬r.");
         break;
     default:
         break;
     }
-    _ZavTxtZeile(liste, "Eventuell vorhandene Koh\204sion wird vernachl\204ssigt.");
+    _ZavTxtZeile(liste, "Eventuell vorhandene Kohäsion wird vernachlässigt.");
     ZavZeilenVorschub(liste, 0.5);
 
     const Arbeit& a = Ar();
@@ -148,8 +146,8 @@ int ZavErdwiderstand(std::FILE* liste, int L, STAND* s, int fehlerListe) {
     double ep = 0.0, zp = 0.0;
     Erdd_DiagrammResultierende(&ep, nullptr, nullptr, &zp, a.diagramm.n1, a.diagramm.ordinaten1.data());
     _ZavTxtZeile(liste,
-                 "Der resultierende maximale Erdwiderstand ergibt sich zu E\316\\phg\316r = %.2f kN/m,  bei "
-                 "z\316\\s\316r = %.2f m.",
+                 "Der resultierende maximale Erdwiderstand ergibt sich zu E╬\\phg╬r = %.2f kN/m,  bei "
+                 "z╬\\s╬r = %.2f m.",
                  ep, zp);
     ZavZeilenVorschub(liste, 1.0);
     return 0;

@@ -98,10 +98,10 @@ TEST_F(ErdwiderstandTest, WallFrictionTextOfTheBlock) {
         double f;
         const char* text;
     } faelle[] = {{0.0, "= 0 angenommen"},
-                  {1.0 / 3.0, "= 1/3\316/.\316r\332 angenommen"},
-                  {0.667, "= 2/3\316/.\316r\332 angenommen"},
-                  {1.0, "= \332 angenommen"},
-                  {0.5, "= 0.50\316/.\316r\332 angenommen"}};
+                  {1.0 / 3.0, "= 1/3╬/.╬r\xDA angenommen"},
+                  {0.667, "= 2/3╬/.╬r\xDA angenommen"},
+                  {1.0, "= \xDA angenommen"},
+                  {0.5, "= 0.50╬/.╬r\xDA angenommen"}};
     for (const Fall& c : faelle) {
         ResetStandZustand();
         ZavIoliwrtReset();

@@ -342,86 +342,79 @@ struct Gleitnachweis {
         const char* N0 = z.N0.c_str();
         if (!partiell) {
             if (streifen && !geneigt) {
-                ZavHinweisZeile(liste,
-                                "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = (s+e\316\\pr\316r)/h",
+                ZavHinweisZeile(liste, "Die Sicherheit gegen Gleiten ergibt sich zu %s╬\\vorh╬r = (s+e╬\\pr╬r)/h",
                                 kEta);
             } else if (streifen) {
-                ZavUeberschrift(liste, L + 1, "Gleitsicherheit in der schr\204gen Sohlfuge");
+                ZavUeberschrift(liste, L + 1, "Gleitsicherheit in der schrägen Sohlfuge");
                 ZavHinweisZeile(liste,
-                                "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = "
-                                "(s+e\316\\pr\316r)/(cos(%s)\316/.\316rh-sin(%s)\316/.\316r%s)",
+                                "Die Sicherheit gegen Gleiten ergibt sich zu %s╬\\vorh╬r = "
+                                "(s+e╬\\pr╬r)/(cos(%s)╬/.╬rh-sin(%s)╬/.╬r%s)",
                                 kEta, kBeta, kBeta, N0);
             } else {
                 ZavHinweisZeile(liste,
-                                "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = "
-                                "(S+E\316\\pr\316r)/H\316\\Res\316r.",
+                                "Die Sicherheit gegen Gleiten ergibt sich zu %s╬\\vorh╬r = "
+                                "(S+E╬\\pr╬r)/H╬\\Res╬r.",
                                 kEta);
             }
             if (streifen) {
                 if (boden.unkonsolidiert)
-                    ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  s = b'\316/.\316rc\316\\u\316r");
+                    ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  s = b'╬/.╬rc╬\\u╬r");
                 else if (geneigt)
                     ZavHinweisZeile(liste,
                                     "Sohlwiderstand bei konsolidiertem Boden  s = "
-                                    "(sin(%s)\316/.\316rh+cos(%s)\316/.\316r%s)\316/.\316rtan(%s\316\\s\316r)",
+                                    "(sin(%s)╬/.╬rh+cos(%s)╬/.╬r%s)╬/.╬rtan(%s╬\\s╬r)",
                                     kBeta, kBeta, N0, kDelta);
                 else
-                    ZavHinweisZeile(liste,
-                                    "Sohlwiderstand bei konsolidiertem Boden  s = %s\316/.\316rtan(%s\316\\s\316r)", N0,
+                    ZavHinweisZeile(liste, "Sohlwiderstand bei konsolidiertem Boden  s = %s╬/.╬rtan(%s╬\\s╬r)", N0,
                                     kDelta);
-                ZavHinweisZeile(liste, "Reduzierter st\201tzender Erddruck  e\316\\pr\316r = e\316\\p,mob\316r");
+                ZavHinweisZeile(liste, "Reduzierter stützender Erddruck  e╬\\pr╬r = e╬\\p,mob╬r");
                 ZavLegendeEintrag("b'", "Ersatzbreite infolge exzentr. Belastung");
             } else {
                 if (boden.unkonsolidiert)
-                    ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  S = A'\316/.\316rc\316\\u\316r");
+                    ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  S = A'╬/.╬rc╬\\u╬r");
                 else
-                    ZavHinweisZeile(liste,
-                                    "Sohlwiderstand bei konsolidiertem Boden  S = %s\316/.\316rtan(%s\316\\s\316r)", N0,
+                    ZavHinweisZeile(liste, "Sohlwiderstand bei konsolidiertem Boden  S = %s╬/.╬rtan(%s╬\\s╬r)", N0,
                                     kDelta);
-                ZavLegendeEintrag("A'", "Ersatzfl\204che infolge exzentr. Belastung");
-                ZavHinweisZeile(liste, "Reduzierter st\201tzender Erddruck  E\316\\pr\316r = E\316\\p,mob\316r");
+                ZavLegendeEintrag("A'", "Ersatzfläche infolge exzentr. Belastung");
+                ZavHinweisZeile(liste, "Reduzierter stützender Erddruck  E╬\\pr╬r = E╬\\p,mob╬r");
             }
         } else if (streifen) {
-            if (geneigt) ZavUeberschrift(liste, L + 1, "Gleiten in der schr\204gen Sohlfuge");
+            if (geneigt) ZavUeberschrift(liste, L + 1, "Gleiten in der schrägen Sohlfuge");
             if (boden.unkonsolidiert)
-                ZavHinweisZeile(
-                    liste, "Gleitwiderstand bei unkonsolidiertem Boden  R\316\\t,k\316r = b'\316/.\316rc\316\\u\316r");
+                ZavHinweisZeile(liste, "Gleitwiderstand bei unkonsolidiertem Boden  R╬\\t,k╬r = b'╬/.╬rc╬\\u╬r");
             else if (geneigt)
                 ZavHinweisZeile(liste,
-                                "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
-                                "(sin(%s)\316/.\316rh+cos(%s)\316/.\316r%s\316\\,k\316r)\316/.\316rtan(%s\316\\s\316r)",
+                                "Gleitwiderstand bei konsolidiertem Boden  R╬\\t,k╬r = "
+                                "(sin(%s)╬/.╬rh+cos(%s)╬/.╬r%s╬\\,k╬r)╬/.╬rtan(%s╬\\s╬r)",
                                 kBeta, kBeta, N0, kDelta);
             else
                 ZavHinweisZeile(liste,
-                                "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
-                                "%s\316\\,k\316r\316/.\316rtan(%s\316\\s\316r)",
+                                "Gleitwiderstand bei konsolidiertem Boden  R╬\\t,k╬r = "
+                                "%s╬\\,k╬r╬/.╬rtan(%s╬\\s╬r)",
                                 N0, kDelta);
-            ZavHinweisZeile(
-                liste, "Bemessungswert des Gleitwiderstandes  R\316\\t,d\316r = R\316\\t,k\316r/\300\316\\Gl\316r");
+            ZavHinweisZeile(liste, "Bemessungswert des Gleitwiderstandes  R╬\\t,d╬r = R╬\\t,k╬r/\xC0╬\\Gl╬r");
             ZavHinweisZeile(liste,
-                            "Bemessungswert des mobilisierten Erdwiderstandes  e\316\\p,d\316r = "
-                            "e\316\\p,k,mob\316r/\300\316\\Ep\316r");
+                            "Bemessungswert des mobilisierten Erdwiderstandes  e╬\\p,d╬r = "
+                            "e╬\\p,k,mob╬r/\xC0╬\\Ep╬r");
             if (geneigt)
                 ZavHinweisZeile(liste,
-                                "Beanspruchung in der schr\204gen Sohle  h\316\\d\316r\316/*\316r = "
-                                "cos(%s)\316/.\316rh\316\\d\316r-sin(%s)\316/.\316r%s\316\\,d\316r",
+                                "Beanspruchung in der schrägen Sohle  h╬\\d╬r╬/*╬r = "
+                                "cos(%s)╬/.╬rh╬\\d╬r-sin(%s)╬/.╬r%s╬\\,d╬r",
                                 kBeta, kBeta, N0);
             ZavLegendeEintrag("b'", "Ersatzbreite infolge exzentr. Belastung");
         } else {
             if (boden.unkonsolidiert)
-                ZavHinweisZeile(
-                    liste, "Gleitwiderstand bei unkonsolidiertem Boden  R\316\\t,k\316r = A'\316/.\316rc\316\\u\316r");
+                ZavHinweisZeile(liste, "Gleitwiderstand bei unkonsolidiertem Boden  R╬\\t,k╬r = A'╬/.╬rc╬\\u╬r");
             else
                 ZavHinweisZeile(liste,
-                                "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
-                                "%s\316\\,k\316r\316/.\316rtan(%s\316\\s\316r)",
+                                "Gleitwiderstand bei konsolidiertem Boden  R╬\\t,k╬r = "
+                                "%s╬\\,k╬r╬/.╬rtan(%s╬\\s╬r)",
                                 N0, kDelta);
-            ZavHinweisZeile(
-                liste, "Bemessungswert des Gleitwiderstandes  R\316\\t,d\316r = R\316\\t,k\316r/\300\316\\Gl\316r");
+            ZavHinweisZeile(liste, "Bemessungswert des Gleitwiderstandes  R╬\\t,d╬r = R╬\\t,k╬r/\xC0╬\\Gl╬r");
             ZavHinweisZeile(liste,
-                            "Bemessungswert des mobilisierten Erdwiderstandes  E\316\\p,d\316r = "
-                            "E\316\\p,k,mob\316r/\300\316\\Ep\316r");
-            ZavLegendeEintrag("A'", "Ersatzfl\204che infolge exzentr. Belastung");
+                            "Bemessungswert des mobilisierten Erdwiderstandes  E╬\\p,d╬r = "
+                            "E╬\\p,k,mob╬r/\xC0╬\\Ep╬r");
+            ZavLegendeEintrag("A'", "Ersatzfläche infolge exzentr. Belastung");
         }
     }
 
@@ -429,14 +422,13 @@ struct Gleitnachweis {
     void ListeBodenwerte() const {
         ZavZeilenVorschub(liste, 0.3);
         if (o->Notiz && liste) o->Notiz(liste);
-        if (geneigt) _ZavTxtZeile(liste, "Sohlneigungswinkel %s = %.2f \370", kBeta, alpha);
+        if (geneigt) _ZavTxtZeile(liste, "Sohlneigungswinkel %s = %.2f °", kBeta, alpha);
         if (!boden.unkonsolidiert) {
-            _ZavTxtZeile(liste, "Sohlreibungswinkel %s\316\\s\316r = %.1f \370", kDelta, o->Sohlreibungswinkel);
+            _ZavTxtZeile(liste, "Sohlreibungswinkel %s╬\\s╬r = %.1f °", kDelta, o->Sohlreibungswinkel);
         } else {
             _ZavTxtZeile(liste, "Die Sohle liegt innerhalb einer unkonsoliderten Bodenschicht (%s = 0).", kPhi);
-            _ZavTxtZeile(
-                liste, "Koh\204sion des unkonsolidierten Bodens dieser Schicht:  c\316\\u\316r = %.1f kN/m\316/2\316r",
-                boden.cu);
+            _ZavTxtZeile(liste, "Kohäsion des unkonsolidierten Bodens dieser Schicht:  c╬\\u╬r = %.1f kN/m╬/2╬r",
+                         boden.cu);
         }
     }
 
@@ -447,10 +439,10 @@ struct Gleitnachweis {
         std::vector<double> gGl(gammaGl, gammaGl + n), gEp(gammaEp, gammaEp + n);
         std::vector<int> marken(static_cast<std::size_t>(n), 0);
         if (!o->AlleZeilen && z.MassgebendLK >= 0) marken[static_cast<std::size_t>(z.MassgebendLK)] = 1;
-        const std::string N0k = partiell ? z.N0 + "\316\\,k\316r" : z.N0;
-        const std::string M0k = partiell ? z.M0 + "\316\\,k\316r" : z.M0;
-        const std::string M0xk = partiell ? z.M0x + "\316\\,k\316r" : z.M0x;
-        const std::string M0yk = partiell ? z.M0y + "\316\\,k\316r" : z.M0y;
+        const std::string N0k = partiell ? z.N0 + "╬\\,k╬r" : z.N0;
+        const std::string M0k = partiell ? z.M0 + "╬\\,k╬r" : z.M0;
+        const std::string M0xk = partiell ? z.M0x + "╬\\,k╬r" : z.M0x;
+        const std::string M0yk = partiell ? z.M0y + "╬\\,k╬r" : z.M0y;
         std::vector<OLITABSPALTE> sp;
         InitAllocOLITABSPALTE(18, &sp);
         int c = 0;
@@ -468,43 +460,43 @@ struct Gleitnachweis {
             if (streifen) {
                 GleitSpalte(&sp[c++], "b'", "m", 6, 2, &w->b, st);
             } else if (z.Form == STAND_RECHTECK) {
-                GleitSpalte(&sp[c++], "b\316\\x\316r'", "m", 6, 2, &w->bx, st);
-                GleitSpalte(&sp[c++], "b\316\\y\316r'", "m", 6, 2, &w->by, st);
-                ZavLegendeEintrag("b\316\\x\316r'/b\316\\y\316r'", "Ersatzbreiten infolge exzentr. Belastung");
+                GleitSpalte(&sp[c++], "b╬\\x╬r'", "m", 6, 2, &w->bx, st);
+                GleitSpalte(&sp[c++], "b╬\\y╬r'", "m", 6, 2, &w->by, st);
+                ZavLegendeEintrag("b╬\\x╬r'/b╬\\y╬r'", "Ersatzbreiten infolge exzentr. Belastung");
             } else {
-                GleitSpalte(&sp[c++], "A'", "m\316/2", 6, 3, &w->A, st);
+                GleitSpalte(&sp[c++], "A'", "m╬/2", 6, 3, &w->A, st);
             }
         }
         if (partiell) {
-            GleitSpalte(&sp[c++], "R\316\\t,k\316r", streifen ? "kN/m" : "kN", 8, 2, &w->Rtk, st);
-            GleitSpalte(&sp[c++], ZavFormat("%s\316\\Gl\316r", kGamma), "-", 5, 2, gGl.data(), -1);
-            GleitSpalte(&sp[c++], ZavFormat("%s\316\\Ep\316r", kGamma), "-", 5, 2, gEp.data(), -1);
+            GleitSpalte(&sp[c++], "R╬\\t,k╬r", streifen ? "kN/m" : "kN", 8, 2, &w->Rtk, st);
+            GleitSpalte(&sp[c++], ZavFormat("%s╬\\Gl╬r", kGamma), "-", 5, 2, gGl.data(), -1);
+            GleitSpalte(&sp[c++], ZavFormat("%s╬\\Ep╬r", kGamma), "-", 5, 2, gEp.data(), -1);
             if (streifen) {
-                GleitSpalte(&sp[c++], "R\316\\t,d\316r", "kN/m", 8, 2, &w->Rtd, st);
-                GleitSpalte(&sp[c++], "e\316\\p,d\316r", "kN/m", 7, 2, &w->Epd, st);
+                GleitSpalte(&sp[c++], "R╬\\t,d╬r", "kN/m", 8, 2, &w->Rtd, st);
+                GleitSpalte(&sp[c++], "e╬\\p,d╬r", "kN/m", 7, 2, &w->Epd, st);
                 if (geneigt)
-                    GleitSpalte(&sp[c++], "h\316\\d\316r\316/*\316r", "kN/m", 7, 2, &w->hd, st);
+                    GleitSpalte(&sp[c++], "h╬\\d╬r╬/*╬r", "kN/m", 7, 2, &w->hd, st);
                 else
-                    GleitSpalte(&sp[c++], "h\316\\d\316r", "kN/m", 7, 2, &w->Hy, st);
+                    GleitSpalte(&sp[c++], "h╬\\d╬r", "kN/m", 7, 2, &w->Hy, st);
             } else {
-                GleitSpalte(&sp[c++], "R\316\\t,d\316r", "kN", 8, 2, &w->Rtd, st);
-                GleitSpalte(&sp[c++], "E\316\\p,d\316r", "kN", 7, 2, &w->Epd, st);
-                GleitSpalte(&sp[c++], "H\316\\Res,d\316r", "kN", 7, 2, &w->H, st);
+                GleitSpalte(&sp[c++], "R╬\\t,d╬r", "kN", 8, 2, &w->Rtd, st);
+                GleitSpalte(&sp[c++], "E╬\\p,d╬r", "kN", 7, 2, &w->Epd, st);
+                GleitSpalte(&sp[c++], "H╬\\Res,d╬r", "kN", 7, 2, &w->H, st);
             }
             GleitSpalte(&sp[c++], kMu, "-", 5, 2, &w->muB, st, 1);
         } else {
             if (streifen) {
                 GleitSpalte(&sp[c++], "s", "kN/m", 8, 2, &w->Rtd, st);
-                GleitSpalte(&sp[c++], "e\316\\pr\316r", "kN/m", 7, 2, &w->Epd, st);
+                GleitSpalte(&sp[c++], "e╬\\pr╬r", "kN/m", 7, 2, &w->Epd, st);
                 GleitSpalte(&sp[c++], "h", "kN/m", 7, 2, &w->Hy, st);
             } else {
                 GleitSpalte(&sp[c++], "S", "kN", 8, 2, &w->Rtd, st);
-                GleitSpalte(&sp[c++], "E\316\\pr\316r", "kN", 7, 2, &w->Epd, st);
-                GleitSpalte(&sp[c++], "H\316\\Res\316r", "kN", 7, 2, &w->H, st);
+                GleitSpalte(&sp[c++], "E╬\\pr╬r", "kN", 7, 2, &w->Epd, st);
+                GleitSpalte(&sp[c++], "H╬\\Res╬r", "kN", 7, 2, &w->H, st);
             }
-            GleitSpalte(&sp[c++], ZavFormat("%s\316\\vorh", kEta), "-", 6, 2, &w->etaB, st);
-            GleitSpalte(&sp[c++], ZavFormat("%s\316\\erf", kEta), "-", 5, 2, &w->etaErf, st);
-            GleitSpalte(&sp[c++], ZavFormat("%s\316\\vorh\316r/%s\316\\erf", kEta, kEta), "-", 5, 2, &w->qB, st, -1);
+            GleitSpalte(&sp[c++], ZavFormat("%s╬\\vorh", kEta), "-", 6, 2, &w->etaB, st);
+            GleitSpalte(&sp[c++], ZavFormat("%s╬\\erf", kEta), "-", 5, 2, &w->etaErf, st);
+            GleitSpalte(&sp[c++], ZavFormat("%s╬\\vorh╬r/%s╬\\erf", kEta, kEta), "-", 5, 2, &w->qB, st, -1);
         }
         ZavTabelleSUEK(liste, c, n, sp.data(), o->AlleZeilen ? nullptr : marken.data(), 0, 0, nullptr, nullptr, 0,
                        nullptr);
@@ -514,25 +506,24 @@ struct Gleitnachweis {
     // The verdict of one joint; a failure goes into the failure list.
     void Urteil(double qmin, double mumax, const char* fehlerGlobal) const {
         const bool ok = RundeDezimal(qmin - 1.0, 2) >= 0.0;
-        const char* pre = ok ? "" : "\316b";
+        const char* pre = ok ? "" : "╬b";
         const std::string wert =
-            partiell
-                ? ZavFormat("%s\316\\max\316r = %s%.2f %c 1.0", kMu, pre, mumax, ZavVergleichZeichen(mumax, 1.0, 2))
-                : ZavFormat("(%s\316\\vorh\316r/%s\316\\erf\316r)\316\\min\316r = %s%.2f %c 1.0", kEta, kEta, pre, qmin,
-                            ZavVergleichZeichen(qmin, 1.0, 2));
+            partiell ? ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, pre, mumax, ZavVergleichZeichen(mumax, 1.0, 2))
+                     : ZavFormat("(%s╬\\vorh╬r/%s╬\\erf╬r)╬\\min╬r = %s%.2f %c 1.0", kEta, kEta, pre, qmin,
+                                 ZavVergleichZeichen(qmin, 1.0, 2));
         if (ok) {
-            _ZavTxtZeile(liste,
-                         partiell ? "%s  \316b%s Gleitwiderstand ausreichend"
-                                  : "%s  \316b%s Sicherheit gegen Gleiten ausreichend",
-                         wert.c_str(), kPfeil);
+            _ZavTxtZeile(
+                liste,
+                partiell ? "%s  ╬b%s Gleitwiderstand ausreichend" : "%s  ╬b%s Sicherheit gegen Gleiten ausreichend",
+                wert.c_str(), kPfeil);
         } else {
             ZavTxtZeileMarkiert(liste,
-                                ZavFormat(partiell ? "%s  \316b%s Gleitwiderstand ueberschritten"
-                                                   : "%s  \316b%s Keine aussreichende Sicherheit gegen Gleiten",
+                                ZavFormat(partiell ? "%s  ╬b%s Gleitwiderstand ueberschritten"
+                                                   : "%s  ╬b%s Keine aussreichende Sicherheit gegen Gleiten",
                                           wert.c_str(), kPfeil)
                                     .c_str(),
                                 0);
-            ZavListeZeile(fehlerListe, "%s", partiell ? "Der Gleitwiderstand ist \201berschritten." : fehlerGlobal);
+            ZavListeZeile(fehlerListe, "%s", partiell ? "Der Gleitwiderstand ist überschritten." : fehlerGlobal);
         }
     }
 
@@ -543,9 +534,9 @@ struct Gleitnachweis {
             StandAbhebenUrteil(liste, ex.nullLK + std::max(z.ErstesLK, 1), fehlerListe);
             return;
         }
-        _ZavTxtZeile(liste, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", ex.nullLK + 1);
-        ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
-        ZavListeZeile(fehlerListe, "Nachweis gegen Gleiten konnte nicht gef\201hrt werden.");
+        _ZavTxtZeile(liste, "╬bDie Erstzbreite im Lastkollektiv %d wird Null!", ex.nullLK + 1);
+        ZavTxtZeileMarkiert(liste, ZavFormat("╬b%s Nachweis kann nicht geführt werden.", kPfeil).c_str(), 0);
+        ZavListeZeile(fehlerListe, "Nachweis gegen Gleiten konnte nicht geführt werden.");
     }
 
     // The horizontal substitute joint below an inclined strip base: formulas, table, verdict.
@@ -553,32 +544,30 @@ struct Gleitnachweis {
         const char* N0 = z.N0.c_str();
         if (!partiell) {
             ZavUeberschrift(liste, L + 1, "Gleitsicherheit in der horizontalen Ersatzscherfuge");
-            ZavHinweisZeile(
-                liste, "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = (s+e\316\\pr\316r)/h", kEta);
+            ZavHinweisZeile(liste, "Die Sicherheit gegen Gleiten ergibt sich zu %s╬\\vorh╬r = (s+e╬\\pr╬r)/h", kEta);
             if (!boden.unkonsolidiert) {
-                ZavHinweisZeile(liste, "Sohlwiderstand bei konsolidiertem Boden  s = %s\316/.\316rtan(%s\316\\s\316r)",
-                                N0, kDelta);
+                ZavHinweisZeile(liste, "Sohlwiderstand bei konsolidiertem Boden  s = %s╬/.╬rtan(%s╬\\s╬r)", N0, kDelta);
                 ZavHinweisZeile(liste,
-                                "Reduzierter st\201tzender Erddruck  e\316\\pr\316r = "
-                                "f\316\\Red\316r\316/.\316r(e\316\\p\316r+e\316\\p,Ersatz\316r");
-                ZavHinweisZeile(liste, "Sohlreibungswinkel %s\316\\s\316r = %s = %.1f \370", kDelta, kPhi, boden.phiB);
+                                "Reduzierter stützender Erddruck  e╬\\pr╬r = "
+                                "f╬\\Red╬r╬/.╬r(e╬\\p╬r+e╬\\p,Ersatz╬r");
+                ZavHinweisZeile(liste, "Sohlreibungswinkel %s╬\\s╬r = %s = %.1f °", kDelta, kPhi, boden.phiB);
             } else {
-                ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  s = b'\316/.\316rc\316\\u\316r");
+                ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  s = b'╬/.╬rc╬\\u╬r");
                 ZavHinweisZeile(liste,
-                                "Reduzierter st\201tzender Erddruck  e\316\\pr\316r = "
-                                "f\316\\Red\316r\316/.\316r(e\316\\p\316r+e\316\\p,Ersatz\316r");
+                                "Reduzierter stützender Erddruck  e╬\\pr╬r = "
+                                "f╬\\Red╬r╬/.╬r(e╬\\p╬r+e╬\\p,Ersatz╬r");
             }
         } else {
             ZavUeberschrift(liste, L + 1, "Gleiten in der horizontalen Ersatzscherfuge");
             ZavHinweisZeile(liste,
-                            "Bemessungswert des mobilsierten Erdwiderstandes  e\316\\p,d\316r = "
-                            "f\316\\Red\316r\316/.\316r(e\316\\p,k\316r+e\316\\p,k,Ersatz\316r)/\300\316\\Ep\316r");
+                            "Bemessungswert des mobilsierten Erdwiderstandes  e╬\\p,d╬r = "
+                            "f╬\\Red╬r╬/.╬r(e╬\\p,k╬r+e╬\\p,k,Ersatz╬r)/\xC0╬\\Ep╬r");
             if (!boden.unkonsolidiert) {
                 ZavHinweisZeile(liste,
-                                "Gleitwiderstand bei konsolidiertem Boden  R\316\\t,k\316r = "
-                                "%s\316\\,k\316r\316/.\316rtan(%s\316\\s\316r)",
+                                "Gleitwiderstand bei konsolidiertem Boden  R╬\\t,k╬r = "
+                                "%s╬\\,k╬r╬/.╬rtan(%s╬\\s╬r)",
                                 N0, kDelta);
-                ZavHinweisZeile(liste, "Sohlreibungswinkel %s\316\\s\316r = %s = %.1f \370", kDelta, kPhi, boden.phiB);
+                ZavHinweisZeile(liste, "Sohlreibungswinkel %s╬\\s╬r = %s = %.1f °", kDelta, kPhi, boden.phiB);
             }
         }
         const GLEITEN_WERTE* w = Gz().werte.data();
@@ -592,23 +581,23 @@ struct Gleitnachweis {
         GleitLkSpalte(&sp[c++], n, z.ErstesLK);
         GleitSpalte(&sp[c++], z.N0, "kN/m", 8, 2, &w->N0, st);
         if (partiell) {
-            GleitSpalte(&sp[c++], "R\316\\t,k\316r", "kN/m", 8, 2, &w->S, st);
-            GleitSpalte(&sp[c++], ZavFormat("%s\316\\Gl\316r", kGamma), "-", 5, 2, gGl.data(), -1);
-            GleitSpalte(&sp[c++], ZavFormat("%s\316\\Ep\316r", kGamma), "-", 5, 2, gEp.data(), -1);
+            GleitSpalte(&sp[c++], "R╬\\t,k╬r", "kN/m", 8, 2, &w->S, st);
+            GleitSpalte(&sp[c++], ZavFormat("%s╬\\Gl╬r", kGamma), "-", 5, 2, gGl.data(), -1);
+            GleitSpalte(&sp[c++], ZavFormat("%s╬\\Ep╬r", kGamma), "-", 5, 2, gEp.data(), -1);
         }
         if (boden.unkonsolidiert) {
             GleitSpalte(&sp[c++], z.M0, "kNm/m", 8, 2, &w->Mx, st);
             GleitSpalte(&sp[c++], "b'", "m", 6, 2, &w->b, st);
         }
-        GleitSpalte(&sp[c++], partiell ? "R\316\\t,d\316r" : "s", "kN/m", 8, 2, &w->Sd, st);
-        GleitSpalte(&sp[c++], partiell ? "e\316\\p,d\316r" : "e\316\\pr\316r", "kN/m", 7, 2, &w->Eprd, st);
+        GleitSpalte(&sp[c++], partiell ? "R╬\\t,d╬r" : "s", "kN/m", 8, 2, &w->Sd, st);
+        GleitSpalte(&sp[c++], partiell ? "e╬\\p,d╬r" : "e╬\\pr╬r", "kN/m", 7, 2, &w->Eprd, st);
         GleitSpalte(&sp[c++], "h", "kN/m", 7, 2, &w->Hy, st);
         if (partiell) {
             GleitSpalte(&sp[c++], kMu, "-", 5, 2, &w->muE, st, 1);
         } else {
-            GleitSpalte(&sp[c++], ZavFormat("%s\316\\vorh", kEta), "-", 6, 2, &w->etaE, st);
-            GleitSpalte(&sp[c++], ZavFormat("%s\316\\erf", kEta), "-", 5, 2, &w->etaErf, st);
-            GleitSpalte(&sp[c++], ZavFormat("%s\316\\vorh\316r/%s\316\\erf", kEta, kEta), "-", 5, 2, &w->qE, st, -1);
+            GleitSpalte(&sp[c++], ZavFormat("%s╬\\vorh", kEta), "-", 6, 2, &w->etaE, st);
+            GleitSpalte(&sp[c++], ZavFormat("%s╬\\erf", kEta), "-", 5, 2, &w->etaErf, st);
+            GleitSpalte(&sp[c++], ZavFormat("%s╬\\vorh╬r/%s╬\\erf", kEta, kEta), "-", 5, 2, &w->qE, st, -1);
         }
         ZavTabelleSUEK(liste, c, n, sp.data(), o->AlleZeilen ? nullptr : markenE.data(), 0, 0, nullptr, nullptr, 0,
                        nullptr);
@@ -630,7 +619,7 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
 
     ZavUeberschrift(liste, L, "Nachweis der Gleitsicherheit");
     if (n == 0 || g.ex.mitH == 0) {
-        _ZavTxtZeile(liste, "Es sind keine Horizontlasten vorhanden \316b%s Der Nachweis entf\204llt.", kPfeil);
+        _ZavTxtZeile(liste, "Es sind keine Horizontlasten vorhanden ╬b%s Der Nachweis entfällt.", kPfeil);
     } else {
         g.ListeFormeln();
         g.ListeBodenwerte();

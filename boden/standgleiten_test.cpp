@@ -247,10 +247,10 @@ TEST_F(GleitenTest, StripTablesGiveEveryForcePerMetre) {
         for (int i = 0; i < 4; ++i) kopf = text.find('\n', kopf) + 1;
         const std::size_t einheiten = text.find('\n', kopf) + 1;
         const std::string zeile = text.substr(einheiten, text.find('\n', einheiten) - einheiten);
-        if (text.substr(kopf, einheiten - kopf).find("R\316\\t,k") == std::string::npos) continue;
+        if (text.substr(kopf, einheiten - kopf).find("R╬\\t,k") == std::string::npos) continue;
         ++tabellen;
         std::size_t q = 0;
-        while ((q = zeile.find("\316r", q)) != std::string::npos) {
+        while ((q = zeile.find("╬r", q)) != std::string::npos) {
             q += 2;
             const std::string einheit = zeile.substr(q, zeile.find(' ', q) - q);
             EXPECT_NE(einheit, "kN") << zeile;

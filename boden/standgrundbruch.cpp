@@ -438,15 +438,15 @@ private:
     const bool rechteck = z.Form == STAND_RECHTECK;
     const bool neigung = (streifen && RundeDezimal(o->Sohlneigung, 3) != 0.0) || RundeDezimal(o->Reserviert, 3) != 0.0;
     const bool tiefe = o->Tiefenbeiwerte == 1;
-    const std::string k = partiell ? "\316\\,k\316r" : "";
+    const std::string k = partiell ? "╬\\,k╬r" : "";
     const GRUNDBRUCH_WERTE* w = g.werte.data();
     const int st = static_cast<int>(sizeof(GRUNDBRUCH_WERTE));
     std::vector<int> marken = std::vector<int>(static_cast<std::size_t>(std::max(n, 0)), 0);
     // The symbols of the failure load, the admissible load and the acting load.
     const char v = streifen ? 'v' : 'V';
-    const std::string R = partiell ? "R\316\\n,k\316r" : ZavFormat("%c\316\\b\316r", v);
-    const std::string Rz = partiell ? "R\316\\n,d\316r" : ZavFormat("%c\316\\zul\316r", v);
-    const std::string Nv = partiell ? "N\316\\d\316r" : ZavFormat("%c\316\\vorh\316r", v);
+    const std::string R = partiell ? "R╬\\n,k╬r" : ZavFormat("%c╬\\b╬r", v);
+    const std::string Rz = partiell ? "R╬\\n,d╬r" : ZavFormat("%c╬\\zul╬r", v);
+    const std::string Nv = partiell ? "N╬\\d╬r" : ZavFormat("%c╬\\vorh╬r", v);
 };
 
 void GrundbruchListe::Kopf() const {
@@ -454,7 +454,7 @@ void GrundbruchListe::Kopf() const {
     if (o->Notiz && liste) o->Notiz(liste);
     if (streifen && RundeDezimal(o->Sohlneigung, 3) != 0.0) {
         ZavZeilenVorschub(liste, 0.3);
-        _ZavTxtZeile(liste, "Sohlneigungswinkel %s = %.2f \370", kBeta, o->Sohlneigung);
+        _ZavTxtZeile(liste, "Sohlneigungswinkel %s = %.2f °", kBeta, o->Sohlneigung);
     }
 }
 
@@ -477,7 +477,7 @@ void GrundbruchListe::Belastung() const {
             spalte(&sp[c++], z.N0 + k, "kN/m", 8, 2, &w->Nk, st);
             spalte(&sp[c++], z.M0 + k, "kNm/m", 8, 2, &w->Mx, st);
             spalte(&sp[c++], "b'", "m", 6, 2, &w->b, st);
-            spalte(&sp[c++], ZavFormat("h%s", partiell ? "\316\\k\316r" : ""), "kN/m", 7, 2, &w->Hb, st);
+            spalte(&sp[c++], ZavFormat("h%s", partiell ? "╬\\k╬r" : ""), "kN/m", 7, 2, &w->Hb, st);
         } else {
             spalte(&sp[c++], z.N0 + k, "kN", 8, 2, &w->Nk, st);
             spalte(&sp[c++], z.M0x + k, "kNm", 8, 2, &w->Mx, st);
@@ -485,44 +485,40 @@ void GrundbruchListe::Belastung() const {
             if (rechteck) {
                 spalte(&sp[c++], "a'", "m", 6, 2, &w->a, st);
                 spalte(&sp[c++], "b'", "m", 6, 2, &w->b, st);
-                spalte(&sp[c++], ZavFormat("H\316\\a'%s\316r", partiell ? ",k" : ""), "kN", 7, 2, &w->Ha, st);
-                spalte(&sp[c++], ZavFormat("H\316\\b'%s\316r", partiell ? ",k" : ""), "kN", 7, 2, &w->Hb, st);
-                spalte(&sp[c++], "ma\341geb.Ri.", "CHAR", 6, 0, richtung.data(), -1);
+                spalte(&sp[c++], ZavFormat("H╬\\a'%s╬r", partiell ? ",k" : ""), "kN", 7, 2, &w->Ha, st);
+                spalte(&sp[c++], ZavFormat("H╬\\b'%s╬r", partiell ? ",k" : ""), "kN", 7, 2, &w->Hb, st);
+                spalte(&sp[c++], "maßgeb.Ri.", "CHAR", 6, 0, richtung.data(), -1);
             } else {
-                spalte(&sp[c++], "A'", "m\316/2", 6, 3, &w->A, st);
+                spalte(&sp[c++], "A'", "m╬/2", 6, 3, &w->A, st);
             }
         }
-        if (!partiell) spalte(&sp[c++], "Bezugsgr\224\341e", "TXT", 12, 12, bezug.data(), -1);
+        if (!partiell) spalte(&sp[c++], "Bezugsgröße", "TXT", 12, 12, bezug.data(), -1);
         tabelle(sp, c);
         ZavLegendeEintrag((z.N0 + k).c_str(), "Normalkraft in Sohlfuge");
         ZavLegendeEintrag((z.M0 + k).c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
         if (streifen) ZavLegendeEintrag("b'", "Ersatzbreite infolge exzentr. Belastung");
         if (rechteck) {
             ZavLegendeEintrag("a'/b'", "Ersatzbreiten infolge exzentr. Belastung mit a'>b'");
-            ZavLegendeEintrag("H\316\\a\316r/H\316\\b\316r", "Horizontallasten in Richtung der entspr. Breiten");
+            ZavLegendeEintrag("H╬\\a╬r/H╬\\b╬r", "Horizontallasten in Richtung der entspr. Breiten");
         }
     }
 }
 
 void GrundbruchListe::Bodenkennwerte() const {
-    ZavUeberschrift(liste, L + 1, "Ma\341gebende Bodenkennwerte");
-    ZavHinweisZeile(liste, "Ermittlung der ma\341gebenden Werte mit der Methode des gewogenen Mittels");
-    ZavHinweisZeile(liste, "Werte oberhalb der Sohle bis OK Boden: %s\316\\1\316r, %s\316\\1\316r, c\316\\1\316r",
-                    kGamma, kPhi);
-    ZavHinweisZeile(
-        liste,
-        "Werte unterhalb der Sohle bis zur Tiefe (d\316\\s\316r) der Gleitscholle: %s\316\\2\316r, c\316\\2\316r",
-        kGamma);
-    ZavHinweisZeile(liste, "Gemittelter Reibungswinkel \201ber die Tiefe (d\316\\s\316r) der Gleitscholle: %s\316\\m",
-                    kPhi);
+    ZavUeberschrift(liste, L + 1, "Maßgebende Bodenkennwerte");
+    ZavHinweisZeile(liste, "Ermittlung der maßgebenden Werte mit der Methode des gewogenen Mittels");
+    ZavHinweisZeile(liste, "Werte oberhalb der Sohle bis OK Boden: %s╬\\1╬r, %s╬\\1╬r, c╬\\1╬r", kGamma, kPhi);
+    ZavHinweisZeile(liste, "Werte unterhalb der Sohle bis zur Tiefe (d╬\\s╬r) der Gleitscholle: %s╬\\2╬r, c╬\\2╬r",
+                    kGamma);
+    ZavHinweisZeile(liste, "Gemittelter Reibungswinkel über die Tiefe (d╬\\s╬r) der Gleitscholle: %s╬\\m", kPhi);
     if (Gz().kleinsterReibungswinkel)
         ZavHinweisZeile(liste,
-                        "Reibungswinkel der Schichten weichen um mehr als 5\370 vom Mittel ab: %s\316\\m\316r = "
+                        "Reibungswinkel der Schichten weichen um mehr als 5° vom Mittel ab: %s╬\\m╬r = "
                         "kleinster Reibungswinkel der Schichten in der Gleitscholle",
                         kPhi);
     ZavHinweisZeile(liste,
-                    "Bei Berechnung nach Bezugsgr\224\341e 'Scherbeiwerte': tan (%s\316\\cal\316r) = tan "
-                    "%s/%s\316\\r\316r   und   c\316\\cal\316r = c/%s\316\\c\316r",
+                    "Bei Berechnung nach Bezugsgröße 'Scherbeiwerte': tan (%s╬\\cal╬r) = tan "
+                    "%s/%s╬\\r╬r   und   c╬\\cal╬r = c/%s╬\\c╬r",
                     kPhi, kPhi, kEta, kEta);
     {
         std::vector<OLITABSPALTE> sp;
@@ -530,54 +526,48 @@ void GrundbruchListe::Bodenkennwerte() const {
         int c = 0;
         lk(&sp[c++]);
         if (!partiell) {
-            spalte(&sp[c++], ZavFormat("%s\316\\r", kEta), "-", 5, 2, &w->etaR, st);
-            spalte(&sp[c++], ZavFormat("%s\316\\c", kEta), "-", 5, 2, &w->etaC, st);
+            spalte(&sp[c++], ZavFormat("%s╬\\r", kEta), "-", 5, 2, &w->etaR, st);
+            spalte(&sp[c++], ZavFormat("%s╬\\c", kEta), "-", 5, 2, &w->etaC, st);
         }
-        spalte(&sp[c++], ZavFormat("%s\316\\1", kGamma), "kN/m\316/3", 6, 2, &w->g1, st);
-        spalte(&sp[c++], ZavFormat("%s\316\\1", kPhi), "\370", 6, 2, &w->p1, st);
-        spalte(&sp[c++], "c\316\\1", "kN/m\316/2", 6, 2, &w->c1, st);
-        spalte(&sp[c++], "d\316\\s", "m", 6, 2, &w->ds, st);
-        spalte(&sp[c++], ZavFormat("%s\316\\m", kPhi), "\370", 6, 2, &w->pm, st);
-        spalte(&sp[c++], ZavFormat("%s\316\\2", kGamma), "kN/m\316/3", 6, 2, &w->g2, st);
-        spalte(&sp[c++], "c\316\\2", "kN/m\316/2", 6, 2, &w->c2, st);
+        spalte(&sp[c++], ZavFormat("%s╬\\1", kGamma), "kN/m╬/3", 6, 2, &w->g1, st);
+        spalte(&sp[c++], ZavFormat("%s╬\\1", kPhi), "°", 6, 2, &w->p1, st);
+        spalte(&sp[c++], "c╬\\1", "kN/m╬/2", 6, 2, &w->c1, st);
+        spalte(&sp[c++], "d╬\\s", "m", 6, 2, &w->ds, st);
+        spalte(&sp[c++], ZavFormat("%s╬\\m", kPhi), "°", 6, 2, &w->pm, st);
+        spalte(&sp[c++], ZavFormat("%s╬\\2", kGamma), "kN/m╬/3", 6, 2, &w->g2, st);
+        spalte(&sp[c++], "c╬\\2", "kN/m╬/2", 6, 2, &w->c2, st);
         tabelle(sp, c);
     }
 }
 
 void GrundbruchListe::Beiwerte() const {
-    ZavUeberschrift(liste, L + 1, "Tragf\204higkeits-, Form-, Lastneigungs- und Tiefenbeiwerte");
+    ZavUeberschrift(liste, L + 1, "Tragfähigkeits-, Form-, Lastneigungs- und Tiefenbeiwerte");
     if (partiell) {
         const int l = ZavLiteraturNr(
-            "DIN 4017: Baugrund, Berechnung des Grundbruchwiderstandes von Fl\204chengr\201ndungen, M\204rz 2006");
-        ZavHinweisZeile(
-            liste, "Grundwerte der Tragf\204higkeitsbeiwerte N\316\\b0\316r,N\316\\d0\316r,N\316\\c0\316r nach [%d]",
-            l);
-        ZavHinweisZeile(liste, "Formbeiwerte %s\316\\b\316r,%s\316\\d\316r,%s\316\\c\316r nach [%d], Tab.2", kNu, kNu,
-                        kNu, l);
-        ZavHinweisZeile(liste, "Lastneigungsbeiwerte i\316\\b\316r,i\316\\d\316r,i\316\\c\316r nach [%d], Tab.3", l);
+            "DIN 4017: Baugrund, Berechnung des Grundbruchwiderstandes von Flächengründungen, März 2006");
+        ZavHinweisZeile(liste, "Grundwerte der Tragfähigkeitsbeiwerte N╬\\b0╬r,N╬\\d0╬r,N╬\\c0╬r nach [%d]", l);
+        ZavHinweisZeile(liste, "Formbeiwerte %s╬\\b╬r,%s╬\\d╬r,%s╬\\c╬r nach [%d], Tab.2", kNu, kNu, kNu, l);
+        ZavHinweisZeile(liste, "Lastneigungsbeiwerte i╬\\b╬r,i╬\\d╬r,i╬\\c╬r nach [%d], Tab.3", l);
     } else {
         const int l1 = ZavLiteraturNr(
-            "DIN 4017 Teil 1: Baugrund, Grundbruchberechnung von lotrecht, mittig belasteten Flachgr\201ndungen, "
+            "DIN 4017 Teil 1: Baugrund, Grundbruchberechnung von lotrecht, mittig belasteten Flachgründungen, "
             "August 1979");
-        ZavHinweisZeile(liste, "Tragf\204higkeitsbeiwerte N\316\\b\316r,N\316\\d\316r,N\316\\c\316r nach [%d], Tab.2",
-                        l1);
-        ZavHinweisZeile(liste, "Formbeiwerte %s\316\\b\316r,%s\316\\d\316r,%s\316\\c\316r nach [%d], Tab.3", kNu, kNu,
-                        kNu, l1);
+        ZavHinweisZeile(liste, "Tragfähigkeitsbeiwerte N╬\\b╬r,N╬\\d╬r,N╬\\c╬r nach [%d], Tab.2", l1);
+        ZavHinweisZeile(liste, "Formbeiwerte %s╬\\b╬r,%s╬\\d╬r,%s╬\\c╬r nach [%d], Tab.3", kNu, kNu, kNu, l1);
         const int l2 = ZavLiteraturNr(
-            "DIN 4017 Teil 2: Baugrund, Grundbruchberechnung von schr\204g und au\341ermittig belasteten "
-            "Flachgr\201ndungen, August 1979");
-        ZavHinweisZeile(liste, "Lastneigungsbeiwerte %s\316\\b\316r,%s\316\\d\316r,%s\316\\c\316r nach [%d]", kKappa,
-                        kKappa, kKappa, l2);
+            "DIN 4017 Teil 2: Baugrund, Grundbruchberechnung von schräg und außermittig belasteten "
+            "Flachgründungen, August 1979");
+        ZavHinweisZeile(liste, "Lastneigungsbeiwerte %s╬\\b╬r,%s╬\\d╬r,%s╬\\c╬r nach [%d]", kKappa, kKappa, kKappa, l2);
     }
     if (tiefe)
         ZavHinweisZeile(liste,
-                        "Tiefenbeiwerte f\201r t>b', %s\316\\1\316r%s%s\316\\2\316r und c\316\\1\316r%sc\316\\2\316r:  "
-                        "d\316\\c\316r = d\316\\d\316r = 1+0.1\316/.\316rt/b %s 2.5",
-                        kPhi, "\362", kPhi, "\362", "\363");
+                        "Tiefenbeiwerte für t>b', %s╬\\1╬r%s%s╬\\2╬r und c╬\\1╬r%sc╬\\2╬r:  "
+                        "d╬\\c╬r = d╬\\d╬r = 1+0.1╬/.╬rt/b %s 2.5",
+                        kPhi, "\xF2", kPhi, "\xF2", "\xF3");
     if (neigung)
         ZavHinweisZeile(liste,
-                        "Sohlneigungsbeiwerte, %s\316\\c\316r = %s\316\\d\316r = %s\316\\b\316r = "
-                        "e^(-0.045\316/.\316r%s\316/.\316rtan(%s\316\\m\316r))",
+                        "Sohlneigungsbeiwerte, %s╬\\c╬r = %s╬\\d╬r = %s╬\\b╬r = "
+                        "e^(-0.045╬/.╬r%s╬/.╬rtan(%s╬\\m╬r))",
                         kXi, kXi, kXi, kBeta, kPhi);
     ZavLegendeEintrag("t", "Einbindetiefe");
     {
@@ -585,51 +575,47 @@ void GrundbruchListe::Beiwerte() const {
         InitAllocOLITABSPALTE(12, &sp);
         int c = 0;
         lk(&sp[c++]);
-        const char* nb = partiell ? "N\316\\b0" : "N\316\\b";
-        const char* nd = partiell ? "N\316\\d0" : "N\316\\d";
-        const char* nc = partiell ? "N\316\\c0" : "N\316\\c";
+        const char* nb = partiell ? "N╬\\b0" : "N╬\\b";
+        const char* nd = partiell ? "N╬\\d0" : "N╬\\d";
+        const char* nc = partiell ? "N╬\\c0" : "N╬\\c";
         spalte(&sp[c++], nb, "-", 6, 2, &w->NB, st);
         spalte(&sp[c++], nd, "-", 6, 2, &w->ND, st);
         spalte(&sp[c++], nc, "-", 6, 2, &w->NC, st);
-        spalte(&sp[c++], ZavFormat("%s\316\\b", kNu), "-", 6, 2, &w->nuB, st);
-        spalte(&sp[c++], ZavFormat("%s\316\\d", kNu), "-", 6, 2, &w->nuD, st);
-        spalte(&sp[c++], ZavFormat("%s\316\\c", kNu), "-", 6, 2, &w->nuC, st);
+        spalte(&sp[c++], ZavFormat("%s╬\\b", kNu), "-", 6, 2, &w->nuB, st);
+        spalte(&sp[c++], ZavFormat("%s╬\\d", kNu), "-", 6, 2, &w->nuD, st);
+        spalte(&sp[c++], ZavFormat("%s╬\\c", kNu), "-", 6, 2, &w->nuC, st);
         const char* ii = partiell ? "i" : kKappa;
-        spalte(&sp[c++], ZavFormat("%s\316\\b", ii), "-", 6, 2, &w->iB, st);
-        spalte(&sp[c++], ZavFormat("%s\316\\d", ii), "-", 6, 2, &w->iD, st);
-        spalte(&sp[c++], ZavFormat("%s\316\\c", ii), "-", 6, 2, &w->iC, st);
-        if (tiefe) spalte(&sp[c++], "d\316\\c\316r=d\316\\d\316r", "-", 6, 2, &w->dT, st);
-        if (neigung)
-            spalte(&sp[c++], ZavFormat("%s\316\\c\316r=%s\316\\d\316r=%s\316\\b\316r", kXi, kXi, kXi), "-", 6, 5,
-                   &w->xi, st);
+        spalte(&sp[c++], ZavFormat("%s╬\\b", ii), "-", 6, 2, &w->iB, st);
+        spalte(&sp[c++], ZavFormat("%s╬\\d", ii), "-", 6, 2, &w->iD, st);
+        spalte(&sp[c++], ZavFormat("%s╬\\c", ii), "-", 6, 2, &w->iC, st);
+        if (tiefe) spalte(&sp[c++], "d╬\\c╬r=d╬\\d╬r", "-", 6, 2, &w->dT, st);
+        if (neigung) spalte(&sp[c++], ZavFormat("%s╬\\c╬r=%s╬\\d╬r=%s╬\\b╬r", kXi, kXi, kXi), "-", 6, 5, &w->xi, st);
         tabelle(sp, c);
     }
 }
 
 void GrundbruchListe::Bruchlast() const {
-    ZavUeberschrift(liste, L + 1, "Bruch- und zul\204ssige Last");
+    ZavUeberschrift(liste, L + 1, "Bruch- und zulässige Last");
     // The effective area: a' times b' of a rectangle, b' of a strip, A' of a circle or polygon.
-    const char* fl = rechteck ? "a'\316/.\316rb'" : (streifen ? "b'" : "A'");
+    const char* fl = rechteck ? "a'╬/.╬rb'" : (streifen ? "b'" : "A'");
     auto term = [&](char idx, bool mitTiefe) {
-        std::string s = partiell ? ZavFormat("N\316\\%c0\316r", idx) : ZavFormat("N\316\\%c\316r", idx);
-        s += ZavFormat("\316/.\316r%s\316\\%c\316r", kNu, idx);
-        s += partiell ? ZavFormat("\316/.\316ri\316\\%c\316r", idx)
-                      : ZavFormat("\316/.\316r%s\316\\%c\316r", kKappa, idx);
-        if (neigung) s += ZavFormat("\316/.\316r%s\316\\%c\316r", kXi, idx);
-        if (tiefe && mitTiefe) s += ZavFormat("\316/.\316rd\316\\%c\316r", idx);
+        std::string s = partiell ? ZavFormat("N╬\\%c0╬r", idx) : ZavFormat("N╬\\%c╬r", idx);
+        s += ZavFormat("╬/.╬r%s╬\\%c╬r", kNu, idx);
+        s += partiell ? ZavFormat("╬/.╬ri╬\\%c╬r", idx) : ZavFormat("╬/.╬r%s╬\\%c╬r", kKappa, idx);
+        if (neigung) s += ZavFormat("╬/.╬r%s╬\\%c╬r", kXi, idx);
+        if (tiefe && mitTiefe) s += ZavFormat("╬/.╬rd╬\\%c╬r", idx);
         return s;
     };
     _ZavTxtZeile(liste,
-                 "%s%s = %s\316/.\316r(%s\316\\2\316r\316/.\316rb'\316/.\316r%s + "
-                 "%s\316\\1\316r\316/.\316rt\316/.\316r%s + c\316/.\316r%s)",
+                 "%s%s = %s╬/.╬r(%s╬\\2╬r╬/.╬rb'╬/.╬r%s + "
+                 "%s╬\\1╬r╬/.╬rt╬/.╬r%s + c╬/.╬r%s)",
                  partiell ? "Charakteristischer Grundbruchwiderstand  " : "", R.c_str(), fl, kGamma,
                  term('b', false).c_str(), kGamma, term('d', true).c_str(), term('c', true).c_str());
     if (partiell) {
-        _ZavTxtZeile(liste, "Bemessungswert des Widerstandes  %s = %s/%s\316\\Gr\316r", Rz.c_str(), R.c_str(), kGamma);
+        _ZavTxtZeile(liste, "Bemessungswert des Widerstandes  %s = %s/%s╬\\Gr╬r", Rz.c_str(), R.c_str(), kGamma);
         _ZavTxtZeile(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = %s/%s", kMu, Nv.c_str(), Rz.c_str());
     } else {
-        _ZavTxtZeile(liste, "Bei Berechnung nach Bezugsgr\224\341e 'Last': %s = %s/%s\316\\p\316r", Rz.c_str(),
-                     R.c_str(), kEta);
+        _ZavTxtZeile(liste, "Bei Berechnung nach Bezugsgröße 'Last': %s = %s/%s╬\\p╬r", Rz.c_str(), R.c_str(), kEta);
     }
     ZavZeilenVorschub(liste, 0.3);
     std::vector<double> gammaGrAnz(static_cast<std::size_t>(std::max(n, 0)));
@@ -642,9 +628,9 @@ void GrundbruchListe::Bruchlast() const {
         spalte(&sp[c++], R, einh, 9, 2, &w->R, st);
         for (int i = 0; i < n; ++i) gammaGrAnz[static_cast<std::size_t>(i)] = g.gammaGr[static_cast<std::size_t>(i)];
         if (partiell)
-            spalte(&sp[c++], ZavFormat("%s\316\\Gr", kGamma), "-", 5, 2, gammaGrAnz.data(), -1);
+            spalte(&sp[c++], ZavFormat("%s╬\\Gr", kGamma), "-", 5, 2, gammaGrAnz.data(), -1);
         else
-            spalte(&sp[c++], ZavFormat("%s\316\\p", kEta), "-", 5, 2, &w->etaP, st);
+            spalte(&sp[c++], ZavFormat("%s╬\\p", kEta), "-", 5, 2, &w->etaP, st);
         spalte(&sp[c++], Rz, einh, 9, 2, &w->Rzul, st);
         spalte(&sp[c++], Nv, einh, 9, 2, &w->Nd, st);
         if (partiell)
@@ -659,29 +645,29 @@ void GrundbruchListe::Urteil(double rMin, double muMax) const {
     // A collective whose design normal force is not positive lifts the footing off: the check
     // fails whatever the others give.
     if (g.hebtAbLK >= 0) {
-        _ZavTxtZeile(liste, "\316bIm Lastkollektiv %d hebt das Fundament ab (%s\316b \363 0)!",
+        _ZavTxtZeile(liste, "╬bIm Lastkollektiv %d hebt das Fundament ab (%s╬b \xF3 0)!",
                      g.hebtAbLK + std::max(z.ErstesLK, 1), Nv.c_str());
-        ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Das Fundament hebt ab", kPfeil).c_str(), 0);
+        ZavTxtZeileMarkiert(liste, ZavFormat("╬b%s Das Fundament hebt ab", kPfeil).c_str(), 0);
         ZavLegendeEintrag("n.e.", "nicht ermittelt");
         ZavListeZeile(fehlerListe, "%s",
-                      partiell ? "Das Fundament hebt ab: Bemessungswert der Normalkraft in der Sohlfuge N_d \363 0 "
+                      partiell ? "Das Fundament hebt ab: Bemessungswert der Normalkraft in der Sohlfuge N_d \xF3 0 "
                                  "(Grundbruch)."
-                               : "Das Fundament hebt ab: Normalkraft in der Sohlfuge V \363 0 (Grundbruch).");
+                               : "Das Fundament hebt ab: Normalkraft in der Sohlfuge V \xF3 0 (Grundbruch).");
     }
     if (g.nullLK >= 0) {
-        _ZavTxtZeile(liste, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", g.nullLK + 1);
-        ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
+        _ZavTxtZeile(liste, "╬bDie Erstzbreite im Lastkollektiv %d wird Null!", g.nullLK + 1);
+        ZavTxtZeileMarkiert(liste, ZavFormat("╬b%s Nachweis kann nicht geführt werden.", kPfeil).c_str(), 0);
         ZavListeZeile(fehlerListe, "%s",
                       partiell ? "Der Grundbruchwiderstand konnte nicht ermittelt werden."
-                               : "Nachweis gegen Grundbruch konnte nicht gef\201hrt werden.");
+                               : "Nachweis gegen Grundbruch konnte nicht geführt werden.");
         return;
     }
     // A load too inclined to be carried says why the resistance is 0.
     for (int i = 0; i < n; ++i)
         if (w[i].ZuGeneigt && !w[i].HebtAb) {
             _ZavTxtZeile(liste,
-                         "\316bIm Lastkollektiv %d ist die Last zu stark geneigt (H \362 V + "
-                         "A'\316/.\316rc\316/.\316rcot %s): Lastneigungsbeiwerte 0, kein Grundbruchwiderstand!",
+                         "╬bIm Lastkollektiv %d ist die Last zu stark geneigt (H \xF2 V + "
+                         "A'╬/.╬rc╬/.╬rcot %s): Lastneigungsbeiwerte 0, kein Grundbruchwiderstand!",
                          i + std::max(z.ErstesLK, 1), kPhi);
             break;
         }
@@ -689,27 +675,27 @@ void GrundbruchListe::Urteil(double rMin, double muMax) const {
     // footing that lifts off would contradict it.
     if (g.hebtAbLK >= 0 && RundeDezimal(rMin - 1.0, 2) >= 0.0) return;
     const bool ok = RundeDezimal(rMin - 1.0, 2) >= 0.0;
-    const char* pre = ok ? "" : "\316b";
+    const char* pre = ok ? "" : "╬b";
     std::string wert;
     if (partiell)
-        wert = ZavFormat("%s\316\\max\316r = %s%.2f %c 1.0", kMu, pre, muMax, ZavVergleichZeichen(muMax, 1.0, 2));
+        wert = ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, pre, muMax, ZavVergleichZeichen(muMax, 1.0, 2));
     else
-        wert = ZavFormat("(%s/%s)\316\\min\316r = %s%.2f %c 1.0", Rz.c_str(), Nv.c_str(), pre, rMin,
+        wert = ZavFormat("(%s/%s)╬\\min╬r = %s%.2f %c 1.0", Rz.c_str(), Nv.c_str(), pre, rMin,
                          ZavVergleichZeichen(rMin, 1.0, 2));
     if (ok) {
-        _ZavTxtZeile(liste,
-                     partiell ? "%s  \316b%s Grundbruchwiderstand ausreichend"
-                              : "%s  \316b%s Sicherheit gegen Grundbruch ausreichend",
-                     wert.c_str(), kPfeil);
+        _ZavTxtZeile(
+            liste,
+            partiell ? "%s  ╬b%s Grundbruchwiderstand ausreichend" : "%s  ╬b%s Sicherheit gegen Grundbruch ausreichend",
+            wert.c_str(), kPfeil);
     } else {
         ZavTxtZeileMarkiert(liste,
-                            ZavFormat(partiell ? "%s  \316b%s Grundbruchwiderstand \201berschritten"
-                                               : "%s  \316b%s Keine aussreichende Sicherheit gegen Grundbruch",
+                            ZavFormat(partiell ? "%s  ╬b%s Grundbruchwiderstand überschritten"
+                                               : "%s  ╬b%s Keine aussreichende Sicherheit gegen Grundbruch",
                                       wert.c_str(), kPfeil)
                                 .c_str(),
                             0);
         ZavListeZeile(fehlerListe, "%s",
-                      partiell ? "Der Grundbruchwiderstand ist \201berschritten."
+                      partiell ? "Der Grundbruchwiderstand ist überschritten."
                                : "Keine aussreichende Sicherheit gegen Grundbruch vorhanden.");
     }
 }

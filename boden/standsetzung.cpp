@@ -258,11 +258,11 @@ double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double M
     SchichtTabelle({{"Kote", kote},
                     {"z", zz},
                     {"f", f},
-                    {"f\316\\x", fx},
-                    {"f\316\\y", fy},
-                    {"s\316\\m", sm},
-                    {"s\316\\x", sx},
-                    {"s\316\\y", sy}},
+                    {"f╬\\x", fx},
+                    {"f╬\\y", fy},
+                    {"s╬\\m", sm},
+                    {"s╬\\x", sx},
+                    {"s╬\\y", sy}},
                    {"m", "m", "-", "-", "-", "cm", "cm", "cm"}, {2, 2, 3, 3, 3, 2, 2, 2},
                    {kKoteFaktor, 1, 1, 1, 1, 100, 100, 100});
     return *sMax;
@@ -308,7 +308,7 @@ double _SetzungStreifenStarr(double s[3], double* sMax, double* alpha, double Mx
     s[2] = sumM;
     *sMax = std::max(s[0], s[1]);
     *alpha = std::atan(2.0 * sumR / b);
-    SchichtTabelle({{"Kote", kote}, {"z", zz}, {"f", f}, {"f\316\\y", fy}, {"s\316\\m", sm}, {"s\316\\r", sr}},
+    SchichtTabelle({{"Kote", kote}, {"z", zz}, {"f", f}, {"f╬\\y", fy}, {"s╬\\m", sm}, {"s╬\\r", sr}},
                    {"m", "m", "-", "-", "cm", "cm"}, {2, 2, 3, 3, 2, 2}, {kKoteFaktor, 1, 1, 1, 100, 100});
     return *sMax;
 }
@@ -374,10 +374,10 @@ struct Setzungsnachweis {
     bool kreis = z.Form == STAND_KREIS;
     bool polygon = z.Form >= 3;
     bool partiell = z.Konzept == 1;
-    std::string kN = partiell ? z.N0 + "\316\\,k\316r" : z.N0;
-    std::string kM = partiell ? z.M0 + "\316\\,k\316r" : z.M0;
-    std::string kMx = partiell ? z.M0x + "\316\\,k\316r" : z.M0x;
-    std::string kMy = partiell ? z.M0y + "\316\\,k\316r" : z.M0y;
+    std::string kN = partiell ? z.N0 + "╬\\,k╬r" : z.N0;
+    std::string kM = partiell ? z.M0 + "╬\\,k╬r" : z.M0;
+    std::string kMx = partiell ? z.M0x + "╬\\,k╬r" : z.M0x;
+    std::string kMy = partiell ? z.M0y + "╬\\,k╬r" : z.M0y;
     bool dsVorgabe = RundeDezimal(opt->Grenztiefe, 2) > 0.0;
     std::size_t un = static_cast<std::size_t>(std::max(n, 0));
     // Sides of the rigid rectangle the settlement is computed on: the rectangle itself, the
@@ -428,7 +428,7 @@ struct Setzungsnachweis {
         const int lit1 = ZavLiteraturNr(
             "DIN 4019 Teil 1: Baugrund, Setzungsberechnungen bei lotrechter, mittiger Belastung, April 1979");
         const int lit2 = ZavLiteraturNr(
-            "DIN 4019 Teil 2: Baugrund, Setzungsberechnungen bei schr\204g und au\341ermittig wirkender Belastung, "
+            "DIN 4019 Teil 2: Baugrund, Setzungsberechnungen bei schräg und außermittig wirkender Belastung, "
             "Februar "
             "1981");
         ZavHinweisZeile(liste,
@@ -437,18 +437,18 @@ struct Setzungsnachweis {
         ZavZeilenVorschub(liste, 0.3);
         if (opt->Notiz && liste) opt->Notiz(liste);
         if (dsVorgabe) {
-            _ZavTxtZeile(liste, "Grenztiefe (Benutzervorgabe)  d\316\\s\316r = %.2f m", opt->Grenztiefe);
-            ZavLegendeEintrag("d\316\\s\316r",
-                              "Grenztiefe bzw. Dicke der zusammendr\201ckbaren Schicht unter der Fundamentsohle");
+            _ZavTxtZeile(liste, "Grenztiefe (Benutzervorgabe)  d╬\\s╬r = %.2f m", opt->Grenztiefe);
+            ZavLegendeEintrag("d╬\\s╬r",
+                              "Grenztiefe bzw. Dicke der zusammendrückbaren Schicht unter der Fundamentsohle");
         }
-        _ZavTxtZeile(liste, "Zul\204ssige maximale Setzung  zul s\316\\max\316r = %.1f cm", opt->ZulSetzung * 100.0);
+        _ZavTxtZeile(liste, "Zulässige maximale Setzung  zul s╬\\max╬r = %.1f cm", opt->ZulSetzung * 100.0);
         if (streifen) {
-            _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung  zul %s = %s\370", kAlpha,
+            _ZavTxtZeile(liste, "Zulässige Schiefstellung  zul %s = %s°", kAlpha,
                          grenzwinkel(opt->ZulNeigungX).c_str());
         } else {
-            _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die x-Achse  zul %s\316\\x\316r = %s\370", kAlpha,
+            _ZavTxtZeile(liste, "Zulässige Schiefstellung um die x-Achse  zul %s╬\\x╬r = %s°", kAlpha,
                          grenzwinkel(opt->ZulNeigungX).c_str());
-            _ZavTxtZeile(liste, "Zul\204ssige Schiefstellung um die y-Achse  zul %s\316\\y\316r = %s\370", kAlpha,
+            _ZavTxtZeile(liste, "Zulässige Schiefstellung um die y-Achse  zul %s╬\\y╬r = %s°", kAlpha,
                          grenzwinkel(opt->ZulNeigungY).c_str());
         }
     }
@@ -457,26 +457,25 @@ struct Setzungsnachweis {
     void TabelleSohlspannungen() const {
         ZavUeberschrift(liste, L + 1, "Ermittlung von setzungserzeugender Sohlspannung und Grenztiefe");
         ZavHinweisZeile(liste,
-                        "Mittlere setzungserzeugende Sohlspannung  %s\316\\0\316r' = %s\316\\0\316r - %s\316\\a\316r, "
+                        "Mittlere setzungserzeugende Sohlspannung  %s╬\\0╬r' = %s╬\\0╬r - %s╬\\a╬r, "
                         "wenn "
-                        "2\316/.\316r%s\316\\a\316r > %s\316\\0\316r dann %s\316\\0'\316r = %s\316\\0\316r ",
+                        "2╬/.╬r%s╬\\a╬r > %s╬\\0╬r dann %s╬\\0'╬r = %s╬\\0╬r ",
                         kSigma, kSigma, kSigma, kSigma, kSigma, kSigma, kSigma);
-        ZavLegendeEintrag(ZavFormat("%s\316\\0\316r", kSigma).c_str(), "mittlere Sohlnormalspannung");
+        ZavLegendeEintrag(ZavFormat("%s╬\\0╬r", kSigma).c_str(), "mittlere Sohlnormalspannung");
         if (!dsVorgabe) {
             ZavHinweisZeile(liste,
-                            "Die Grenztiefe d\316\\s\316r ergibt sich aus d\316\\s\316r = z, wenn %s\316\\B\316r(z) = "
-                            "0.2\316/.\316r%s\316\\\201\316r(z) unter dem kennzeichnenden Punkt.",
+                            "Die Grenztiefe d╬\\s╬r ergibt sich aus d╬\\s╬r = z, wenn %s╬\\B╬r(z) = "
+                            "0.2╬/.╬r%s╬\\ü╬r(z) unter dem kennzeichnenden Punkt.",
                             kSigma, kSigma);
-            ZavLegendeEintrag(ZavFormat("%s\316\\B\316r", kSigma).c_str(), "Bodenspannungen aus Bauwerkslasten");
-            ZavLegendeEintrag(ZavFormat("%s\316\\\201\316r", kSigma).c_str(),
-                              "\232berlagerungsspannungen aus Eigenlast des Bodens");
-            ZavLegendeEintrag("d\316\\s\316r",
-                              "Grenztiefe bzw. Dicke der zusammendr\201ckbaren Schicht unter der Fundamentsohle");
+            ZavLegendeEintrag(ZavFormat("%s╬\\B╬r", kSigma).c_str(), "Bodenspannungen aus Bauwerkslasten");
+            ZavLegendeEintrag(ZavFormat("%s╬\\ü╬r", kSigma).c_str(),
+                              "Überlagerungsspannungen aus Eigenlast des Bodens");
+            ZavLegendeEintrag("d╬\\s╬r",
+                              "Grenztiefe bzw. Dicke der zusammendrückbaren Schicht unter der Fundamentsohle");
             ZavLegendeEintrag("z", "Tiefe ab Fundamentunterkante");
         }
         ZavZeilenVorschub(liste, 0.3);
-        _ZavTxtZeile(liste, "Aushubentlastung infolge Gr\201ndungstiefe  %s\316\\a\316r = %.2f kN/m\316/2\316r", kSigma,
-                     sigmaA);
+        _ZavTxtZeile(liste, "Aushubentlastung infolge Gründungstiefe  %s╬\\a╬r = %.2f kN/m╬/2╬r", kSigma, sigmaA);
 
         std::vector<OLITABSPALTE> sp;
         InitAllocOLITABSPALTE(7, &sp);
@@ -489,9 +488,9 @@ struct Setzungsnachweis {
             spalte(&sp[k++], kMx, "kNm", 8, 2, Mx.data());
             spalte(&sp[k++], kMy, "kNm", 8, 2, My.data());
         }
-        spalte(&sp[k++], ZavFormat("%s\316\\0\316r", kSigma), "kN/m\316/2", 8, 2, s0.data());
-        spalte(&sp[k++], ZavFormat("%s\316\\0\316r'", kSigma), "kN/m\316/2", 8, 2, s0s.data());
-        spalte(&sp[k++], "d\316\\s\316r", "m", 6, 2, ds.data());
+        spalte(&sp[k++], ZavFormat("%s╬\\0╬r", kSigma), "kN/m╬/2", 8, 2, s0.data());
+        spalte(&sp[k++], ZavFormat("%s╬\\0╬r'", kSigma), "kN/m╬/2", 8, 2, s0s.data());
+        spalte(&sp[k++], "d╬\\s╬r", "m", 6, 2, ds.data());
         ZavTabelleSUEK(liste, k, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
         ZavLegendeEintrag(kN.c_str(), "Normalkraft in Sohlfuge");
         ZavLegendeEintrag(kM.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
@@ -500,45 +499,42 @@ struct Setzungsnachweis {
     // Section head: the sources of the coefficients and the formulas of the shares per layer.
     void BeiwerteKopf() const {
         ZavUeberschrift(liste, L + 1, "Ermittlung von Setzungsbeiwerten und Setzungsanteilen je Bodenschicht");
-        const int litBuch = ZavLiteraturNr("Berechnung von Fl\204chengr\201ndungen, 2. Auflage 1974");
-        ZavHinweisZeile(liste, "Beiwert f f\201r Setzung unter dem kennzeichnenden Punkt nach [%d], Bnd. 2, Tab. 4",
+        const int litBuch = ZavLiteraturNr("Berechnung von Flächengründungen, 2. Auflage 1974");
+        ZavHinweisZeile(liste, "Beiwert f für Setzung unter dem kennzeichnenden Punkt nach [%d], Bnd. 2, Tab. 4",
                         litBuch);
         const int litPlatten = ZavLiteraturNr("Platten und Balken auf nachgiebigem Baugrund, 1975");
-        ZavHinweisZeile(
-            liste,
-            "Beiwerte f\316\\x\316r/f\316\\y\316r f\201r Schiefstellung eines starren Fundamentes nach [%d], Abb. 19",
-            litPlatten);
-        ZavHinweisZeile(
-            liste,
-            "Setzungsanteile aus mittiger Last  s\316\\m,i\316r = "
-            "%s\316\\0\316r'\316/.\316rb\316\\y\316r\316/.\316r(f\316\\i\316r - f\316\\i-1\316r)/E\316\\m,i\316r",
-            kSigma);
+        ZavHinweisZeile(liste,
+                        "Beiwerte f╬\\x╬r/f╬\\y╬r für Schiefstellung eines starren Fundamentes nach [%d], Abb. 19",
+                        litPlatten);
+        ZavHinweisZeile(liste,
+                        "Setzungsanteile aus mittiger Last  s╬\\m,i╬r = "
+                        "%s╬\\0╬r'╬/.╬rb╬\\y╬r╬/.╬r(f╬\\i╬r - f╬\\i-1╬r)/E╬\\m,i╬r",
+                        kSigma);
         if (streifen) {
             ZavHinweisZeile(liste,
-                            "Setzungsanteile aus %s  s\316\\r,i\316r = b/2 \316/.\316r "
-                            "%s/(E\316\\m,i\316r\316/.\316rb\316/2\316r)\316/.\316r(f\316\\y,i\316r - "
-                            "f\316\\y,i-1\316r)",
+                            "Setzungsanteile aus %s  s╬\\r,i╬r = b/2 ╬/.╬r "
+                            "%s/(E╬\\m,i╬r╬/.╬rb╬/2╬r)╬/.╬r(f╬\\y,i╬r - "
+                            "f╬\\y,i-1╬r)",
                             kM.c_str(), kM.c_str());
         } else {
             if (kreis)
                 ZavHinweisZeile(liste,
-                                "Kreisfundament: Berechnung am fl\204chengleichen Ersatzquadrat  b\316\\x\316r = "
-                                "b\316\\y\316r = %.2f m",
+                                "Kreisfundament: Berechnung am flächengleichen Ersatzquadrat  b╬\\x╬r = "
+                                "b╬\\y╬r = %.2f m",
                                 aR);
             if (polygon)
-                ZavHinweisZeile(
-                    liste,
-                    "Polygonfundament: Berechnung am Ersatzrechteck  b\316\\x\316r = %.2f m, b\316\\y\316r = %.2f m",
-                    aR, bR);
+                ZavHinweisZeile(liste,
+                                "Polygonfundament: Berechnung am Ersatzrechteck  b╬\\x╬r = %.2f m, b╬\\y╬r = %.2f m",
+                                aR, bR);
             ZavHinweisZeile(liste,
-                            "Setzungsanteile aus %s  s\316\\x,i\316r = b\316\\x\316r/2 \316/.\316r "
-                            "%s/(E\316\\m,i\316r\316/.\316rb\316\\y\316r\316/.\316rb\316\\x\316r\316/2\316r)\316/"
-                            ".\316r(f\316\\x,i\316r - f\316\\x,i-1\316r)",
+                            "Setzungsanteile aus %s  s╬\\x,i╬r = b╬\\x╬r/2 ╬/.╬r "
+                            "%s/(E╬\\m,i╬r╬/.╬rb╬\\y╬r╬/.╬rb╬\\x╬r╬/2╬r)╬/"
+                            ".╬r(f╬\\x,i╬r - f╬\\x,i-1╬r)",
                             kMy.c_str(), kMy.c_str());
             ZavHinweisZeile(liste,
-                            "Setzungsanteile aus %s  s\316\\y,i\316r = b\316\\y\316r/2 \316/.\316r "
-                            "%s/(E\316\\m,i\316r\316/.\316rb\316\\x\316r\316/.\316rb\316\\y\316r\316/2\316r)\316/"
-                            ".\316r(f\316\\y,i\316r - f\316\\y,i-1\316r)",
+                            "Setzungsanteile aus %s  s╬\\y,i╬r = b╬\\y╬r/2 ╬/.╬r "
+                            "%s/(E╬\\m,i╬r╬/.╬rb╬\\x╬r╬/.╬rb╬\\y╬r╬/2╬r)╬/"
+                            ".╬r(f╬\\y,i╬r - f╬\\y,i-1╬r)",
                             kMx.c_str(), kMx.c_str());
         }
         ZavZeilenVorschub(liste, 0.3);
@@ -578,12 +574,12 @@ struct Setzungsnachweis {
         const std::size_t ui = static_cast<std::size_t>(i);
         *slot = ZavPositionMerken(lf);
         ZavPlatzReservieren(lf, z.Profil.n + 3);
-        _ZavTxtZeile(lf, "\316_LK %d:", i + 1);
+        _ZavTxtZeile(lf, "╬_LK %d:", i + 1);
         if (streifen) {
-            _ZavTxtZeile(lf, "%s\316\\0\316r' = %.2f kN/m\316/2", kSigma, s0s[ui]);
+            _ZavTxtZeile(lf, "%s╬\\0╬r' = %.2f kN/m╬/2", kSigma, s0s[ui]);
             _ZavTxtZeile(lf, "%s  = %.2f kNm/m", kM.c_str(), Mx[ui]);
         } else {
-            _ZavTxtZeile(lf, "%s\316\\0\316r'  = %.2f kN/m\316/2", kSigma, s0s[ui]);
+            _ZavTxtZeile(lf, "%s╬\\0╬r'  = %.2f kN/m╬/2", kSigma, s0s[ui]);
             _ZavTxtZeile(lf, "%s = %.2f kNm", kMx.c_str(), Mx[ui]);
             _ZavTxtZeile(lf, "%s = %.2f kNm", kMy.c_str(), My[ui]);
         }
@@ -641,29 +637,28 @@ struct Setzungsnachweis {
         ZavUeberschrift(liste, L + 1, "Resultierende Setzungen und Schiefstellung je LK");
         if (streifen) {
             ZavHinweisZeile(liste,
-                            "s\316\\1\316r = \262(s\316\\m,i\316r - s\316\\r,i\316r)   s\316\\2\316r = "
-                            "\262(s\316\\m,i\316r + s\316\\r,i\316r)   s\316\\3\316r = \262s\316\\m,i\316r");
-            ZavHinweisZeile(liste, "tan %s = 2\316/.\316r\262s\316\\y,i\316r/b\316\\y\316r", kAlpha);
+                            "s╬\\1╬r = \xB2(s╬\\m,i╬r - s╬\\r,i╬r)   s╬\\2╬r = "
+                            "\xB2(s╬\\m,i╬r + s╬\\r,i╬r)   s╬\\3╬r = \xB2s╬\\m,i╬r");
+            ZavHinweisZeile(liste, "tan %s = 2╬/.╬r\xB2s╬\\y,i╬r/b╬\\y╬r", kAlpha);
             std::vector<OLITABSPALTE> sp;
             InitAllocOLITABSPALTE(6, &sp);
             lkSpalte(&sp[0], n, z.ErstesLK);
-            spalte(&sp[1], "s\316\\1", "cm", 6, 1, sv[0].data(), 100.0);
-            spalte(&sp[2], "s\316\\2", "cm", 6, 1, sv[1].data(), 100.0);
-            spalte(&sp[3], "s\316\\3", "cm", 6, 1, sv[2].data(), 100.0);
-            spalte(&sp[4], "s\316\\max", "cm", 6, 1, smax.data(), 100.0, 1);
+            spalte(&sp[1], "s╬\\1", "cm", 6, 1, sv[0].data(), 100.0);
+            spalte(&sp[2], "s╬\\2", "cm", 6, 1, sv[1].data(), 100.0);
+            spalte(&sp[3], "s╬\\3", "cm", 6, 1, sv[2].data(), 100.0);
+            spalte(&sp[4], "s╬\\max", "cm", 6, 1, smax.data(), 100.0, 1);
             const int d = winkelNachkomma(al);
-            spalte(&sp[5], kAlpha, "\370", winkelBreite(al, d), d, al.data(), kRadGrad, 2);
+            spalte(&sp[5], kAlpha, "°", winkelBreite(al, d), d, al.data(), kRadGrad, 2);
             ZavTabelleSUEK(liste, 6, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
         } else {
-            ZavHinweisZeile(
-                liste,
-                "s\316\\1\316r = \262(s\316\\m,i\316r + s\316\\x,i\316r - s\316\\y,i\316r)   s\316\\2\316r = "
-                "\262(s\316\\m,i\316r - s\316\\x,i\316r - s\316\\y,i\316r)   s\316\\3\316r = \262(s\316\\m,i\316r - "
-                "s\316\\x,i\316r + s\316\\y,i\316r)   s\316\\4\316r = \262(s\316\\m,i\316r + s\316\\x,i\316r + "
-                "s\316\\y,i\316r)   s\316\\5\316r = \262s\316\\m,i\316r");
             ZavHinweisZeile(liste,
-                            "tan %s\316\\x\316r = 2\316/.\316r\262s\316\\y,i\316r/b\316\\y\316r   tan %s\316\\y\316r = "
-                            "2\316/.\316r\262s\316\\x,i\316r/b\316\\x\316r",
+                            "s╬\\1╬r = \xB2(s╬\\m,i╬r + s╬\\x,i╬r - s╬\\y,i╬r)   s╬\\2╬r = "
+                            "\xB2(s╬\\m,i╬r - s╬\\x,i╬r - s╬\\y,i╬r)   s╬\\3╬r = \xB2(s╬\\m,i╬r - "
+                            "s╬\\x,i╬r + s╬\\y,i╬r)   s╬\\4╬r = \xB2(s╬\\m,i╬r + s╬\\x,i╬r + "
+                            "s╬\\y,i╬r)   s╬\\5╬r = \xB2s╬\\m,i╬r");
+            ZavHinweisZeile(liste,
+                            "tan %s╬\\x╬r = 2╬/.╬r\xB2s╬\\y,i╬r/b╬\\y╬r   tan %s╬\\y╬r = "
+                            "2╬/.╬r\xB2s╬\\x,i╬r/b╬\\x╬r",
                             kAlpha, kAlpha);
             const double rand = ZavGetLinkerRand();
             const int slot = ZavPositionMerken(liste);
@@ -674,12 +669,12 @@ struct Setzungsnachweis {
             std::vector<OLITABSPALTE> sp;
             InitAllocOLITABSPALTE(9, &sp);
             lkSpalte(&sp[0], n, z.ErstesLK);
-            const char* namen[5] = {"s\316\\1", "s\316\\2", "s\316\\3", "s\316\\4", "s\316\\5"};
+            const char* namen[5] = {"s╬\\1", "s╬\\2", "s╬\\3", "s╬\\4", "s╬\\5"};
             for (int k = 0; k < 5; ++k) spalte(&sp[k + 1], namen[k], "cm", 6, 1, sv[k].data(), 100.0);
-            spalte(&sp[6], "s\316\\max", "cm", 6, 1, smax.data(), 100.0, 1);
+            spalte(&sp[6], "s╬\\max", "cm", 6, 1, smax.data(), 100.0, 1);
             const int dx = winkelNachkomma(alx), dy = winkelNachkomma(aly);
-            spalte(&sp[7], ZavFormat("%s\316\\x", kAlpha), "\370", winkelBreite(alx, dx), dx, alx.data(), kRadGrad, 2);
-            spalte(&sp[8], ZavFormat("%s\316\\y", kAlpha), "\370", winkelBreite(aly, dy), dy, aly.data(), kRadGrad, 2);
+            spalte(&sp[7], ZavFormat("%s╬\\x", kAlpha), "°", winkelBreite(alx, dx), dx, alx.data(), kRadGrad, 2);
+            spalte(&sp[8], ZavFormat("%s╬\\y", kAlpha), "°", winkelBreite(aly, dy), dy, aly.data(), kRadGrad, 2);
             ZavTabelleSUEK(liste, 9, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
             ZavSetLinkerRand(liste, rand);
             ZAV_setYPositionCM(liste, 4, -0.4);
@@ -697,14 +692,14 @@ struct Setzungsnachweis {
         for (int i = 0; i < n; ++i) {
             if ((auswahl && !auswahl[i]) || !ohneModul[static_cast<std::size_t>(i)]) continue;
             _ZavTxtZeile(liste,
-                         "\316bIm Lastkollektiv %d hat eine Schicht bis zur Grenztiefe keinen "
-                         "Zusammendr\201ckungsmodul (E\316\\m\316r\316b = 0)!",
+                         "╬bIm Lastkollektiv %d hat eine Schicht bis zur Grenztiefe keinen "
+                         "Zusammendrückungsmodul (E╬\\m╬r╬b = 0)!",
                          i + std::max(z.ErstesLK, 1));
-            ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
+            ZavTxtZeileMarkiert(liste, ZavFormat("╬b%s Nachweis kann nicht geführt werden.", kPfeil).c_str(), 0);
             ZavLegendeEintrag("n.e.", "nicht ermittelt");
             ZavListeZeile(fehlerListe,
                           "Die Setzung kann nicht ermittelt werden: eine Schicht bis zur Grenztiefe hat keinen "
-                          "Zusammendr\201ckungsmodul (E_m = 0).");
+                          "Zusammendrückungsmodul (E_m = 0).");
             return;
         }
         double maxS = 0.0, maxA = 0.0, maxAx = 0.0, maxAy = 0.0;
@@ -721,7 +716,7 @@ struct Setzungsnachweis {
         const bool sUeber = ueber(maxS, zs);
         bool aUeber;
         std::string zeile;
-        auto pre = [](bool b) { return b ? "\316b" : ""; };
+        auto pre = [](bool b) { return b ? "╬b" : ""; };
         // A tilt is shown in degrees with three significant digits, its limit with as many
         // decimals, and judged as shown.
         struct Neigung {
@@ -740,16 +735,16 @@ struct Setzungsnachweis {
         if (streifen) {
             const Neigung a = neigung(maxA, opt->ZulNeigungX);
             aUeber = a.ueber;
-            zeile = ZavFormat("max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s| = %s%.*f\370 %c %s\370\316r",
-                              pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha,
-                              pre(aUeber), a.d, a.w, a.vgl, grenzwinkel(opt->ZulNeigungX).c_str());
+            zeile = ZavFormat("max s╬\\max╬r = %s%.1f %c %.1f╬r cm    max |%s| = %s%.*f° %c %s°╬r", pre(sUeber),
+                              maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(aUeber), a.d, a.w,
+                              a.vgl, grenzwinkel(opt->ZulNeigungX).c_str());
         } else {
             const Neigung ax = neigung(maxAx, opt->ZulNeigungX), ay = neigung(maxAy, opt->ZulNeigungY);
             aUeber = ax.ueber || ay.ueber;
             zeile = ZavFormat(
-                "max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s\316\\x\316r| = %s%.*f\370 %c "
-                "%s\370\316r    max "
-                "|%s\316\\y\316r| = %s%.*f\370 %c %s\370\316r",
+                "max s╬\\max╬r = %s%.1f %c %.1f╬r cm    max |%s╬\\x╬r| = %s%.*f° %c "
+                "%s°╬r    max "
+                "|%s╬\\y╬r| = %s%.*f° %c %s°╬r",
                 pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(ax.ueber), ax.d,
                 ax.w, ax.vgl, grenzwinkel(opt->ZulNeigungX).c_str(), kAlpha, pre(ay.ueber), ay.d, ay.w, ay.vgl,
                 grenzwinkel(opt->ZulNeigungY).c_str());
@@ -757,12 +752,12 @@ struct Setzungsnachweis {
         ZavTxtZeileMarkiert(liste, zeile.c_str(), (sUeber || aUeber) ? 0 : 1);
         ZavZeilenVorschub(liste, 0.3);
         if (!sUeber && !aUeber) {
-            _ZavTxtZeile(liste, "\316b%s zul\204ssige Setzung und Schiefstellung eingehalten", kPfeil);
+            _ZavTxtZeile(liste, "╬b%s zulässige Setzung und Schiefstellung eingehalten", kPfeil);
         } else {
-            if (sUeber) _ZavTxtZeile(liste, "\316b%s zul\204ssige Setzung wird \201berschritten", kPfeil);
-            if (aUeber) _ZavTxtZeile(liste, "\316b%s zul\204ssige Schiefstellung wird \201berschritten", kPfeil);
+            if (sUeber) _ZavTxtZeile(liste, "╬b%s zulässige Setzung wird überschritten", kPfeil);
+            if (aUeber) _ZavTxtZeile(liste, "╬b%s zulässige Schiefstellung wird überschritten", kPfeil);
             ZavListeZeile(fehlerListe,
-                          "Die zul\204ssige Setzung und/oder die zul\204ssige Schiefstellung werden \201berschritten.");
+                          "Die zulässige Setzung und/oder die zulässige Schiefstellung werden überschritten.");
         }
     }
 

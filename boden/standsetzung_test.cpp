@@ -159,8 +159,8 @@ TEST_P(SetzungNeigung, TiltIsListedAndJudgedWithThreeSignificantDigits) {
 }
 
 const NeigungFall kNeigungFaelle[] = {
-    {"WithinTheLimit", 0.2, "= 0.146\370 < 0.2\370", true},
-    {"AboveTheLimit", 0.12, "= \316b0.146\370 > 0.12\370", false},
+    {"WithinTheLimit", 0.2, "= 0.146° < 0.2°", true},
+    {"AboveTheLimit", 0.12, "= ╬b0.146° > 0.12°", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Streifen, SetzungNeigung, ::testing::ValuesIn(kNeigungFaelle),
@@ -304,15 +304,15 @@ TEST_P(SetzungOhneModul, ALayerWithoutModulusWithinTheLimitDepthLeavesTheSettlem
         return;
     }
     EXPECT_EQ(text.find("eingehalten"), std::string::npos) << text;
-    EXPECT_NE(text.find("Im Lastkollektiv 1 hat eine Schicht bis zur Grenztiefe keinen Zusammendr\201ckungsmodul"),
+    EXPECT_NE(text.find("Im Lastkollektiv 1 hat eine Schicht bis zur Grenztiefe keinen Zusammendrückungsmodul"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("Nachweis kann nicht gef\201hrt werden."), std::string::npos) << text;
-    EXPECT_EQ(text.find("max s\316\\max"), std::string::npos) << text;
+    EXPECT_NE(text.find("Nachweis kann nicht geführt werden."), std::string::npos) << text;
+    EXPECT_EQ(text.find("max s╬\\max"), std::string::npos) << text;
     ASSERT_EQ(ZavListeAnzahl(1), 1);
     EXPECT_STREQ(ZavListeEintrag(1, 0),
                  "Die Setzung kann nicht ermittelt werden: eine Schicht bis zur Grenztiefe hat keinen "
-                 "Zusammendr\201ckungsmodul (E_m = 0).");
+                 "Zusammendrückungsmodul (E_m = 0).");
     EXPECT_EQ(r, 0.0);
     EXPECT_EQ(k, 0.0);
     EXPECT_EQ(StandMassgebendesLK(), 0);
@@ -339,7 +339,7 @@ std::vector<std::string> TabellenZeilen(const std::string& text, std::size_t nac
         const std::size_t e = text.find('\n', p);
         // Without the table writer's marks (bold, underlined), which take no room.
         std::string zeile = text.substr(p, e - p);
-        for (std::size_t m; (m = zeile.find('\316')) != std::string::npos;) zeile.erase(m, 2);
+        for (std::size_t m; (m = zeile.find('\xCE')) != std::string::npos;) zeile.erase(m, 2);
         z.push_back(zeile);
         p = e + 1;
     }

@@ -59,7 +59,7 @@ void zahlSpalte(OLITABSPALTE* c, const std::string& kopf, const char* einheit, i
 }
 
 // Index k of the partial-factor concept behind a force symbol.
-std::string mitK(const std::string& symbol) { return Zs().Konzept == 1 ? symbol + "\316\\,k\316r" : symbol; }
+std::string mitK(const std::string& symbol) { return Zs().Konzept == 1 ? symbol + "╬\\,k╬r" : symbol; }
 
 bool istStreifen() { return Zs().Form == STAND_STREIFEN; }
 bool istRechteckig() { return Zs().Form == STAND_STREIFEN || Zs().Form == STAND_RECHTECK; }
@@ -171,10 +171,10 @@ void StandSetFundament(STAND* s, int erstesLK, int fehlerListe) {
         if (jetzt == z.Eingabe) return;
     }
     z.Konzept = s->Konzept;
-    z.N0 = ZavFormat("%c\316\\0\316r", s->KraftBuchstabe);
-    z.M0 = ZavFormat("%c\316\\0\316r", s->MomentBuchstabe);
-    z.M0x = ZavFormat("%c\316\\0,x\316r", s->MomentBuchstabe);
-    z.M0y = ZavFormat("%c\316\\0,y\316r", s->MomentBuchstabe);
+    z.N0 = ZavFormat("%c╬\\0╬r", s->KraftBuchstabe);
+    z.M0 = ZavFormat("%c╬\\0╬r", s->MomentBuchstabe);
+    z.M0x = ZavFormat("%c╬\\0,x╬r", s->MomentBuchstabe);
+    z.M0y = ZavFormat("%c╬\\0,y╬r", s->MomentBuchstabe);
     z.Form = s->Form;
     z.d = s->d;
     z.t = s->t;
@@ -332,27 +332,25 @@ double StandAuftriebskraft(std::FILE* liste) {
     double hoehe;
     const char* hText;
     if (delta >= z.d) {
-        _ZavTxtZeile(liste, "Der Gr\201ndungsk\224rper liegt vollst\204ndig im Grundwasser.");
+        _ZavTxtZeile(liste, "Der Gründungskörper liegt vollständig im Grundwasser.");
         hoehe = z.d;
         hText = "h";
-        ZavLegendeEintrag("h", "H\224he des Gr\201ndungsk\224rpers");
+        ZavLegendeEintrag("h", "Höhe des Gründungskörpers");
     } else {
-        _ZavTxtZeile(liste, "Der Gr\201ndungsk\224rper liegt teilweise im Grundwasser.");
+        _ZavTxtZeile(liste, "Der Gründungskörper liegt teilweise im Grundwasser.");
         hoehe = delta;
-        hText = "(t-t\316\\w\316r)";
-        ZavLegendeEintrag("t\316\\w\316r", "Grundwasserstand (unter OK Boden)");
+        hText = "(t-t╬\\w╬r)";
+        ZavLegendeEintrag("t╬\\w╬r", "Grundwasserstand (unter OK Boden)");
     }
     const double kraft = hoehe * z.A * kGammaWasser;
     if (z.Form == STAND_STREIFEN) {
-        _ZavTxtZeile(liste, "Auftriebskraft: n\316\\a\316r = b\316/.\316r%s\316/.\316r%s = %.2f kN/m", kRho, hText,
-                     kraft);
+        _ZavTxtZeile(liste, "Auftriebskraft: n╬\\a╬r = b╬/.╬r%s╬/.╬r%s = %.2f kN/m", kRho, hText, kraft);
     } else {
-        _ZavTxtZeile(liste, "Grundfl\204che des Gr\201ndungsk\224rpers A = %.2f m\316/2", z.A);
-        _ZavTxtZeile(liste, "Auftriebskraft: N\316\\a\316r = A\316/.\316r%s\316/.\316r%s = %.2f kN", kRho, hText,
-                     kraft);
+        _ZavTxtZeile(liste, "Grundfläche des Gründungskörpers A = %.2f m╬/2", z.A);
+        _ZavTxtZeile(liste, "Auftriebskraft: N╬\\a╬r = A╬/.╬r%s╬/.╬r%s = %.2f kN", kRho, hText, kraft);
     }
-    const std::string symbol = ZavFormat("%s\316\\w\316r", kRho);
-    ZavLegendeEintrag(symbol.c_str(), "Wichte Wasser (%.1f kN/m\316/3\316r)", kGammaWasser);
+    const std::string symbol = ZavFormat("%s╬\\w╬r", kRho);
+    ZavLegendeEintrag(symbol.c_str(), "Wichte Wasser (%.1f kN/m╬/3╬r)", kGammaWasser);
     return kraft;
 }
 
@@ -447,7 +445,7 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
     ZAV_reserveSpaceCM(liste, 4.0);
     if (z.Konzept == 1) {
         ZavUeberschrift(liste, ebene, "Sohldruck");
-        ZavHinweisZeile(liste, "Ermittlung der Sohldr\201cke unter Annahme linearer Bodenspannungen und Zugausfall");
+        ZavHinweisZeile(liste, "Ermittlung der Sohldrücke unter Annahme linearer Bodenspannungen und Zugausfall");
     } else {
         ZavUeberschrift(liste, ebene, "Bodenpressung");
         ZavHinweisZeile(liste, "Ermittlung der Bodenpressungen unter Annahme linearer Bodenspannungen und Zugausfall");
@@ -457,10 +455,9 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
     {
         const bool streifen = z.Form == STAND_STREIFEN;
         const char* einheit = streifen ? "kN/m" : "kN";
-        const char* neben = s->StuetzenFlaeche <= 0.0 ? "" : streifen ? " neben der Wand" : " neben der St\201tze";
+        const char* neben = s->StuetzenFlaeche <= 0.0 ? "" : streifen ? " neben der Wand" : " neben der Stütze";
         if (z.Na > 0.0)
-            ZavHinweisZeile(liste,
-                            "Mit Eigengewicht und Bodenauflast%s %c = %.2f %s, mit Auftrieb %c\316\\a\316r = %.2f %s",
+            ZavHinweisZeile(liste, "Mit Eigengewicht und Bodenauflast%s %c = %.2f %s, mit Auftrieb %c╬\\a╬r = %.2f %s",
                             neben, streifen ? 'g' : 'G', z.G, einheit, streifen ? 'n' : 'N', z.Na, einheit);
         else
             ZavHinweisZeile(liste, "Mit Eigengewicht und Bodenauflast%s %c = %.2f %s, ohne Auftrieb", neben,
@@ -468,19 +465,17 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
     }
     if (!rechteck) {
         ZavHinweisZeile(liste,
-                        "Minimale und maximal Spannungen: \314\316\\Min\316r, \314\316\\Max\316r, Spannung im "
-                        "Schwerpunkt der Platte: \314\316\\SP\316r");
-        if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der St\201tze: \314\316\\ST\316r");
+                        "Minimale und maximal Spannungen: \xCC╬\\Min╬r, \xCC╬\\Max╬r, Spannung im "
+                        "Schwerpunkt der Platte: \xCC╬\\SP╬r");
+        if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der Stütze: \xCC╬\\ST╬r");
     } else {
-        ZavHinweisZeile(
-            liste,
-            "Spannung in den Eckpunkten: %s\316\\1\316r bis %s\316\\4\316r, Spannung im Schwerpunkt: %s\316\\5\316r",
-            kSigma, kSigma, kSigma);
+        ZavHinweisZeile(liste, "Spannung in den Eckpunkten: %s╬\\1╬r bis %s╬\\4╬r, Spannung im Schwerpunkt: %s╬\\5╬r",
+                        kSigma, kSigma, kSigma);
         const int slot = ZavPositionMerken(liste);
         ZavBildEckpunkte(liste, 2.5, 2.5, kSigma);
         if (slot >= 0) ZavPositionZurueck(liste, slot);
         ZavSetLinkerRand(liste, rand + 2.5);
-        if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der St\201tze: \314\316\\ST\316r");
+        if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der Stütze: \xCC╬\\ST╬r");
     }
     if (o.Notiz && liste) o.Notiz(liste);
 
@@ -507,31 +502,31 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
             mx[static_cast<std::size_t>(i)] = *std::max_element(zeile, zeile + ne);
         }
         spaltenWerte.push_back(mn);
-        koepfe.push_back(ZavFormat("%s\316\\Min\316r", kSigma));
+        koepfe.push_back(ZavFormat("%s╬\\Min╬r", kSigma));
         markeMin = 0;
         spaltenWerte.push_back(mx);
-        koepfe.push_back(ZavFormat("%s\316\\Max\316r", kSigma));
+        koepfe.push_back(ZavFormat("%s╬\\Max╬r", kSigma));
         markeMax.push_back(1);
         spaltenWerte.push_back(spalteAus(ne));
-        koepfe.push_back(ZavFormat("%s\316\\SP\316r", kSigma));
+        koepfe.push_back(ZavFormat("%s╬\\SP╬r", kSigma));
         markeMax.push_back(2);
         if (stuetze) {
             spaltenWerte.push_back(spalteAus(ne + 1));
-            koepfe.push_back(ZavFormat("%s\316\\ST\316r", kSigma));
+            koepfe.push_back(ZavFormat("%s╬\\ST╬r", kSigma));
             markeMax.push_back(3);
         }
     } else {
         for (int k = 0; k < ne; ++k) {
             spaltenWerte.push_back(spalteAus(k));
-            koepfe.push_back(ZavFormat("%s\316\\%d\316r", kSigma, k + 1));
+            koepfe.push_back(ZavFormat("%s╬\\%d╬r", kSigma, k + 1));
             markeMax.push_back(k);
         }
         spaltenWerte.push_back(spalteAus(ne));
-        koepfe.push_back(ZavFormat(rechteck ? "%s\316\\5\316r" : "%s\316\\SP\316r", kSigma));
+        koepfe.push_back(ZavFormat(rechteck ? "%s╬\\5╬r" : "%s╬\\SP╬r", kSigma));
         markeMax.push_back(ne);
         if (stuetze) {
             spaltenWerte.push_back(spalteAus(ne + 1));
-            koepfe.push_back(ZavFormat("%s\316\\ST\316r", kSigma));
+            koepfe.push_back(ZavFormat("%s╬\\ST╬r", kSigma));
             markeMax.push_back(ne + 1);
         }
     }
@@ -564,7 +559,7 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
     InitAllocOLITABSPALTE(nSp, &sp);
     lkSpalte(&sp[0], n, z.ErstesLK);
     for (std::size_t k = 0; k < spaltenWerte.size(); ++k)
-        zahlSpalte(&sp[k + 1], koepfe[k], "kN/m\316/2", extremTabelle ? 7 : 8, spaltenWerte[k].data());
+        zahlSpalte(&sp[k + 1], koepfe[k], "kN/m╬/2", extremTabelle ? 7 : 8, spaltenWerte[k].data());
     ZavTabelleSUEK(liste, nSp, n, sp.data(), o.AlleZeilen ? nullptr : marken.data(), 0, 0, nullptr, nullptr, 0,
                    nullptr);
     // The note goes below the corner plan beside the table, at the list's margin: beside the
@@ -572,11 +567,11 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
     if (rechteck) ZAV_setYPositionCM(liste, 4, -1.0);
     ZavSetLinkerRand(liste, rand);
     if (ohneEbene) {
-        ZavTxtZeileMarkiert(liste, "\316bn.e.: Die Sohldruckresultierende liegt au\341erhalb der Sohlfl\204che.", 0);
-        ZavListeZeile(fehlerListe, "Die Sohldruckresultierende liegt au\341erhalb der Sohlfl\204che.");
+        ZavTxtZeileMarkiert(liste, "╬bn.e.: Die Sohldruckresultierende liegt außerhalb der Sohlfläche.", 0);
+        ZavListeZeile(fehlerListe, "Die Sohldruckresultierende liegt außerhalb der Sohlfläche.");
     }
     if (hebtAb) {
-        ZavTxtZeileMarkiert(liste, "\316bn.e.: Das Fundament hebt ab (Normalkraft in der Sohlfuge N < 0).", 0);
+        ZavTxtZeileMarkiert(liste, "╬bn.e.: Das Fundament hebt ab (Normalkraft in der Sohlfuge N < 0).", 0);
         StandAbhebenMelden(fehlerListe);
     }
     ZAV_setFlags(liste, 896);
@@ -594,10 +589,10 @@ void StandAbhebenMelden(int fehlerListe) {
 void StandAbhebenUrteil(std::FILE* liste, int lk, int fehlerListe) {
     const std::string N0 = mitK(Zs().N0);
     if (lk > 0)
-        _ZavTxtZeile(liste, "\316bIm Lastkollektiv %d hebt das Fundament ab (%s\316b < 0)!", lk, N0.c_str());
+        _ZavTxtZeile(liste, "╬bIm Lastkollektiv %d hebt das Fundament ab (%s╬b < 0)!", lk, N0.c_str());
     else
-        _ZavTxtZeile(liste, "\316bUnter st\204ndiger Last hebt das Fundament ab (%s\316b < 0)!", N0.c_str());
-    ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
+        _ZavTxtZeile(liste, "╬bUnter ständiger Last hebt das Fundament ab (%s╬b < 0)!", N0.c_str());
+    ZavTxtZeileMarkiert(liste, ZavFormat("╬b%s Nachweis kann nicht geführt werden.", kPfeil).c_str(), 0);
     StandAbhebenMelden(fehlerListe);
 }
 
@@ -606,7 +601,7 @@ void StandAbhebenUrteil(std::FILE* liste, int lk, int fehlerListe) {
 
 namespace {
 
-const char* const kKeineAusmitte = "Keine ausmittige Beanspruchung vorhanden %s Der Nachweis entf\204llt.";
+const char* const kKeineAusmitte = "Keine ausmittige Beanspruchung vorhanden %s Der Nachweis entfällt.";
 
 double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     STAND_ZUSTAND& z = Zs();
@@ -622,12 +617,12 @@ double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     const std::string N0 = mitK(z.N0);
     // One line each: values set under each other with blanks part in a proportional font.
     if (streifen) {
-        _ZavTxtZeile(liste, "Schnittgr\224\341en im Schwerpunkt der Fundamentsohle: %s = %.2f kN/m, %s = %.2f kNm/m",
+        _ZavTxtZeile(liste, "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s = %.2f kN/m, %s = %.2f kNm/m",
                      N0.c_str(), D, mitK(z.M0).c_str(), q.Mx);
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in der Sohlfuge");
     } else {
         _ZavTxtZeile(liste,
-                     "Schnittgr\224\341en im Schwerpunkt der Fundamentsohle: %s = %.2f kN, %s = %.2f kNm, %s = %.2f "
+                     "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s = %.2f kN, %s = %.2f kNm, %s = %.2f "
                      "kNm",
                      N0.c_str(), D, mitK(z.M0x).c_str(), q.Mx, mitK(z.M0y).c_str(), q.My);
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
@@ -648,28 +643,26 @@ double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     const double r = (by > 0.0 ? std::fabs(ey / by) : 1e100) + (bx > 0.0 ? std::fabs(ex / bx) : 1e100);
     double s = r > 0.0 ? (1.0 / 6.0) / r : 999.0;
     if (streifen) {
-        _ZavTxtZeile(liste, "Exzentrizit\204t der Resultierenden: e = %.2f m", ey);
+        _ZavTxtZeile(liste, "Exzentrizität der Resultierenden: e = %.2f m", ey);
     } else {
-        _ZavTxtZeile(liste, "Exzentrizit\204t der Resultierenden: e\316\\x\316r = %.2f m, e\316\\y\316r = %.2f m", ex,
-                     ey);
+        _ZavTxtZeile(liste, "Exzentrizität der Resultierenden: e╬\\x╬r = %.2f m, e╬\\y╬r = %.2f m", ex, ey);
     }
     ZavZeilenVorschub(liste, 0.3);
     const bool ok = RundeDezimal(r - 1.0 / 6.0, 2) <= 0.0;
     const char vgl = ZavVergleichZeichen(r, 1.0 / 6.0, 2);
     const std::string zeile =
-        streifen ? ZavFormat("e/b = %s%.2f %c 1/6", ok ? "" : "\316b", r, vgl)
-                 : ZavFormat("e\316\\x\316r/b\316\\x\316r + e\316\\y\316r/b\316\\y\316r = %s%.2f %c 1/6",
-                             ok ? "" : "\316b", r, vgl);
+        streifen ? ZavFormat("e/b = %s%.2f %c 1/6", ok ? "" : "╬b", r, vgl)
+                 : ZavFormat("e╬\\x╬r/b╬\\x╬r + e╬\\y╬r/b╬\\y╬r = %s%.2f %c 1/6", ok ? "" : "╬b", r, vgl);
     ZavTxtZeileMarkiert(liste, zeile.c_str(), ok ? 1 : 0);
     ZavZeilenVorschub(liste, 0.3);
     if (ok) {
         s = std::max(s, 1.0);
-        _ZavTxtZeile(liste, "\316b%s die Resultierende befindet sich in der 1. Kernfl\204che", kPfeil);
-        _ZavTxtZeile(liste, "\316b  d.h. es entsteht keine klaffende Fuge infolge st\204ndiger Last.");
+        _ZavTxtZeile(liste, "╬b%s die Resultierende befindet sich in der 1. Kernfläche", kPfeil);
+        _ZavTxtZeile(liste, "╬b  d.h. es entsteht keine klaffende Fuge infolge ständiger Last.");
     } else {
-        _ZavTxtZeile(liste, "\316b%s die Resultierende befindet sich ausserhalb der 1. Kernfl\204che", kPfeil);
-        _ZavTxtZeile(liste, "\316b  d.h. es entsteht eine klaffende Fuge infolge st\204ndiger Last.");
-        ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge infolge st\204ndiger Last.");
+        _ZavTxtZeile(liste, "╬b%s die Resultierende befindet sich ausserhalb der 1. Kernfläche", kPfeil);
+        _ZavTxtZeile(liste, "╬b  d.h. es entsteht eine klaffende Fuge infolge ständiger Last.");
+        ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge infolge ständiger Last.");
     }
     return s;
 }
@@ -745,10 +738,9 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
         zahlSpalte(&sp[1], mitK(z.N0), "kN", 8, N.data());
         zahlSpalte(&sp[2], mitK(z.M0x), "kNm", 8, Mx.data());
         zahlSpalte(&sp[3], mitK(z.M0y), "kNm", 8, My.data());
-        zahlSpalte(&sp[4], "e\316\\x\316r", "m", 6, ex.data());
-        zahlSpalte(&sp[5], "e\316\\y\316r", "m", 6, ey.data());
-        zahlSpalte(&sp[6], "(e\316\\x\316r/b\316\\x\316r)\316/2\316r + (e\316\\y\316r/b\316\\y\316r)\316/2\316r", "-",
-                   20, v.data(), stellen);
+        zahlSpalte(&sp[4], "e╬\\x╬r", "m", 6, ex.data());
+        zahlSpalte(&sp[5], "e╬\\y╬r", "m", 6, ey.data());
+        zahlSpalte(&sp[6], "(e╬\\x╬r/b╬\\x╬r)╬/2╬r + (e╬\\y╬r/b╬\\y╬r)╬/2╬r", "-", 20, v.data(), stellen);
     }
     ZavTabelleSUEK(liste, nSp, n, sp.data(), o.AlleZeilen ? nullptr : marken.data(), nSp, 0, nullptr, nullptr, 0,
                    nullptr);
@@ -762,23 +754,21 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
     double s = L / vmax;
     const bool ok = RundeDezimal(vmax - L, stellen) <= 0.0;
     const char vgl = ZavVergleichZeichen(vmax, L, stellen);
-    const std::string zeile = streifen ? ZavFormat("(e/b)\316\\max\316r = %s%.2f %c 1/3", ok ? "" : "\316b", vmax, vgl)
+    const std::string zeile = streifen ? ZavFormat("(e/b)╬\\max╬r = %s%.2f %c 1/3", ok ? "" : "╬b", vmax, vgl)
                                        : ZavFormat(
-                                             "((e\316\\x\316r/b\316\\x\316r)\316/2\316r + "
-                                             "(e\316\\y\316r/b\316\\y\316r)\316/2\316r)\316\\max\316r = %s%.*f %c 1/9",
-                                             ok ? "" : "\316b", stellen, vmax, vgl);
+                                             "((e╬\\x╬r/b╬\\x╬r)╬/2╬r + "
+                                             "(e╬\\y╬r/b╬\\y╬r)╬/2╬r)╬\\max╬r = %s%.*f %c 1/9",
+                                             ok ? "" : "╬b", stellen, vmax, vgl);
     ZavTxtZeileMarkiert(liste, zeile.c_str(), ok ? 1 : 0);
     ZavZeilenVorschub(liste, 0.3);
     if (ok) {
         s = std::max(s, 1.0);
-        _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich in der 2. Kernfl\204che,", kPfeil);
-        _ZavTxtZeile(liste, "\316b  d.h. keine klaffende Fuge \201ber den Schwerpunkt hinaus.");
+        _ZavTxtZeile(liste, "╬b%s Die maßgebende Resultierende befindet sich in der 2. Kernfläche,", kPfeil);
+        _ZavTxtZeile(liste, "╬b  d.h. keine klaffende Fuge über den Schwerpunkt hinaus.");
     } else {
-        _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich ausserhalb der 2. Kernfl\204che,",
-                     kPfeil);
-        _ZavTxtZeile(liste, "\316b  d.h. es entsteht eine klaffende Fuge \201ber den Schwerpunkt hinaus.");
-        ZavListeZeile(z.FehlerListe,
-                      "Es entsteht eine klaffende Fuge \201ber den Schwerpunkt hinaus infolge Gesamtlast.");
+        _ZavTxtZeile(liste, "╬b%s Die maßgebende Resultierende befindet sich ausserhalb der 2. Kernfläche,", kPfeil);
+        _ZavTxtZeile(liste, "╬b  d.h. es entsteht eine klaffende Fuge über den Schwerpunkt hinaus.");
+        ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast.");
     }
     return s;
 }
@@ -846,32 +836,29 @@ double ausmitteKreis(std::FILE* liste, int n, const STAND_LAST* lasten, double m
     }
     const bool ok = RundeDezimal(vmax - grenze, 2) <= 0.0;
     const char vgl = ZavVergleichZeichen(vmax, grenze, 2);
-    const std::string zeile =
-        staendig ? ZavFormat("e/r = %s%.2f %c %s", ok ? "" : "\316b", vmax, vgl, grenzText)
-                 : ZavFormat("(e/r)\316\\max\316r = %s%.2f %c %s", ok ? "" : "\316b", vmax, vgl, grenzText);
+    const std::string zeile = staendig
+                                  ? ZavFormat("e/r = %s%.2f %c %s", ok ? "" : "╬b", vmax, vgl, grenzText)
+                                  : ZavFormat("(e/r)╬\\max╬r = %s%.2f %c %s", ok ? "" : "╬b", vmax, vgl, grenzText);
     ZavTxtZeileMarkiert(liste, zeile.c_str(), ok ? 1 : 0);
     ZavZeilenVorschub(liste, 0.3);
     double sicherheit = grenze / vmax;
     if (ok) {
         sicherheit = std::max(sicherheit, 1.0);
         if (staendig) {
-            _ZavTxtZeile(liste, "\316b%s die Resultierende befindet sich in der 1. Kernfl\204che", kPfeil);
-            _ZavTxtZeile(liste, "\316b  d.h. es entsteht keine klaffende Fuge infolge st\204ndiger Last.");
+            _ZavTxtZeile(liste, "╬b%s die Resultierende befindet sich in der 1. Kernfläche", kPfeil);
+            _ZavTxtZeile(liste, "╬b  d.h. es entsteht keine klaffende Fuge infolge ständiger Last.");
         } else {
-            _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich in der 2. Kernfl\204che,",
-                         kPfeil);
-            _ZavTxtZeile(liste, "\316b  d.h. keine klaffende Fuge \201ber den Schwerpunkt hinaus.");
+            _ZavTxtZeile(liste, "╬b%s Die maßgebende Resultierende befindet sich in der 2. Kernfläche,", kPfeil);
+            _ZavTxtZeile(liste, "╬b  d.h. keine klaffende Fuge über den Schwerpunkt hinaus.");
         }
     } else if (staendig) {
-        _ZavTxtZeile(liste, "\316b%s die Resultierende befindet sich ausserhalb der 1. Kernfl\204che", kPfeil);
-        _ZavTxtZeile(liste, "\316b  d.h. es entsteht eine klaffende Fuge infolge st\204ndiger Last.");
-        ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge infolge st\204ndiger Last.");
+        _ZavTxtZeile(liste, "╬b%s die Resultierende befindet sich ausserhalb der 1. Kernfläche", kPfeil);
+        _ZavTxtZeile(liste, "╬b  d.h. es entsteht eine klaffende Fuge infolge ständiger Last.");
+        ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge infolge ständiger Last.");
     } else {
-        _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich ausserhalb der 2. Kernfl\204che,",
-                     kPfeil);
-        _ZavTxtZeile(liste, "\316b  d.h. es entsteht eine klaffende Fuge \201ber den Schwerpunkt hinaus.");
-        ZavListeZeile(z.FehlerListe,
-                      "Es entsteht eine klaffende Fuge \201ber den Schwerpunkt hinaus infolge Gesamtlast.");
+        _ZavTxtZeile(liste, "╬b%s Die maßgebende Resultierende befindet sich ausserhalb der 2. Kernfläche,", kPfeil);
+        _ZavTxtZeile(liste, "╬b  d.h. es entsteht eine klaffende Fuge über den Schwerpunkt hinaus.");
+        ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast.");
     }
     return sicherheit;
 }
@@ -909,7 +896,7 @@ double _SohlspannungSchwerpunktPolygon(std::FILE* liste, const STAND& s, int n, 
     std::vector<OLITABSPALTE> sp;
     InitAllocOLITABSPALTE(2, &sp);
     lkSpalte(&sp[0], n, z.ErstesLK);
-    zahlSpalte(&sp[1], ZavFormat("%s\316\\0\316r", kSigma), "kN/m\316/2", 8, sigma.data());
+    zahlSpalte(&sp[1], ZavFormat("%s╬\\0╬r", kSigma), "kN/m╬/2", 8, sigma.data());
     ZavTabelleSUEK(liste, 2, n, sp.data(), nullptr, 2, 0, nullptr, nullptr, 0, nullptr);
     return 0.0;
 }
@@ -930,7 +917,7 @@ double _SohlspannungEckenPolygon(std::FILE* liste, const STAND& s, const STAND_L
     InitAllocOLITABSPALTE(2, &sp);
     lkSpalte(&sp[0], ne, 1, "Punkt");
     sp[0].Breite = 3;
-    zahlSpalte(&sp[1], ZavFormat("%s\316\\0\316r", kSigma), "kN/m\316/2", 8, sigma.data());
+    zahlSpalte(&sp[1], ZavFormat("%s╬\\0╬r", kSigma), "kN/m╬/2", 8, sigma.data());
     ZavTabelleSUEK(liste, 2, ne, sp.data(), nullptr, 2, 0, nullptr, nullptr, 0, nullptr);
     return 0.0;
 }
@@ -944,9 +931,9 @@ double StandAusmitteStaendig(std::FILE* liste, int ebene, STAND* s, STAND_LAST l
     z.Liste = liste;
     StandSetFundament(s, 0, fehlerListe);
     const bool kreis = z.Form == STAND_KREIS;
-    const char* kopf = !istRechteckig() && !kreis ? "Sohlnormalspannung in den Ecken aus st\204ndiger Last"
-                       : z.Konzept == 1           ? "Zul\204ssige Lage der Sohldruckresultierenden"
-                                                  : "Nachweis der zul\204ssigen Ausmitte aus st\204ndiger Last";
+    const char* kopf = !istRechteckig() && !kreis ? "Sohlnormalspannung in den Ecken aus ständiger Last"
+                       : z.Konzept == 1           ? "Zulässige Lage der Sohldruckresultierenden"
+                                                  : "Nachweis der zulässigen Ausmitte aus ständiger Last";
     ZavUeberschrift(liste, ebene, "%s", kopf);
     if (opt && opt->Notiz && liste) opt->Notiz(liste);
     if (kreis) return ausmitteKreis(liste, 1, &last, 0.0, true, nullptr);
@@ -966,7 +953,7 @@ double StandKippenGesamt(std::FILE* liste, int ebene, STAND* s, int n, const STA
     const bool kreis = z.Form == STAND_KREIS;
     const char* kopf = !istRechteckig() && !kreis ? "Sohlnormalspannung im Schwerpunkt aus Gesamtlast"
                        : z.Konzept == 1           ? "Nachweis der Sicherheit gegen Kippen"
-                                                  : "Nachweis der zul\204ssigen Ausmitte aus Gesamtlast";
+                                                  : "Nachweis der zulässigen Ausmitte aus Gesamtlast";
     ZavUeberschrift(liste, ebene, "%s", kopf);
     if (o.Notiz && liste) o.Notiz(liste);
     if (kreis) return ausmitteKreis(liste, n, lasten, o.Mobilisierung, false, werte);
@@ -996,14 +983,13 @@ constexpr double kBindig[4][3][4] = {{{130, 180, 220, 250}, {130, 180, 220, 250}
                                      {{150, 180, 220, 250}, {220, 280, 330, 370}, {330, 380, 440, 500}},
                                      {{120, 140, 160, 180}, {170, 210, 250, 280}, {280, 320, 360, 400}},
                                      {{90, 110, 130, 150}, {140, 180, 210, 230}, {200, 240, 270, 300}}};
-const char* const kBindigTyp[4] = {"reiner Schluff", "gemischtk\224rniger Boden", "tonig schluffiger Boden",
-                                   "fetter Ton"};
+const char* const kBindigTyp[4] = {"reiner Schluff", "gemischtkörniger Boden", "tonig schluffiger Boden", "fetter Ton"};
 const char* const kKonsistenz[3] = {"steif", "halbfest", "fest"};
-const char* const kLagerung[2] = {"in gleichm\204\341ig festem Verband", "in wechselnden Schichten oder kl\201ftig"};
-const char* const kZustand[2] = {"nicht br\201chig bzw. wenige bis gar keine Verwitterungsspuren",
-                                 "br\201chig bzw. mit deutlichen Verwitterungsspuren"};
+const char* const kLagerung[2] = {"in gleichmäßig festem Verband", "in wechselnden Schichten oder klüftig"};
+const char* const kZustand[2] = {"nicht brüchig bzw. wenige bis gar keine Verwitterungsspuren",
+                                 "brüchig bzw. mit deutlichen Verwitterungsspuren"};
 const char* const kDin1054_2005 = "DIN 1054: Baugrund; Sicherheitsnachweise im Erd- und Grundbau, Januar 2005";
-const char* const kDin1054_1976 = "DIN 1054: Baugrund, Zul\204ssige Belastung des Baugrunds, November 1976";
+const char* const kDin1054_1976 = "DIN 1054: Baugrund, Zulässige Belastung des Baugrunds, November 1976";
 
 bool rechteckFaktor(double a, double b) {
     return (a > kEps && b > 0.0 && RundeDezimal(a / b - 2.0, 2) < 0.0) || a < -kEps;
@@ -1024,7 +1010,7 @@ double tabelle2(double* f2, std::string* meldung, double a, double b) {
         return -1.0;
     }
     if (RundeDezimal(b - 5.0, 3) > 0.0) {
-        *meldung = "Breite bzw. Ersatzbreite zu gro\341 (b' > 5)";
+        *meldung = "Breite bzw. Ersatzbreite zu groß (b' > 5)";
         return -1.0;
     }
     if (RundeDezimal(b - 0.5, 3) < 0.0 || RundeDezimal(t - 0.5, 3) < 0.0) return 150.0;
@@ -1051,7 +1037,7 @@ double tabelleBindig(double* f, std::string* meldung, const STAND_REGELFALL& o, 
         return -1.0;
     }
     if (RundeDezimal(b - 5.0, 2) > 0.0) {
-        *meldung = "Breite bzw. Ersatzbreite ist zu gro\341 (b' > 5.0)";
+        *meldung = "Breite bzw. Ersatzbreite ist zu groß (b' > 5.0)";
         return -1.0;
     }
     if (RundeDezimal(b - 0.5, 3) < 0.0) return 80.0;
@@ -1145,68 +1131,63 @@ struct Regelfall {
         if (tabelle) {
             ZavUeberschrift(
                 liste, ebene, "%s",
-                teil ? "Ermittlung des aufnehmbaren Sohldruckes" : "Ermittlung der zul\204ssigen Bodenpressung");
+                teil ? "Ermittlung des aufnehmbaren Sohldruckes" : "Ermittlung der zulässigen Bodenpressung");
             const int nr = ZavLiteraturNr(teil ? kDin1054_2005 : kDin1054_1976);
             if (teil)
                 _ZavTxtZeile(liste,
-                             "Ermittlung des aufnehmbaren Sohldruckes f\201r einfache F\204lle nach [%d], Abschn. 7.7 "
+                             "Ermittlung des aufnehmbaren Sohldruckes für einfache Fälle nach [%d], Abschn. 7.7 "
                              "und Anhang A:",
                              nr);
             else
-                _ZavTxtZeile(liste, "Verfahren f\201r Regelf\204lle mit Hilfe der Tabellen aus [%d], Abschn. 4.2:", nr);
+                _ZavTxtZeile(liste, "Verfahren für Regelfälle mit Hilfe der Tabellen aus [%d], Abschn. 4.2:", nr);
         } else {
-            ZavUeberschrift(
-                liste, ebene, "%s",
-                teil ? "Nachweis des aufnehmbaren Sohldruckes" : "Nachweis der zul\204ssigen Bodenpressung");
+            ZavUeberschrift(liste, ebene, "%s",
+                            teil ? "Nachweis des aufnehmbaren Sohldruckes" : "Nachweis der zulässigen Bodenpressung");
         }
         if (streifen) {
+            _ZavTxtZeile(liste, "Zur Berücksichtigung einer Lastexzentrizität wird die Ersatzbreite b' ermittelt.");
             _ZavTxtZeile(liste,
-                         "Zur Ber\201cksichtigung einer Lastexzentrizit\204t wird die Ersatzbreite b' ermittelt.");
-            _ZavTxtZeile(liste,
-                         teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/b'."
-                              : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = %s/b'.",
+                         teil ? "Der vorhandene Sohldruck ergibt sich zu %s╬\\0,vorh╬r = %s/b'."
+                              : "Die vorhandene Bodenpressung ergibt sich zu %s╬\\0,vorh╬r = %s/b'.",
                          kSigma, N0.c_str());
         } else if (z.Form == STAND_KREIS) {
             _ZavTxtZeile(liste,
-                         "Zur Ber\201cksichtigung von Lastexzentrizit\204ten wird die Ersatzfl\204che A' nach [%d] "
+                         "Zur Berücksichtigung von Lastexzentrizitäten wird die Ersatzfläche A' nach [%d] "
                          "ermittelt,",
                          ZavLiteraturNr("DIN 4017: Baugrund, Berechnung des Grundbruchwiderstandes von "
-                                        "Fl\204chengr\201ndungen, M\204rz 2006"));
-            _ZavTxtZeile(liste, "die Tabellen gelten f\201r das fl\204chengleiche Quadrat  a' = b' = A'^0.5.");
+                                        "Flächengründungen, März 2006"));
+            _ZavTxtZeile(liste, "die Tabellen gelten für das flächengleiche Quadrat  a' = b' = A'^0.5.");
             _ZavTxtZeile(liste,
-                         teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/A'."
-                              : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = %s/A'.",
+                         teil ? "Der vorhandene Sohldruck ergibt sich zu %s╬\\0,vorh╬r = %s/A'."
+                              : "Die vorhandene Bodenpressung ergibt sich zu %s╬\\0,vorh╬r = %s/A'.",
                          kSigma, N0.c_str());
         } else {
-            _ZavTxtZeile(
-                liste,
-                "Zur Ber\201cksichtigung von Lastexzentrizit\204ten werden die Ersatzbreiten a' > b' ermittelt.");
             _ZavTxtZeile(liste,
-                         teil ? "Der vorhandene Sohldruck ergibt sich zu %s\316\\0,vorh\316r = %s/(a'\316/.\316rb')."
-                              : "Die vorhandene Bodenpressung ergibt sich zu %s\316\\0,vorh\316r = "
-                                "%s/(a'\316/.\316rb').",
+                         "Zur Berücksichtigung von Lastexzentrizitäten werden die Ersatzbreiten a' > b' ermittelt.");
+            _ZavTxtZeile(liste,
+                         teil ? "Der vorhandene Sohldruck ergibt sich zu %s╬\\0,vorh╬r = %s/(a'╬/.╬rb')."
+                              : "Die vorhandene Bodenpressung ergibt sich zu %s╬\\0,vorh╬r = "
+                                "%s/(a'╬/.╬rb').",
                          kSigma, N0.c_str());
         }
         if (tabelle) {
-            _ZavTxtZeile(liste,
-                         "Mit dem Faktor f ist der ausgelesene Wert %s\316\\Tab\316r zu erh\224hen bzw. abzumindern.",
+            _ZavTxtZeile(liste, "Mit dem Faktor f ist der ausgelesene Wert %s╬\\Tab╬r zu erhöhen bzw. abzumindern.",
                          kSigma);
-            _ZavTxtZeile(
-                liste,
-                "Der Faktor f ist abh\204ngig von Seitenverh\204ltnis, Breite, Einbindetiefe und Grundwasserstand.");
             _ZavTxtZeile(liste,
-                         teil ? "Der ma\341gebende aufnehmbare Sohldruck ergibt sich zu  %s\316\\0,zul\316r = "
-                                "f\316/.\316r%s\316\\Tab\316r."
-                              : "Die ma\341gebende zul\204ssigen Bodenpressung sich zu  %s\316\\0,zul\316r = "
-                                "f\316/.\316r%s\316\\Tab\316r.",
+                         "Der Faktor f ist abhängig von Seitenverhältnis, Breite, Einbindetiefe und Grundwasserstand.");
+            _ZavTxtZeile(liste,
+                         teil ? "Der maßgebende aufnehmbare Sohldruck ergibt sich zu  %s╬\\0,zul╬r = "
+                                "f╬/.╬r%s╬\\Tab╬r."
+                              : "Die maßgebende zulässigen Bodenpressung sich zu  %s╬\\0,zul╬r = "
+                                "f╬/.╬r%s╬\\Tab╬r.",
                          kSigma, kSigma);
         }
         if (teil)
-            _ZavTxtZeile(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = %s\316\\0,vorh\316r/%s\316\\0,zul\316r.", kMu,
-                         kSigma, kSigma);
+            _ZavTxtZeile(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = %s╬\\0,vorh╬r/%s╬\\0,zul╬r.", kMu, kSigma,
+                         kSigma);
         else
-            _ZavTxtZeile(liste, "Die Sicherheit ergibt sich zu  %s = %s\316\\0,zul\316r/%s\316\\0,vorh\316r.", kEta,
-                         kSigma, kSigma);
+            _ZavTxtZeile(liste, "Die Sicherheit ergibt sich zu  %s = %s╬\\0,zul╬r/%s╬\\0,vorh╬r.", kEta, kSigma,
+                         kSigma);
         ZavZeilenVorschub(liste, 0.5);
         if (o.Notiz && liste) o.Notiz(liste);
     }
@@ -1215,51 +1196,49 @@ struct Regelfall {
     bool Voraussetzungen(int ausmitteErfuellt) const {
         bool gegeben = true;
         if (!ausmitteErfuellt) {
-            _ZavTxtZeile(liste, "Nachweis der zul\204ssigen Ausmitte nicht erbracht (s.o.).");
+            _ZavTxtZeile(liste, "Nachweis der zulässigen Ausmitte nicht erbracht (s.o.).");
             gegeben = false;
         } else if (!tabelle) {
             _ZavTxtZeile(liste,
-                         "Der aufnehmbare Sohldruck betr\204gt laut Bodengutachten %s\316\\0,zul\316r = %.2f "
-                         "kN/m\316/2",
+                         "Der aufnehmbare Sohldruck beträgt laut Bodengutachten %s╬\\0,zul╬r = %.2f "
+                         "kN/m╬/2",
                          kSigma, o.Sohldruck);
         } else {
             _ZavTxtZeile(liste, "Beschaffenheit des Baugrundes:");
             if (o.Bodenart == 1) {
-                _ZavTxtZeile(liste, "\316/o\316r Bodentyp (Bindiger Boden): %s",
-                             kBindigTyp[std::clamp(o.BindigTyp, 0, 3)]);
-                _ZavTxtZeile(liste, "\316/o\316r Konsistenz: %s", kKonsistenz[std::clamp(o.Konsistenz, 0, 2)]);
+                _ZavTxtZeile(liste, "╬/o╬r Bodentyp (Bindiger Boden): %s", kBindigTyp[std::clamp(o.BindigTyp, 0, 3)]);
+                _ZavTxtZeile(liste, "╬/o╬r Konsistenz: %s", kKonsistenz[std::clamp(o.Konsistenz, 0, 2)]);
             } else if (o.Bodenart == 2) {
-                _ZavTxtZeile(liste, "\316/o\316r Fels");
-                _ZavTxtZeile(liste, "\316/o\316r Lagerungszustand: %s", kLagerung[o.FelsLagerung == 0 ? 0 : 1]);
-                _ZavTxtZeile(liste, "\316/o\316r Zustand des Gesteins: %s", kZustand[o.FelsZustand == 0 ? 0 : 1]);
+                _ZavTxtZeile(liste, "╬/o╬r Fels");
+                _ZavTxtZeile(liste, "╬/o╬r Lagerungszustand: %s", kLagerung[o.FelsLagerung == 0 ? 0 : 1]);
+                _ZavTxtZeile(liste, "╬/o╬r Zustand des Gesteins: %s", kZustand[o.FelsZustand == 0 ? 0 : 1]);
             } else {
-                _ZavTxtZeile(liste, "\316/o\316r nichtbindiger Boden");
-                _ZavTxtZeile(liste, o.Setzungsempfindlich ? "\316/o\316r setzungsempfindliches Bauwerk"
-                                                          : "\316/o\316r setzungsunempfindliches Bauwerk");
+                _ZavTxtZeile(liste, "╬/o╬r nichtbindiger Boden");
+                _ZavTxtZeile(liste, o.Setzungsempfindlich ? "╬/o╬r setzungsempfindliches Bauwerk"
+                                                          : "╬/o╬r setzungsunempfindliches Bauwerk");
                 if (o.HoheFestigkeit) {
                     if (teil)
-                        _ZavTxtZeile(
-                            liste,
-                            "\316/o\316r Boden weist hohe Festigkeit gem. [%d] 7.7.2.2 (3) auf (Erh\224hung um "
-                            "%.0f%%%%) ",
-                            ZavLiteraturNr(kDin1054_2005), (o.Erhoehung - 1.0) * 100.0);
+                        _ZavTxtZeile(liste,
+                                     "╬/o╬r Boden weist hohe Festigkeit gem. [%d] 7.7.2.2 (3) auf (Erhöhung um "
+                                     "%.0f%%%%) ",
+                                     ZavLiteraturNr(kDin1054_2005), (o.Erhoehung - 1.0) * 100.0);
                     else
                         _ZavTxtZeile(liste,
-                                     "\316/o\316r Boden weist hohe Festigkeit auf (Erh\224hung des aufnehmbaren "
+                                     "╬/o╬r Boden weist hohe Festigkeit auf (Erhöhung des aufnehmbaren "
                                      "Sohldruckes um %.0f%%%%) ",
                                      (o.Erhoehung - 1.0) * 100.0);
                 }
             }
-            _ZavTxtZeile(liste, "\316/o\316r Einbindetiefe des Fundamentes  t = %.2f m ", z.t);
+            _ZavTxtZeile(liste, "╬/o╬r Einbindetiefe des Fundamentes  t = %.2f m ", z.t);
             if (o.Bodenart == 0 && RundeDezimal(z.tw - z.t, 2) <= 0.0) {
                 ZavZeilenVorschub(liste, 0.3);
                 const double breite = std::min(z.a, z.b);
                 const bool tief = RundeDezimal(z.t, 2) >= 0.8;
                 if (!(tief && RundeDezimal(z.t, 2) >= RundeDezimal(breite, 2))) {
-                    _ZavTxtZeile(liste, "\316b%s Der Grundwasserspiegel liegt oberhalb der Gr\201ndungssohle", kPfeil);
+                    _ZavTxtZeile(liste, "╬b%s Der Grundwasserspiegel liegt oberhalb der Gründungssohle", kPfeil);
                     ZavTxtZeileMarkiert(liste,
-                                        tief ? "\316b  und die Einbindetiefe ist geringer als die Fundamentbreite."
-                                             : "\316b  und die Einbindetiefe ist geringer als 0.8 m.",
+                                        tief ? "╬b  und die Einbindetiefe ist geringer als die Fundamentbreite."
+                                             : "╬b  und die Einbindetiefe ist geringer als 0.8 m.",
                                         0);
                     gegeben = false;
                 }
@@ -1324,7 +1303,7 @@ struct Regelfall {
         if (o.Bodenart == 1) {
             if (H > kEps && (std::fabs(w.N[k]) < kEps || RundeDezimal(H / w.N[k] - 0.25, 3) > 0.0)) {
                 *meldung = ZavFormat(
-                    "Res. Horizontallast im Verh\204ltnis zur Vertikallast zu gro\341 (H\316\\Res\316r/%s > "
+                    "Res. Horizontallast im Verhältnis zur Vertikallast zu groß (H╬\\Res╬r/%s > "
                     "1/4)",
                     N0.c_str());
                 w.tab[k] = -2.0;
@@ -1337,8 +1316,8 @@ struct Regelfall {
             const double breite = std::min(z.a, z.b);
             if (H > kEps && (std::fabs(w.N[k]) < kEps || RundeDezimal(z.t - 1.4 * breite * H / w.N[k], 2) < 0.0)) {
                 *meldung = ZavFormat(
-                    "Res. Horizontallast im Verh\204ltnis zur Vertikallast zu gro\341 "
-                    "(t < 1.4\316/.\316rb\316/.\316rH\316\\Res\316r/%s)",
+                    "Res. Horizontallast im Verhältnis zur Vertikallast zu groß "
+                    "(t < 1.4╬/.╬rb╬/.╬rH╬\\Res╬r/%s)",
                     N0.c_str());
                 ZavLegendeEintrag("b", "kleinste Fundamentbreite");
                 w.tab[k] = -2.0;
@@ -1438,15 +1417,13 @@ struct Regelfall {
         zahlSpalte(&sp[static_cast<std::size_t>(k++)], "b'", "m", 6, w.b.data());
         if (tabelle) {
             if (!streifen) {
-                zahlSpalte(&sp[static_cast<std::size_t>(k++)], "H\316\\a'\316r", "kN", 7, w.Ha.data());
-                zahlSpalte(&sp[static_cast<std::size_t>(k++)], "H\316\\b'\316r", "kN", 7, w.Hb.data());
-                ZavLegendeEintrag("H\316\\a\316r/H\316\\b\316r", "Horizontallasten in Richtung der entspr. Breiten");
+                zahlSpalte(&sp[static_cast<std::size_t>(k++)], "H╬\\a'╬r", "kN", 7, w.Ha.data());
+                zahlSpalte(&sp[static_cast<std::size_t>(k++)], "H╬\\b'╬r", "kN", 7, w.Hb.data());
+                ZavLegendeEintrag("H╬\\a╬r/H╬\\b╬r", "Horizontallasten in Richtung der entspr. Breiten");
             }
-            zahlSpalte(&sp[static_cast<std::size_t>(k++)], ZavFormat("%s\316\\Tab\316r", kSigma), "kN/m\316/2", 8,
-                       w.tab.data());
+            zahlSpalte(&sp[static_cast<std::size_t>(k++)], ZavFormat("%s╬\\Tab╬r", kSigma), "kN/m╬/2", 8, w.tab.data());
             zahlSpalte(&sp[static_cast<std::size_t>(k++)], "f", "-", 5, w.f.data());
-            ZavLegendeEintrag(ZavFormat("%s\316\\Tab\316r", kSigma).c_str(),
-                              "Tabellenwert f\201r aufnehmbaren Sohldruck");
+            ZavLegendeEintrag(ZavFormat("%s╬\\Tab╬r", kSigma).c_str(), "Tabellenwert für aufnehmbaren Sohldruck");
         }
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
         ZavLegendeEintrag(z.M0.c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
@@ -1455,17 +1432,17 @@ struct Regelfall {
         ZavZeilenVorschub(liste, 0.3);
         std::vector<OLITABSPALTE> sb;
         InitAllocOLITABSPALTE(4, &sb);
-        const std::string zulS = ZavFormat("%s\316\\0,zul\316r", kSigma);
+        const std::string zulS = ZavFormat("%s╬\\0,zul╬r", kSigma);
         lkSpalte(&sb[0], n, z.ErstesLK);
-        zahlSpalte(&sb[1], zulS, "kN/m\316/2", 8, w.zul.data());
-        zahlSpalte(&sb[2], ZavFormat("%s\316\\0,vorh\316r", kSigma), "kN/m\316/2", 8, w.vorh.data());
+        zahlSpalte(&sb[1], zulS, "kN/m╬/2", 8, w.zul.data());
+        zahlSpalte(&sb[2], ZavFormat("%s╬\\0,vorh╬r", kSigma), "kN/m╬/2", 8, w.vorh.data());
         std::vector<double> etaSpalte(etaZiel, etaZiel + n);
         if (teil) {
             zahlSpalte(&sb[3], kMu, "-", 6, w.my.data());
             ZavLegendeEintrag(zulS.c_str(), "aufnehmbarer Sohldruck");
         } else {
             zahlSpalte(&sb[3], kEta, "-", 6, etaSpalte.data());
-            ZavLegendeEintrag(zulS.c_str(), "zul\204ssige Bodenpressung");
+            ZavLegendeEintrag(zulS.c_str(), "zulässige Bodenpressung");
             ZavLegendeEintrag(kEta, "vorhandene Sicherheit");
         }
         ZavTabelleSUEK(liste, 4, n, sb.data(), auswahl, teil ? 4 : -4, 0, nullptr, nullptr, 0, nullptr);
@@ -1478,39 +1455,39 @@ struct Regelfall {
             return;
         }
         const bool ok = RundeDezimal(etaMin - 1.0, 2) >= 0.0;
-        const char* fett = ok ? "" : "\316b";
+        const char* fett = ok ? "" : "╬b";
         std::string zeile;
         if (teil) {
             const std::string vgl =
-                ZavFormat("%s\316\\max\316r = %s%.2f %c 1.0", kMu, fett, myMax, ZavVergleichZeichen(myMax, 1.0, 2));
-            zeile = ZavFormat(ok ? "%s  \316b%s Der aufnehmbare Sohldruck wird eingehalten."
-                                 : "%s  \316b%s Der aufnehmbare Sohldruck wird \201berschritten.",
+                ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, fett, myMax, ZavVergleichZeichen(myMax, 1.0, 2));
+            zeile = ZavFormat(ok ? "%s  ╬b%s Der aufnehmbare Sohldruck wird eingehalten."
+                                 : "%s  ╬b%s Der aufnehmbare Sohldruck wird überschritten.",
                               vgl.c_str(), kPfeil);
         } else {
-            const std::string vgl = ZavFormat("%s\316\\min\316r = %s%.2f %c 1.0", kEta, fett,
-                                              etaMin == 1e100 ? 0.0 : etaMin, ZavVergleichZeichen(etaMin, 1.0, 2));
-            zeile = ZavFormat(ok ? "%s  \316b%s Die zul\204ssige Bodenpressung wird eingehalten."
-                                 : "%s  \316b%s Die zul\204ssige Bodenpressung wird \201berschritten.",
+            const std::string vgl = ZavFormat("%s╬\\min╬r = %s%.2f %c 1.0", kEta, fett, etaMin == 1e100 ? 0.0 : etaMin,
+                                              ZavVergleichZeichen(etaMin, 1.0, 2));
+            zeile = ZavFormat(ok ? "%s  ╬b%s Die zulässige Bodenpressung wird eingehalten."
+                                 : "%s  ╬b%s Die zulässige Bodenpressung wird überschritten.",
                               vgl.c_str(), kPfeil);
         }
         ZavTxtZeileMarkiert(liste, zeile.c_str(), ok ? 1 : 0);
         if (!ok)
-            ZavListeZeile(fehlerListe, teil ? "Der aufnehmbare Sohldruck wird \201berschritten."
-                                            : "Die zul\204ssige Bodenpressung wird \201berschritten.");
+            ZavListeZeile(fehlerListe, teil ? "Der aufnehmbare Sohldruck wird überschritten."
+                                            : "Die zulässige Bodenpressung wird überschritten.");
     }
 
     // The method does not apply: the reasons collected, and the failure.
     void NichtAnwendbar(int fehlerListe) const {
         if (ZavListeAnzahl(8) > 0) {
-            _ZavTxtZeile(liste, "\316bAnmerkungen:");
+            _ZavTxtZeile(liste, "╬bAnmerkungen:");
             ZavListe(8, 0, liste);
             ZavZeilenVorschub(liste, -1.3);
         }
         ZavZeilenVorschub(liste, 0.3);
         const std::string zeile =
-            ZavFormat("\316b%s die Vorraussetzungen f\201r eine Regelfallbemessung sind nicht gegeben.", kPfeil);
+            ZavFormat("╬b%s die Vorraussetzungen für eine Regelfallbemessung sind nicht gegeben.", kPfeil);
         ZavTxtZeileMarkiert(liste, zeile.c_str(), 0);
-        ZavListeZeile(fehlerListe, "Die Vorraussetzungen f\201r eine Regelfallbemessung sind nicht gegeben.");
+        ZavListeZeile(fehlerListe, "Die Vorraussetzungen für eine Regelfallbemessung sind nicht gegeben.");
     }
 };
 
@@ -1609,58 +1586,57 @@ int StandAbheben(std::FILE* liste, int ebene, STAND* s, int n, const STAND_ABHEB
 
     const bool streifen = istStreifen();
     const char* einheit = streifen ? "kN/m" : "kN";
-    const char* bauteil = streifen ? "Wand" : "St\201tze";
+    const char* bauteil = streifen ? "Wand" : "Stütze";
     // The explanation stays with its table (up to a page of rows).
     ZAV_reserveSpaceCM(liste, 0.45 * (std::min(n, 40) + 10));
     ZavUeberschrift(liste, ebene, "Nachweis der Sicherheit gegen Abheben");
     ZavHinweisZeile(liste,
-                    "Nachweis mit Bemessungswerten nach [%d], Tab. 2 (GZ 1A):  E\316\\dst,d\316r = "
-                    "%s\316\\G,dst\316r\316/.\316rG\316\\dst,k\316r + %s\316\\Q,dst\316r\316/.\316rQ\316\\dst,k\316r "
-                    "\363 G\316\\stb,d\316r = %s\316\\G,stb\316r\316/.\316rG\316\\stb,k\316r",
+                    "Nachweis mit Bemessungswerten nach [%d], Tab. 2 (GZ 1A):  E╬\\dst,d╬r = "
+                    "%s╬\\G,dst╬r╬/.╬rG╬\\dst,k╬r + %s╬\\Q,dst╬r╬/.╬rQ╬\\dst,k╬r "
+                    "\xF3 G╬\\stb,d╬r = %s╬\\G,stb╬r╬/.╬rG╬\\stb,k╬r",
                     ZavLiteraturNr(kAbhebenNorm), kGamma, kGamma, kGamma);
-    ZavHinweisZeile(liste,
-                    "G\316\\stb,k\316r: Eigengewicht mit Bodenauflast G = %.2f %s und st\204ndige Druckkraft der %s",
-                    z.G, einheit, bauteil);
-    ZavHinweisZeile(liste, "G\316\\dst,k\316r: Auftrieb N\316\\a\316r = %.2f %s und st\204ndige Zugkraft der %s", z.Na,
+    ZavHinweisZeile(liste, "G╬\\stb,k╬r: Eigengewicht mit Bodenauflast G = %.2f %s und ständige Druckkraft der %s", z.G,
                     einheit, bauteil);
+    ZavHinweisZeile(liste, "G╬\\dst,k╬r: Auftrieb N╬\\a╬r = %.2f %s und ständige Zugkraft der %s", z.Na, einheit,
+                    bauteil);
     ZavHinweisZeile(liste,
-                    "Q\316\\dst,k\316r: ver\204nderliche Zugkr\204fte der %s (g\201nstige ver\204nderliche "
+                    "Q╬\\dst,k╬r: veränderliche Zugkräfte der %s (günstige veränderliche "
                     "Einwirkungen entfallen)",
                     bauteil);
     const bool gleich = gleicheFaktoren(n, lasten);
     if (gleich && n > 0)
-        _ZavTxtZeile(liste, "%s\316\\G,stb\316r = %.2f,  %s\316\\G,dst\316r = %.2f,  %s\316\\Q,dst\316r = %.2f", kGamma,
-                     lasten[0].gGstb, kGamma, lasten[0].gGdst, kGamma, lasten[0].gQdst);
+        _ZavTxtZeile(liste, "%s╬\\G,stb╬r = %.2f,  %s╬\\G,dst╬r = %.2f,  %s╬\\Q,dst╬r = %.2f", kGamma, lasten[0].gGstb,
+                     kGamma, lasten[0].gGdst, kGamma, lasten[0].gQdst);
     ZavZeilenVorschub(liste, 0.3);
 
     std::vector<OLITABSPALTE> sp;
     InitAllocOLITABSPALTE(10, &sp);
     int c = 0;
     lkSpalte(&sp[static_cast<std::size_t>(c++)], n, z.ErstesLK);
-    zahlSpalte(&sp[static_cast<std::size_t>(c++)], "G\316\\stb,k\316r", einheit, 8, stbK.data());
-    zahlSpalte(&sp[static_cast<std::size_t>(c++)], "G\316\\dst,k\316r", einheit, 8, dstK.data());
-    zahlSpalte(&sp[static_cast<std::size_t>(c++)], "Q\316\\dst,k\316r", einheit, 8, qK.data());
+    zahlSpalte(&sp[static_cast<std::size_t>(c++)], "G╬\\stb,k╬r", einheit, 8, stbK.data());
+    zahlSpalte(&sp[static_cast<std::size_t>(c++)], "G╬\\dst,k╬r", einheit, 8, dstK.data());
+    zahlSpalte(&sp[static_cast<std::size_t>(c++)], "Q╬\\dst,k╬r", einheit, 8, qK.data());
     if (!gleich) {
-        zahlSpalte(&sp[static_cast<std::size_t>(c++)], ZavFormat("%s\316\\G,stb\316r", kGamma), "-", 6, gStb.data());
-        zahlSpalte(&sp[static_cast<std::size_t>(c++)], ZavFormat("%s\316\\G,dst\316r", kGamma), "-", 6, gDst.data());
-        zahlSpalte(&sp[static_cast<std::size_t>(c++)], ZavFormat("%s\316\\Q,dst\316r", kGamma), "-", 6, gQ.data());
+        zahlSpalte(&sp[static_cast<std::size_t>(c++)], ZavFormat("%s╬\\G,stb╬r", kGamma), "-", 6, gStb.data());
+        zahlSpalte(&sp[static_cast<std::size_t>(c++)], ZavFormat("%s╬\\G,dst╬r", kGamma), "-", 6, gDst.data());
+        zahlSpalte(&sp[static_cast<std::size_t>(c++)], ZavFormat("%s╬\\Q,dst╬r", kGamma), "-", 6, gQ.data());
     }
-    zahlSpalte(&sp[static_cast<std::size_t>(c++)], "G\316\\stb,d\316r", einheit, 8, stbD.data());
-    zahlSpalte(&sp[static_cast<std::size_t>(c++)], "E\316\\dst,d\316r", einheit, 8, dstD.data());
+    zahlSpalte(&sp[static_cast<std::size_t>(c++)], "G╬\\stb,d╬r", einheit, 8, stbD.data());
+    zahlSpalte(&sp[static_cast<std::size_t>(c++)], "E╬\\dst,d╬r", einheit, 8, dstD.data());
     zahlSpalte(&sp[static_cast<std::size_t>(c)], kMu, "-", 5, my.data());
     sp[static_cast<std::size_t>(c++)].Unterstrichen = 1;
     ZavTabelleSUEK(liste, c, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
-    ZavLegendeEintrag("G\316\\stb\316r", "stabilisierende st\204ndige Einwirkungen");
-    ZavLegendeEintrag("G\316\\dst\316r", "destabilisierende st\204ndige Einwirkungen");
-    ZavLegendeEintrag("Q\316\\dst\316r", "destabilisierende ver\204nderliche Einwirkungen");
+    ZavLegendeEintrag("G╬\\stb╬r", "stabilisierende ständige Einwirkungen");
+    ZavLegendeEintrag("G╬\\dst╬r", "destabilisierende ständige Einwirkungen");
+    ZavLegendeEintrag("Q╬\\dst╬r", "destabilisierende veränderliche Einwirkungen");
 
     const bool ok = RundeDezimal(myMax - 1.0, 2) <= 0.0;
-    const std::string vgl = ZavFormat("%s\316\\max\316r = %s%.2f %c 1.0", kMu, ok ? "" : "\316b", myMax,
-                                      ZavVergleichZeichen(myMax, 1.0, 2));
+    const std::string vgl =
+        ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, ok ? "" : "╬b", myMax, ZavVergleichZeichen(myMax, 1.0, 2));
     if (ok) {
-        _ZavTxtZeile(liste, "%s  \316b%s Sicherheit gegen Abheben ausreichend", vgl.c_str(), kPfeil);
+        _ZavTxtZeile(liste, "%s  ╬b%s Sicherheit gegen Abheben ausreichend", vgl.c_str(), kPfeil);
     } else {
-        ZavTxtZeileMarkiert(liste, ZavFormat("%s  \316b%s Das Fundament hebt ab", vgl.c_str(), kPfeil).c_str(), 0);
+        ZavTxtZeileMarkiert(liste, ZavFormat("%s  ╬b%s Das Fundament hebt ab", vgl.c_str(), kPfeil).c_str(), 0);
         ZavListeZeile(fehlerListe, "Das Fundament hebt ab: die Sicherheit gegen Abheben (GZ 1A) ist nicht gegeben.");
     }
     return 0;
@@ -1687,16 +1663,14 @@ int StandAuftrieb(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST
 
     ZavUeberschrift(liste, ebene, "Auftrieb");
     _ZavTxtZeile(liste,
-                 istStreifen() ? "Die Sicherheit gegen Auftrieb ergibt sich zu %s\316\\vorh\316r = %s/n\316\\a\316r"
-                               : "Die Sicherheit gegen Auftrieb ergibt sich zu %s\316\\vorh\316r = %s/N\316\\a\316r",
+                 istStreifen() ? "Die Sicherheit gegen Auftrieb ergibt sich zu %s╬\\vorh╬r = %s/n╬\\a╬r"
+                               : "Die Sicherheit gegen Auftrieb ergibt sich zu %s╬\\vorh╬r = %s/N╬\\a╬r",
                  kEta, z.N0.c_str());
     ZavZeilenVorschub(liste, 0.3);
     if (o.Notiz && liste) o.Notiz(liste);
     if (RundeDezimal(o.GammaPlatte - s->GammaE, 2) != 0.0) {
-        _ZavTxtZeile(
-            liste,
-            "Das Eigengewicht der Fundamentplatte wird mit %s\316\\E,A\316r = %.2f kN/m\316/3\316r ber\201cksichtigt",
-            kGamma, o.GammaPlatte);
+        _ZavTxtZeile(liste, "Das Eigengewicht der Fundamentplatte wird mit %s╬\\E,A╬r = %.2f kN/m╬/3╬r berücksichtigt",
+                     kGamma, o.GammaPlatte);
         ZavZeilenVorschub(liste, 0.2);
     }
     const double GA = z.hA * z.GammaA * (z.A - s->StuetzenFlaeche) + z.A * o.GammaPlatte * z.d;
@@ -1715,19 +1689,19 @@ int StandAuftrieb(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST
     InitAllocOLITABSPALTE(5, &sp);
     lkSpalte(&sp[0], n, z.ErstesLK);
     zahlSpalte(&sp[1], z.N0, istStreifen() ? "kN/m" : "kN", 8, V.data());
-    zahlSpalte(&sp[2], ZavFormat("%s\316\\vorh", kEta), "-", 7, vorh.data());
-    zahlSpalte(&sp[3], ZavFormat("%s\316\\erf", kEta), "-", 5, erf.data());
-    zahlSpalte(&sp[4], ZavFormat("%s\316\\vorh\316r/%s\316\\erf\316r", kEta, kEta), "-", 7, q.data());
+    zahlSpalte(&sp[2], ZavFormat("%s╬\\vorh", kEta), "-", 7, vorh.data());
+    zahlSpalte(&sp[3], ZavFormat("%s╬\\erf", kEta), "-", 5, erf.data());
+    zahlSpalte(&sp[4], ZavFormat("%s╬\\vorh╬r/%s╬\\erf╬r", kEta, kEta), "-", 7, q.data());
     ZavTabelleSUEK(liste, 5, n, sp.data(), nullptr, -5, 0, nullptr, nullptr, 0, nullptr);
     const double rMin = n > 0 ? qMin : 1e100;
     const bool ok = RundeDezimal(rMin - 1.0, 2) >= 0.0;
-    const std::string vgl = ZavFormat("(%s\316\\vorh\316r/%s\316\\erf\316r)\316\\min\316r = %s%.2f %c 1.0", kEta, kEta,
-                                      ok ? "" : "\316b", rMin, ZavVergleichZeichen(rMin, 1.0, 2));
+    const std::string vgl = ZavFormat("(%s╬\\vorh╬r/%s╬\\erf╬r)╬\\min╬r = %s%.2f %c 1.0", kEta, kEta, ok ? "" : "╬b",
+                                      rMin, ZavVergleichZeichen(rMin, 1.0, 2));
     if (ok) {
-        _ZavTxtZeile(liste, "%s  \316b%s Sicherheit gegen Auftrieb ausreichend", vgl.c_str(), kPfeil);
+        _ZavTxtZeile(liste, "%s  ╬b%s Sicherheit gegen Auftrieb ausreichend", vgl.c_str(), kPfeil);
     } else {
         const std::string zeile =
-            ZavFormat("%s  \316b%s Keine aussreichende Sicherheit gegen Auftrieb", vgl.c_str(), kPfeil);
+            ZavFormat("%s  ╬b%s Keine aussreichende Sicherheit gegen Auftrieb", vgl.c_str(), kPfeil);
         ZavTxtZeileMarkiert(liste, zeile.c_str(), 0);
         ZavListeZeile(fehlerListe, "Keine aussreichende Sicherheit gegen Auftrieb vorhanden.");
     }
@@ -1747,15 +1721,13 @@ int ZavEigengewichtErdauflast(std::FILE* liste, int, STAND* s, int fehlerListe) 
     STAND_ZUSTAND& z = Zs();
     z.Liste = liste;
     StandSetFundament(s, 0, fehlerListe);
-    _ZavTxtZeile(
-        liste, "Das Eigengewicht der Fundamentplatte wird mit %s\316\\E\316r = %.2f kN/m\316/3\316r ber\201cksichtigt.",
-        kGamma, s->GammaE);
-    _ZavTxtZeile(liste, "Die H\224he der Erdauflast betr\204gt h\316\\A\316r = %.2f m.", z.hA);
+    _ZavTxtZeile(liste, "Das Eigengewicht der Fundamentplatte wird mit %s╬\\E╬r = %.2f kN/m╬/3╬r berücksichtigt.",
+                 kGamma, s->GammaE);
+    _ZavTxtZeile(liste, "Die Höhe der Erdauflast beträgt h╬\\A╬r = %.2f m.", z.hA);
     if (z.Profil.n == 0 && z.hA >= 0.01)
-        _ZavTxtZeile(liste, "Die mittlere Wichte der Erdauflast betr\204gt %s\316\\A\316r = %.2f kN/m\316/3\316r.",
-                     kGamma, z.GammaA);
-    _ZavTxtZeile(liste, "Die Einbindetiefe des Fundamentes betr\204gt t = %.2f m\316r.", s->t);
-    if (5.0 * s->t > z.tw) _ZavTxtZeile(liste, "Grundwasserstand (unter OK Boden)  t\316\\w\316r = %.2f m ", z.tw);
+        _ZavTxtZeile(liste, "Die mittlere Wichte der Erdauflast beträgt %s╬\\A╬r = %.2f kN/m╬/3╬r.", kGamma, z.GammaA);
+    _ZavTxtZeile(liste, "Die Einbindetiefe des Fundamentes beträgt t = %.2f m╬r.", s->t);
+    if (5.0 * s->t > z.tw) _ZavTxtZeile(liste, "Grundwasserstand (unter OK Boden)  t╬\\w╬r = %.2f m ", z.tw);
     ZavZeilenVorschub(liste, 0.5);
     StandAuftriebskraft(liste);
     return 0;
@@ -1803,30 +1775,30 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     t.Daten = namen.data();
     zahlSpalte(&sp[static_cast<std::size_t>(m++)], "d", "m", 6, d.data(), 2);
     ZavLegendeEintrag("d", "Schichtdicke");
-    zahlSpalte(&sp[static_cast<std::size_t>(m++)], kGamma, "kN/m\316/3", 5, g.data(), 1);
+    zahlSpalte(&sp[static_cast<std::size_t>(m++)], kGamma, "kN/m╬/3", 5, g.data(), 1);
     ZavLegendeEintrag(kGamma, "Wichte");
     const std::string gS = ZavFormat("%s'", kGamma);
-    zahlSpalte(&sp[static_cast<std::size_t>(m++)], gS, "kN/m\316/3", 5, gs.data(), 1);
+    zahlSpalte(&sp[static_cast<std::size_t>(m++)], gS, "kN/m╬/3", 5, gs.data(), 1);
     ZavLegendeEintrag(gS.c_str(), "Wichte unter Auftrieb");
-    const std::string phiS = ZavFormat("%s\316\\cal\316r", kPhi);
+    const std::string phiS = ZavFormat("%s╬\\cal╬r", kPhi);
     zahlSpalte(&sp[static_cast<std::size_t>(m++)], phiS, "\xF8", 6, phi.data(), 1);
     ZavLegendeEintrag(phiS.c_str(), "Rechenwert des innerern Reibungswinkels");
     if (mitC) {
-        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "c\316\\cal\316r", "kN/m\316/2", 7, c.data(), 1);
-        ZavLegendeEintrag("c\316\\cal\316r", "Rechenwert der Koh\204sion");
+        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "c╬\\cal╬r", "kN/m╬/2", 7, c.data(), 1);
+        ZavLegendeEintrag("c╬\\cal╬r", "Rechenwert der Kohäsion");
     }
     if (mitD) {
-        const std::string dS = ZavFormat("%s\316\\p\316r", kDelta);
+        const std::string dS = ZavFormat("%s╬\\p╬r", kDelta);
         zahlSpalte(&sp[static_cast<std::size_t>(m++)], dS, "\xF8", 5, dp.data(), 1);
         ZavLegendeEintrag(dS.c_str(), "Wandreibungswinkel");
     }
     if (mitK) {
-        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "K\316\\pgh\316r", "-", 7, k.data(), 2);
-        ZavLegendeEintrag("K\316\\pgh\316r", "horiz. Erwiderstandsbeiwert");
+        zahlSpalte(&sp[static_cast<std::size_t>(m++)], "K╬\\pgh╬r", "-", 7, k.data(), 2);
+        ZavLegendeEintrag("K╬\\pgh╬r", "horiz. Erwiderstandsbeiwert");
     }
-    zahlSpalte(&sp[static_cast<std::size_t>(m++)], "E\316\\m\316r", "MN/m\316/2", 7, em.data(), 1);
+    zahlSpalte(&sp[static_cast<std::size_t>(m++)], "E╬\\m╬r", "MN/m╬/2", 7, em.data(), 1);
     sp[static_cast<std::size_t>(m - 1)].Faktor = 0.001;
-    ZavLegendeEintrag("E\316\\m\316r", "mittl. Zusammendr\201ckungsmodul");
+    ZavLegendeEintrag("E╬\\m╬r", "mittl. Zusammendrückungsmodul");
     ZavTabelleSUEK(liste, m, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
     ZavLegende(liste);
 }
@@ -1907,7 +1879,7 @@ void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichte
         if (i == n - 1 && unten < zMax) unten = zMax;
         ZavSetFuellmuster(StandSchichtMuster(schichten[i], i));
         ZavRechteckGefuellt(0.0, z, 0.5, unten);
-        const std::string kote = ZavFormat("%s%.2f", std::fabs(z) < kEps ? "\361" : "-", z);
+        const std::string kote = ZavFormat("%s%.2f", std::fabs(z) < kEps ? "±" : "-", z);
         ZavHoehenKote(markeX * u, z, kote.c_str(), 0, 1.0);
         ZavLinie(links * u, z, std::fabs(z) < kEps ? 2.5 * u : 0.5, z);
         ZavSchreibenF(liste, " 13 %lf\n", 0.2);

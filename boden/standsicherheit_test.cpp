@@ -149,8 +149,8 @@ TEST_F(StandTest, SetUpByShape) {
         EXPECT_EQ(f.s.SetupFertig, 1);
     }
     StandSetFundament(&faelle[0].s, 0, 0);
-    EXPECT_EQ(StandZustand().N0, "n\316\\0\316r");
-    EXPECT_EQ(StandZustand().M0y, "m\316\\0,y\316r");
+    EXPECT_EQ(StandZustand().N0, "n╬\\0╬r");
+    EXPECT_EQ(StandZustand().M0y, "m╬\\0,y╬r");
 }
 
 TEST_F(StandTest, WorkingProfileIsSplitAtTheGroundwater) {
@@ -316,9 +316,8 @@ TEST_F(StandTest, SoilPressureOfACentricRectangle) {
     EXPECT_NE(pos, std::string::npos) << text;
     EXPECT_NE(text.find("Sohldruck"), std::string::npos);
     // The plan beside the table names its corners σ1 … σ4 and the centroid σ5.
-    for (const char* ecke : {"\256\314\316\\1\316r\257", "\256\314\316\\5\316r\257"})
-        EXPECT_NE(text.find(ecke), std::string::npos) << ecke;
-    EXPECT_EQ(text.find("\316\\ST"), std::string::npos);
+    for (const char* ecke : {"«\xCC╬\\1╬r»", "«\xCC╬\\5╬r»"}) EXPECT_NE(text.find(ecke), std::string::npos) << ecke;
+    EXPECT_EQ(text.find("╬\\ST"), std::string::npos);
     // The global concept names it Bodenpressung.
     s.Konzept = 0;
     s.SetupFertig = 0;
@@ -333,7 +332,7 @@ TEST_F(StandTest, ColumnPointAtTheCentreRepeatsTheCentroid) {
     o.StuetzeX = o.StuetzeY = 0.0;
     const STAND_LAST l = last(300, 0, 0, 50, 20);
     const std::string text = liste([&](std::FILE* f) { StandSohldruckVerteilung(f, 2, &s, 1, &l, nullptr, &o, 0); });
-    EXPECT_NE(text.find("Spannung im Schwerpunkt der St\201tze"), std::string::npos);
+    EXPECT_NE(text.find("Spannung im Schwerpunkt der Stütze"), std::string::npos);
     EXPECT_NE(text.find("   50.00    50.00\n"), std::string::npos) << text;
 }
 
@@ -347,7 +346,7 @@ TEST_F(StandTest, StripIgnoresTheLoadAlongItsLength) {
     };
     const std::string ohne = tabelle(last(150, 0, 0, 10, 0));
     EXPECT_EQ(tabelle(last(150, 40, 0, 10, 25)), ohne);
-    EXPECT_NE(ohne.find("\316\\Min"), std::string::npos);
+    EXPECT_NE(ohne.find("╬\\Min"), std::string::npos);
 }
 
 TEST_F(StandTest, CornerTablesOfPolygonsAndTheCircle) {
@@ -356,12 +355,12 @@ TEST_F(StandTest, CornerTablesOfPolygonsAndTheCircle) {
     const STAND_LAST l = last(800);
     STAND acht = polygon(8, 1.0);
     const std::string t8 = liste([&](std::FILE* f) { StandSohldruckVerteilung(f, 2, &acht, 1, &l, nullptr, &o, 0); });
-    EXPECT_NE(t8.find("\316\\8\316r"), std::string::npos);
-    EXPECT_NE(t8.find("\316\\ST\316r"), std::string::npos);
+    EXPECT_NE(t8.find("╬\\8╬r"), std::string::npos);
+    EXPECT_NE(t8.find("╬\\ST╬r"), std::string::npos);
     STAND neun = polygon(9, 1.0);
     const std::string t9 = liste([&](std::FILE* f) { StandSohldruckVerteilung(f, 2, &neun, 1, &l, nullptr, &o, 0); });
-    EXPECT_EQ(t9.find("\316\\9\316r"), std::string::npos);
-    EXPECT_NE(t9.find("\316\\Max\316r"), std::string::npos);
+    EXPECT_EQ(t9.find("╬\\9╬r"), std::string::npos);
+    EXPECT_NE(t9.find("╬\\Max╬r"), std::string::npos);
     // A circle gets its soil pressure as the 64-gon of equal area: sigma = N / (pi r^2).
     STAND k = kreis(1.0);
     o.StuetzeX = o.StuetzeY = 1e100;
@@ -428,7 +427,7 @@ TEST_F(StandTest, PermanentLoadKernListsEachQuantityOnOneLine) {
     STAND s = rechteck(2, 2);
     const STAND_LAST l = last(100, 0, 0, 30, 20);
     const std::string text = liste([&](std::FILE* fl) { StandAusmitteStaendig(fl, 2, &s, l, nullptr, kFehlerListe); });
-    EXPECT_NE(text.find("e\316\\x\316r = 0.20 m, e\316\\y\316r = 0.30 m"), std::string::npos) << text;
+    EXPECT_NE(text.find("e╬\\x╬r = 0.20 m, e╬\\y╬r = 0.30 m"), std::string::npos) << text;
     EXPECT_NE(text.find("= 100.00 kN, M"), std::string::npos) << text;
     EXPECT_EQ(text.find("      "), std::string::npos) << text;
 }
@@ -489,18 +488,18 @@ TEST_F(StandTest, PullLiftsTheFootingOffAndNoCheckOfTheResultantCanBeMade) {
         EXPECT_EQ(werte[1], 0.0);
         EXPECT_EQ(StandMassgebendesLK(), 1);
         EXPECT_NE(kippen.find("Im Lastkollektiv 2 hebt das Fundament ab"), std::string::npos) << kippen;
-        EXPECT_NE(kippen.find("Nachweis kann nicht gef\201hrt werden."), std::string::npos) << kippen;
-        EXPECT_EQ(kippen.find("Kernfl\204che"), std::string::npos) << kippen;
+        EXPECT_NE(kippen.find("Nachweis kann nicht geführt werden."), std::string::npos) << kippen;
+        EXPECT_EQ(kippen.find("Kernfläche"), std::string::npos) << kippen;
         const std::string staendig = liste(
             [&](std::FILE* fl) { EXPECT_EQ(StandAusmitteStaendig(fl, 2, &f, last(-50), nullptr, kFehlerListe), 0.0); });
-        EXPECT_NE(staendig.find("Unter st\204ndiger Last hebt das Fundament ab"), std::string::npos) << staendig;
-        EXPECT_EQ(staendig.find("entf\204llt"), std::string::npos) << staendig;
+        EXPECT_NE(staendig.find("Unter ständiger Last hebt das Fundament ab"), std::string::npos) << staendig;
+        EXPECT_EQ(staendig.find("entfällt"), std::string::npos) << staendig;
         STAND_SOHLDRUCK so;
         so.StuetzeX = so.StuetzeY = 1e100;
         const std::string druck =
             liste([&](std::FILE* fl) { StandSohldruckVerteilung(fl, 2, &f, 2, l, nullptr, &so, kFehlerListe); });
         EXPECT_NE(druck.find("n.e.: Das Fundament hebt ab"), std::string::npos) << druck;
-        EXPECT_EQ(druck.find("au\341erhalb"), std::string::npos) << druck;
+        EXPECT_EQ(druck.find("außerhalb"), std::string::npos) << druck;
         ASSERT_EQ(ZavListeAnzahl(kFehlerListe), 1);
         EXPECT_STREQ(ZavListeEintrag(kFehlerListe, 0), ursache);
         const STAND_LAST null[1] = {last(0)};
@@ -525,7 +524,7 @@ TEST_F(StandTest, TotalLoadKernShowsTheSquaredRatiosWithThreeDigits) {
         liste([&](std::FILE* f) { sicherheit = StandKippenGesamt(f, 2, &s, 1, &l, &o, kFehlerListe, nullptr); });
     EXPECT_NEAR(sicherheit, (1.0 / 9.0) / 0.0125, 1e-9);
     EXPECT_NE(text.find(" 0.0125"), std::string::npos) << text;
-    EXPECT_NE(text.find(")\316\\max\316r = 0.0125 < 1/9"), std::string::npos) << text;
+    EXPECT_NE(text.find(")╬\\max╬r = 0.0125 < 1/9"), std::string::npos) << text;
     EXPECT_EQ(ZavListeAnzahl(kFehlerListe), 0);
 }
 
@@ -587,7 +586,7 @@ TEST_F(StandTest, CircularBaseKernChecks) {
         EXPECT_NEAR(StandAusmitteStaendig(f, 2, &k, last(400, 0, 0, 80, 0), nullptr, 0), 1.25, 1e-9);
     });
     EXPECT_NE(staendig.find("e/r = 0.20 < 1/4"), std::string::npos) << staendig;
-    EXPECT_NE(staendig.find("in der 1. Kernfl\204che"), std::string::npos) << staendig;
+    EXPECT_NE(staendig.find("in der 1. Kernfläche"), std::string::npos) << staendig;
     const STAND_LAST zwei[2] = {last(400, 0, 0, 200, 100), last(400, 0, 0, 240, 0)};
     double werte[2] = {0, 0};
     const std::string gesamt = liste(
@@ -595,11 +594,11 @@ TEST_F(StandTest, CircularBaseKernChecks) {
     EXPECT_EQ(StandMassgebendesLK(), 1);
     EXPECT_NEAR(werte[0], 0.59 / 0.56, 1e-9);
     EXPECT_NE(gesamt.find("0.56"), std::string::npos) << gesamt;
-    EXPECT_NE(gesamt.find("ausserhalb der 2. Kernfl\204che"), std::string::npos) << gesamt;
+    EXPECT_NE(gesamt.find("ausserhalb der 2. Kernfläche"), std::string::npos) << gesamt;
     const std::string gut = liste([&](std::FILE* f) {
         EXPECT_NEAR(StandKippenGesamt(f, 2, &k, 1, zwei, nullptr, 0, nullptr), 0.59 / std::hypot(200, 100) * 400, 1e-9);
     });
-    EXPECT_NE(gut.find("in der 2. Kernfl\204che"), std::string::npos) << gut;
+    EXPECT_NE(gut.find("in der 2. Kernfläche"), std::string::npos) << gut;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -686,9 +685,9 @@ TEST_F(StandTest, TableMethodLists) {
 
     // Eccentricity not fulfilled: only the closing lines.
     const std::string nicht = liste([&](std::FILE* f) { StandRegelfallbem(f, 2, &s, 2, l, &o, 0, kFehlerListe, eta); });
-    EXPECT_NE(nicht.find("Nachweis der zul\204ssigen Ausmitte nicht erbracht (s.o.)."), std::string::npos);
+    EXPECT_NE(nicht.find("Nachweis der zulässigen Ausmitte nicht erbracht (s.o.)."), std::string::npos);
     EXPECT_EQ(nicht.find("#SHOWTABLE"), std::string::npos);
-    EXPECT_NE(nicht.find("die Vorraussetzungen f\201r eine Regelfallbemessung sind nicht gegeben."), std::string::npos);
+    EXPECT_NE(nicht.find("die Vorraussetzungen für eine Regelfallbemessung sind nicht gegeben."), std::string::npos);
 
     // A collective that is not applicable is noted in list 8.
     STAND schmal = streifen(0.25);
@@ -764,7 +763,7 @@ TEST_F(StandTest, HighStrengthRaisesTheTableValue) {
     double eta = 0;
     const std::string text = liste([&](std::FILE* f) { StandRegelfallbem(f, 2, &s, 1, &l, &o, 1, 0, &eta); });
     EXPECT_NEAR(eta * 100.0, 768 * 1.5, 1e-9);
-    EXPECT_NE(text.find("(Erh\224hung um 50%)"), std::string::npos);
+    EXPECT_NE(text.find("(Erhöhung um 50%)"), std::string::npos);
 }
 
 TEST_F(StandTest, TableOneDirectly) {
@@ -806,7 +805,7 @@ TEST_F(StandTest, BuoyancyCheck) {
     EXPECT_NEAR(erg[1], 1.09 / 1.1, 1e-12);
     EXPECT_EQ(StandMassgebendesLK(), 1);
     EXPECT_EQ(ZavListeAnzahl(kFehlerListe), 1);
-    EXPECT_EQ(text.find("ber\201cksichtigt"), std::string::npos);  // same plate unit weight
+    EXPECT_EQ(text.find("berücksichtigt"), std::string::npos);  // same plate unit weight
 
     // Without a buoyancy force nothing is divided by it.
     s.Auftrieb = 0;
@@ -850,7 +849,7 @@ TEST_F(StandTest, SelfWeightText) {
 
 TEST_F(StandTest, LayerProtocolTable) {
     std::vector<STAND_SCHICHT> l = {schicht(1.5, 18, 10, 30), schicht(3, 19, 11, 32.5)};
-    l[0].Name = "Auff\201llung";
+    l[0].Name = "Auffüllung";
     l[1].c = 5.0;
     l[1].Kpgh = 3.5;
     const std::string text = liste([&](std::FILE* f) { ZavBodenSchichtProtokollTab(f, 2, l.data(), 2); });
@@ -993,7 +992,7 @@ TEST_F(StandTest, SoilProfileLayerNameKeepsOffTheWaterMark) {
 // the drawing runs through a text, no text covers another.
 TEST_F(StandTest, SoilProfileTextsStandClearOfTheColumnAndTheMarks) {
     std::vector<STAND_SCHICHT> l = {schicht(0.8, 18, 10, 30), schicht(3.0, 19, 11, 32.5), schicht(2, 20, 12, 27.5)};
-    l[0].Name = "Auff\201llung, Sand schluffig";
+    l[0].Name = "Auffüllung, Sand schluffig";
     l[1].Name = "Sand, mitteldicht gelagert";
     l[2].Name = "Geschiebemergel, steif";
     for (const double tw : {0.6, 1.0, 1.2, 3.5, 9.0}) {
@@ -1019,7 +1018,7 @@ TEST_F(StandTest, LayerProtocolTableKeepsHeadingsAndNamesApart) {
     // The optional columns in every combination: each heading has other neighbours.
     for (const Fall fall : {Fall{true, true}, Fall{false, false}, Fall{true, false}, Fall{false, true}}) {
         std::vector<STAND_SCHICHT> l = {schicht(1.5, 18, 10, 30), schicht(3, 19, 11, 32.5)};
-        l[0].Name = "Auff\201llung, Sand schluffig";
+        l[0].Name = "Auffüllung, Sand schluffig";
         l[1].c = 5.0;
         if (fall.mitK) l[1].Kpgh = 3.5;
         if (fall.mitDelta) l[1].DeltaP = 20.0;
