@@ -521,6 +521,21 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
         std::fprintf(f, "#END_OF_TEXT\n");
         ZavZeilenVorschub(f, -0.5);
     } else {
+        // The bars of a row ("----" without a bar choice), in the row's style; a count that the
+        // spacing limit made governing gets footnote 1.
+        auto staebe = [&](std::string& z, const DQM_SCHNITT& s, const char* stil) {
+            if (keineStaebe) {
+                z += "        ----";
+                return;
+            }
+            char t[200];
+            std::snprintf(t, sizeof t, "  %s%3d %s%3.0f (%5.2f)╬r", stil, s.n, durchm, dsUsed * 1000.0, s.AsVorh * 1e4);
+            z += t;
+            if (s.nMinMassg) {
+                z += "╬r╬/1╬r";
+                fuss1 = true;
+            }
+        };
         for (int i = 0; i < rows; ++i) {
             const DQM_SCHNITT& s = R[i];
             const Marken m = marken(s);
@@ -542,16 +557,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
             }
             std::snprintf(t, sizeof t, "     ╬%c%s╬r ", m.minimum, zelle(s.AswMin).c_str());
             z += t;
-            if (keineStaebe) {
-                z += "        ----";
-            } else {
-                std::snprintf(t, sizeof t, "  ╬u╬b%3d %s%3.0f (%5.2f)╬r", s.n, durchm, dsUsed * 1000.0, s.AsVorh * 1e4);
-                z += t;
-                if (s.nMinMassg) {
-                    z += "╬r╬/1╬r";
-                    fuss1 = true;
-                }
-            }
+            staebe(z, s, "╬u╬b");
             std::fprintf(f, "%s\n", z.c_str());
         }
         if (rows == 1) {
@@ -563,16 +569,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
             if (dyn) z += "    -----     ---";
             std::snprintf(t, sizeof t, "     ╬b%5.2f╬r╬/3╬r", s.AswMin * 1e4);
             z += t;
-            if (keineStaebe) {
-                z += "        ----";
-            } else {
-                std::snprintf(t, sizeof t, "  ╬b%3d %s%3.0f (%5.2f)╬r", s.n, durchm, dsUsed * 1000.0, s.AsVorh * 1e4);
-                z += t;
-                if (s.nMinMassg) {
-                    z += "╬r╬/1╬r";
-                    fuss1 = true;
-                }
-            }
+            staebe(z, s, "╬b");
             std::fprintf(f, "%s\n", z.c_str());
             fuss3 = true;
         }
