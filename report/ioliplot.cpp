@@ -879,12 +879,15 @@ void ZavStreifen(double x1, double y1, double x2, double y2, double w, int umris
     if (umriss) ZavPolygon(4, xs, ys);
 }
 
-void ZavKreis(double cx, double cy, double durchmesser) {
+namespace {
+
+// A filled circle of 32 points; `diagramm` gives the points in the diagram's own units.
+void kreis(double cx, double cy, double durchmesser, bool diagramm) {
     if (!blockOffen()) return;
     const double r = durchmesser / 2;
     drehen(cx, cy);
     liste(" 18 %d", 32);
-    kreisPunkte(cx, cy, r, 32, false);
+    kreisPunkte(cx, cy, r, 32, diagramm);
     liste("%s", "\n");
     if (G().plot) {
         plot("%s", "-opengroup\n");
@@ -894,20 +897,11 @@ void ZavKreis(double cx, double cy, double durchmesser) {
     }
 }
 
-void ZavKreisDiagramm(double cx, double cy, double durchmesser) {
-    if (!blockOffen()) return;
-    const double r = durchmesser / 2;
-    drehen(cx, cy);
-    liste(" 18 %d", 32);
-    kreisPunkte(cx, cy, r, 32, true);
-    liste("%s", "\n");
-    if (G().plot) {
-        plot("%s", "-opengroup\n");
-        plot("-area / 0 %d\n %d", G().plotFuellung, 2);
-        plotKreisRand(cx, cy, r);
-        plot("%s", "-closegroup\n");
-    }
-}
+}  // namespace
+
+void ZavKreis(double cx, double cy, double durchmesser) { kreis(cx, cy, durchmesser, false); }
+
+void ZavKreisDiagramm(double cx, double cy, double durchmesser) { kreis(cx, cy, durchmesser, true); }
 
 void ZavEllipse(double cx, double cy, double aussen, double innen) {
     if (!blockOffen()) return;
