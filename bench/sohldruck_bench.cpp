@@ -3,9 +3,12 @@
 // settle), and side by side in the same iterations: the section solver from its fixed start (as
 // Eps0 runs it), the section solver from full contact (as ASigma0EdMax ran it) with the sections
 // of the outline kept and with a section built for every call (as before the outlines were
-// kept), and an independent Newton on the pressure plane written here. Counters: CPU
-// microseconds and solver iterations per call of each, and the ratios of the times to the
-// independent Newton (`voll/newton` is ASigma0EdMax's, `neu/newton` the former one's). The
+// kept), and a plain Newton on the pressure plane written out here as the measure of the others.
+// It is not an independent check of the results: it integrates the pressed zone in the same way
+// as ASigma0EdMax (the polygon cut at the zero line, its moments by the vertex formulas), only
+// without the section solver behind it. Counters: CPU microseconds and solver iterations per call
+// of each, and the ratios of the times to the plain Newton (`voll/newton` is ASigma0EdMax's,
+// `neu/newton` the former one's). The
 // footing is the same in every call, as the collectives of one footing are: its outline is
 // built once.
 #include <benchmark/benchmark.h>
@@ -26,7 +29,8 @@ double cpu_sekunden() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-// The independent Newton: the pressure p = a + b x + c y where it is positive, zero elsewhere.
+// The plain Newton (the measure of the times, the same pressed-zone integration as ASigma0EdMax):
+// the pressure p = a + b x + c y where it is positive, zero elsewhere.
 // Its forces R(u) = (int p, int p y, -int p x) over the pressed zone are J(u) u with the moment
 // matrix J of the pressed zone, which is also their derivative (p vanishes on the zero line), so
 // a Newton step goes to u = J(u)^-1 L. It starts from full contact (u = J^-1 L over the whole plan).
