@@ -78,6 +78,9 @@ double TalpFlaechenlast();
 // Whether a calculation of this run ended with an error (TalpFehlgeschlagen: a positive result
 // other than the user's abort): a scripted run then ends with kExitBerechnungAbgebrochen.
 bool TalpBerechnungAbgebrochen();
+// Whether the last calculation of this run went through with points of its summary not passed or
+// not made (the checks not met): a scripted run then ends with kExitNachweiseNichtErfuellt.
+bool TalpNachweiseNichtErfuellt();
 
 // 0 when the column (or wall) of the working data stands entirely on the plate; otherwise the
 // error text goes into the collected error list and the result is TALP_GEOMETRIE, which ends the

@@ -64,16 +64,21 @@ namespace shell {
 // process with exit code 0.
 void _programm_abbrechen();
 // The exit code of a run: kExitBerechnungAbgebrochen (5, hauptprogramm.h) in a scripted run
-// (TALP_SCRIPT set) when a calculation of the run was aborted with an error, else `code`.
+// (TALP_SCRIPT set) when a calculation of the run was aborted with an error,
+// kExitNachweiseNichtErfuellt (9) when the last calculation went through with checks not met,
+// else `code`.
 int ScriptExitCode(int code);
 // The close handler: asks "Aktuelle Bearbeitung abbrechen?"; 0 on no; on yes it leaves the sheets
-// and the graphic mode, removes the plate solver's work files and returns 0x8000 (0x8001 in the
-// column-base mode).  Nothing is saved.
+// and the graphic mode, removes the plate solver's work files and returns 0x8000 with the exit
+// code (ScriptExitCode of 0, of 1 in the column-base mode).  Nothing is saved.
 int _bearbeitung_abbrechen();
 // Removes the plate solver's work files of the component (modes 0 and 2).
 void _fem_dateien_loeschen();
 void _farben_setzen();
 // 0 the folders are known; 1 refused (message "ABBRUCH" ... shown).
 int _pfade_setzen();
+// What is wrong with the folders EXEC and TEMP that _pfade_setzen took (one missing or no folder,
+// TEMP taking no file), in German with the variable and the path; empty when both serve.
+std::string OrdnerMangel();
 
 }  // namespace shell
