@@ -1036,3 +1036,53 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ProgrammListe,
                              return std::string(i.param.name) +
                                     (std::string(i.param.endung) == ".ZAV" ? "Liste" : "Seitenliste");
                          });
+
+// ---------------------------------------------------------------------------------------------
+// Names of any length.
+
+// The action "Eigengewicht" renamed with 254, 255, 300 and 5000 characters: the calculation reads
+// the structure of actions back whole (at 255 and more it was refused before: exit 5, "NACH0057.DEF
+// fehlt oder ist fehlerhaft" although that file was fine), the save keeps the name whole, and the
+// saved file is read and calculated again (over 4000 characters it was "Datensatz korrupt").
+class ProgrammLangerName : public Programm, public testing::WithParamInterface<int> {};
+
+TEST_P(ProgrammLangerName, ANameOfAnyLengthGoesThroughCalculationSaveAndReload) {
+    std::string text = readFile(inp());
+    const std::string alt =
+        "\xAE"
+        "Eigengewicht\xAF";
+    const std::size_t p = text.find(alt);
+    ASSERT_NE(p, std::string::npos);
+    std::string name;
+    while (name.size() < static_cast<std::size_t>(GetParam())) name += "Eigengewicht ";
+    name.resize(static_cast<std::size_t>(GetParam()));
+    name.back() = 'E';
+    text.replace(p, alt.size(), "\xAE" + name + "\xAF");
+    writeFile(inp(), text);
+    Lauf l = run({bauteil()}, std::string(kRechnen) + kEnde + "sheet 1\n", {{"TALP_SICHERUNG", "nein"}});
+    EXPECT_EQ(l.rc, 1) << l.err;
+    EXPECT_EQ(l.err.find("Lesefehler"), std::string::npos) << l.err;
+    EXPECT_NE(readFile(inp()).find("\xAE" + name + "\xAF"), std::string::npos);
+    l = run({bauteil()}, kRechnen, {{"TALP_SICHERUNG", "nein"}});
+    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_FALSE(readFile(bauteil() + ".ZAV").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Laengen, ProgrammLangerName, testing::Values(254, 255, 300, 5000));
+
+// A name without its opening « (an input file converted to UTF-8 has C2 AB there) read as an
+// empty name and the run went on: the file is refused with its place, and stays as it was.
+TEST_F(Programm, ANameWithoutItsOpeningGuillemetRefusesTheFile) {
+    std::string text = readFile(inp());
+    const std::size_t p = text.find(
+        "\xAE"
+        "Eigengewicht\xAF");
+    ASSERT_NE(p, std::string::npos);
+    text.replace(p, 14, "Eigengewicht\xAF");
+    writeFile(inp(), text);
+    const Lauf l = run({bauteil()}, "");
+    EXPECT_EQ(l.rc, 6) << l.err;
+    EXPECT_NE(l.err.find("Datensatz korrupt!"), std::string::npos) << l.err;
+    EXPECT_NE(l.err.find("Abschnitt \"Lastf\xC3\xA4lle\""), std::string::npos) << l.err;
+    EXPECT_EQ(readFile(inp()), text);
+}

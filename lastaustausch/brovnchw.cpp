@@ -403,9 +403,9 @@ struct Leser {
         return ende >= pos && n <= (ende - pos) / bytesJeZeile;
     }
     bool Name(std::string* s) {
-        char puffer[256];
-        if (Env_ReadQuoted(f, puffer) < 0) return false;
-        *s = Ohne_Endblanks(puffer);
+        std::string puffer;
+        if (Env_ReadQuoted(f, &puffer) < 0) return false;
+        *s = Ohne_Endblanks(std::move(puffer));
         return true;
     }
     LastName* Objekt(int art, int nummer) {

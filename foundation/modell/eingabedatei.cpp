@@ -696,6 +696,9 @@ int LiesDatensatz(std::FILE* f) {
     // A number refused by the bound of the data set, in whichever section it stood.
     if (z.lesefehler.empty() && DatenZahlFehler() == 1) z.lesefehler = "Zahl nicht endlich";
     if (z.lesefehler.empty() && DatenZahlFehler() == 2) z.lesefehler = "Betrag der Zahl über 1e15";
+    if (z.lesefehler.empty() && DatenFeldImKommentar())
+        z.lesefehler =
+            "ein Feld steht hinter # am Zeilenanfang (als Kommentar gelesen, die Felder dahinter verschöben sich)";
     if (!z.lesefehler.empty()) ort += ": " + z.lesefehler;
     z.lesefehler = ort;
     return 1;
