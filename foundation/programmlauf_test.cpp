@@ -7,6 +7,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -49,7 +50,7 @@ protected:
     std::string inp() const { return work_.file("B/POS1.INP"); }
     std::string bauteil() const { return work_.file("B/POS1"); }
     // The load-transfer file that 7Q-KORV leaves for the component when it calls the program.
-    void uebergabe() const {
+    void uebergabe(double last = 500.0) const {
         RegistriereLastfallDaten();
         EinwirkungsGruppe* g = Create_EinwirkungsGruppe();
         Einwirkung* e = Create_Add_Einwirkung(g, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
@@ -57,7 +58,7 @@ protected:
         LASTUEB_DATEN d;
         LASTUEB_LAST l;
         l.LfdNr = l.Nummer = 1;
-        l.Werte[0] = 500.0;
+        l.Werte[0] = last;
         l.Name = "g";
         d.Lasten = {l};
         d.Normkennung = 1;
@@ -1086,3 +1087,42 @@ TEST_F(Programm, ANameWithoutItsOpeningGuillemetRefusesTheFile) {
     EXPECT_NE(l.err.find("Abschnitt \"Lastf\xC3\xA4lle\""), std::string::npos) << l.err;
     EXPECT_EQ(readFile(inp()), text);
 }
+
+// ---------------------------------------------------------------------------------------------
+// The called mode's load transfer.
+
+// A transfer whose load is not finite or beyond 1e15 in magnitude is refused as the input file's
+// reader refuses it: exit code 6, the file and the cause named, and no input file written that
+// the next run could not read (before: listed as "*" or "-1.00e+30", saved as "nan" or as a
+// 309-digit number, which the next run refused).
+struct Uebergabewert {
+    const char* name;
+    double wert;
+    const char* grund;
+};
+
+class ProgrammUebergabe : public Programm, public testing::WithParamInterface<Uebergabewert> {};
+
+TEST_P(ProgrammUebergabe, ATransferWithANumberNoInputFileHoldsIsRefused) {
+    uebergabe(GetParam().wert);
+    const Lauf l = run({bauteil(), "7Q-KORV", "INPUT"}, std::string(kEnde) + "sheet 1\n", {{"TALP_APPLICATION", "33"}});
+    EXPECT_EQ(l.rc, 6) << l.err;
+    EXPECT_NE(l.err.find("Datei mit Daten f\xC3\xBCr Last\xC3\xBC"
+                         "bergabe an Fundament konnten nicht gelesen werden!"),
+              std::string::npos)
+        << l.err;
+    EXPECT_NE(l.err.find(bauteil() + "_tal.lst"), std::string::npos) << l.err;
+    EXPECT_NE(l.err.find(GetParam().grund), std::string::npos) << l.err;
+    EXPECT_FALSE(fs::exists(bauteil() + "_tal.INP"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, ProgrammUebergabe,
+                         testing::Values(Uebergabewert{"NaN", std::nan(""), "Zahl nicht endlich"},
+                                         Uebergabewert{"Unendlich", -HUGE_VAL, "Zahl nicht endlich"},
+                                         Uebergabewert{"Riesig", -1e308,
+                                                       "Betrag der Zahl \xC3\xBC"
+                                                       "ber 1e15"},
+                                         Uebergabewert{"UeberGrenze", 2e15,
+                                                       "Betrag der Zahl \xC3\xBC"
+                                                       "ber 1e15"}),
+                         [](const testing::TestParamInfo<Uebergabewert>& i) { return std::string(i.param.name); });

@@ -155,8 +155,13 @@ int LiesPositionDatei(const char* fileName) {
 }
 
 int LiesPosition(const char* componentPath) {
+    // The first four characters of the component's name, in the component's own folder (not of
+    // its path: "/tmp/B/POS1" looked for "/tmp_01.TXT").
     const std::string path = componentPath ? componentPath : "";
-    return LiesPositionDatei((path.substr(0, 4) + state().txtName).c_str());
+    const std::size_t sep = path.find_last_of('/');
+    const std::string ordner = sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
+    const std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
+    return LiesPositionDatei((ordner + name.substr(0, 4) + state().txtName).c_str());
 }
 
 namespace shell {
@@ -472,6 +477,8 @@ int LastuebernahmeKorv() {
     if (!basis || LastUeb_LiesDatei(basis, &kopf, &neu, &daten, &werte, &extra) != 0 || !neu) {
         if (neu) Destroy_EinwirkungsGruppe(neu);
         PrintMessage("Datei mit Daten für Lastübergabe an Fundament konnten nicht gelesen werden!");
+        if (basis) PrintMessage(("Datei: " + LastuebDateiName(basis)).c_str());
+        if (!Lastueblesefehler().empty()) PrintMessage(Lastueblesefehler().c_str());
         return 1;
     }
     if (t.Lastfaelle) Destroy_EinwirkungsGruppe(t.Lastfaelle);

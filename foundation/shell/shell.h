@@ -34,8 +34,8 @@ const char* SicherungsHistorie();
 
 // Reads the position file; 0 read, 1 not read (number and title stay empty or as far as read).
 int LiesPositionDatei(const char* fileName);
-// The same for the position file of a component: the path's first four characters and the mode
-// part's ".TXT" name; results as LiesPositionDatei.
+// The same for the position file of a component: the first four characters of the component's
+// name and the mode part's ".TXT" name, in the component's folder; results as LiesPositionDatei.
 int LiesPosition(const char* componentPath);
 
 // Fatal signals (bad memory access, illegal instruction, bus error) end the run with a line on
