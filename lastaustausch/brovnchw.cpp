@@ -892,7 +892,21 @@ Einwirkungseditor& EE() {
     return z;
 }
 
-void resetEinwEditor() { EE() = Einwirkungseditor{}; }
+// The editor's window and its list the program wires at start-up (kept by the reset).
+struct EinwEditorHaken {
+    VerwaltungEinwirkungenFkt verwaltung = nullptr;
+    ZavLaststrukturFkt zav = nullptr;
+};
+EinwEditorHaken& startHaken() {
+    static EinwEditorHaken h;
+    return h;
+}
+
+void resetEinwEditor() {
+    EE() = Einwirkungseditor{};
+    EE().verwaltung = startHaken().verwaltung;
+    EE().zav = startHaken().zav;
+}
 
 Einwirkung* AktionVon(EinwirkungsGruppe* m, const TeilEinwirkung* t) {
     for (int i = 0; m && t && i < Count_Einwirkungen(m); ++i)
@@ -924,9 +938,11 @@ std::vector<int> Editorauftrag(const Einwirkungsbearbeitung_Anfrage& a, int akti
 
 TALP_MODULE_RESET(Checks, "lastaustausch/brovnchw-einwirkungen", resetEinwEditor)
 
-void Set_Verwaltung_Einwirkungen(VerwaltungEinwirkungenFkt fkt) { EE().verwaltung = fkt; }
+void Set_Verwaltung_Einwirkungen(VerwaltungEinwirkungenFkt fkt) {
+    talp::setHook(EE().verwaltung, startHaken().verwaltung, fkt);
+}
 TALP_HOOK(Checks, "Set_Verwaltung_Einwirkungen", [] { return EE().verwaltung != nullptr; })
-void Set_ZavLaststruktur(ZavLaststrukturFkt fkt) { EE().zav = fkt; }
+void Set_ZavLaststruktur(ZavLaststrukturFkt fkt) { talp::setHook(EE().zav, startHaken().zav, fkt); }
 TALP_HOOK(Checks, "Set_ZavLaststruktur", [] { return EE().zav != nullptr; })
 
 Einwirkungsbearbeitung_Anfrage Einwirkungsbearbeitung_Standard() {

@@ -128,6 +128,23 @@ CalcZustand& Z() {
     return z;
 }
 
+// The steps, the load builder and the reinforcement choice as the program wires them at start-up
+// (the built-in steps before): a reset of the calculation puts them back, not to none.
+struct Verdrahtung {
+    TalpLastaufbauFn lastaufbau = nullptr;
+    TalpBewehrungswahlFn bewehrungswahl = nullptr;
+    TalpSchrittFn schritte[SCHRITT_ANZAHL] = {};
+};
+Verdrahtung& startVerdrahtung() {
+    static Verdrahtung v = [] {
+        Verdrahtung w;
+        const CalcZustand eingebaut;
+        for (int k = 0; k < SCHRITT_ANZAHL; ++k) w.schritte[k] = eingebaut.schritte[k];
+        return w;
+    }();
+    return v;
+}
+
 std::string modusTeil();
 
 // The component's list of this mode.
@@ -348,9 +365,14 @@ int schub(std::FILE* l, double g) {
     return r;
 }
 
+// A step the run needs and nobody set up fails the run with its own code, naming the step: a
+// missing step must not read as one that went through.
 int schritt(TalpSchritt k, double g) {
-    TalpSchrittFn f = Z().schritte[k];
-    return f ? f(Z().liste, g) : 0;
+    if (TalpSchrittFn f = Z().schritte[k]) return f(Z().liste, g);
+    static constexpr const char* kNamen[SCHRITT_ANZAHL] = {
+        "Stahlstützenfuß", "Köcher", "unbewehrte Platte", "Biegung", "Durchstanzen", "Querkraft", "Standsicherheit"};
+    ZavListeZeile(2, "Der Bemessungsschritt \"%s\" ist im Programm nicht eingerichtet.", kNamen[k]);
+    return TALP_SCHRITT_FEHLT;
 }
 
 // Side lists of the column base and the soil checks: a step writes into its side list unless
@@ -717,13 +739,19 @@ double TalpFlaechenlast() {
     return pl.PlatteH * b.WichtePlatte + c * q;
 }
 
-void SetTalpLastaufbau(TalpLastaufbauFn fn) { Z().lastaufbau = fn; }
-void SetTalpBewehrungswahl(TalpBewehrungswahlFn fn) { Z().bewehrungswahl = fn; }
+void SetTalpLastaufbau(TalpLastaufbauFn fn) { talp::setHook(Z().lastaufbau, startVerdrahtung().lastaufbau, fn); }
+void SetTalpBewehrungswahl(TalpBewehrungswahlFn fn) {
+    talp::setHook(Z().bewehrungswahl, startVerdrahtung().bewehrungswahl, fn);
+}
 void SetTalpSchritt(TalpSchritt k, TalpSchrittFn fn) {
-    if (k >= 0 && k < SCHRITT_ANZAHL) Z().schritte[k] = fn;
+    if (k >= 0 && k < SCHRITT_ANZAHL) talp::setHook(Z().schritte[k], startVerdrahtung().schritte[k], fn);
 }
 void TalpCalcReset() {
+    const Verdrahtung& v = startVerdrahtung();
     Z() = CalcZustand{};
+    Z().lastaufbau = v.lastaufbau;
+    Z().bewehrungswahl = v.bewehrungswahl;
+    for (int k = 0; k < SCHRITT_ANZAHL; ++k) Z().schritte[k] = v.schritte[k];
     ResetTalpProgramm();
 }
 PLATTENBEWEHRUNG& TalpPlattenbewehrung() { return Z().bewehrung; }
@@ -988,6 +1016,7 @@ int fundamentplatteBemessen(std::FILE* l, double g) {
     int unbewehrt = 0;
     if (pl.UnbewehrtPruefen && t.Param.Stuetzenanschluss == 0) unbewehrt = schritt(SCHRITT_UNBEWEHRT, g);
     if (unbewehrt == 1) return TALP_ERFOLG;
+    if (unbewehrt == TALP_SCHRITT_FEHLT) return unbewehrt;
     int ergebnis = TALP_ERFOLG;
     if (pl.InnereTragfaehigkeit) ergebnis = schritt(SCHRITT_BIEGUNG, g);
     if (ergebnis == TALP_ERFOLG && pl.Durchstanzen) ergebnis = schritt(SCHRITT_DURCHSTANZEN, g);

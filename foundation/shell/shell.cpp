@@ -27,6 +27,7 @@
 #include "foundation/shell/shell.h"
 #include "lastmodell/loadcase.h"
 #include "platform/brovwin.h"
+#include "platform/cp850.h"
 #include "platform/fehlertext.h"
 #include "platform/gsu.h"
 #include "platform/modulereset.h"
@@ -477,8 +478,12 @@ int LastuebernahmeKorv() {
     if (!basis || LastUeb_LiesDatei(basis, &kopf, &neu, &daten, &werte, &extra) != 0 || !neu) {
         if (neu) Destroy_EinwirkungsGruppe(neu);
         PrintMessage("Datei mit Daten für Lastübergabe an Fundament konnten nicht gelesen werden!");
-        if (basis) PrintMessage(("Datei: " + LastuebDateiName(basis)).c_str());
-        if (!Lastueblesefehler().empty()) PrintMessage(Lastueblesefehler().c_str());
+        // Which file, and why, on standard error (the message keeps its text).
+        if (basis) {
+            std::string grund = "talp: " + LastuebDateiName(basis);
+            if (!Lastueblesefehler().empty()) grund += ": " + Lastueblesefehler();
+            std::fputs(cp850::toUtf8(grund + "\n").c_str(), stderr);
+        }
         return 1;
     }
     if (t.Lastfaelle) Destroy_EinwirkungsGruppe(t.Lastfaelle);
