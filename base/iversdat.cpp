@@ -4,7 +4,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/ingo.h"
 #include "platform/modulereset.h"
@@ -34,9 +36,10 @@ VersdatState& st() {
 
 // Skips white space (every byte up to 0x20) and comments (from '#' to the end of the line,
 // whatever its length).  Returns the next byte, left in the stream, or EOF.  A comment that holds
-// the blank of a text field (0x8C, which no comment of the writer holds) is a field behind a '#'
-// (a record split by an editor, a line commented out): reading it as a comment would shift every
-// field after it, so the read fails there, the stream left at the '#' for the message's line.
+// the blank of a text field (0x8C) or whose first word is a number is a field behind a '#' (a
+// record split by an editor, a line commented out); no comment of the writer is either.  Read as a
+// comment it would shift every field after it, so the read fails there, the stream left at the
+// '#' for the message's line.
 int skipBlanksAndComments(std::FILE* f) {
     for (;;) {
         const long vorKommentar = std::ftell(f);
@@ -44,11 +47,26 @@ int skipBlanksAndComments(std::FILE* f) {
         if (c == EOF) return EOF;
         if (c <= 0x20) continue;
         if (c == '#') {
+            // The comment's first word (a number there is a field, which no comment of the
+            // writer begins with) and whether it holds a text field's blank.
             bool textfeld = false;
+            std::string wort;
+            bool imWort = false, wortZuEnde = false;
             do {
                 c = std::fgetc(f);
                 textfeld = textfeld || c == kBlankErsatz;
+                if (!wortZuEnde && c > 0x20 && c != EOF) {
+                    imWort = true;
+                    if (wort.size() < 64) wort.push_back(static_cast<char>(c));
+                } else if (imWort) {
+                    wortZuEnde = true;
+                }
             } while (c != '\n' && c != EOF);
+            if (!wort.empty() && wort.size() < 64) {
+                char* ende = nullptr;
+                std::strtod(wort.c_str(), &ende);
+                textfeld = textfeld || (ende && *ende == '\0');
+            }
             if (textfeld) {
                 st().feldImKommentar = true;
                 if (vorKommentar >= 0) std::fseek(f, vorKommentar, SEEK_SET);

@@ -399,7 +399,17 @@ TEST_F(Versdat, AFieldBehindAHashAtTheStartOfItsLineIsRefused) {
     ASSERT_EQ(std::fread(dort, 1, 2, f_), 2u);
     EXPECT_STREQ(dort, "# ");
 
-    setText(" 1.0  # Datenversionsnummer\n 0\n# STAHL_FUSSPLATTE\n Sand\n");
+    // a line of numbers commented out: its first word is a number
+    for (const char* zeile : {"# 8.000000e-001  1.800000e+001\n", "#-3 4\n", "#\t12\n"}) {
+        setText(std::string(" 1.0  # Datenversionsnummer\n 0\n") + zeile + " 5\n");
+        ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+        EXPECT_EQ(LiesDatenfeld(&typ, 'i'), 0);
+        int feld = 0;
+        EXPECT_NE(LiesDatenfeld(&feld, 'i'), 0) << zeile;
+        EXPECT_TRUE(DatenFeldImKommentar()) << zeile;
+    }
+
+    setText(" 1.0  # Datenversionsnummer\n 0\n# STAHL_FUSSPLATTE\n########\n#\n# Lage 2\n Sand\n");
     ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
     EXPECT_FALSE(DatenFeldImKommentar());  // a new read starts without the fault
     EXPECT_EQ(LiesDatenfeld(&typ, 'i'), 0);

@@ -685,6 +685,26 @@ TEST_F(InputFile, AFieldBehindAHashAtTheStartOfItsLineIsRefusedWithItsPlace) {
     EXPECT_EQ(talp::test::readFile(path), text);
 }
 
+// A line of numbers commented out (the plate's dimensions behind a '#'): the fields behind it
+// would be read one line early.  Refused at that line, in its section.
+TEST_F(InputFile, ALineOfNumbersCommentedOutIsRefusedWithItsPlace) {
+    std::string text =
+        talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());
+    const std::size_t pos = text.find("\n 0  0  7.000000e-001  2.600000e+000  2.600000e+000");
+    ASSERT_NE(pos, std::string::npos);
+    text.insert(pos + 1, "#");
+    const long zeile = 2 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'));
+    TempDir dir;
+    const std::string path = dir.file("POS1.INP");
+    ASSERT_TRUE(talp::test::writeFile(path, text));
+    EXPECT_EQ(LadeDatensatz(path), 1);
+    EXPECT_NE(DatensatzLesefehler().find("Zeile " + std::to_string(zeile) + ", Abschnitt \"Fundamentplatte\""),
+              std::string::npos)
+        << DatensatzLesefehler();
+    EXPECT_NE(DatensatzLesefehler().find("ein Feld steht hinter # am Zeilenanfang"), std::string::npos)
+        << DatensatzLesefehler();
+}
+
 // A soil layer named with a leading '#' made the saved file unreadable (the name read as a
 // comment, "Zeile 52, Abschnitt "Boden""): it is saved so that it reads back, with the fields
 // behind it.
