@@ -2,9 +2,11 @@
 // copying and removing them, the temporary files in the TEMP folder and the history lines.
 #include "base/ibauteil.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -171,6 +173,15 @@ int ComponentFileExists(const char* suffix) {
 int RemoveComponentFile(const char* suffix) {
     const char* name = ComponentFileName(suffix);
     if (!name) return 1;
+    return std::remove(name) == 0 ? 0 : 1;
+}
+
+int RemoveComponentList(const char* suffix) {
+    const char* name = ComponentFileName(suffix);
+    if (!name) return 1;
+    struct stat st {};
+    if (::lstat(name, &st) != 0) return errno == ENOENT ? 0 : 1;
+    if (!S_ISREG(st.st_mode) || SchreibZielPruefen(name) != SchreibZielArt::Datei) return 1;
     return std::remove(name) == 0 ? 0 : 1;
 }
 

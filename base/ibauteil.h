@@ -47,6 +47,11 @@ std::FILE* OpenComponentFile(const char* suffix, const char* mode);
 int ComponentFileExists(const char* suffix);
 // 0 removed; 1 removing failed or the name is too long.
 int RemoveComponentFile(const char* suffix);
+// Removes a list of the component (an old list that a new run writes anew) only where a save
+// would replace it: an ordinary file the user may write.  A symlink stays (the list is written
+// through it), and a device, a FIFO, a folder or a file without write rights is left as it is.
+// 0 when nothing stands at the name any more, 1 when something stays (or the name is too long).
+int RemoveComponentList(const char* suffix);
 // Copies file 1 onto file 2 with the platform's GSUCopyFile (flag handed through); 1 copied,
 // 0 failed.
 int CopyComponentFile(const char* suffix1, const char* suffix2, int flag);

@@ -4,7 +4,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/ingo.h"
 #include "platform/modulereset.h"
@@ -22,8 +24,9 @@ struct VersdatState {
     std::FILE* out = nullptr;
     double stack[kMaxStrukturEbenen + 1] = {};
     int level = 0;
-    double zahlgrenze = 0.0;  // bound on the magnitude of the numbers read; 0: none
-    int zahlfehler = 0;       // why the last number tested failed (DatenZahlFehler)
+    double zahlgrenze = 0.0;       // bound on the magnitude of the numbers read; 0: none
+    int zahlfehler = 0;            // why the last number tested failed (DatenZahlFehler)
+    bool feldImKommentar = false;  // a comment held a text field (DatenFeldImKommentar)
 };
 
 VersdatState& st() {
@@ -32,16 +35,43 @@ VersdatState& st() {
 }
 
 // Skips white space (every byte up to 0x20) and comments (from '#' to the end of the line,
-// whatever its length).  Returns the next byte, left in the stream, or EOF.
+// whatever its length).  Returns the next byte, left in the stream, or EOF.  A comment that holds
+// the blank of a text field (0x8C) or whose first word is a number is a field behind a '#' (a
+// record split by an editor, a line commented out); no comment of the writer is either.  Read as a
+// comment it would shift every field after it, so the read fails there, the stream left at the
+// '#' for the message's line.
 int skipBlanksAndComments(std::FILE* f) {
     for (;;) {
+        const long vorKommentar = std::ftell(f);
         int c = std::fgetc(f);
         if (c == EOF) return EOF;
         if (c <= 0x20) continue;
         if (c == '#') {
+            // The comment's first word (a number there is a field, which no comment of the
+            // writer begins with) and whether it holds a text field's blank.
+            bool textfeld = false;
+            std::string wort;
+            bool imWort = false, wortZuEnde = false;
             do {
                 c = std::fgetc(f);
+                textfeld = textfeld || c == kBlankErsatz;
+                if (!wortZuEnde && c > 0x20 && c != EOF) {
+                    imWort = true;
+                    if (wort.size() < 64) wort.push_back(static_cast<char>(c));
+                } else if (imWort) {
+                    wortZuEnde = true;
+                }
             } while (c != '\n' && c != EOF);
+            if (!wort.empty() && wort.size() < 64) {
+                char* ende = nullptr;
+                std::strtod(wort.c_str(), &ende);
+                textfeld = textfeld || (ende && *ende == '\0');
+            }
+            if (textfeld) {
+                st().feldImKommentar = true;
+                if (vorKommentar >= 0) std::fseek(f, vorKommentar, SEEK_SET);
+                return EOF;
+            }
             if (c == EOF) return EOF;
             continue;
         }
@@ -97,6 +127,9 @@ bool readWord(std::FILE* f, std::string* word, std::size_t maxLen) {
 }
 
 void backConvert(std::string* text) {
+    // A text that begins with '#' was written behind one blank (see schreibText).
+    if (text->size() > 1 && static_cast<unsigned char>((*text)[0]) == kBlankErsatz && (*text)[1] == '#')
+        text->erase(0, 1);
     for (char& ch : *text) {
         if (static_cast<unsigned char>(ch) == kBlankErsatz) ch = ' ';
     }
@@ -215,6 +248,7 @@ int LiesDatenversion(std::FILE* stream, double supportedVersion) {
     s.in = stream;
     s.level = 0;
     s.stack[0] = 0.0;
+    s.feldImKommentar = false;
     if (!stream) return 1;
     if (skipBlanksAndComments(stream) == EOF) return 1;
     double v;
@@ -296,6 +330,7 @@ bool DatenZahlZulaessig(double v) {
 }
 
 int DatenZahlFehler() { return st().zahlfehler; }
+bool DatenFeldImKommentar() { return st().feldImKommentar; }
 
 long TellDatenDatei() {
     std::FILE* f = st().in;
@@ -356,6 +391,9 @@ int schreibText(const char* text, std::size_t len, char kind) {
         for (char& ch : word) {
             if (static_cast<unsigned char>(ch) <= 0x20 && ch != '\0') ch = static_cast<char>(kBlankErsatz);
         }
+        // A text that begins with '#' would read as a comment: one blank goes before it, which
+        // the reader takes away again.
+        if (word[0] == '#') word.insert(word.begin(), static_cast<char>(kBlankErsatz));
     }
     return writeOk(f, std::fprintf(f, " %s ", word.c_str())) ? 0 : 1;
 }

@@ -103,6 +103,9 @@ void SetDatenZahlgrenze(double grenze);
 double DatenZahlgrenze();
 bool DatenZahlZulaessig(double v);
 int DatenZahlFehler();
+// Whether the read since the last LiesDatenversion failed at a comment that held a text field's
+// blank (0x8C): a field behind a '#' at the start of its line.  The stream then stands at the '#'.
+bool DatenFeldImKommentar();
 
 // Position of the input stream (ftell) and fseek back to a position from its start (0 done, else
 // not; -1 without an input stream).

@@ -361,3 +361,59 @@ TEST_F(Versdat, ABoundRefusesNumbersBeyondItAndNonFiniteOnes) {
 }
 
 }  // namespace
+
+// A text that begins with '#' is written so that it reads back as the text, not as a comment that
+// would swallow the rest of its line (a soil named "#3 Sand" made the saved file unreadable).
+TEST_F(Versdat, ATextBeginningWithAHashReadsBack) {
+    ASSERT_EQ(SchreibDatenversion(f_, 1.0), 0);
+    for (const char* t : {"#3 Sand", "#", "a#b"}) EXPECT_EQ(SchreibDatenfeld(t, 't'), 0);
+    const int k = 7;
+    SchreibDatenfeld(&k, 'i');
+    std::rewind(f_);
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    for (const char* t : {"#3 Sand", "#", "a#b"}) {
+        std::string back;
+        EXPECT_EQ(LiesDatenfeld(&back, 't'), 0) << t;
+        EXPECT_EQ(back, t);
+    }
+    int r = 0;
+    EXPECT_EQ(LiesDatenfeld(&r, 'i'), 0);
+    EXPECT_EQ(r, 7);
+    EXPECT_FALSE(DatenFeldImKommentar());
+}
+
+// A text field (its blanks written as 0x8C) behind a '#' at the start of its line, as an editor
+// leaves a record split over lines: read as a comment it would shift every field behind it (the
+// name taken from the next field, the thickness from the unit weight).  The read fails there,
+// says so, and the stream stands at the '#' (for the message's line).  A comment of the writer's
+// own between fields reads as before.
+TEST_F(Versdat, AFieldBehindAHashAtTheStartOfItsLineIsRefused) {
+    setText(" 1.0  # Datenversionsnummer\n 0\n# Auff\x81llung,\x8CSand\n A  8.0e-001\n");
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    int typ = -1;
+    EXPECT_EQ(LiesDatenfeld(&typ, 'i'), 0);
+    std::string name;
+    EXPECT_NE(LiesDatenfeld(&name, 't'), 0);
+    EXPECT_TRUE(DatenFeldImKommentar());
+    char dort[3] = {};
+    ASSERT_EQ(std::fread(dort, 1, 2, f_), 2u);
+    EXPECT_STREQ(dort, "# ");
+
+    // a line of numbers commented out: its first word is a number
+    for (const char* zeile : {"# 8.000000e-001  1.800000e+001\n", "#-3 4\n", "#\t12\n"}) {
+        setText(std::string(" 1.0  # Datenversionsnummer\n 0\n") + zeile + " 5\n");
+        ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+        EXPECT_EQ(LiesDatenfeld(&typ, 'i'), 0);
+        int feld = 0;
+        EXPECT_NE(LiesDatenfeld(&feld, 'i'), 0) << zeile;
+        EXPECT_TRUE(DatenFeldImKommentar()) << zeile;
+    }
+
+    setText(" 1.0  # Datenversionsnummer\n 0\n# STAHL_FUSSPLATTE\n########\n#\n# Lage 2\n Sand\n");
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    EXPECT_FALSE(DatenFeldImKommentar());  // a new read starts without the fault
+    EXPECT_EQ(LiesDatenfeld(&typ, 'i'), 0);
+    EXPECT_EQ(LiesDatenfeld(&name, 't'), 0);
+    EXPECT_EQ(name, "Sand");
+    EXPECT_FALSE(DatenFeldImKommentar());
+}

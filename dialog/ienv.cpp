@@ -2,7 +2,9 @@
 // the code page conversion of the German letters, text widths and the memory stop.
 #include "dialog/ienv.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -83,12 +85,25 @@ int Env_SkipBlanks(std::FILE* f) {
     return c;
 }
 
+int Env_ReadQuoted(std::FILE* f, std::string* text) {
+    if (text) text->clear();
+    if (!f || !text) return -1;
+    if (Env_SkipBlanks(f) != 174) return -1;
+    for (int c; (c = std::fgetc(f)) != 175;) {
+        if (c == EOF) return -1;
+        text->push_back(static_cast<char>(c));
+    }
+    return static_cast<int>(std::min<std::size_t>(text->size(), INT_MAX));
+}
+
 int Env_ReadQuoted(std::FILE* f, char* buffer) {
     if (!f || !buffer) return -1;
     buffer[0] = '\0';
     if (Env_SkipBlanks(f) != 174) return -1;
+    // The whole name is taken from the file, so that what follows it is read in its place.
     int n = 0, c;
-    while (n < 255 && (c = std::fgetc(f)) != EOF && c != 175) buffer[n++] = static_cast<char>(c);
+    while ((c = std::fgetc(f)) != EOF && c != 175)
+        if (n < 255) buffer[n++] = static_cast<char>(c);
     buffer[n] = '\0';
     return n;
 }

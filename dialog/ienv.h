@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Rewinds the file and finds the first line that begins with key; 1 when found (the file then
 // stands after that line; an integer right after the key goes to *value when given), else 0.
@@ -10,8 +11,12 @@ int Env_FindKeyLine(const char* key, std::FILE* f, int* value);
 // Reads one line of at most size - 1 characters without its line break; null at the end.
 char* Env_ReadLine(char* buffer, int size, std::FILE* f);
 // Reads a name between guillemets (bytes 174 and 175) into buffer (256 bytes); its length, or
-// -1 when the next non-blank character is no opening mark (that character is consumed).
+// -1 when the next non-blank character is no opening mark (that character is consumed).  The
+// whole name up to its closing mark is read from the file; the buffer takes its first 255 bytes.
 int Env_ReadQuoted(std::FILE* f, char* buffer);
+// The same into a string, whole however long it is: its length; -1 when the next non-blank
+// character is no opening mark or the file ends before the closing mark.
+int Env_ReadQuoted(std::FILE* f, std::string* text);
 // The next character that is not a blank, tab or line break, or EOF.
 int Env_SkipBlanks(std::FILE* f);
 // Copies of the text without leading and trailing blanks / filled up with blanks to length;

@@ -56,10 +56,31 @@ TEST(EnvReadQuoted, NamesBetweenGuillemets) {
         EXPECT_EQ(st.rest(), "«x»");
     }
     {
-        Strom st("«" + std::string(300, 'a') + "»");
+        // The buffer takes 255 bytes; the rest of the name is read past, so that what follows it
+        // is read in its place.
+        Strom st("«" + std::string(300, 'a') + "» 17");
         EXPECT_EQ(Env_ReadQuoted(st.f(), buf), 255);
         EXPECT_EQ(std::strlen(buf), 255u);
+        EXPECT_EQ(st.rest(), " 17");
     }
+}
+
+// Into a string a name is read whole, however long (an action named with 255 characters or more
+// made the structure of actions unreadable: the reader stopped at 255 bytes and read the rest as
+// its fields); a file that ends inside the name, or no opening mark, gives -1.
+TEST(EnvReadQuoted, NamesOfAnyLengthIntoAString) {
+    for (const std::size_t n : {0u, 254u, 255u, 256u, 300u, 5000u}) {
+        Strom st(" «" + std::string(n, 'a') + "» 17");
+        std::string name = "alt";
+        EXPECT_EQ(Env_ReadQuoted(st.f(), &name), static_cast<int>(n));
+        EXPECT_EQ(name, std::string(n, 'a'));
+        EXPECT_EQ(st.rest(), " 17");
+    }
+    std::string name;
+    Strom offen("«offen");
+    EXPECT_EQ(Env_ReadQuoted(offen.f(), &name), -1);
+    Strom ohne(" 7«x»");
+    EXPECT_EQ(Env_ReadQuoted(ohne.f(), &name), -1);
 }
 
 TEST(EnvText, TrimPadAndLengths) {

@@ -120,7 +120,9 @@ TEST_F(Aufruf, TheUsersInputFileIsReadWhateverTheCaseOfItsName) {
         fs::create_directories(work_.file("B"));
         if (*f.datei) writeFile(work_.file("B/") + f.datei, beispiel);
         const Lauf l = run(TALP_EXE, {work_.file("B/") + f.genannt}, kEndeMitSichern);
-        EXPECT_EQ(l.rc, 1) << l.err;
+        // Saved; the default input of a new component holds no design loads, so its calculation on
+        // leaving does not design the plate and the scripted run ends with 9 (checks not met).
+        EXPECT_EQ(l.rc, *f.datei ? 1 : 9) << l.err;
         std::string meldung = f.meldung;
         if (const std::size_t p = meldung.find("%B"); p != std::string::npos) meldung.replace(p, 2, work_.file("B"));
         if (*f.meldung) {

@@ -7,6 +7,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -49,7 +50,7 @@ protected:
     std::string inp() const { return work_.file("B/POS1.INP"); }
     std::string bauteil() const { return work_.file("B/POS1"); }
     // The load-transfer file that 7Q-KORV leaves for the component when it calls the program.
-    void uebergabe() const {
+    void uebergabe(double last = 500.0) const {
         RegistriereLastfallDaten();
         EinwirkungsGruppe* g = Create_EinwirkungsGruppe();
         Einwirkung* e = Create_Add_Einwirkung(g, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
@@ -57,7 +58,7 @@ protected:
         LASTUEB_DATEN d;
         LASTUEB_LAST l;
         l.LfdNr = l.Nummer = 1;
-        l.Werte[0] = 500.0;
+        l.Werte[0] = last;
         l.Name = "g";
         d.Lasten = {l};
         d.Normkennung = 1;
@@ -91,11 +92,25 @@ protected:
         for (const auto& s : set)
             if (!s.second.empty()) env.push_back(s.first + "=" + s.second);
         args.insert(args.begin(), TALP_EXE);
+        args.insert(args.begin(), vorProgramm_.begin(), vorProgramm_.end());
         return talp::test::runProgram(args, env, work_.path().string(), dateiGrenze_);
     }
 
+    // The next runs as the user nobody (uid and gid 65534), started by setpriv; every folder of
+    // the work folder becomes writable for every user.  False where this cannot be (a test run
+    // that is not the superuser's, no setpriv).
+    bool alsAndererNutzer() {
+        if (::geteuid() != 0 || ::access("/usr/bin/setpriv", X_OK) != 0) return false;
+        fs::permissions(work_.path(), fs::perms::all);
+        for (const auto& e : fs::recursive_directory_iterator(work_.path()))
+            if (e.is_directory()) fs::permissions(e.path(), fs::perms::all);
+        vorProgramm_ = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        return true;
+    }
+
     TempDir work_;
-    long dateiGrenze_ = 0;  // bytes of the file-size limit of the next runs (0: none)
+    long dateiGrenze_ = 0;                  // bytes of the file-size limit of the next runs (0: none)
+    std::vector<std::string> vorProgramm_;  // what starts the program (empty: itself)
 };
 
 struct Ablehnung {
@@ -155,7 +170,9 @@ TEST_F(Programm, CancellingTheFinishDialogGoesOnAndTheCloseRequestLeavesWithoutS
 TEST_F(Programm, ANewComponentRunsOnTheDefaultInputAndIsWrittenOnSaving) {
     const std::string neu = work_.file("B/NEU");
     const Lauf l = run({neu}, std::string(kEnde) + "sheet 1\n");
-    EXPECT_EQ(l.rc, 1) << l.err;
+    // Saved; the default input holds no design loads ("Für die Stahlbetonbemessung liegen keine
+    // Bemessungslasten vor"), so the calculation on leaving was not successful: 9, not 1.
+    EXPECT_EQ(l.rc, 9) << l.err;
     EXPECT_TRUE(fs::exists(neu + ".INP"));
 }
 
@@ -222,7 +239,9 @@ TEST_F(Programm, TheCalledModeWithCalcCalculatesSavesAndEndsWithoutInput) {
     fs::copy(talp::test::sourceDir() / "data", work_.path() / "EXEC/7Q-TALP/DATA", fs::copy_options::recursive);
     uebergabe();
     const Lauf l = run({bauteil(), "7Q-KORV", "CALC"}, "", {{"TALP_APPLICATION", "33"}});
-    EXPECT_EQ(l.rc, 1) << l.err;
+    // Saved; the transfer's one characteristic load gives the plate no design loads, so the
+    // calculation was not successful: a scripted run ends with 9, not 1.
+    EXPECT_EQ(l.rc, 9) << l.err;
     EXPECT_TRUE(fs::exists(work_.file("B/POS1_tal.INP")));
     EXPECT_NE(readFile(work_.file("B/POS1.HIS")).find("Fundamentdaten gespeichert"), std::string::npos);
     EXPECT_FALSE(fs::exists(work_.file("B/POS1_tal.ret")));
@@ -719,3 +738,391 @@ TEST(FatalStop, AFatalSignalEndsTheRunWithExitCodeThree) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The component's lock.
+
+// A side file that another run of the component may be writing: no run that does not hold the
+// lock may take it for a killed run's rest.
+constexpr const char* kFremdeSeitendatei = "B/POS1.INP.talpAb12Cd";
+
+// A lock that cannot be taken refuses the run with exit code 10 and says why, naming the lock
+// file: what stands at COMPONENT.LCK stays as it is, the input file and the side file another run
+// may be writing stay, and no history is written.  (Before, such a run went on unlocked, removed
+// the other run's files as a killed run's rest and saved.)
+class ProgrammSperrdatei : public Programm, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ProgrammSperrdatei, WhatIsNoOrdinaryFileAtTheLockRefusesTheRun) {
+    const std::string fall = GetParam();
+    const std::string sperre = work_.file("B/POS1.LCK");
+    std::string art;
+    if (fall == "Ordner") {
+        fs::create_directories(sperre);
+        art = "Ordner";
+    } else if (fall == "Fifo") {
+        ASSERT_EQ(::mkfifo(sperre.c_str(), 0644), 0);
+        art = "FIFO";
+    } else {
+        fs::create_symlink(work_.file("nirgends"), sperre);
+        art = "symbolischer Verweis ins Leere";
+    }
+    writeFile(work_.file(kFremdeSeitendatei), "halb geschrieben");
+    const std::string vorher = readFile(inp());
+    const Lauf l = run({bauteil()}, std::string(kEnde) + "sheet 1\n");
+    EXPECT_EQ(l.rc, 10) << l.err;
+    const std::string grund =
+        "Die Sperrdatei " + sperre + " kann nicht gesperrt werden: keine normale Datei (" + art + ")";
+    EXPECT_NE(l.err.find(grund), std::string::npos) << l.err;
+    EXPECT_NE(l.err.find("Die Position wird nicht bearbeitet."), std::string::npos) << l.err;
+    EXPECT_EQ(readFile(inp()), vorher);
+    EXPECT_EQ(readFile(work_.file(kFremdeSeitendatei)), "halb geschrieben");
+    EXPECT_FALSE(fs::exists(work_.file("B/POS1.HIS")));
+    if (fall == "Ordner") {
+        EXPECT_TRUE(fs::is_directory(sperre));
+    }
+    if (fall == "Fifo") {
+        EXPECT_TRUE(fs::is_fifo(sperre));
+    }
+    if (fall == "Verweis") {
+        EXPECT_TRUE(fs::is_symlink(sperre));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ProgrammSperrdatei, testing::Values("Ordner", "Fifo", "Verweis"),
+                         [](const testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// A lock file that another user's run left (mode 0644, owned by the superuser here): this user
+// locks it for reading.  While the other run holds it the run is refused with 8 and the other
+// run's side file stays; once free, the run works under the lock.  A lock file this user may not
+// even read (0600) cannot be locked: exit code 10, the cause named.
+TEST_F(Programm, ALockFileOfAnotherUserStillLocks) {
+    const std::string sperre = work_.file("B/POS1.LCK");
+    const int fd = ::open(sperre.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::fchmod(fd, 0644), 0);
+    if (!alsAndererNutzer()) {
+        ::close(fd);
+        GTEST_SKIP() << "no run as another user";
+    }
+    writeFile(work_.file(kFremdeSeitendatei), "halb geschrieben");
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    Lauf l = run({bauteil()}, std::string(kEnde) + "sheet 1\n");
+    EXPECT_EQ(l.rc, 8) << l.err;
+    EXPECT_EQ(readFile(work_.file(kFremdeSeitendatei)), "halb geschrieben");
+    EXPECT_FALSE(fs::exists(work_.file("B/POS1.HIS")));
+    ::flock(fd, LOCK_UN);
+    l = run({bauteil()}, "");
+    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_FALSE(fs::exists(work_.file(kFremdeSeitendatei)));  // under the lock it is a killed run's rest
+    ::close(fd);
+
+    writeFile(work_.file(kFremdeSeitendatei), "halb geschrieben");
+    const int geschuetzt = ::open(sperre.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(geschuetzt, 0);
+    ASSERT_EQ(::fchmod(geschuetzt, 0600), 0);
+    ::close(geschuetzt);
+    l = run({bauteil()}, "");
+    EXPECT_EQ(l.rc, 10) << l.err;
+    EXPECT_NE(l.err.find("Die Sperrdatei " + sperre + " kann nicht gesperrt werden: keine Zugriffsrechte"),
+              std::string::npos)
+        << l.err;
+    EXPECT_EQ(readFile(work_.file(kFremdeSeitendatei)), "halb geschrieben");
+}
+
+// ---------------------------------------------------------------------------------------------
+// A scripted run whose checks fail.
+
+// The single footing made 1.00 x 1.00 m (from 2.60 x 2.60 m): the column's 1748 kN of LK 8 alone
+// would press the soil with about 1750 kN/m², far beyond its bearing capacity.  The run goes
+// through and writes its list and PDF; its exit code 9 tells the batch job that the checks were
+// not met (before: 0, as for a passing design), and standard error names the points.
+TEST_F(Programm, AScriptedRunWhoseChecksFailEndsWithNine) {
+    std::string text = readFile(inp());
+    const std::string platte = "7.000000e-001  2.600000e+000  2.600000e+000";
+    const std::size_t p = text.find(platte);
+    ASSERT_NE(p, std::string::npos);
+    text.replace(p, platte.size(), "7.000000e-001  1.000000e+000  1.000000e+000");
+    writeFile(inp(), text);
+    const Lauf l = run({bauteil()}, kRechnen, {{"TALP_SICHERUNG", "nein"}});
+    EXPECT_EQ(l.rc, 9) << l.err;
+    EXPECT_NE(l.err.find("Bemessung konnte nicht erfolgreich durchgef\xC3\xBChrt werden:"), std::string::npos) << l.err;
+    EXPECT_FALSE(readFile(bauteil() + ".ZAV").empty());
+    EXPECT_EQ(readFile(bauteil() + ".pdf").rfind("%PDF", 0), 0u);
+    EXPECT_EQ(readFile(inp()), text);  // no backup left behind
+    // Left with saving after the same failing calculation: the input file and the history are
+    // written, and the code is still 9.
+    const Lauf s = run({bauteil()}, std::string(kRechnen) + kEnde + "sheet 1\n", {{"TALP_SICHERUNG", "nein"}});
+    EXPECT_EQ(s.rc, 9) << s.err;
+    EXPECT_NE(readFile(work_.file("B/POS1.HIS")).find("Eingabedaten gespeichert"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The history of a save.
+
+// Left with saving, the input file written but its history line not (POS1.HIS no ordinary file):
+// exit code 11, not the 1 of a save with its history; standard error names the history file and
+// why, and the thing at its name stays as it is.
+class ProgrammHistorie : public Programm, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ProgrammHistorie, ASaveWithoutItsHistoryLineEndsWithEleven) {
+    const std::string fall = GetParam();
+    const std::string his = work_.file("B/POS1.HIS");
+    if (fall == "Fifo") {
+        ASSERT_EQ(::mkfifo(his.c_str(), 0644), 0);
+    } else if (fall == "Ordner") {
+        fs::create_directories(his);
+    } else if (::mknod(his.c_str(), S_IFCHR | 0644, ::makedev(1, 3)) != 0) {
+        GTEST_SKIP() << "mknod";
+    }
+    fs::remove(inp());  // a new component: the save writes the input file
+    const Lauf l = run({bauteil()}, std::string(kEnde) + "sheet 1\n");
+    EXPECT_EQ(l.rc, 11) << l.err;
+    EXPECT_NE(l.err.find("Die Historie " + his + " wird nicht fortgeschrieben: " +
+                         (fall == "Fifo"     ? "keine normale Datei (FIFO)"
+                          : fall == "Ordner" ? "ist ein Ordner"
+                                             : "keine normale Datei (Ger\xC3\xA4t)")),
+              std::string::npos)
+        << l.err;
+    EXPECT_FALSE(readFile(inp()).empty());
+    EXPECT_EQ(fall == "Fifo"     ? fs::is_fifo(his)
+              : fall == "Ordner" ? fs::is_directory(his)
+                                 : fs::is_character_file(his),
+              true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, ProgrammHistorie, testing::Values("Fifo", "Ordner", "Geraet"),
+                         [](const testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// ---------------------------------------------------------------------------------------------
+// The environment's folders and the component's name.
+
+// EXEC or TEMP that is no folder, a TEMP that takes no file, and a component without a name:
+// exit code 2, the variable (or the argument), the path and the fault named; nothing written in
+// the component's folder (no hidden ".ZAV", ".HIS" of a nameless component).
+struct Umgebungsfehler {
+    const char* name;
+    const char* text;  // on standard error, "@" standing for the work folder's path
+};
+
+class ProgrammUmgebung : public Programm, public testing::WithParamInterface<Umgebungsfehler> {};
+
+TEST_P(ProgrammUmgebung, EachFaultOfTheEnvironmentRefusesTheRunWithTwo) {
+    const std::string fall = GetParam().name;
+    std::vector<std::pair<std::string, std::string>> umgebung;
+    std::vector<std::string> args = {bauteil()};
+    if (fall == "ExecFehlt") umgebung = {{"EXEC", work_.file("fehlt")}};
+    if (fall == "ExecDatei" || fall == "TempDatei") {
+        writeFile(work_.file("datei"), "x");
+        umgebung = {{fall == "ExecDatei" ? "EXEC" : "TEMP", work_.file("datei")}};
+    }
+    if (fall == "TempFehlt") umgebung = {{"TEMP", work_.file("fehlt")}};
+    if (fall == "TempNichtBeschreibbar") {
+        if (!alsAndererNutzer()) GTEST_SKIP() << "no run as another user";
+        fs::permissions(work_.path() / "TEMP", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                   fs::perms::others_read | fs::perms::others_exec);
+    }
+    if (fall == "OrdnerOhneName") args = {work_.file("B/")};
+    const std::string vorher = readFile(inp());
+    const Lauf l = run(args, "", umgebung);
+    EXPECT_EQ(l.rc, 2) << l.err;
+    std::string text = GetParam().text;
+    if (const std::size_t at = text.find('@'); at != std::string::npos) text.replace(at, 1, work_.str());
+    EXPECT_NE(l.err.find(text), std::string::npos) << l.err;
+    EXPECT_EQ(readFile(inp()), vorher);
+    for (const char* versteckt : {"B/.ZAV", "B/.HIS", "B/.ZAV.pdf", "B/.pdf", "B/POS1.HIS", "B/POS1.ZAV"})
+        EXPECT_FALSE(fs::exists(work_.file(versteckt))) << versteckt;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ProgrammUmgebung,
+    testing::Values(Umgebungsfehler{"ExecFehlt", "EXEC @/fehlt: Datei oder Ordner nicht vorhanden"},
+                    Umgebungsfehler{"ExecDatei", "EXEC @/datei: kein Ordner"},
+                    Umgebungsfehler{"TempFehlt", "TEMP @/fehlt: Datei oder Ordner nicht vorhanden"},
+                    Umgebungsfehler{"TempDatei", "TEMP @/datei: kein Ordner"},
+                    Umgebungsfehler{"TempNichtBeschreibbar",
+                                    "TEMP @/TEMP: keine Datei anlegbar (keine Zugriffsrechte)"},
+                    Umgebungsfehler{"OrdnerOhneName", "Bauteilkennung ohne Namen (nur ein Ordner): @/B/"}),
+    [](const testing::TestParamInfo<Umgebungsfehler>& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// The list files.
+
+// What stands at a list's name (the soil checks' side list POS1_grd.zav of a calculation, the
+// list POS1.ZAV of the calculation on leaving with saving) is treated as a save treats its
+// target: an ordinary file is replaced, a symlink written through (the link stays), a device of
+// the main list written directly; a FIFO, a folder, a read-only file (and a device at the side
+// list, which the main list reads back by its name) stay as they are and the run ends with 5,
+// naming the file.  A file this run did not write is never taken as its own side list.
+struct ListenZiel {
+    const char* name;
+    const char* endung;  // "_grd.zav" or ".ZAV"
+    int code;
+};
+
+class ProgrammListe : public Programm, public testing::WithParamInterface<ListenZiel> {};
+
+TEST_P(ProgrammListe, AListReplacesOnlyWhatASaveWouldReplace) {
+    const ListenZiel& c = GetParam();
+    const std::string fall = c.name;
+    const bool seitenliste = std::string(c.endung) == "_grd.zav";
+    const std::string liste = bauteil() + c.endung;
+    const std::string ziel = work_.file("anderswo.zav");
+    if (fall == "Fifo") {
+        ASSERT_EQ(::mkfifo(liste.c_str(), 0644), 0);
+    } else if (fall == "Ordner") {
+        fs::create_directories(liste);
+    } else if (fall == "Schreibgeschuetzt") {
+        writeFile(liste, "alt");
+        fs::permissions(liste, fs::perms::owner_read);
+    } else if (fall == "Verweis") {
+        writeFile(ziel, "alt");
+        fs::create_symlink(ziel, liste);
+    } else if (fall == "Geraet") {
+        if (::mknod(liste.c_str(), S_IFCHR | 0644, ::makedev(1, 3)) != 0) GTEST_SKIP() << "mknod";
+    } else if (fall == "Fremd") {
+        writeFile(liste, "alt");
+    } else if (fall == "Unveraenderlich") {
+        // an immutable file (chattr +i) holding old text: it cannot be removed, and before it was
+        // taken as the side list of an earlier pass (exit 0, its chapter missing from the PDF)
+        writeFile(liste, "alt");
+        if (std::system(("chattr +i '" + liste + "' 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "chattr +i";
+    }
+    const std::string skript = seitenliste ? std::string(kRechnen) : std::string(kEnde) + "sheet 1\n";
+    const Lauf l = run({bauteil()}, skript, {{"TALP_SICHERUNG", "nein"}});
+    EXPECT_EQ(l.rc, c.code) << l.err;
+    if (fall == "Fifo") {
+        EXPECT_TRUE(fs::is_fifo(liste));
+    }
+    if (fall == "Ordner") {
+        EXPECT_TRUE(fs::is_directory(liste));
+    }
+    if (fall == "Geraet") {
+        EXPECT_TRUE(fs::is_character_file(liste));
+    }
+    if (fall == "Schreibgeschuetzt") {
+        EXPECT_EQ(readFile(liste), "alt");
+    }
+    if (fall == "Unveraenderlich") {
+        EXPECT_EQ(readFile(liste), "alt");
+        EXPECT_EQ(std::system(("chattr -i '" + liste + "'").c_str()), 0);
+    }
+    if (fall == "Verweis") {
+        EXPECT_TRUE(fs::is_symlink(liste));
+        EXPECT_NE(readFile(ziel), "alt");
+        EXPECT_GT(readFile(ziel).size(), 1000u);
+    }
+    if (fall == "Fremd") {
+        EXPECT_NE(readFile(liste), "alt");
+        EXPECT_GT(readFile(liste).size(), 1000u);
+    }
+    if (c.code == 5) {
+        EXPECT_NE(l.err.find("talp: " + liste + ": "), std::string::npos) << l.err;
+    }
+    if (seitenliste && c.code == 0) {
+        // the main list includes the side list this run wrote
+        EXPECT_NE(readFile(bauteil() + ".ZAV").find("#INCLUDE\nPOS1_grd.zav\n"), std::string::npos);
+        EXPECT_EQ(readFile(bauteil() + ".pdf").rfind("%PDF", 0), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ProgrammListe,
+                         testing::Values(ListenZiel{"Fifo", "_grd.zav", 5}, ListenZiel{"Ordner", "_grd.zav", 5},
+                                         ListenZiel{"Schreibgeschuetzt", "_grd.zav", 5},
+                                         ListenZiel{"Geraet", "_grd.zav", 5}, ListenZiel{"Verweis", "_grd.zav", 0},
+                                         ListenZiel{"Fremd", "_grd.zav", 0},
+                                         ListenZiel{"Unveraenderlich", "_grd.zav", 5}, ListenZiel{"Fifo", ".ZAV", 5},
+                                         ListenZiel{"Ordner", ".ZAV", 5}, ListenZiel{"Schreibgeschuetzt", ".ZAV", 5},
+                                         ListenZiel{"Geraet", ".ZAV", 1}, ListenZiel{"Verweis", ".ZAV", 1}),
+                         [](const testing::TestParamInfo<ListenZiel>& i) {
+                             return std::string(i.param.name) +
+                                    (std::string(i.param.endung) == ".ZAV" ? "Liste" : "Seitenliste");
+                         });
+
+// ---------------------------------------------------------------------------------------------
+// Names of any length.
+
+// The action "Eigengewicht" renamed with 254, 255, 300 and 5000 characters: the calculation reads
+// the structure of actions back whole (at 255 and more it was refused before: exit 5, "NACH0057.DEF
+// fehlt oder ist fehlerhaft" although that file was fine), the save keeps the name whole, and the
+// saved file is read and calculated again (over 4000 characters it was "Datensatz korrupt").
+class ProgrammLangerName : public Programm, public testing::WithParamInterface<int> {};
+
+TEST_P(ProgrammLangerName, ANameOfAnyLengthGoesThroughCalculationSaveAndReload) {
+    std::string text = readFile(inp());
+    const std::string alt =
+        "\xAE"
+        "Eigengewicht\xAF";
+    const std::size_t p = text.find(alt);
+    ASSERT_NE(p, std::string::npos);
+    std::string name;
+    while (name.size() < static_cast<std::size_t>(GetParam())) name += "Eigengewicht ";
+    name.resize(static_cast<std::size_t>(GetParam()));
+    name.back() = 'E';
+    text.replace(p, alt.size(), "\xAE" + name + "\xAF");
+    writeFile(inp(), text);
+    Lauf l = run({bauteil()}, std::string(kRechnen) + kEnde + "sheet 1\n", {{"TALP_SICHERUNG", "nein"}});
+    EXPECT_EQ(l.rc, 1) << l.err;
+    EXPECT_EQ(l.err.find("Lesefehler"), std::string::npos) << l.err;
+    EXPECT_NE(readFile(inp()).find("\xAE" + name + "\xAF"), std::string::npos);
+    l = run({bauteil()}, kRechnen, {{"TALP_SICHERUNG", "nein"}});
+    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_FALSE(readFile(bauteil() + ".ZAV").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Laengen, ProgrammLangerName, testing::Values(254, 255, 300, 5000));
+
+// A name without its opening « (an input file converted to UTF-8 has C2 AB there) read as an
+// empty name and the run went on: the file is refused with its place, and stays as it was.
+TEST_F(Programm, ANameWithoutItsOpeningGuillemetRefusesTheFile) {
+    std::string text = readFile(inp());
+    const std::size_t p = text.find(
+        "\xAE"
+        "Eigengewicht\xAF");
+    ASSERT_NE(p, std::string::npos);
+    text.replace(p, 14, "Eigengewicht\xAF");
+    writeFile(inp(), text);
+    const Lauf l = run({bauteil()}, "");
+    EXPECT_EQ(l.rc, 6) << l.err;
+    EXPECT_NE(l.err.find("Datensatz korrupt!"), std::string::npos) << l.err;
+    EXPECT_NE(l.err.find("Abschnitt \"Lastf\xC3\xA4lle\""), std::string::npos) << l.err;
+    EXPECT_EQ(readFile(inp()), text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The called mode's load transfer.
+
+// A transfer whose load is not finite or beyond 1e15 in magnitude is refused as the input file's
+// reader refuses it: exit code 6, the file and the cause named, and no input file written that
+// the next run could not read (before: listed as "*" or "-1.00e+30", saved as "nan" or as a
+// 309-digit number, which the next run refused).
+struct Uebergabewert {
+    const char* name;
+    double wert;
+    const char* grund;
+};
+
+class ProgrammUebergabe : public Programm, public testing::WithParamInterface<Uebergabewert> {};
+
+TEST_P(ProgrammUebergabe, ATransferWithANumberNoInputFileHoldsIsRefused) {
+    uebergabe(GetParam().wert);
+    const Lauf l = run({bauteil(), "7Q-KORV", "INPUT"}, std::string(kEnde) + "sheet 1\n", {{"TALP_APPLICATION", "33"}});
+    EXPECT_EQ(l.rc, 6) << l.err;
+    EXPECT_NE(l.err.find("Datei mit Daten f\xC3\xBCr Last\xC3\xBC"
+                         "bergabe an Fundament konnten nicht gelesen werden!"),
+              std::string::npos)
+        << l.err;
+    EXPECT_NE(l.err.find(bauteil() + "_tal.lst"), std::string::npos) << l.err;
+    EXPECT_NE(l.err.find(GetParam().grund), std::string::npos) << l.err;
+    EXPECT_FALSE(fs::exists(bauteil() + "_tal.INP"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, ProgrammUebergabe,
+                         testing::Values(Uebergabewert{"NaN", std::nan(""), "Zahl nicht endlich"},
+                                         Uebergabewert{"Unendlich", -HUGE_VAL, "Zahl nicht endlich"},
+                                         Uebergabewert{"Riesig", -1e308,
+                                                       "Betrag der Zahl \xC3\xBC"
+                                                       "ber 1e15"},
+                                         Uebergabewert{"UeberGrenze", 2e15,
+                                                       "Betrag der Zahl \xC3\xBC"
+                                                       "ber 1e15"}),
+                         [](const testing::TestParamInfo<Uebergabewert>& i) { return std::string(i.param.name); });

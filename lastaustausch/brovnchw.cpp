@@ -403,9 +403,9 @@ struct Leser {
         return ende >= pos && n <= (ende - pos) / bytesJeZeile;
     }
     bool Name(std::string* s) {
-        char puffer[256];
-        if (Env_ReadQuoted(f, puffer) < 0) return false;
-        *s = Ohne_Endblanks(puffer);
+        std::string puffer;
+        if (Env_ReadQuoted(f, &puffer) < 0) return false;
+        *s = Ohne_Endblanks(std::move(puffer));
         return true;
     }
     LastName* Objekt(int art, int nummer) {
@@ -678,8 +678,7 @@ TALP_HOOK_OPTIONAL(Lastaustausch, "Set_NachweisErzeugt_Hook",
                    "unset, the collectives are numbered from 1000001 as the program wants",
                    [] { return Zustand().nachweisHook != nullptr; })
 void Set_AustauschFehler_Hook(AustauschFehlerFkt fkt) { Zustand().fehlerHook = fkt; }
-TALP_HOOK_OPTIONAL(Lastaustausch, "Set_AustauschFehler_Hook",
-                   "a failed exchange is reported by its caller's result as well",
+TALP_HOOK_OPTIONAL(Lastaustausch, "Set_AustauschFehler_Hook", "a failed exchange is reported by its caller's result as well",
                    [] { return Zustand().fehlerHook != nullptr; })
 
 bool Abgleich_Nachweise() {
@@ -777,8 +776,8 @@ Nachweisbearbeitung_Anfrage Anfrage_Mit(Nachweis* n) {
 TALP_MODULE_RESET(Lastaustausch, "lastaustausch/brovnchw-editor", resetEditor)
 
 void Set_Nachweistyp_Filter(int (*filter)(int typ)) { EZ().filter = filter; }
-TALP_HOOK_OPTIONAL(Lastaustausch, "Set_Nachweistyp_Filter",
-                   "this program allows every check type of its definition file", [] { return EZ().filter != nullptr; })
+TALP_HOOK_OPTIONAL(Lastaustausch, "Set_Nachweistyp_Filter", "this program allows every check type of its definition file",
+                   [] { return EZ().filter != nullptr; })
 void Set_NAD_Schalter(bool an) { EZ().nadSchalter = an; }
 void Set_Detail_Hook(void (*hook)()) { EZ().detail = hook; }
 TALP_HOOK_OPTIONAL(Lastaustausch, "Set_Detail_Hook", "the extra button of the national annex is off in this program",
@@ -893,7 +892,21 @@ Einwirkungseditor& EE() {
     return z;
 }
 
-void resetEinwEditor() { EE() = Einwirkungseditor{}; }
+// The editor's window and its list the program wires at start-up (kept by the reset).
+struct EinwEditorHaken {
+    VerwaltungEinwirkungenFkt verwaltung = nullptr;
+    ZavLaststrukturFkt zav = nullptr;
+};
+EinwEditorHaken& startHaken() {
+    static EinwEditorHaken h;
+    return h;
+}
+
+void resetEinwEditor() {
+    EE() = Einwirkungseditor{};
+    EE().verwaltung = startHaken().verwaltung;
+    EE().zav = startHaken().zav;
+}
 
 Einwirkung* AktionVon(EinwirkungsGruppe* m, const TeilEinwirkung* t) {
     for (int i = 0; m && t && i < Count_Einwirkungen(m); ++i)
@@ -925,9 +938,11 @@ std::vector<int> Editorauftrag(const Einwirkungsbearbeitung_Anfrage& a, int akti
 
 TALP_MODULE_RESET(Lastaustausch, "lastaustausch/brovnchw-einwirkungen", resetEinwEditor)
 
-void Set_Verwaltung_Einwirkungen(VerwaltungEinwirkungenFkt fkt) { EE().verwaltung = fkt; }
+void Set_Verwaltung_Einwirkungen(VerwaltungEinwirkungenFkt fkt) {
+    talp::setHook(EE().verwaltung, startHaken().verwaltung, fkt);
+}
 TALP_HOOK(Lastaustausch, "Set_Verwaltung_Einwirkungen", [] { return EE().verwaltung != nullptr; })
-void Set_ZavLaststruktur(ZavLaststrukturFkt fkt) { EE().zav = fkt; }
+void Set_ZavLaststruktur(ZavLaststrukturFkt fkt) { talp::setHook(EE().zav, startHaken().zav, fkt); }
 TALP_HOOK(Lastaustausch, "Set_ZavLaststruktur", [] { return EE().zav != nullptr; })
 
 Einwirkungsbearbeitung_Anfrage Einwirkungsbearbeitung_Standard() {

@@ -73,9 +73,9 @@ struct Leser {
     }
     bool Reell(double* x) { return lastio::ReadDouble(f, x); }
     bool Name(std::string* s) {
-        char puffer[256];
-        if (Env_ReadQuoted(f, puffer) < 0) return false;
-        *s = Ohne_Endblanks(puffer);
+        std::string puffer;
+        if (Env_ReadQuoted(f, &puffer) < 0) return false;
+        *s = Ohne_Endblanks(std::move(puffer));
         return true;
     }
     bool Ende() {

@@ -142,11 +142,12 @@ bool ReadGuillemetName(FILE* f, std::string* out, std::size_t max, bool* offen) 
     if (!f) return false;
     SkipWhite(f);
     int c = std::getc(f);
-    if (c != kAuf) return true;
+    if (c != kAuf) return false;
     if (offen) *offen = true;
     for (;;) {
         c = std::getc(f);
-        if (c == EOF || c == kZu) break;
+        if (c == EOF) return false;
+        if (c == kZu) break;
         if (out && out->size() < max) out->push_back(static_cast<char>(c));
     }
     return true;

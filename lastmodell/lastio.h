@@ -26,8 +26,9 @@ bool ReadRestOfLine(FILE* f, std::string* out, std::size_t max);
 // The first integer in a text ("%d" after blanks), false when there is none.
 bool FirstInt(const std::string& text, int* out);
 // A name between guillemets: blanks skipped; when the next character is not the opening
-// guillemet it is consumed and the name is empty (result true, *offen false).  Keeps the first
-// max characters and skips the rest up to the closing guillemet.
+// guillemet it is consumed, the name is empty and the result false (*offen false); a file that
+// ends before the closing guillemet gives false too.  Keeps the first max characters and skips
+// the rest up to the closing guillemet.
 bool ReadGuillemetName(FILE* f, std::string* out, std::size_t max, bool* offen = nullptr);
 // Writes «text».
 bool WriteGuillemetName(FILE* f, const std::string* text);

@@ -28,8 +28,18 @@ int Init_LastName(LastName* kopf) {
 }
 
 namespace {
-// The longest name a file may hold (far beyond what a sheet shows).
-constexpr std::size_t kNamenGrenze = 4000;
+// The longest name a file may hold (far beyond what a sheet shows or anyone types): a longer one
+// is no name but a damaged file.
+constexpr std::size_t kNamenGrenze = 64 * 1024;
+
+// « and » would end or open the name in the file: they are written as quotes (as the names of
+// the structure of actions are), so that the name reads back whole and the fields behind it stay.
+std::string Maskiert(const std::string& name) {
+    std::string s = name;
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) == 0xAE || static_cast<unsigned char>(c) == 0xAF) c = '"';
+    return s;
+}
 }  // namespace
 
 int Set_LastName(int flagwort, int nummer, int lfdnr, const char* name, LastName* kopf) {
@@ -56,9 +66,10 @@ int Lies_LastName(FILE* f, LastName* kopf) {
     if (!lastio::ReadIntAuto(f, &flagwort) || !lastio::ReadInt(f, &nummer)) return 0;
     // A name is kept whole, as long as it was written; one beyond any sensible length is no name
     // but a damaged file, and the reading fails (and says where).
+    // A name without its opening « (a file converted to another code page, a hand-made one) or
+    // without its closing » is no name: the file is refused rather than read as an empty name.
     std::string name;
-    lastio::ReadGuillemetName(f, &name, kNamenGrenze + 1);
-    if (name.size() > kNamenGrenze) return 0;
+    if (!lastio::ReadGuillemetName(f, &name, kNamenGrenze + 1) || name.size() > kNamenGrenze) return 0;
     std::string rest;
     int lfdnr = 0;
     if (lastio::ReadRestOfLine(f, &rest, 199)) {
@@ -74,8 +85,8 @@ int Lies_LastName(FILE* f, LastName* kopf) {
 
 int Schreib_LastName(FILE* f, const LastName* kopf) {
     if (!f || !kopf) return 0;
-    const char* name = kopf->Name ? kopf->Name->c_str() : "";
-    return std::fprintf(f, "0x%x %d \xAE%s\xAF %d\n", static_cast<unsigned>(kopf->Flagwort), kopf->Nummer, name,
+    const std::string name = kopf->Name ? Maskiert(*kopf->Name) : std::string();
+    return std::fprintf(f, "0x%x %d \xAE%s\xAF %d\n", static_cast<unsigned>(kopf->Flagwort), kopf->Nummer, name.c_str(),
                         kopf->LfdNr) > 0
                ? 1
                : 0;

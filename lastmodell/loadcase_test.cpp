@@ -231,7 +231,6 @@ TEST_F(LoadCaseTest, HeaderLines) {
     const Fall faelle[] = {
         {"0x0 0 \xAE\xAF 0\n", 0, 0, 0, ""},
         {"0x80000 3 \xAEName\xAF\n", 0x80000, 3, 0, "Name"},  // no sequence number
-        {"17 4 xyz 9\n", 17, 4, 0, ""},                       // no guillemet: 'x' consumed, "yz 9" rest
         {"010 -2 \xAE"
          "a b\xAF 12 13\n",
          8, -2, 12, "a b"},                                 // octal flag word
@@ -246,7 +245,13 @@ TEST_F(LoadCaseTest, HeaderLines) {
         EXPECT_EQ(k.LfdNr, f.lfdnr) << f.text;
         EXPECT_EQ(k.Name.value_or("?"), f.name) << f.text;
     }
-    for (const char* kaputt : {"", "0x1", "abc 1"}) {
+    // A name without its opening guillemet (a file converted to UTF-8 has C2 AB there) or without
+    // its closing one is no name: the reading fails instead of taking an empty name and reading on
+    // from inside the name.
+    for (const char* kaputt : {"", "0x1", "abc 1", "17 4 xyz 9\n",
+                               "0x0 1 \xC2\xAB"
+                               "Eigengewicht\xC2\xBB 1\n",
+                               "0x0 1 \xAEohne Ende 1\n"}) {
         Stream s(kaputt);
         LastName k;
         EXPECT_EQ(Lies_LastName(s.f(), &k), 0) << kaputt;
@@ -256,7 +261,7 @@ TEST_F(LoadCaseTest, HeaderLines) {
     ASSERT_EQ(Schreib_LastName(s.f(), &leer), 1);
     EXPECT_EQ(s.text(), "0x0 0 \xAE\xAF 0\n");
     // Long names come back whole (they were cut to 199 characters without a word once).
-    for (const std::size_t laenge : {200u, 250u, 300u, 4000u}) {
+    for (const std::size_t laenge : {200u, 250u, 254u, 255u, 256u, 300u, 4000u, 5000u}) {
         LastName lang;
         Set_LastName(0, 1, 1, std::string(laenge, 'n').c_str(), &lang);
         Stream t;
@@ -275,9 +280,10 @@ TEST_F(LoadCaseTest, HeaderLines) {
     LastName fremd;
     ASSERT_EQ(Lies_LastName(v.f(), &fremd), 1);
     EXPECT_EQ(*fremd.Name, "Wind #INCLUDE x y+{z ");
-    // One beyond any sensible length is a damaged file: the reading fails instead of cutting it.
+    // One beyond any sensible length (64 KiB) is a damaged file: the reading fails instead of
+    // cutting it.
     LastName riesig;
-    Set_LastName(0, 1, 1, std::string(4001, 'n').c_str(), &riesig);
+    Set_LastName(0, 1, 1, std::string(64 * 1024 + 1, 'n').c_str(), &riesig);
     Stream u;
     Schreib_LastName(u.f(), &riesig);
     std::rewind(u.f());
@@ -647,3 +653,29 @@ TEST_F(LoadCaseTest, ReadWithATableRestoresTheTableOnFailure) {
 }
 
 }  // namespace
+
+// « and » in a name would end it early or open a new one in the file ("a«b»c" came back as "a«b",
+// the rest read as its running number 5 instead of 1): they are written as quotes, and the name,
+// its running number and what follows read back.
+TEST_F(LoadCaseTest, GuillemetsInANameAreMaskedOnWriting) {
+    LastName k;
+    Set_LastName(0x1, 1, 1,
+                 "a\xAE"
+                 "b\xAF"
+                 "c",
+                 &k);
+    Stream s;
+    ASSERT_EQ(Schreib_LastName(s.f(), &k), 1);
+    ASSERT_EQ(Schreib_LastName(s.f(), &k), 1);
+    EXPECT_EQ(s.text(),
+              "0x1 1 \xAE"
+              "a\"b\"c\xAF 1\n0x1 1 \xAE"
+              "a\"b\"c\xAF 1\n");
+    std::rewind(s.f());
+    for (int i = 0; i < 2; ++i) {
+        LastName zurueck;
+        ASSERT_EQ(Lies_LastName(s.f(), &zurueck), 1);
+        EXPECT_EQ(*zurueck.Name, "a\"b\"c");
+        EXPECT_EQ(zurueck.LfdNr, 1);
+    }
+}

@@ -58,13 +58,7 @@ bool Int(FILE* f, int* v) { return lastio::ReadInt(f, v); }
 bool Real(FILE* f, double* v) { return lastio::ReadDouble(f, v); }
 
 // A name between guillemets; false when it is missing or empty.
-bool LiesName(FILE* f, std::string* out) {
-    char buf[260];
-    const int n = Env_ReadQuoted(f, buf);
-    if (n <= 0) return false;
-    *out = std::string(buf, static_cast<std::size_t>(n));
-    return true;
-}
+bool LiesName(FILE* f, std::string* out) { return Env_ReadQuoted(f, out) > 0; }
 
 bool Terminator(FILE* f) {
     int v = 0;
@@ -313,9 +307,8 @@ EinwLesestatus Lies_EINWIRK_Struktur(FILE* f, Laststruktur& s) {
         if (!Int(f, &g)) return S::Beschaedigt;
         if (g < 0 || g > 9) break;
         // The load library writes every group line, unnamed groups with an empty name.
-        char buf[260];
-        if (Env_ReadQuoted(f, buf) < 0) return S::Beschaedigt;
-        const std::string name = buf;
+        std::string name;
+        if (Env_ReadQuoted(f, &name) < 0) return S::Beschaedigt;
         s.Gruppenname[g] = s.Gruppenname[g].substr(0, 3) + name.substr(0, 41);
     }
     return eintragFehlt ? S::Beschaedigt : S::Gelesen;

@@ -311,10 +311,22 @@ int EinwirkDef_Loeschen(int pos) {
     return kEinwDefOk;
 }
 
-void Set_EinwirkDef_Ladehook(void (*hook)()) { Z().Ladehook = hook; }
+namespace {
+// The load hook the program wires at start-up (kept by the reset).
+using Ladehaken = void (*)();
+Ladehaken& startLadehook() {
+    static Ladehaken f = nullptr;
+    return f;
+}
+}  // namespace
+
+void Set_EinwirkDef_Ladehook(void (*hook)()) { talp::setHook(Z().Ladehook, startLadehook(), hook); }
 TALP_HOOK(Laststruktur, "Set_EinwirkDef_Ladehook", [] { return Z().Ladehook != nullptr; })
 
-void Reset_EinwirkDef_Zustand() { Z() = Zustand{}; }
+void Reset_EinwirkDef_Zustand() {
+    Z() = Zustand{};
+    Z().Ladehook = startLadehook();
+}
 
 TALP_MODULE_RESET(Laststruktur, "laststruktur/einwdef", Reset_EinwirkDef_Zustand)
 

@@ -30,7 +30,16 @@ Zustand& Z() {
     static Zustand z;
     return z;
 }
-void resetVerwaltung() { Z() = Zustand{}; }
+// The editor's dialogs the program wires at start-up (kept by the reset).
+EinwVerwaltungHooks& startHooks() {
+    static EinwVerwaltungHooks h;
+    return h;
+}
+
+void resetVerwaltung() {
+    Z() = Zustand{};
+    Z().hooks = startHooks();
+}
 
 Laststruktur& S() { return Get_Laststruktur(); }
 
@@ -77,7 +86,7 @@ int eintrag(const std::vector<int>& l, int pos) {
 
 TALP_MODULE_RESET(Laststruktur, "laststruktur/einwverw", resetVerwaltung)
 
-void Set_Verwaltung_Hooks(const EinwVerwaltungHooks& hooks) { Z().hooks = hooks; }
+void Set_Verwaltung_Hooks(const EinwVerwaltungHooks& hooks) { talp::setHook(Z().hooks, startHooks(), hooks); }
 TALP_HOOK(Laststruktur, "Set_Verwaltung_Hooks",
           [] { return Z().hooks.Dialog_EinwirkDef != nullptr && Z().hooks.Assistent_Laststrukturierung != nullptr; })
 

@@ -121,7 +121,16 @@ Dialogzustand& D() {
     return d;
 }
 
-void resetDialoge() { D() = Dialogzustand{}; }
+// The collective tables' dialog the program wires at start-up (kept by the reset).
+NW_LkTabellenFct& startLkTabellen() {
+    static NW_LkTabellenFct f = nullptr;
+    return f;
+}
+
+void resetDialoge() {
+    D() = Dialogzustand{};
+    D().lkTabellen = startLkTabellen();
+}
 
 void meldung(std::initializer_list<const char*> zeilen) {
     Init_Message();
@@ -234,7 +243,7 @@ TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwdialog", resetDialoge)
 void NW_SetNachweistypAuswahl(NW_TypauswahlFct fct) { D().typauswahl = fct; }
 TALP_HOOK_OPTIONAL(Nachweisverw, "NW_SetNachweistypAuswahl", "unset, the built-in type-tree dialog chooses the type",
                    [] { return D().typauswahl != nullptr; })
-void NW_SetDialogLkTabellen(NW_LkTabellenFct fct) { D().lkTabellen = fct; }
+void NW_SetDialogLkTabellen(NW_LkTabellenFct fct) { talp::setHook(D().lkTabellen, startLkTabellen(), fct); }
 TALP_HOOK(Nachweisverw, "NW_SetDialogLkTabellen", [] { return D().lkTabellen != nullptr; })
 NW_LkTabellenFct NW_DialogLkTabellen() { return D().lkTabellen; }
 

@@ -48,7 +48,16 @@ Fenster& W() {
     return f;
 }
 
-void resetFenster() { W() = Fenster{}; }
+// The dialogs the program wires at start-up (kept by the reset).
+NW_FensterDialoge& startDialoge() {
+    static NW_FensterDialoge d;
+    return d;
+}
+
+void resetFenster() {
+    W() = Fenster{};
+    W().dialoge = startDialoge();
+}
 
 bool flag(int bit) { return (W().flags >> bit) & 1; }
 
@@ -123,7 +132,7 @@ void NW_RegistriereZusatzknopf(const char* bild, const char* text, NW_Zusatzknop
 }
 
 int NW_AnzahlZusatzknoepfe() { return static_cast<int>(W().knoepfe.size()); }
-void NW_SetFensterDialoge(const NW_FensterDialoge& d) { W().dialoge = d; }
+void NW_SetFensterDialoge(const NW_FensterDialoge& d) { talp::setHook(W().dialoge, startDialoge(), d); }
 TALP_HOOK(Nachweisverw, "NW_SetFensterDialoge",
           [] { return W().dialoge.Dialog_LkGenerierung != nullptr && W().dialoge.Dialog_LkUebersicht != nullptr; })
 bool NW_FensterAktiv() { return W().aktiv; }

@@ -33,7 +33,16 @@ ZavZustand& Z() {
     return z;
 }
 
-void resetZav() { Z() = ZavZustand{}; }
+// The list of generated collectives the program wires at start-up (kept by the reset).
+NW_ZavGenerierteLkFct& startGenerierte() {
+    static NW_ZavGenerierteLkFct f = nullptr;
+    return f;
+}
+
+void resetZav() {
+    Z() = ZavZustand{};
+    Z().generierte = startGenerierte();
+}
 
 std::string getrimmt(const std::string& s) {
     const std::size_t a = s.find_first_not_of(' ');
@@ -285,7 +294,9 @@ void NW_SetZavOptionen(int grafik, int regeln, int bereiche) {
 }
 
 void NW_SetZavGenerierteLk(int an) { Z().generierteLk = an; }
-void NW_SetZavGenerierteLastkollektive(NW_ZavGenerierteLkFct fct) { Z().generierte = fct; }
+void NW_SetZavGenerierteLastkollektive(NW_ZavGenerierteLkFct fct) {
+    talp::setHook(Z().generierte, startGenerierte(), fct);
+}
 TALP_HOOK(Nachweisverw, "NW_SetZavGenerierteLastkollektive", [] { return Z().generierte != nullptr; })
 
 void NW_ZavBeschreibung(std::FILE* f) {

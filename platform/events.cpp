@@ -160,6 +160,8 @@ int utf8ToCp850(const std::string& in, std::string* out) {
 // Bounds of a script: a line "tick N" queues N events, and a script holds at most so many events
 // and so many bytes (a script is written by hand or by a test; these are far beyond both).
 constexpr int kMaxTicksJeZeile = 100000;
+// The largest magnitude of a coordinate (or drag distance) a script line may give.
+constexpr int kMaxKoordinate = 32767;
 constexpr std::size_t kMaxEreignisse = 200000;
 constexpr std::uintmax_t kMaxSkriptBytes = 16u << 20;
 
@@ -201,6 +203,15 @@ bool parseLine(const std::string& raw, std::vector<scripted::Event>* out, std::s
     int v[2] = {0, 0};
     if (word == "move" || word == "press" || word == "release" || word == "click" || word == "drag") {
         if (!ints(2, v)) return false;
+        // Screen points and the way a sheet is dragged lie within a few thousand pixels; a bound
+        // far beyond any screen keeps every sum of them inside int (a drag by INT_MAX overflowed
+        // the sheet's corners and hung the program).
+        for (int k = 0; k < 2; ++k)
+            if (v[k] < -kMaxKoordinate || v[k] > kMaxKoordinate) {
+                *why = "Koordinate außerhalb von -" + std::to_string(kMaxKoordinate) + " bis " +
+                       std::to_string(kMaxKoordinate) + ": " + args[static_cast<std::size_t>(k)];
+                return false;
+            }
         e.kind = word == "move"      ? K::Move
                  : word == "press"   ? K::Press
                  : word == "release" ? K::Release

@@ -102,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadScript{"HugeTick", "tick 50000000\n"}, BadScript{"NegativeTick", "tick -1\n"},
                     BadScript{"EmbeddedNul", std::string("click 5\0junk 3\n", 15)},
                     BadScript{"NumberBeyondInt", "click 4294967297 3\n"},
+                    // a drag by INT_MAX overflowed the sheet's corners and hung the program
+                    BadScript{"DragBeyondAnyScreen", "drag 2147483647 2147483647\n"},
+                    BadScript{"ClickBeyondAnyScreen", "move 1 1\nclick -32768 3\n", "Zeile 2"},
                     BadScript{"TooManyTicksInAll", "tick 100000\ntick 100000\ntick 1\n", "Zeile 3"}),
     [](const testing::TestParamInfo<BadScript>& i) { return std::string(i.param.name); });
 

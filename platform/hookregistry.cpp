@@ -14,6 +14,11 @@ std::vector<HookEntry>& registry() {
     return entries;
 }
 
+int& wiringDepth() {
+    static int depth = 0;
+    return depth;
+}
+
 }  // namespace
 
 bool registerHook(const char* layer, const char* name, HookIsSetFn isSet, bool optional, const char* reason) {
@@ -38,5 +43,9 @@ std::vector<std::string> unsetHooks() {
         if (!e.optional && !e.isSet()) names.push_back(e.layer + ": " + e.name);
     return names;
 }
+
+StartupWiring::StartupWiring() { ++wiringDepth(); }
+StartupWiring::~StartupWiring() { --wiringDepth(); }
+bool inStartupWiring() { return wiringDepth() > 0; }
 
 }  // namespace talp

@@ -37,6 +37,27 @@ std::vector<HookEntry> registeredHooks();
 // The names of the hooks that must be set and are not.
 std::vector<std::string> unsetHooks();
 
+// The program's start-up wiring runs while a StartupWiring lives: what a setter sets then is its
+// hook's start-up value, which the reset of the hook's module puts back, so that
+// resetAllModuleState() keeps the wiring.  A hook set outside of it (a test's stand-in) goes back
+// to its start-up value (or to none) at the next reset.
+class StartupWiring {
+public:
+    StartupWiring();
+    ~StartupWiring();
+    StartupWiring(const StartupWiring&) = delete;
+    StartupWiring& operator=(const StartupWiring&) = delete;
+};
+// Whether a start-up wiring is running.
+bool inStartupWiring();
+
+// Sets a hook and, during the start-up wiring, its start-up value beside it.
+template <class T>
+void setHook(T& hook, T& startValue, const T& value) {
+    hook = value;
+    if (inStartupWiring()) startValue = value;
+}
+
 }  // namespace talp
 
 #define TALP_HOOK_CAT2(a, b) a##b

@@ -1109,6 +1109,15 @@ bool mouseMove(Sheet& s, int x, int y, int* code) {
 }
 
 void moveSheet(Sheet& s, int dx, int dy) {
+    // A sheet goes at most so far beyond the screen that its corners and offsets stay far inside
+    // int, however often and far it is dragged.
+    constexpr long long kWeit = 1 << 15;
+    auto begrenzt = [](int d, int a, int b) {
+        const long long lo = -kWeit - std::min(a, b), hi = kWeit - std::max(a, b);
+        return lo > hi ? 0 : static_cast<int>(std::clamp<long long>(d, lo, hi));
+    };
+    dx = begrenzt(dx, s.x1, s.x2);
+    dy = begrenzt(dy, s.y1, s.y2);
     {
         Guard g(layer::drawLock());
         restoreUnder(s);

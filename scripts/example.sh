@@ -13,9 +13,10 @@
 # script gives (the close question at its end among them) are left out of it unless -v
 # (--verbose, TALP_VERBOSE=1) is given.  The last lines name the files written.
 #
-# Exit code 0 with the list written; 5 when the calculation was aborted (the cause is said on
-# standard error, the list holds only the error block); 1 when no list was written; any other
-# code of talp (3 a fatal stop, 4 a script that ran dry) is passed on.
+# Exit code 0 with the list written; 9 with the list written when not every check was met; 5
+# when the calculation was aborted (the cause is said on standard error, the list holds only the
+# error block); 1 when no list was written; any other code of talp (3 a fatal stop, 4 a script
+# that ran dry) is passed on.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -90,6 +91,15 @@ if [ "$rc" -eq 5 ]; then
   echo "${grund:-(keine Meldung)}" >&2
   [ -f "$component.ZAV" ] && echo "Liste mit dem Abbruchgrund (ZAV): $component.ZAV" >&2
   exit 5
+fi
+# Exit code 9: the calculation went through, but not every check was met (the points are said
+# above); the list and the PDF are written and named, and the script ends with 9.
+if [ "$rc" -eq 9 ] && [ -f "$component.ZAV" ]; then
+  echo "Die Nachweise sind nicht alle erfüllt (Exit-Code 9); die Punkte stehen oben und in der Zusammenfassung der Liste." >&2
+  echo "Geschrieben:"
+  echo "  Liste (ZAV): $component.ZAV"
+  [ -f "$component.pdf" ] && echo "  Liste (PDF): $component.pdf"
+  exit 9
 fi
 if [ "$rc" -ne 0 ] && [ "$rc" -ne 1 ]; then
   echo "talp ist nicht regulär beendet worden (Exit-Code $rc)." >&2

@@ -78,7 +78,15 @@ void fortschrittIterationen(int& k) { MsgFortschritt_SetCountLaufend(2, k); }
 }  // namespace
 
 FUSSPLATTE_PARAM& FussPlatteParam() { return Z().param; }
-void SetFussPlatteFaktorTabelle(FussPlatteFaktorTabelleFn fn) { Z().faktor = fn; }
+namespace {
+// The factor table the program wires at start-up (kept by the reset).
+FussPlatteFaktorTabelleFn& startFaktor() {
+    static FussPlatteFaktorTabelleFn f = nullptr;
+    return f;
+}
+}  // namespace
+
+void SetFussPlatteFaktorTabelle(FussPlatteFaktorTabelleFn fn) { talp::setHook(Z().faktor, startFaktor(), fn); }
 TALP_HOOK(Stuetzenfuss, "SetFussPlatteFaktorTabelle", [] { return Z().faktor != nullptr; })
 
 void FussPlatteFaktorTabelle(std::FILE* liste, const FUSSPLATTE_LASTGRUPPE* last, int index) {
@@ -759,6 +767,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
 void ResetFussBerechnungModul() {
     if (FemPlAktuellesModell() == &Z().modell) FemPlSetzeAktuellesModell(nullptr);
     Z() = Zustand{};
+    Z().faktor = startFaktor();
     Q() = Querschnitt{};
 }
 

@@ -45,12 +45,6 @@ struct Zustand {
 // exhaust the memory.
 constexpr long long kMaxListeOhneGroesse = 100000;
 
-// Largest magnitude of a number of the data set.  The records hold lengths in m, cm and mm,
-// forces in kN, stresses in kN/m² and moduli up to some 2.1e8 kN/m²; the calculation squares and
-// multiplies such values, and 1e15 keeps every product of a few of them far from the range of a
-// double while lying many orders above any value a component could hold.
-constexpr double kGroessteZahl = 1e15;
-
 Zustand& zustand() {
     static Zustand z;
     return z;
@@ -696,6 +690,9 @@ int LiesDatensatz(std::FILE* f) {
     // A number refused by the bound of the data set, in whichever section it stood.
     if (z.lesefehler.empty() && DatenZahlFehler() == 1) z.lesefehler = "Zahl nicht endlich";
     if (z.lesefehler.empty() && DatenZahlFehler() == 2) z.lesefehler = "Betrag der Zahl über 1e15";
+    if (z.lesefehler.empty() && DatenFeldImKommentar())
+        z.lesefehler =
+            "ein Feld steht hinter # am Zeilenanfang (als Kommentar gelesen, die Felder dahinter verschöben sich)";
     if (!z.lesefehler.empty()) ort += ": " + z.lesefehler;
     z.lesefehler = ort;
     return 1;

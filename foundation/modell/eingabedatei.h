@@ -7,6 +7,13 @@
 // a blank in its place.
 #pragma once
 
+// Largest magnitude of a number of the data set.  The records hold lengths in m, cm and mm,
+// forces in kN, stresses in kN/m² and moduli up to some 2.1e8 kN/m²; the calculation squares and
+// multiplies such values, and 1e15 keeps every product of a few of them far from the range of a
+// double while lying many orders above any value a component could hold.  The readers of the
+// input file and of a caller's load transfer refuse a number beyond it (or one not finite).
+constexpr double kGroessteZahl = 1e15;
+
 #include <cstdio>
 #include <string>
 

@@ -661,3 +661,64 @@ TEST_F(InputFile, HugeMagnitudesAreRefusedInEverySectionWithTheirPlace) {
     // The bound holds only while the data set is read.
     EXPECT_EQ(DatenZahlgrenze(), 0.0);
 }
+
+// The single footing's soil layer line split as an editor may leave it: the layer's number, its
+// name behind a '#' at the start of a line of its own, the rest.  Read as a comment, the name went
+// and every field shifted (name "A", d = 18.00 m, unit weight 10.0), and the run calculated on
+// it.  Now the file is refused at the '#' line, in the section "Boden", saying why.
+TEST_F(InputFile, AFieldBehindAHashAtTheStartOfItsLineIsRefusedWithItsPlace) {
+    std::string text =
+        talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());
+    const std::string schicht = " 0  Auff\x81llung,\x8CSand\x8Cschluffig  A  8.000000e-001";
+    const std::size_t pos = text.find(schicht);
+    ASSERT_NE(pos, std::string::npos);
+    text.replace(pos, schicht.size(), " 0\n# Auff\x81llung,\x8CSand\x8Cschluffig\n A  8.000000e-001");
+    const long zeile = 2 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'));
+    TempDir dir;
+    const std::string path = dir.file("POS1.INP");
+    ASSERT_TRUE(talp::test::writeFile(path, text));
+    EXPECT_EQ(LadeDatensatz(path), 1);
+    EXPECT_NE(DatensatzLesefehler().find("Zeile " + std::to_string(zeile) + ", Abschnitt \"Boden\""), std::string::npos)
+        << DatensatzLesefehler();
+    EXPECT_NE(DatensatzLesefehler().find("ein Feld steht hinter # am Zeilenanfang"), std::string::npos)
+        << DatensatzLesefehler();
+    EXPECT_EQ(talp::test::readFile(path), text);
+}
+
+// A line of numbers commented out (the plate's dimensions behind a '#'): the fields behind it
+// would be read one line early.  Refused at that line, in its section.
+TEST_F(InputFile, ALineOfNumbersCommentedOutIsRefusedWithItsPlace) {
+    std::string text =
+        talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());
+    const std::size_t pos = text.find("\n 0  0  7.000000e-001  2.600000e+000  2.600000e+000");
+    ASSERT_NE(pos, std::string::npos);
+    text.insert(pos + 1, "#");
+    const long zeile = 2 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'));
+    TempDir dir;
+    const std::string path = dir.file("POS1.INP");
+    ASSERT_TRUE(talp::test::writeFile(path, text));
+    EXPECT_EQ(LadeDatensatz(path), 1);
+    EXPECT_NE(DatensatzLesefehler().find("Zeile " + std::to_string(zeile) + ", Abschnitt \"Fundamentplatte\""),
+              std::string::npos)
+        << DatensatzLesefehler();
+    EXPECT_NE(DatensatzLesefehler().find("ein Feld steht hinter # am Zeilenanfang"), std::string::npos)
+        << DatensatzLesefehler();
+}
+
+// A soil layer named with a leading '#' made the saved file unreadable (the name read as a
+// comment, "Zeile 52, Abschnitt "Boden""): it is saved so that it reads back, with the fields
+// behind it.
+TEST_F(InputFile, ASoilNameBeginningWithAHashReadsBack) {
+    BODEN_PROFIL& p = Talp().Boden.Profil;
+    if (p.Anzahl < 1) p.Anzahl = 1;
+    if (p.Schicht.size() < static_cast<std::size_t>(p.Anzahl)) p.Schicht.resize(static_cast<std::size_t>(p.Anzahl));
+    p.Schicht[0].Name = "#1 Auffüllung";
+    p.Schicht[0].KurzName = "#A";
+    p.Schicht[0].d = 0.85;
+    const std::string text = written();
+    ASSERT_EQ(readBack(text), 0) << DatensatzLesefehler();
+    EXPECT_EQ(p.Schicht[0].Name, "#1 Auffüllung");
+    EXPECT_EQ(p.Schicht[0].KurzName, "#A");
+    EXPECT_DOUBLE_EQ(p.Schicht[0].d, 0.85);
+    EXPECT_EQ(written(), text);
+}

@@ -11,6 +11,7 @@
 #include "base/ibauteil.h"
 #include "base/idatei.h"
 #include "base/iversdat.h"
+#include "foundation/modell/eingabedatei.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/projektdaten.h"
 #include "lastmodell/loadcase.h"
@@ -117,12 +118,29 @@ std::FILE* LiesLASTUEB_KOPF(const std::string& basis, LASTUEB_KOPF* kopf) {
     return f;
 }
 
+std::string& Lastueblesefehler() {
+    static std::string text;
+    return text;
+}
+
 int LastUeb_LiesDatei(const std::string& basis, LASTUEB_KOPF* kopf, EinwirkungsGruppe** gruppe, LASTUEB_DATEN* daten,
                       LASTUEB_WERTE* werte, int* extra) {
     SetLastuebernahmeLesen(1);
+    // The numbers of a transfer are bound as those of the input file are: "nan", "inf" or
+    // -1e308 as a load would be listed as "*", fail every check, and be saved into an input file
+    // that the next run refuses.  Such a transfer is refused whole.
+    const double grenze = DatenZahlgrenze();
+    SetDatenZahlgrenze(kGroessteZahl);
+    Lastueblesefehler().clear();
     struct Ende {
-        ~Ende() { SetLastuebernahmeLesen(0); }
-    } ende;
+        double grenze;
+        ~Ende() {
+            if (DatenZahlFehler() == 1) Lastueblesefehler() = "Zahl nicht endlich";
+            if (DatenZahlFehler() == 2) Lastueblesefehler() = "Betrag der Zahl über 1e15";
+            SetDatenZahlgrenze(grenze);
+            SetLastuebernahmeLesen(0);
+        }
+    } ende{grenze};
     LASTUEB_KOPF k;
     std::FILE* f = LiesLASTUEB_KOPF(basis, &k);
     if (!f) return 1;

@@ -1,7 +1,8 @@
 // The entry point of the program talp: the run-time start-up, then the program's main function,
 // whose result is the exit code (1 saved, 0 otherwise; 3 a fatal stop; 4 a scripted run that
-// still waits when its script is dry; 5 a scripted run whose calculation was aborted; 2, 6, 7, 8
-// the other failures of a scripted run, foundation/shell/hauptprogramm.h).
+// still waits when its script is dry; 5 a scripted run whose calculation was aborted; 9 one whose
+// checks were not met; 2, 6, 7, 8, 10, 11 the other failures of a scripted run,
+// foundation/shell/hauptprogramm.h).
 #include <strings.h>
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +51,8 @@ constexpr const char* kHilfe =
     "Exit-Codes:\n"
     "  0  ohne Sichern verlassen; im Fenster auch jede Ablehnung und jeder Fehler\n"
     "  1  mit Sichern verlassen (Stützenfuß-Position: auch Schließen ohne Sichern)\n"
-    "  2  Stapellauf abgelehnt: Aufruf, DATA/EXEC/TEMP fehlen, Ereignisskript unlesbar,\n"
+    "  2  Stapellauf abgelehnt: Aufruf, DATA/EXEC/TEMP fehlen (EXEC/TEMP auch: kein Ordner,\n"
+    "     TEMP nicht beschreibbar), Ereignisskript unlesbar,\n"
     "     Grafikmodus nicht verfügbar (es wird nichts geschrieben)\n"
     "  3  Abbruch (Speichermangel, Signal)\n"
     "  4  Stapellauf: Ereignisskript zu Ende, das Programm wartet noch\n"
@@ -58,7 +60,13 @@ constexpr const char* kHilfe =
     "     oder ihr PDF konnte nicht geschrieben werden\n"
     "  6  Stapellauf: die Eingabedatei (oder die übergebenen Daten) nicht lesbar\n"
     "  7  Stapellauf: mit Sichern verlassen, die Eingabedatei konnte nicht geschrieben werden\n"
-    "  8  Stapellauf: die Position wird bereits bearbeitet\n";
+    "  8  Stapellauf: die Position wird bereits bearbeitet\n"
+    "  9  Stapellauf: Nachweise nicht erfüllt, Liste und PDF geschrieben (auch nach\n"
+    "     Verlassen mit Sichern: die Eingabedatei ist dann geschrieben)\n"
+    " 10  Stapellauf: die Sperrdatei BAUTEIL.LCK kann nicht gesperrt werden (keine\n"
+    "     normale Datei, nicht anlegbar)\n"
+    " 11  Stapellauf: mit Sichern verlassen, die Eingabedatei geschrieben, die Zeile\n"
+    "     der Historie BAUTEIL.HIS nicht\n";
 
 bool endetAufInp(const char* text) {
     const std::size_t n = std::strlen(text);

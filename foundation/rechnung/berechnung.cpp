@@ -39,6 +39,7 @@
 #include "foundation/rechnung/standnachweis.h"
 #include "foundation/rechnung/unbewehrt.h"
 #include "lastaustausch/nwgnbrov.h"
+#include "laststruktur/einwdatei.h"
 #include "material/zavmaterial.h"
 #include "nad/inorm.h"
 #include "platform/brovgrft.h"
@@ -109,8 +110,9 @@ struct CalcZustand {
     TalpSchrittFn schritte[SCHRITT_ANZAHL] = {nullptr, nullptr, &unbewehrt, &biegung, nullptr, &schub};
     int bewehrungBemessen = 0;
     PLATTENBEWEHRUNG bewehrung;
-    int gz2Ueberschrift = 0;   // the soil checks of the side list wrote their second level-1 heading
-    bool abgebrochen = false;  // a calculation of this run ended with an error
+    int gz2Ueberschrift = 0;     // the soil checks of the side list wrote their second level-1 heading
+    bool abgebrochen = false;    // a calculation of this run ended with an error
+    bool nichtErfuellt = false;  // the last calculation went through, but checks were not met
     // What the notes (0) and the summary's points (1) held after the load set-up of the first pass,
     // and what the step of each side list added to them: a later pass starts from the former and
     // takes the latter over with a side list it does not write again.
@@ -124,6 +126,23 @@ constexpr long kLeereFehlerliste = static_cast<long>(sizeof("#SHOWTABLE\n0 0 0\n
 CalcZustand& Z() {
     static CalcZustand z;
     return z;
+}
+
+// The steps, the load builder and the reinforcement choice as the program wires them at start-up
+// (the built-in steps before): a reset of the calculation puts them back, not to none.
+struct Verdrahtung {
+    TalpLastaufbauFn lastaufbau = nullptr;
+    TalpBewehrungswahlFn bewehrungswahl = nullptr;
+    TalpSchrittFn schritte[SCHRITT_ANZAHL] = {};
+};
+Verdrahtung& startVerdrahtung() {
+    static Verdrahtung v = [] {
+        Verdrahtung w;
+        const CalcZustand eingebaut;
+        for (int k = 0; k < SCHRITT_ANZAHL; ++k) w.schritte[k] = eingebaut.schritte[k];
+        return w;
+    }();
+    return v;
 }
 
 std::string modusTeil();
@@ -346,16 +365,24 @@ int schub(std::FILE* l, double g) {
     return r;
 }
 
+// A step the run needs and nobody set up fails the run with its own code, naming the step: a
+// missing step must not read as one that went through.
 int schritt(TalpSchritt k, double g) {
-    TalpSchrittFn f = Z().schritte[k];
-    return f ? f(Z().liste, g) : 0;
+    if (TalpSchrittFn f = Z().schritte[k]) return f(Z().liste, g);
+    static constexpr const char* kNamen[SCHRITT_ANZAHL] = {
+        "Stahlstützenfuß", "Köcher", "unbewehrte Platte", "Biegung", "Durchstanzen", "Querkraft", "Standsicherheit"};
+    ZavListeZeile(2, "Der Bemessungsschritt \"%s\" ist im Programm nicht eingerichtet.", kNamen[k]);
+    return TALP_SCHRITT_FEHLT;
 }
 
-// Side lists of the column base and the soil checks: a step writes into its side list when the
-// list does not exist yet, otherwise the list of an earlier pass is taken as it stands (only the
-// heading numbers the step would have used are counted on).  Either way the output list includes
-// it.  A step that fails leaves the output list current, so that the error block goes there;
-// its side list is included as far as it got and dropped by the next run.
+// Side lists of the column base and the soil checks: a step writes into its side list unless
+// this run wrote it in an earlier pass, whose list is then taken as it stands (only the heading
+// numbers the step would have used are counted on).  A file at the name that this run did not
+// write is never taken as a result: it is replaced as a save would replace it (a symlink is
+// written through), and a device, a FIFO, a folder or a file without write rights refuses the
+// run.  Either way the output list includes it.  A step that fails leaves the output list
+// current, so that the error block goes there; its side list is included as far as it got and
+// dropped by the next run.
 constexpr const char* kSeitenlisteStahl = "_stl.zav";
 constexpr const char* kSeitenlisteBoden = "_grd.zav";
 
@@ -367,19 +394,22 @@ int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (
         ZavListeZeile(2, "Der Dateiname der Liste %s ist zu lang.", suffix);
         return TALP_LISTE_NICHT_GEOEFFNET;
     }
-    int r = 0;
-    if (ComponentFileExists(suffix) && !IstNormaleDatei(name.c_str())) {
-        // A folder or a device of that name is no list to include, and none can be written there.
-        ZavListeZeile(2, "Die Liste %s kann nicht geschrieben werden (keine normale Datei).", name.c_str());
+    auto nichtGeschrieben = [&](int fehlernummer) {
+        const std::string grund = ergebnisDateiGrund(name, fehlernummer);
+        ZavListeZeile(2, "Die Liste %s kann nicht geschrieben werden (%s).", name.c_str(), grund.c_str());
+        std::fprintf(stderr, "talp: %s: %s\n", name.c_str(), cp850::toUtf8(grund).c_str());
         return TALP_LISTE_NICHT_GEOEFFNET;
+    };
+    int r = 0;
+    const auto eigene = z.seitenlisten.find(suffix);
+    if (ComponentFileExists(suffix) && !IstNormaleDatei(name.c_str())) {
+        // A folder or a device of that name is no list to include (the output list reads it back
+        // by its name), and none can be written there.
+        return nichtGeschrieben(0);
     }
-    if (!ComponentFileExists(suffix)) {
-        // A side list that failed leaves no file, so that it is written again next time.
+    if (eigene == z.seitenlisten.end() || !ComponentFileExists(suffix)) {
         std::FILE* s = ZavListeDateiOeffnen(name.c_str());
-        if (!s) {
-            ZavListeZeile(2, "Die Liste %s kann nicht geschrieben werden.", name.c_str());
-            return TALP_LISTE_NICHT_GEOEFFNET;
-        }
+        if (!s) return nichtGeschrieben(errno);
         z.liste = s;
         ZavSetLinkerRand(s, 0.0);
         if (legende) ZavLegendeLoeschen();
@@ -397,9 +427,9 @@ int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (
                               name.c_str());
         }
     } else {
-        // The side list of an earlier pass stands as it was written: what its checks found
-        // wanting is said in this summary too.
-        if (auto p = z.seitenlisten.find(suffix); p != z.seitenlisten.end()) p->second.anhaengen();
+        // The side list of an earlier pass of this run stands as it was written: what its checks
+        // found wanting is said in this summary too.
+        eigene->second.anhaengen();
         if (vorhanden) vorhanden();
     }
     // Only a side list that is there whole is included: a failed one left no file.
@@ -422,6 +452,9 @@ std::string lastaufbauUrsache() {
     }
     // The exchange of the generation of the collectives, with the cause it met.
     if (!LkGenerierungFehler().empty()) return vorne + LkGenerierungFehler() + ").";
+    // The structure of actions and load cases that came back from the generation.
+    if (Get_EINWIRK_Lesestatus() == EinwLesestatus::Beschaedigt)
+        return vorne + "die Struktur von Einwirkungen und Lastfällen ist unvollständig oder fehlerhaft gespeichert).";
     return vorne + "Definitionsdatei " + kTalpaNachweisDatei + " fehlt oder ist fehlerhaft).";
 }
 
@@ -685,6 +718,7 @@ int TalpGeometriePruefen() {
 }
 
 bool TalpBerechnungAbgebrochen() { return Z().abgebrochen; }
+bool TalpNachweiseNichtErfuellt() { return Z().nichtErfuellt; }
 std::FILE* TalpListe() { return Z().liste; }
 std::FILE* TalpFehlerliste() { return Z().fehler; }
 double TalpFlaechenlast() {
@@ -705,13 +739,19 @@ double TalpFlaechenlast() {
     return pl.PlatteH * b.WichtePlatte + c * q;
 }
 
-void SetTalpLastaufbau(TalpLastaufbauFn fn) { Z().lastaufbau = fn; }
-void SetTalpBewehrungswahl(TalpBewehrungswahlFn fn) { Z().bewehrungswahl = fn; }
+void SetTalpLastaufbau(TalpLastaufbauFn fn) { talp::setHook(Z().lastaufbau, startVerdrahtung().lastaufbau, fn); }
+void SetTalpBewehrungswahl(TalpBewehrungswahlFn fn) {
+    talp::setHook(Z().bewehrungswahl, startVerdrahtung().bewehrungswahl, fn);
+}
 void SetTalpSchritt(TalpSchritt k, TalpSchrittFn fn) {
-    if (k >= 0 && k < SCHRITT_ANZAHL) Z().schritte[k] = fn;
+    if (k >= 0 && k < SCHRITT_ANZAHL) talp::setHook(Z().schritte[k], startVerdrahtung().schritte[k], fn);
 }
 void TalpCalcReset() {
+    const Verdrahtung& v = startVerdrahtung();
     Z() = CalcZustand{};
+    Z().lastaufbau = v.lastaufbau;
+    Z().bewehrungswahl = v.bewehrungswahl;
+    for (int k = 0; k < SCHRITT_ANZAHL; ++k) Z().schritte[k] = v.schritte[k];
     ResetTalpProgramm();
 }
 PLATTENBEWEHRUNG& TalpPlattenbewehrung() { return Z().bewehrung; }
@@ -816,8 +856,8 @@ void sammellistenLeeren(int pass) {
         ZavListeLoeschen(1);
         ZavListeLoeschen(0);
         ZavLiteraturLoeschen();
-        RemoveComponentFile(kSeitenlisteStahl);
-        RemoveComponentFile(kSeitenlisteBoden);
+        RemoveComponentList(kSeitenlisteStahl);
+        RemoveComponentList(kSeitenlisteBoden);
         z.gz2Ueberschrift = 0;
         z.seitenlisten.clear();
     }
@@ -976,6 +1016,7 @@ int fundamentplatteBemessen(std::FILE* l, double g) {
     int unbewehrt = 0;
     if (pl.UnbewehrtPruefen && t.Param.Stuetzenanschluss == 0) unbewehrt = schritt(SCHRITT_UNBEWEHRT, g);
     if (unbewehrt == 1) return TALP_ERFOLG;
+    if (unbewehrt == TALP_SCHRITT_FEHLT) return unbewehrt;
     int ergebnis = TALP_ERFOLG;
     if (pl.InnereTragfaehigkeit) ergebnis = schritt(SCHRITT_BIEGUNG, g);
     if (ergebnis == TALP_ERFOLG && pl.Durchstanzen) ergebnis = schritt(SCHRITT_DURCHSTANZEN, g);
@@ -1168,12 +1209,14 @@ int CalcTalpa(int pass) {
     }
     fehlerblockSchreiben(l, ergebnis);
     konsolenmeldungen(l, fertig, ergebnis);
+    const bool punkteOffen = l && !fertig && ZavListeAnzahl(1) > 0;  // points of the summary not passed
 
     fehlerlisteSchliessen(teil);
     if (l) ergebnis = ausgabelisteSchliessen(l, ergebnis);
     z.liste = z.ausgabe = nullptr;
     meldungen.zeigen();
     if (TalpFehlgeschlagen(ergebnis)) z.abgebrochen = true;
+    z.nichtErfuellt = ergebnis == TALP_ERFOLG && punkteOffen;
 
     nutzerDaten.zurueckschreiben(t);
     if (ergebnis > TALP_ERFOLG) TalpProgramm().Veraltet = 1;
@@ -1207,8 +1250,8 @@ int StartCalc(int flags) {
     z.sicherung = pos;
     z.sicherungsDatei = eingabe;
     if (TalpProgramm().Veraltet) {
-        RemoveComponentFile("_stl.zav");
-        RemoveComponentFile("_grd.zav");
+        RemoveComponentList(kSeitenlisteStahl);
+        RemoveComponentList(kSeitenlisteBoden);
     }
     z.bewehrungBemessen = 0;
     int r = CalcTalpa(0);

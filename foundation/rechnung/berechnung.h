@@ -15,7 +15,8 @@ int StartCalc(int flags);
 // A code of TalpErgebnis (rechenergebnis.h): TALP_ERFOLG (0) success, TALP_LISTE_NICHT_GEOEFFNET
 // the output list cannot be opened, TALP_KOECHER_PARAMETER pocket parameters not allowed,
 // TALP_NACHWEISE_NICHT_ERSTELLT the design-check set cannot be built, TALP_GEOMETRIE the column
-// beside the plate, TALP_EINGABEFEHLER refused input, TALP_LISTE_UNVOLLSTAENDIG a list not written
+// beside the plate, TALP_EINGABEFEHLER refused input, TALP_SCHRITT_FEHLT a step not set up,
+// TALP_LISTE_UNVOLLSTAENDIG a list not written
 // whole, TALP_BENUTZERABBRUCH aborted by the user; any other positive value is the first error code
 // of a design step.
 int CalcTalpa(int pass);
@@ -39,7 +40,8 @@ void SetTalpLastaufbau(TalpLastaufbauFn fn);
 
 // A design step of the plate that the calculation runs in its place in the list (bending,
 // punching, shear, pocket, stability, column base); each returns 0 (TALP_ERFOLG) or an error code
-// that ends the run.  Registered by the modules that hold them; a step that is not registered is left out.
+// that ends the run.  Registered by the modules that hold them; a step the run needs that is not
+// registered ends the run with TALP_SCHRITT_FEHLT.
 enum TalpSchritt : int {
     SCHRITT_STUETZENFUSS = 0,
     SCHRITT_KOECHER,
@@ -78,6 +80,9 @@ double TalpFlaechenlast();
 // Whether a calculation of this run ended with an error (TalpFehlgeschlagen: a positive result
 // other than the user's abort): a scripted run then ends with kExitBerechnungAbgebrochen.
 bool TalpBerechnungAbgebrochen();
+// Whether the last calculation of this run went through with points of its summary not passed or
+// not made (the checks not met): a scripted run then ends with kExitNachweiseNichtErfuellt.
+bool TalpNachweiseNichtErfuellt();
 
 // 0 when the column (or wall) of the working data stands entirely on the plate; otherwise the
 // error text goes into the collected error list and the result is TALP_GEOMETRIE, which ends the

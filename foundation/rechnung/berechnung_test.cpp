@@ -31,6 +31,8 @@ namespace {
 using talp::test::readFile;
 using talp::test::TempDir;
 
+int ausgelassen(std::FILE*, double) { return 0; }
+
 class Berechnung : public talp::test::FreshState {
 protected:
     void SetUp() override {
@@ -43,6 +45,7 @@ protected:
         Set_Laststruktur_Quelle(nullptr);
         // The reinforcement choice between the passes is the sheet's, as the wiring sets it.
         SetTalpBewehrungswahl(&EditBewehrungswahlPropertySheet);
+        andereSchritteAuslassen();
         SetPlattenUmriss(&Talp().Platte);
         Talp().Boden.Standsicherheit = 0;
         Talp().Platte.SohldruckAusgeben = 1;
@@ -52,6 +55,12 @@ protected:
         Talp().LastStahlbeton().Kollektive = {a, b};
     }
     std::string liste() { return readFile(dir.file("POS1.ZAV")); }
+    // The steps of the other folders are left out of these lists: stand-ins that write nothing
+    // (a step nobody set up would fail the run).
+    static void andereSchritteAuslassen() {
+        for (TalpSchritt k : {SCHRITT_STUETZENFUSS, SCHRITT_KOECHER, SCHRITT_DURCHSTANZEN, SCHRITT_STANDSICHERHEIT})
+            SetTalpSchritt(k, &ausgelassen);
+    }
     TempDir dir;
 };
 
@@ -155,6 +164,22 @@ TEST_F(Berechnung, AFailingStepEndsWithTheErrorBlockAndStaleResults) {
     EXPECT_EQ(l.find("Zusammenfassung"), std::string::npos);
     EXPECT_EQ(TalpProgramm().Veraltet, 1);
     EXPECT_NE(readFile(dir.file("POS1.HIS")).find("Berechnung mit Fehler abgebrochen"), std::string::npos);
+}
+
+// A step the run needs that nobody set up (here bending, which the plate is designed for) ends the
+// run with TALP_SCHRITT_FEHLT and the error block naming the step; before, the run went on as if
+// the step had passed and listed the plate as designed.
+TEST_F(Berechnung, AStepNobodySetUpFailsTheRunWithItsOwnCode) {
+    SetTalpSchritt(SCHRITT_BIEGUNG, nullptr);
+    Talp().Platte.UnbewehrtPruefen = 0;
+    Talp().Platte.InnereTragfaehigkeit = 1;
+    EXPECT_EQ(CalcTalpa(0), TALP_SCHRITT_FEHLT);
+    const std::string l = liste();
+    EXPECT_NE(l.find("Abbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:"), std::string::npos);
+    EXPECT_NE(l.find("Der Bemessungsschritt \"Biegung\" ist im Programm nicht eingerichtet."), std::string::npos);
+    EXPECT_EQ(l.find("Zusammenfassung"), std::string::npos);
+    EXPECT_EQ(TalpProgramm().Veraltet, 1);
+    EXPECT_TRUE(TalpBerechnungAbgebrochen());
 }
 
 TEST_F(Berechnung, AListThatCannotBeOpenedFailsAndKeepsTheRecords) {
@@ -275,6 +300,7 @@ TEST_F(Berechnung, TheBackupIsTakenOutOfTheInputFileAfterEveryCalculation) {
 
     TalpCalcReset();
     SetTalpBewehrungswahl(&EditBewehrungswahlPropertySheet);
+    andereSchritteAuslassen();
     for (int i = 0; i < 2; ++i) {
         TalpProgramm().Veraltet = 1;
         // The reinforcement choice between the passes takes the bars as proposed.

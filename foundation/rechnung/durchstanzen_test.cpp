@@ -23,6 +23,10 @@
 
 namespace {
 
+// A stand-in for the pocket's design step where these tests leave it out (a step nobody set up
+// would fail the run).
+int ohneKoecher(std::FILE*, double) { return 0; }
+
 using talp::test::readFile;
 using talp::test::TempDir;
 
@@ -126,7 +130,7 @@ class DurchstanzenBauzustand : public Durchstanzen {
 protected:
     void SetUp() override {
         Durchstanzen::SetUp();
-        SetTalpSchritt(SCHRITT_KOECHER, nullptr);
+        SetTalpSchritt(SCHRITT_KOECHER, &ohneKoecher);  // the pocket is left out
         TALP_DATEN& t = Talp();
         t.Param.Stuetzenanschluss = 1;
         t.Koecher.BauzustandDurchstanzen = 1;
@@ -319,7 +323,7 @@ class DurchstanzenKoecher : public Durchstanzen, public ::testing::WithParamInte
 
 TEST_P(DurchstanzenKoecher, TheEdgeDistanceIsThatOfTheLoadedArea) {
     const TaschenFall& f = GetParam();
-    SetTalpSchritt(SCHRITT_KOECHER, nullptr);
+    SetTalpSchritt(SCHRITT_KOECHER, &ohneKoecher);  // the pocket is left out
     TALP_DATEN& t = Talp();
     t.Param.Stuetzenanschluss = 1;
     t.Koecher.Fuge = f.fuge;

@@ -19,6 +19,9 @@ enum TalpErgebnis : int {
     // Input refused before anything is calculated: values the input sheets refuse, grades the
     // chosen code does not know, checks on soil values without a soil layer.
     TALP_EINGABEFEHLER = 7,
+    // A design step the run needs is not set up (the program's wiring lacks it): the error block
+    // names the step.  Never taken for a step that went through.
+    TALP_SCHRITT_FEHLT = 998,
     // The output list or a side list could not be written whole (the list writer's code for a
     // write error).
     TALP_LISTE_UNVOLLSTAENDIG = 102,

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,7 @@
 #include "foundation/shell/shell.h"
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
+#include "platform/fehlertext.h"
 #include "platform/frage.h"
 #include "platform/gsu.h"
 #include "platform/modulereset.h"
@@ -89,27 +91,68 @@ TALP_MODULE_RESET(FoundationShell, "foundation/shell/hauptprogramm", sperreFreig
 
 namespace {
 
+// What stands at a path that is no ordinary file, for a message: "Ordner", "FIFO", ...
+std::string dateiArt(const std::string& pfad) {
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) != 0) return "";
+    if (S_ISLNK(st.st_mode))
+        return ::stat(pfad.c_str(), &st) == 0 ? "symbolischer Verweis" : "symbolischer Verweis ins Leere";
+    if (S_ISDIR(st.st_mode)) return "Ordner";
+    if (S_ISFIFO(st.st_mode)) return "FIFO";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "Gerät";
+    if (S_ISSOCK(st.st_mode)) return "Socket";
+    return "";
+}
+
+// The outcome of taking the component's lock.
+enum class Sperrstand {
+    Gesperrt,    // this run holds it
+    Belegt,      // another run holds it
+    Unmoeglich,  // it cannot be taken: the reason says why
+};
+
 // One run per component, in every mode: an exclusive flock on the lock file of the component
 // (its bare path with ".LCK", the same file for the foundation, the column-base positions and the
 // called mode, whose files share the side lists and the history), held until the process ends, so
-// that a dead process leaves no stale lock.  False when another run holds it.  A lock file that
-// cannot be made (a read-only folder) or that is no ordinary file takes no lock: such a run cannot
-// write its files anyway.
-bool bauteilSperren() {
+// that a dead process leaves no stale lock.  A lock file another user's run left (which this user
+// may read but not write) is locked through a descriptor for reading: flock needs no write right.
+// A lock that cannot be taken (no lock file can be made, or what stands at its name is no ordinary
+// file: a folder, a FIFO, a symlink) refuses the run, as one that another run holds does: without
+// the lock no other run is kept from the component's files.
+Sperrstand bauteilSperren(std::string* grund) {
     const char* name = ComponentFileName(".LCK");
-    if (!name) return true;
+    if (!name) {
+        *grund = "Der Name der Sperrdatei ist zu lang.";
+        return Sperrstand::Unmoeglich;
+    }
     const std::string pfad = name;
+    auto unmoeglich = [&](const std::string& warum) {
+        *grund = "Die Sperrdatei " + pfad + " kann nicht gesperrt werden: " + warum + ".";
+        return Sperrstand::Unmoeglich;
+    };
     for (int versuch = 0; versuch < 100; ++versuch) {
-        const int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
-        if (fd < 0) return true;
+        constexpr int kArt = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+        int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | kArt, 0666);
+        int fehler = errno;
+        if (fd < 0 && (fehler == EACCES || fehler == EPERM || fehler == EROFS)) {
+            fd = ::open(pfad.c_str(), O_RDONLY | kArt);
+            if (fd < 0 && errno != ENOENT) fehler = errno;
+        }
+        if (fd < 0) {
+            const std::string art = dateiArt(pfad);
+            return unmoeglich(art.empty() ? platform::fehlerText(fehler) : "keine normale Datei (" + art + ")");
+        }
         struct stat offen {};
         if (::fstat(fd, &offen) != 0 || !S_ISREG(offen.st_mode)) {
             ::close(fd);
-            return true;
+            const std::string art = dateiArt(pfad);
+            return unmoeglich("keine normale Datei" + (art.empty() ? std::string() : " (" + art + ")"));
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            fehler = errno;
             ::close(fd);
-            return false;
+            if (fehler == EWOULDBLOCK) return Sperrstand::Belegt;
+            return unmoeglich(platform::fehlerText(fehler));
         }
         // The run before may have removed the file between our open and our lock: only the file
         // that still stands at the name is the lock.
@@ -118,11 +161,11 @@ bool bauteilSperren() {
             sperre().name = pfad;
             sperre().fd = fd;
             std::atexit(sperreFreigeben);
-            return true;  // the descriptor stays open for the whole run
+            return Sperrstand::Gesperrt;  // the descriptor stays open for the whole run
         }
         ::close(fd);
     }
-    return false;
+    return Sperrstand::Belegt;
 }
 
 // Files a killed run of this component left behind: the side files of saves and lists that were
@@ -297,6 +340,8 @@ void fehlendeOrdnerNennen() {
     }
     if (!fehlt.empty())
         std::fputs(cp850::toUtf8("talp: nicht gesetzt: " + fehlt + " (die Ordner der Umgebung)\n").c_str(), stderr);
+    else if (const std::string mangel = shell::OrdnerMangel(); !mangel.empty())
+        std::fputs(cp850::toUtf8("talp: " + mangel + " (die Ordner der Umgebung)\n").c_str(), stderr);
 }
 
 }  // namespace
@@ -337,8 +382,21 @@ int TalpMain(int argc, char** argv) {
         ablehnen(refusal, kExitAbgelehnt);
     // An empty path names no component: its files would be hidden files of the working folder.
     if (!argv[1] || !*argv[1]) ablehnen("Bauteilkennung leer\n", kExitAbgelehnt);
+    // Nor does a folder without a name ("B/", "B/.", ".."): its files would be hidden files there.
+    if (const std::string name = std::filesystem::path(argv[1]).filename().string();
+        name.empty() || name == "." || name == "..")
+        ablehnen("Bauteilkennung ohne Namen (nur ein Ordner): " + std::string(argv[1]) + "\n", kExitAbgelehnt);
     SetComponentPath(argv[1]);
-    if (!bauteilSperren()) ablehnen("Die Position wird bereits bearbeitet.\n", kExitGesperrt);
+    // The clean-up of what a killed run left, and everything after it, runs only under the lock.
+    std::string sperrgrund;
+    switch (bauteilSperren(&sperrgrund)) {
+    case Sperrstand::Gesperrt:
+        break;
+    case Sperrstand::Belegt:
+        ablehnen("Die Position wird bereits bearbeitet.\n", kExitGesperrt);
+    case Sperrstand::Unmoeglich:
+        ablehnen(sperrgrund + " Die Position wird nicht bearbeitet.\n", kExitSperreUnmoeglich);
+    }
     Shell() = aufruf;
     TalpShell& p = Shell();
     resteEntfernen(p);
@@ -421,7 +479,7 @@ int TalpMain(int argc, char** argv) {
     const int speichern = p.modus == kModusStuetzenfuss ? EditStuetzenfussPropertySheet(1) : EditIndexPropertySheet();
     if (speichern) {
         if (p.modus != kModusAufgerufen && TalpProgramm().Veraltet) {
-            RemoveComponentFile(p.zavName.c_str());
+            RemoveComponentList(p.zavName.c_str());
             CalcTalpa(0);
         }
         if (InputDateiSchreiben() != 0) {
@@ -429,7 +487,9 @@ int TalpMain(int argc, char** argv) {
             verlassen();
             return fehlerCode(kExitSpeichern);
         }
-        AppendHistory(SicherungsHistorie());
+        // The input file is written; a history line that was not (standard error names the file
+        // and why) is a failure of its own, not the 1 of a save with its history.
+        const bool historieFehlt = AppendHistory(SicherungsHistorie()) != 0;
         if (p.modus == kModusAufgerufen && p.untermodus == kUntermodusInput) {
             rueckgabe.Status = 1;
             // Whole or not at all: the caller takes a missing record for "not saved".
@@ -440,7 +500,9 @@ int TalpMain(int argc, char** argv) {
         }
         verlassen();
         shell::_fem_dateien_loeschen();
-        return shell::ScriptExitCode(1);
+        const int code = shell::ScriptExitCode(1);
+        // (A window run keeps the 1 of a save: its input file was written.)
+        return historieFehlt && skriptlauf() && code != kExitBerechnungAbgebrochen ? kExitHistorie : code;
     }
     verlassen();
     shell::_fem_dateien_loeschen();

@@ -5,11 +5,14 @@
 
 // The exit codes of a scripted run (TALP_SCRIPT set) that failed; a run in a window ends with 0
 // in each of these cases.  (3: a fatal stop and 4: a dry script are given elsewhere.)
-constexpr int kExitAbgelehnt = 2;              // refused before any work: arguments, folders, script, graphic mode
-constexpr int kExitBerechnungAbgebrochen = 5;  // a calculation of the run failed (TalpFehlgeschlagen)
-constexpr int kExitEingabe = 6;                // the component's input (or the transferred data) cannot be read
-constexpr int kExitSpeichern = 7;              // leaving with saving, but the input file could not be written
-constexpr int kExitGesperrt = 8;               // the component is being worked on by another run
+constexpr int kExitAbgelehnt = 2;               // refused before any work: arguments, folders, script, graphic mode
+constexpr int kExitBerechnungAbgebrochen = 5;   // a calculation of the run failed (TalpFehlgeschlagen)
+constexpr int kExitEingabe = 6;                 // the component's input (or the transferred data) cannot be read
+constexpr int kExitSpeichern = 7;               // leaving with saving, but the input file could not be written
+constexpr int kExitGesperrt = 8;                // the component is being worked on by another run
+constexpr int kExitNachweiseNichtErfuellt = 9;  // the checks were not all met (list and PDF written)
+constexpr int kExitSperreUnmoeglich = 10;       // the component's lock cannot be taken (its file named)
+constexpr int kExitHistorie = 11;               // leaving with saving: the input file written, its history line not
 
 // The program's main function: start-up, main loop, leaving.  1 after leaving with saving, 0 in
 // every other case; in a scripted run kExitBerechnungAbgebrochen when a calculation failed

@@ -1,8 +1,10 @@
 // What the program's start does without project data: the command line and the mode, the
 // colours and menu settings, the folders, the position file, the close handler, the exit callback
 // and the removal of the plate solver's work files.
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +27,8 @@
 #include "foundation/shell/shell.h"
 #include "lastmodell/loadcase.h"
 #include "platform/brovwin.h"
+#include "platform/cp850.h"
+#include "platform/fehlertext.h"
 #include "platform/gsu.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
@@ -152,8 +156,13 @@ int LiesPositionDatei(const char* fileName) {
 }
 
 int LiesPosition(const char* componentPath) {
+    // The first four characters of the component's name, in the component's own folder (not of
+    // its path: "/tmp/B/POS1" looked for "/tmp_01.TXT").
     const std::string path = componentPath ? componentPath : "";
-    return LiesPositionDatei((path.substr(0, 4) + state().txtName).c_str());
+    const std::size_t sep = path.find_last_of('/');
+    const std::string ordner = sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
+    const std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
+    return LiesPositionDatei((ordner + name.substr(0, 4) + state().txtName).c_str());
 }
 
 namespace shell {
@@ -174,7 +183,10 @@ void _fem_dateien_loeschen() {
 
 int ScriptExitCode(int code) {
     const char* skript = std::getenv("TALP_SCRIPT");
-    return skript && *skript && TalpBerechnungAbgebrochen() ? kExitBerechnungAbgebrochen : code;
+    if (!skript || !*skript) return code;
+    if (TalpBerechnungAbgebrochen()) return kExitBerechnungAbgebrochen;
+    if (TalpNachweiseNichtErfuellt()) return kExitNachweiseNichtErfuellt;
+    return code;
 }
 
 int _bearbeitung_abbrechen() {
@@ -185,10 +197,10 @@ int _bearbeitung_abbrechen() {
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     _fem_dateien_loeschen();
-    // A scripted run whose calculation was aborted ends with exit code 5, so that a batch job
-    // sees the failure; a run in a window keeps the codes its environment expects.
-    if (ScriptExitCode(0) == kExitBerechnungAbgebrochen) return 0x8005;
-    return state().modus == kModusStuetzenfuss ? 0x8001 : 0x8000;
+    // A scripted run whose calculation was aborted ends with exit code 5, one whose checks were
+    // not met with 9, so that a batch job sees it; a run in a window keeps the codes its
+    // environment expects.
+    return 0x8000 | ScriptExitCode(state().modus == kModusStuetzenfuss ? 1 : 0);
 }
 
 void _farben_setzen() {
@@ -299,8 +311,35 @@ int _pfade_setzen() {
     const char* temp = GSUGetEnv("TEMP");
     if (!envSet(temp)) return refuse();
     p.temp = temp;
+    if (const std::string mangel = OrdnerMangel(); !mangel.empty()) {
+        Init_Message();
+        Fill_Message("ABBRUCH");
+        Fill_Message(mangel.c_str());
+        Draw_Message();
+        return 1;
+    }
     if (p.modus == kModusAufgerufen) ZavSetSymbolOrdner("7Q-TALP/");
     return 0;
+}
+
+std::string OrdnerMangel() {
+    const TalpShell& p = state();
+    auto ordner = [](const char* name, const std::string& pfad) -> std::string {
+        struct stat st {};
+        if (::stat(pfad.c_str(), &st) != 0) return std::string(name) + " " + pfad + ": " + platform::fehlerText(errno);
+        if (!S_ISDIR(st.st_mode)) return std::string(name) + " " + pfad + ": kein Ordner";
+        return "";
+    };
+    if (std::string m = ordner("EXEC", p.exec); !m.empty()) return m;
+    if (std::string m = ordner("TEMP", p.temp); !m.empty()) return m;
+    // The temporary folder must take files: one is made and removed again (a right that the
+    // mode bits do not show, a read-only file system, an immutable folder).
+    std::string probe = p.temp + "/talpXXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return "TEMP " + p.temp + ": keine Datei anlegbar (" + platform::fehlerText(errno) + ")";
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return "";
 }
 
 }  // namespace shell
@@ -439,6 +478,12 @@ int LastuebernahmeKorv() {
     if (!basis || LastUeb_LiesDatei(basis, &kopf, &neu, &daten, &werte, &extra) != 0 || !neu) {
         if (neu) Destroy_EinwirkungsGruppe(neu);
         PrintMessage("Datei mit Daten für Lastübergabe an Fundament konnten nicht gelesen werden!");
+        // Which file, and why, on standard error (the message keeps its text).
+        if (basis) {
+            std::string grund = "talp: " + LastuebDateiName(basis);
+            if (!Lastueblesefehler().empty()) grund += ": " + Lastueblesefehler();
+            std::fputs(cp850::toUtf8(grund + "\n").c_str(), stderr);
+        }
         return 1;
     }
     if (t.Lastfaelle) Destroy_EinwirkungsGruppe(t.Lastfaelle);

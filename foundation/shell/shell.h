@@ -34,8 +34,8 @@ const char* SicherungsHistorie();
 
 // Reads the position file; 0 read, 1 not read (number and title stay empty or as far as read).
 int LiesPositionDatei(const char* fileName);
-// The same for the position file of a component: the path's first four characters and the mode
-// part's ".TXT" name; results as LiesPositionDatei.
+// The same for the position file of a component: the first four characters of the component's
+// name and the mode part's ".TXT" name, in the component's folder; results as LiesPositionDatei.
 int LiesPosition(const char* componentPath);
 
 // Fatal signals (bad memory access, illegal instruction, bus error) end the run with a line on
@@ -64,16 +64,21 @@ namespace shell {
 // process with exit code 0.
 void _programm_abbrechen();
 // The exit code of a run: kExitBerechnungAbgebrochen (5, hauptprogramm.h) in a scripted run
-// (TALP_SCRIPT set) when a calculation of the run was aborted with an error, else `code`.
+// (TALP_SCRIPT set) when a calculation of the run was aborted with an error,
+// kExitNachweiseNichtErfuellt (9) when the last calculation went through with checks not met,
+// else `code`.
 int ScriptExitCode(int code);
 // The close handler: asks "Aktuelle Bearbeitung abbrechen?"; 0 on no; on yes it leaves the sheets
-// and the graphic mode, removes the plate solver's work files and returns 0x8000 (0x8001 in the
-// column-base mode).  Nothing is saved.
+// and the graphic mode, removes the plate solver's work files and returns 0x8000 with the exit
+// code (ScriptExitCode of 0, of 1 in the column-base mode).  Nothing is saved.
 int _bearbeitung_abbrechen();
 // Removes the plate solver's work files of the component (modes 0 and 2).
 void _fem_dateien_loeschen();
 void _farben_setzen();
 // 0 the folders are known; 1 refused (message "ABBRUCH" ... shown).
 int _pfade_setzen();
+// What is wrong with the folders EXEC and TEMP that _pfade_setzen took (one missing or no folder,
+// TEMP taking no file), in German with the variable and the path; empty when both serve.
+std::string OrdnerMangel();
 
 }  // namespace shell

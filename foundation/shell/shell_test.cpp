@@ -169,18 +169,22 @@ TEST(PositionDatei, AFifoIsNotReadAndDoesNotWait) {
     EXPECT_EQ(Shell().positionNr, "");
 }
 
-TEST(PositionDatei, NameIsTheFirstFourCharactersOfThePathAndTheModePart) {
+// The position file of a component is the first four characters of its name and the mode part's
+// ".TXT" name, in the component's own folder: "<dir>/POS12" reads "<dir>/POS1_07.TXT" (the first
+// four characters of its path were taken before, "/tmp" + "_07.TXT", outside every folder of the
+// component).  A component of fewer characters takes its whole name.
+TEST(PositionDatei, NameIsTheFirstFourCharactersOfTheComponentsNameInItsFolder) {
     TempDir dir;
-    // The position file of "<4 characters>..." is "<4 characters>_07.TXT".
-    const std::string base = dir.str() + "/P";
-    ASSERT_GE(base.size(), 4u);
-    const std::string file = base.substr(0, 4) + "_07.TXT";
     ResetTalpShell();
     Shell().txtName = "_07.TXT";
-    if (!writeFile(file, "9:Titel\n")) GTEST_SKIP() << "cannot write " << file;
-    EXPECT_EQ(LiesPosition(base.c_str()), 0);
+    ASSERT_TRUE(writeFile(dir.file("POS1_07.TXT"), "9:Titel\n"));
+    EXPECT_EQ(LiesPosition((dir.str() + "/POS12").c_str()), 0);
     EXPECT_EQ(Shell().positionNr, "9");
-    std::remove(file.c_str());
+    EXPECT_EQ(Shell().positionTitel, "Titel");
+    ASSERT_TRUE(writeFile(dir.file("P_07.TXT"), "3:Kurz\n"));
+    EXPECT_EQ(LiesPosition((dir.str() + "/P").c_str()), 0);
+    EXPECT_EQ(Shell().positionNr, "3");
+    EXPECT_EQ(LiesPosition((dir.str() + "/FEHLT").c_str()), 1);
 }
 
 // ----- close handler, work files, folders, colours

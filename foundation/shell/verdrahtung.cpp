@@ -49,6 +49,7 @@
 #include "nachweisverw/nwrecord.h"
 #include "nachweisverw/nwzav.h"
 #include "nad/inaddruck.h"
+#include "platform/hookregistry.h"
 #include "platform/treeview.h"
 #include "stuetzenfuss/fussberechnung.h"
 #include "stuetzenfuss/fussblatt.h"
@@ -94,6 +95,8 @@ void stuetzenfussblattEinrichten() {
 }  // namespace
 
 void TalpStartEinrichten() {
+    // What is set here is the program's wiring, which a reset of the module states keeps.
+    const talp::StartupWiring verdrahtung;
     InstallSpeicherFehlerHandler();
     MaterialMeldungenEinrichten();
     SetAusgabe2008Quelle(&ausgabe2008);
