@@ -16,6 +16,7 @@
 #include "foundation/liste/lastliste.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/rechnung/bemhilfen.h"
+#include "foundation/rechnung/nachweisset.h"
 #include "foundation/rechnung/schnittgr.h"
 #include "material/zavbewwahl.h"
 #include "report/ioliwrt.h"
@@ -45,6 +46,7 @@ constexpr const char* kNetzbewehrung =
     "Baumann, T.: Zur Frage der Netzbewehrung von Flächentragwerken, Der Bauingenieur 74, Okt. 1972";
 constexpr const char* kDin1045August2008 =
     "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, August 2008";
+constexpr const char* kDin1045Juli1988 = "DIN 1045: Beton und Stahlbeton, Bemessung und Ausführung, Juli 1988";
 constexpr const char* kDin1045Juli2001 =
     "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, Juli 2001";
 
@@ -162,10 +164,26 @@ void RichtungsKopf(std::FILE* l, const Richtung& r) {
         _ZavTxtZeile(l, "Grundbewehrung unten a╬\\s0,u╬r = %.2f cm╬/2/╬rm", r.as0 * 10000.0);
 }
 
+// The pocket's load in collective lk acts over the pocket's footprint, not at the column's centre
+// where N holds it: the moment of its part beyond a section through the footprint, at u from the
+// centre across a footprint B wide, G (B/2 - |u|)^2 / (2 B) (G B/8 at the centre).
+double koecherMomentImSchnitt(const Richtung& r, const BIEGESCHNITT& sch, const LK& lk) {
+    const TALP_DATEN& t = Talp();
+    if (t.Param.Stuetzenanschluss != 1 || r.strip) return 0.0;
+    const double G = KoecherLastImKollektiv(lk);
+    const KOECHER& k = t.Koecher;
+    const STUETZE& s = t.Stuetze;
+    const double B =
+        r.x ? s.StuetzeBx + 2.0 * (k.FugeObenX + k.WandObenX) : s.StuetzeBy + 2.0 * (k.FugeObenY + k.WandObenY);
+    const double u = std::fabs(r.x ? sch.x - s.StuetzeX : sch.y - s.StuetzeY);
+    if (!(B > 0.0) || u >= B / 2.0) return 0.0;
+    return G * (B / 2.0 - u) * (B / 2.0 - u) / (2.0 * B);
+}
+
 // The moment of collective lk in plate section `schnitt`: under the column's centre the larger
 // one just beside it; in the first two sections of the standard layout (SchnittLage 0) rounded
-// off by the column load over the section's width, |M| - N b/8.  None where the soil joint has
-// no equilibrium.
+// off by the column load over the section's width, |M| - N b/8.  The pocket's load in N counts
+// over its footprint instead.  None where the soil joint has no equilibrium.
 std::optional<double> Bemessungsmoment(const Richtung& r, int schnitt, const LK& lk, double g, double mob) {
     const PLATTE& p = Talp().Platte;
     const STUETZE& s = Talp().Stuetze;
@@ -182,8 +200,10 @@ std::optional<double> Bemessungsmoment(const Richtung& r, int schnitt, const LK&
             if (m2 && std::fabs(*m2) > std::fabs(M)) M = *m2;
         }
     }
-    if (schnitt < 2 && p.SchnittLage == 0 && lk.Stuetzenlast.N > 0.0) {
-        double a = std::fabs(M) - lk.Stuetzenlast.N * 0.125 * sch.Breite;
+    M -= koecherMomentImSchnitt(r, sch, lk);
+    const double N = lk.Stuetzenlast.N - (Talp().Param.Stuetzenanschluss == 1 ? KoecherLastImKollektiv(lk) : 0.0);
+    if (schnitt < 2 && p.SchnittLage == 0 && N > 0.0) {
+        double a = std::fabs(M) - N * 0.125 * sch.Breite;
         M = (M < 0 ? -1.0 : 1.0) * a;
     }
     return M;
@@ -596,10 +616,18 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
     const PLATTE& p = t.Platte;
     BEWEHRUNGSWAHL& w = t.Bewehrungswahl;
     ZavUeberschrift(l, 3, "%s", "Längsbewehrung in x-Richtung (parallel zur Wand)");
-    _ZavTxtZeile(l,
-                 "Nach [%d], Abschn. 13.3.2(2), ist bei einachsig gespannten Platten eine Mindesquerbewehrung von "
-                 "20%%%% vorzusehen.",
-                 ZavLiteraturNr(t.Din1045Ausgabe2008 ? kDin1045August2008 : kDin1045Juli2001));
+    // The clause of the code the plate is designed to: DIN 1045 (7.88) asks the fifth of the main
+    // bars in 20.1.6.3, DIN 1045-1 in 13.3.2 (2).
+    if (t.Param.NormBeton == 0)
+        _ZavTxtZeile(l,
+                     "Nach [%d], Abschn. 20.1.6.3, ist bei einachsig gespannten Platten eine Mindesquerbewehrung von "
+                     "20%%%% vorzusehen.",
+                     ZavLiteraturNr(kDin1045Juli1988));
+    else
+        _ZavTxtZeile(l,
+                     "Nach [%d], Abschn. 13.3.2(2), ist bei einachsig gespannten Platten eine Mindesquerbewehrung von "
+                     "20%%%% vorzusehen.",
+                     ZavLiteraturNr(t.Din1045Ausgabe2008 ? kDin1045August2008 : kDin1045Juli2001));
     ZavZeilenVorschub(l, 0.3);
     _ZavTxtZeile(l, "Stahlrandabstand oben/unten h╬\\so╬r/h╬\\su╬r = %.1f/%.1f cm", p.RandXOben * 100.0,
                  p.RandXUnten * 100.0);
@@ -888,15 +916,15 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
     // d_r = d_st + h_m of the critical round section: the strip reaches a = h_m/2 beyond the
     // column's diameter d_st there, whatever the column's own width.  A toothed pocket without
     // depth below the plate top is the column of the punching check with its outer faces.
+    // Under both codes: DIN 1045-1 10.5.4 takes the bars within the loaded area and 1.5 d beside it,
+    // and the loaded area of the punching check is that pocket's footprint.
     double cx = t.Stuetze.StuetzeBx, cy = t.Stuetze.StuetzeBy;
-    if (pa.NormBeton != 1) {
-        const KOECHER& k = t.Koecher;
-        if (pa.Stuetzenanschluss == 1 && k.Fuge == 2 && std::fabs(k.KoecherTiefe) < 0.001) {
-            cx += 2.0 * (k.FugeObenX + k.WandObenX);
-            cy += 2.0 * (k.FugeObenY + k.WandObenY);
-        }
-        cx = cy = DurchstanzStuetzendurchmesserAlt(cx, cy, t.Stuetze.Querschnitt == 1);
+    const KOECHER& k = t.Koecher;
+    if (pa.Fundamenttyp == 0 && pa.Stuetzenanschluss == 1 && k.Fuge == 2 && std::fabs(k.KoecherTiefe) < 0.001) {
+        cx += 2.0 * (k.FugeObenX + k.WandObenX);
+        cy += 2.0 * (k.FugeObenY + k.WandObenY);
     }
+    if (pa.NormBeton != 1) cx = cy = DurchstanzStuetzendurchmesserAlt(cx, cy, t.Stuetze.Querschnitt == 1);
     ZavUeberschrift(l, 2, "%s", "Bemessung für Biegung");
     HEFT240_STREIFEN sx, sy;
     if (!strip) {

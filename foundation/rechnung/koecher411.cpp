@@ -267,11 +267,11 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
     }
     if (alt) {
         ZavHinweisZeile(l, "Stahlzugkraft in der Stütze   Z╬\\s╬r = erf A╬\\s,St╬,Zugr╬/.╬r%s╬\\s,St╬r/1.75\n", "\xBB");
-        ZavHinweisZeile(l, "Erf. Bewehrung je Köcherwandseite   erf A╬\\s,h╬r = B╬\\h╬r/2╬/.╬r%s╬\\s,K╬r/1.75\n",
+        ZavHinweisZeile(l, "Erf. Bewehrung je Köcherwandseite   erf A╬\\s,h╬r = B╬\\h╬r/(2╬/.╬r%s╬\\s,K╬r/1.75)\n",
                         "\xBB");
     } else {
         ZavHinweisZeile(l, "%s", "Stahlzugkraft in der Stütze   Z╬\\s╬r = erf A╬\\s,St╬,Zugr╬/.╬rf╬\\yd,St╬r\n");
-        ZavHinweisZeile(l, "%s", "Erf. Bewehrung je Köcherwandseite   erf A╬\\s,h╬r = B╬\\h╬r/2╬/.╬rf╬\\yd,K╬r\n");
+        ZavHinweisZeile(l, "%s", "Erf. Bewehrung je Köcherwandseite   erf A╬\\s,h╬r = B╬\\h╬r/(2╬/.╬rf╬\\yd,K╬r)\n");
     }
     KoecherAuswahlSetzen({&e.AshX, &e.AshY, &e.AsvX, &e.AsvY});
     const double Ah = std::max({e.MinAshX, e.MinAshY, KoecherMaximum(e.AshX), KoecherMaximum(e.AshY)});
