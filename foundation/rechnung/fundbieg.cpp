@@ -362,8 +362,9 @@ void Momententabelle(std::FILE* l, const Richtung& r, const Momentenfeld& moment
         if (r.strip)
             _ZavTxtZeile(l, "m╬\\cr╬r = f╬\\ctm╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm/m", m.massgebend ? "╬b" : "", m.Mcr);
         else
-            _ZavTxtZeile(l, "M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\x╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm", m.massgebend ? "╬b" : "",
-                         m.Mcr);
+            // The width across the bars: b_y for the bars in x, b_x for those in y.
+            _ZavTxtZeile(l, "M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\%c╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm", r.x ? 'y' : 'x',
+                         m.massgebend ? "╬b" : "", m.Mcr);
         ZavLegendeEintrag("f╬\\ctm", "%s", "Mittelwert der zentrischen Zugfestigkeit des Betons");
         ZavZeilenVorschub(l, 0.5);
     }
@@ -464,12 +465,14 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
             std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", r.achse);
         unten.name = buf;
         double zus = std::max(0.0, *erfU - basis);
+        // DIN 1045-1 13.3.2 (1): the main bars of a slab at most 250 mm apart where h >= 250 mm,
+        // 150 mm where h <= 150 mm, linear between (there s_max = h).  The choice never takes a
+        // spacing that follows the required area wider (here and on the choice sheet alike); one
+        // fixed wider is named.
+        const double sMax = std::clamp(p.PlatteH, 0.15, 0.25);
+        unten.abstand_max = r.strip ? sMax : 0.0;
         if (RundeDezimal(zus, 6) > 0.0) {
             BewWahlBerechnen(1, &unten, &zus, r.strip ? 1 : 0);
-            // DIN 1045-1 13.3.2 (1): the main bars of a slab at most 250 mm apart where h >= 250 mm,
-            // 150 mm where h <= 150 mm, linear between (there s_max = h).  A spacing that follows
-            // the required area is taken down to it; one fixed wider is named.
-            const double sMax = std::clamp(p.PlatteH, 0.15, 0.25);
             if (r.strip && BewWahlAbstandBegrenzen(&unten, sMax))
                 ZavListeZeile(1,
                               "Der gewählte Stababstand der Bewehrung senkrecht zur Wand (%.1f cm) ist größer als "
@@ -641,13 +644,14 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
     // Choice on: the bars of both bottom positions stand on top of the basic reinforcement.  The
     // amount is one per metre of wall, so its bars are chosen by spacing as those across the wall.
     double zus = std::max(0.0, quer - p.GrundbewehrungX);
+    // DIN 1045-1 13.3.2 (2): the transverse reinforcement of slabs spanning one way holds at least
+    // 20 % of the main reinforcement, its bars at most 250 mm apart.  The choice never takes a
+    // spacing that follows the required area wider, here and on the choice sheet alike (the area
+    // per metre then exceeds the requirement); one fixed wider is named.
+    constexpr double kQuerAbstandMax = 0.25;
+    w.UntenX.abstand_max = kQuerAbstandMax;
     if (RundeDezimal(zus, 6) > 0.0) {
         BewWahlBerechnen(1, &w.UntenX, &zus, 1);
-        // DIN 1045-1 13.3.2 (2): the transverse reinforcement of slabs spanning one way holds at
-        // least 20 % of the main reinforcement, its bars at most 250 mm apart.  A spacing that
-        // follows the required area is taken down to that limit (the area per metre then exceeds
-        // the requirement); one fixed wider is named.
-        constexpr double kQuerAbstandMax = 0.25;
         _ZavTxtZeile(l, "größter Stababstand s╬\\max╬r = %.1f cm", kQuerAbstandMax * 100.0);
         if (BewWahlAbstandBegrenzen(&w.UntenX, kQuerAbstandMax)) {
             ZavTxtZeileMarkiert(l, "╬b\x88 Der gewählte Stababstand ist größer als s╬\\max╬r.", 0);
@@ -902,6 +906,16 @@ void zuWenigGewaehlt(bool strip, const HEFT240_STREIFEN& sx, const HEFT240_STREI
 
 }  // namespace
 
+// A bending design that failed leaves no bars of its own nor of a run before: the bending
+// positions' required areas are cleared, so that the choice sheet shows none.
+void biegewahlLoeschen(BEWEHRUNGSWAHL& w) {
+    for (BEWWAHLPOS* p : {&w.ObenX, &w.ObenY, &w.UntenX, &w.UntenY}) BEWWAHLPOS_AsErfLoeschen(p);
+    for (int k = 0; k < 8; ++k) {
+        BEWWAHLPOS_AsErfLoeschen(&w.StreifenX[k]);
+        BEWWAHLPOS_AsErfLoeschen(&w.StreifenY[k]);
+    }
+}
+
 int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, double a, PLATTENBEWEHRUNG* erg) {
     TALP_DATEN& t = Talp();
     const PARAM& pa = t.Param;
@@ -929,7 +943,10 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
     HEFT240_STREIFEN sx, sy;
     if (!strip) {
         MsgFortschritt_TextStep(0, "Biegebemessung X-Richtung");
-        if (_BiegeBemRechteckRichtung(l, n, lk, 'x', g, mob, &oX, &uX, &sx) != 0) return 1;
+        if (_BiegeBemRechteckRichtung(l, n, lk, 'x', g, mob, &oX, &uX, &sx) != 0) {
+            biegewahlLoeschen(w);
+            return 1;
+        }
         w.StreifenXAnzahl = sx.Anzahl;
         if (oX == BIEGUNG_OHNE_MOMENT || uX == BIEGUNG_OHNE_MOMENT) {
             erg->Status = 0;
@@ -940,7 +957,10 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
         }
     }
     MsgFortschritt_TextStep(0, "Biegebemessung Y-Richtung");
-    if (_BiegeBemRechteckRichtung(l, n, lk, 'y', g, mob, &oY, &uY, &sy) != 0) return 1;
+    if (_BiegeBemRechteckRichtung(l, n, lk, 'y', g, mob, &oY, &uY, &sy) != 0) {
+        biegewahlLoeschen(w);
+        return 1;
+    }
     w.StreifenYAnzahl = sy.Anzahl;
     if (oY == BIEGUNG_OHNE_MOMENT || uY == BIEGUNG_OHNE_MOMENT || erg->Status == 0) {
         erg->Status = 0;
@@ -949,6 +969,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
         ZavTxtZeileMarkiert(l, "╬b\x88 Eine Biegebemessung ist nicht möglich.", 0);
         ZavListeZeile(1, "%s", "Biegebemessung konnte nicht geführt werden.");
         ZavZeilenVorschub(l, 1.0);
+        biegewahlLoeschen(w);
         return 0;
     }
     if (!strip)

@@ -106,7 +106,13 @@ TEST_F(Koecherhandrechnung, BendingOfThePlate) {
         ASSERT_EQ(m.size(), 1u);
         EXPECT_NEAR(m[0], f.m, 0.015);
     }
-    EXPECT_NE(finde("M_cr = f_ctm·b_x·h²/6 = 776.5 kNm"), std::string::npos);
+    // In x the width across the bars is b_y, in y b_x (both 2.80 m).
+    EXPECT_NE(
+        abschnittText("4.2.1. Längsbewehrung in x-Richtung").find(cp850::toUtf8("M_cr = f_ctm·b_y·h²/6 = 776.5 kNm")),
+        std::string::npos);
+    EXPECT_NE(
+        abschnittText("4.2.2. Längsbewehrung in y-Richtung").find(cp850::toUtf8("M_cr = f_ctm·b_x·h²/6 = 776.5 kNm")),
+        std::string::npos);
     const std::string x = abschnittText("4.2.1. Längsbewehrung in x-Richtung");
     EXPECT_NE(x.find(cp850::toUtf8("Bemessung für LK 44:")), std::string::npos) << x;
     EXPECT_NE(x.find("-1.64/26.78"), std::string::npos) << x;
