@@ -1068,8 +1068,20 @@ void zusammenfassungSchreiben(std::FILE* l) {
     ZavSetLinkerRand(l, 0.0);
     ZavUeberschrift(l, 1, "%s", TalpProgramm().Modus == 1 ? "Zusammenfassung Fundamentbemessung" : "Zusammenfassung");
     if (ZavListeAnzahl(1) > 0) {
-        ZavListe(1, 1, l);
-        ZavZeilenVorschub(l, -1.0);
+        // The points as text lines of the report's own font, one bullet each (a line that goes on
+        // from the one before it starts with '+').
+        for (int i = 0; i < ZavListeAnzahl(1); ++i) {
+            const char* z = ZavListeEintrag(1, i);
+            if (!z) continue;
+            const std::string t = z;
+            if (t.find_first_not_of(' ') == std::string::npos) {
+                ZavZeilenVorschub(l, 0.5);
+                continue;
+            }
+            const bool weiter = t[0] == '+';
+            _ZavTxtZeile(l, "%s%s", weiter ? "   " : "╬/o╬r ", weiter ? t.c_str() + 1 : t.c_str());
+        }
+        ZavZeilenVorschub(l, 0.3);
         _ZavTxtZeile(l, "%s", "╬bBemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!");
     } else {
         _ZavTxtZeile(l, "%s", "╬bAlle geführten Nachweise und Bemessungen konnten erfolgreich durchgeführt werden.");

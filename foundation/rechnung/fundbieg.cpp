@@ -18,6 +18,7 @@
 #include "foundation/rechnung/bemhilfen.h"
 #include "foundation/rechnung/nachweisset.h"
 #include "foundation/rechnung/schnittgr.h"
+#include "foundation/rechnung/urteil.h"
 #include "material/zavbewwahl.h"
 #include "report/ioliwrt.h"
 #include "werkstoffe/betonklasse.h"
@@ -473,11 +474,8 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
         unten.abstand_max = r.strip ? sMax : 0.0;
         if (RundeDezimal(zus, 6) > 0.0) {
             BewWahlBerechnen(1, &unten, &zus, r.strip ? 1 : 0);
-            if (r.strip && BewWahlAbstandBegrenzen(&unten, sMax))
-                ZavListeZeile(1,
-                              "Der gewählte Stababstand der Bewehrung senkrecht zur Wand (%.1f cm) ist größer als "
-                              "%.1f cm.",
-                              unten.abstand * 100.0, sMax * 100.0);
+            // A fixed spacing wider than the limit fails where the chosen bars are listed.
+            if (r.strip) BewWahlAbstandBegrenzen(&unten, sMax);
         }
         streifen->Anzahl = 1;
         streifen->Breite[0] = r.B;
@@ -884,14 +882,32 @@ void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, 
 
 // Chosen bars that hold less than their position requires (a count or spacing the user fixed)
 // leave the plate short of its bending reinforcement: the summary says so, position by position.
-void zuWenigGewaehlt(bool strip, const HEFT240_STREIFEN& sx, const HEFT240_STREIFEN& sy) {
+// erfUy: the required bottom steel across a strip's wall, per metre.
+void zuWenigGewaehlt(std::FILE* l, bool strip, const HEFT240_STREIFEN& sx, const HEFT240_STREIFEN& sy, double erfUy) {
     const TALP_DATEN& t = Talp();
     const BEWEHRUNGSWAHL& w = t.Bewehrungswahl;
-    auto pruefen = [](const BEWWAHLPOS& p, const char* lage, char achse) {
-        if (BEWWAHLPOS_ZuWenigGewaehlt(&p))
-            ZavListeZeile(1, "Die gewählte Biegebewehrung %s in %c-Richtung (%s) ist geringer als die erforderliche.",
-                          lage, achse, p.name.c_str());
+    auto pruefen = [l](const BEWWAHLPOS& p, const char* lage, char achse) {
+        if (!BEWWAHLPOS_ZuWenigGewaehlt(&p)) return;
+        char urteil[200], zusammen[300];
+        std::snprintf(urteil, sizeof urteil,
+                      "gewählte Biegebewehrung %s in %c-Richtung geringer als die erforderliche.", lage, achse);
+        std::snprintf(zusammen, sizeof zusammen,
+                      "Die gewählte Biegebewehrung %s in %c-Richtung (%s) ist geringer als die erforderliche.", lage,
+                      achse, p.name.c_str());
+        NachweisNichtEingehalten(l, urteil, zusammen);
     };
+    // DIN 1045-1 13.3.2 (1): bars across the wall, chosen beside the basic reinforcement, fixed
+    // wider apart than s_max.
+    const BEWWAHLPOS& quer = w.UntenY;
+    const double sMax = std::clamp(t.Platte.PlatteH, 0.15, 0.25);
+    const bool querGewaehlt = RundeDezimal(std::max(0.0, erfUy - t.Platte.GrundbewehrungY), 6) > 0.0;
+    if (strip && querGewaehlt && quer.modus == 1 && RundeDezimal(quer.abstand - sMax, 4) > 0.0) {
+        char zusammen[200];
+        std::snprintf(zusammen, sizeof zusammen,
+                      "Der gewählte Stababstand der Bewehrung senkrecht zur Wand (%.1f cm) ist größer als %.1f cm.",
+                      quer.abstand * 100.0, sMax * 100.0);
+        NachweisNichtEingehalten(l, "Der gewählte Stababstand senkrecht zur Wand ist größer als s╬\\max╬r.", zusammen);
+    }
     for (char achse : {'x', 'y'}) {
         const bool x = achse == 'x';
         pruefen(x ? w.ObenX : w.ObenY, "oben", achse);
@@ -1018,7 +1034,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
             (x ? erg->DmUntenX : erg->DmUntenY) = dm;
         }
     }
-    zuWenigGewaehlt(strip, sx, sy);
+    zuWenigGewaehlt(l, strip, sx, sy, uY);
     erg->ObenX = std::max(w.ObenX.as_vorh, 0.0);
     erg->ObenY = std::max(w.ObenY.as_vorh, 0.0);
     erg->DmObenX = StabDurchmesser(w.ObenX.dm_index);
