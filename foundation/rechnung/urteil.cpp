@@ -4,9 +4,6 @@
 #include "report/ioliwrt.h"
 
 void NachweisNichtEingehalten(std::FILE* l, const std::string& urteil, const std::string& zusammenfassung) {
-    if (l) {
-        const std::string z = "╬b\x88 " + urteil;
-        ZavTxtZeileMarkiert(l, z.c_str(), 0);
-    }
+    if (l) _ZavTxtZeile(l, "╬b\x88 %s", urteil.c_str());
     ZavListeZeile(1, "%s", zusammenfassung.c_str());
 }

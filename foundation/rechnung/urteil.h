@@ -5,6 +5,6 @@
 #include <cstdio>
 #include <string>
 
-// Writes "⇒ urteil" bold as the check's last line (kept with the lines it concludes) and adds
+// Writes "⇒ urteil" bold as the check's last line and adds
 // `zusammenfassung` to the summary's points.
 void NachweisNichtEingehalten(std::FILE* l, const std::string& urteil, const std::string& zusammenfassung);
