@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ void beobachte(int area, int) {
     if (!seitentexte.empty() || scripted::pending() > 0) return;
     for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
         if (!it->text.empty()) seitentexte.push_back(cp850::toUtf8(it->text));
+    // A picture of the page for a person to look at, where a folder is named for it.
+    if (const char* d = std::getenv("BEWEHRUNG_PNG")) scripted::savePng(std::string(d) + "/angebot-streifen.png");
     scripted::pushSheetResult(200);
 }
 
