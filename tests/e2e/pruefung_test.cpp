@@ -638,4 +638,23 @@ TEST_F(Pruefung, VeryShortPocket) {
         << zusammenfassung();
 }
 
+// POS3 after Heft 411 with pocket walls of 0.15 m at the top and 0.20 m at the bottom: the mean
+// wall 17.5 cm is thinner than d_w,erf = 0.5 * 45 = 22.5 cm.  The check ends with its verdict, and
+// the summary names it.
+TEST_F(Pruefung, AThinPocketWallFailsWhereItIsChecked) {
+    rechne("koecherfundament", "POS3", nullptr, [](TALP_DATEN& t) {
+        t.Koecher.Bemessungsmodell = 0;
+        t.Koecher.Fuge = 2;
+        t.Koecher.WandObenX = t.Koecher.WandObenY = 0.15;
+        t.Koecher.WandUntenX = t.Koecher.WandUntenY = 0.20;
+    });
+    EXPECT_NE(finde("= 22.5 > 17.5 cm"), std::string::npos) << abschnittText("3.4. Köcherabmessungen");
+    const std::string urteil(reinterpret_cast<const char*>(u8"⇒ erforderliche Köcherwanddicke nicht eingehalten."));
+    const std::size_t k = text.find(urteil);
+    EXPECT_NE(k, std::string::npos) << urteil;
+    EXPECT_LT(k, finde("Zusammenfassung\n"));
+    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Die Köcherwanddicke ist nicht aussreichend.")), std::string::npos)
+        << zusammenfassung();
+}
+
 }  // namespace
