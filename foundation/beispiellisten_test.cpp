@@ -337,6 +337,9 @@ protected:
     talp::test::TempDir dir;
 };
 
+// The single-footing example (a = 110.0 cm beside its column) with h = 2.50 m: after EN 1992-1-1
+// 12.9.3 h_erf = a sqrt(3 sigma/f_ctd)/0.85 lies between 77.6 and 113.4 cm over its collectives,
+// held to at least a: 110.0 to 113.4 cm, so (h_erf/h)_max = 113.4/250 = 0.45.
 TEST_F(UnbewehrtesBeispiel, AThickPlatePassesTheHeightAndThePartialAreaCheck) {
     Talp().Platte.PlatteH = 2.5;
     TalpProgramm().Veraltet = 1;
@@ -345,8 +348,8 @@ TEST_F(UnbewehrtesBeispiel, AThickPlatePassesTheHeightAndThePartialAreaCheck) {
     const std::string text = zavrender::textOf(dir.file("POS1.ZAV"), nullptr);
     std::size_t bei = 0;
     for (const char* s :
-         {"Überprüfung, ob Platte unbewehrt ausgeführt werden darf", "h_vorh = 250.0 cm",
-          "(h_erf/h_vorh)_max = 0.52 < 1.0", "Zulässige Teilflächenbelastung", "A_c1 = 0.160 m²",
+         {"Überprüfung, ob Platte unbewehrt ausgeführt werden darf", "a = 110.0 cm", "h_vorh = 250.0 cm",
+          "(h_erf/h_vorh)_max = 0.45 < 1.0", "Zulässige Teilflächenbelastung", "A_c1 = 0.160 m²",
           "zulässige Teilflächenbelastung eingehalten.", "Die Fundamentplatte darf unbewehrt ausgeführt werden."}) {
         const std::size_t k = text.find(cp850::toUtf8(s), bei);
         EXPECT_NE(k, std::string::npos) << s;

@@ -79,7 +79,7 @@ void BewWahlZeileBerechnen(BEWWAHLPOS* p, int flags) {
     const bool nachAbstand = flags & BEWWAHL_NACH_ABSTAND;
     if (p->automatik) {
         if (nachAbstand) {
-            p->abstand = erfGueltig(p->as_erf) ? StababstandAusAs(p->as_erf, d) : 0.0;
+            p->abstand = erfGueltig(p->as_erf) ? BewWahlAbstandAusAs(p, p->as_erf, d) : 0.0;
         } else {
             p->anzahl = erfGueltig(p->as_erf) ? AnzahlStaebeSchnitte(p->as_erf, d, s) : 0;
             if ((flags & BEWWAHL_GERADE) && p->anzahl % 2 != 0) ++p->anzahl;
@@ -90,7 +90,7 @@ void BewWahlZeileBerechnen(BEWWAHLPOS* p, int flags) {
     if (nachAbstand) {
         p->modus = 1;
         p->anzahl = -1;
-        if (p->abstand < 0.0) p->abstand = StababstandAusAs(A / s, d);
+        if (p->abstand < 0.0) p->abstand = BewWahlAbstandAusAs(p, A / s, d);
         p->as_vorh = s * AsProLaenge(p->abstand, d);
     } else {
         p->modus = 0;

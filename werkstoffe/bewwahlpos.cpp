@@ -36,6 +36,12 @@ int BEWWAHLPOS_ZuWenigGewaehlt(const BEWWAHLPOS* p) {
     return RundeDezimal((p->as_vorh - p->as_erf) * 10000.0, 2) < 0.0 ? 1 : 0;
 }
 
+double BewWahlAbstandAusAs(const BEWWAHLPOS* p, double as, double d) {
+    const double s = StababstandAusAs(as, d);
+    if (p && p->abstand_max > 0.0 && RundeDezimal(s - p->abstand_max, 4) > 0.0) return p->abstand_max;
+    return s;
+}
+
 int BewWahlBerechnen(int n, BEWWAHLPOS positions[], const double asErf[], int nachAbstand) {
     if (!positions || !asErf) return 0;
     for (int i = 0; i < n; ++i) {
@@ -47,7 +53,7 @@ int BewWahlBerechnen(int n, BEWWAHLPOS positions[], const double asErf[], int na
         if (nachAbstand) {
             p.modus = 1;
             p.anzahl = -1;
-            if (p.abstand < 0.0) p.abstand = StababstandAusAs(A / s, d);
+            if (p.abstand < 0.0) p.abstand = BewWahlAbstandAusAs(&p, A / s, d);
             p.as_vorh = s * AsProLaenge(p.abstand, d);
         } else {
             p.modus = 0;

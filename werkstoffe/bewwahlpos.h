@@ -24,6 +24,10 @@ struct BEWWAHLPOS {
     int zeige_kommentar = 1;
     int zeige_schnitte = 1;
     int zeige_flaechen = 1;
+    // Largest spacing the code allows for bars chosen by spacing (m); 0 none.  Set by the design
+    // that asks for the bars, not kept in the file: a spacing the choice follows (automatik) is
+    // never chosen wider, wherever the bars are chosen (calculation or choice sheet).
+    double abstand_max = 0.0;
 };
 
 void InitBEWWAHLPOS(int n, BEWWAHLPOS positions[]);
@@ -35,6 +39,9 @@ int BEWWAHLPOS_AsErfLeer(const BEWWAHLPOS* position);
 // 1 when the position is in use, holds a required area of its own and its bars provide less than
 // that, to the hundredth of a cm² (or cm²/m) that the lists print; 0 otherwise.
 int BEWWAHLPOS_ZuWenigGewaehlt(const BEWWAHLPOS* position);
+// The spacing the choice takes for the area per length `as` of bars d: from the area
+// (StababstandAusAs), held to the position's abstand_max where one is set.
+double BewWahlAbstandAusAs(const BEWWAHLPOS* position, double as, double d);
 // Fills in the bars of each position for the required areas asErf[0 .. n-1].
 int BewWahlBerechnen(int n, BEWWAHLPOS positions[], const double asErf[], int nachAbstand);
 // Holds the spacing of a position chosen by spacing to at most sMax (m): a spacing the choice

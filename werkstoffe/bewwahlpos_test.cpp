@@ -77,4 +77,18 @@ TEST(BewWahlPosAbstand, ASpacingBeyondTheLimitIsHeldToIt) {
     EXPECT_EQ(BewWahlAbstandBegrenzen(nullptr, 0.25), 0);
 }
 
+// The same limit carried by the position itself (abstand_max): the choice takes it wherever it
+// chooses, with no later correction: 1.76 cm²/m of 12 mm bars at 25.0 cm (4.52 cm²/m), not 64.0.
+TEST(BewWahlPosAbstand, ThePositionsLimitHoldsWhereTheBarsAreChosen) {
+    BEWWAHLPOS p;
+    p.abstand_max = 0.25;
+    const double erf = 1.76e-4;
+    BewWahlBerechnen(1, &p, &erf, 1);
+    EXPECT_NEAR(p.abstand * 100.0, 25.0, 1e-9);
+    EXPECT_NEAR(p.as_vorh * 1e4, 4.52, 0.005);
+    EXPECT_NEAR(BewWahlAbstandAusAs(&p, 5.0e-4, 0.012) * 100.0, 22.5, 1e-9);  // below the limit
+    BEWWAHLPOS frei;                                                          // no limit
+    EXPECT_NEAR(BewWahlAbstandAusAs(&frei, erf, 0.012) * 100.0, 64.0, 1e-9);
+}
+
 }  // namespace

@@ -12,9 +12,15 @@
 #include "lastmodell/loadcase.h"
 #include "nad/inorm.h"
 #include "platform/brovwin.h"
+#include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 
 namespace {
+
+double& koecherLastHinweis() {
+    static double g = 0.0;
+    return g;
+}
 
 constexpr const char* kMal = "╬/.╬r";
 constexpr const char* kMarke = "╬/*╬r";
@@ -347,10 +353,16 @@ void ZavProtokollLastkollektive(std::FILE* l, int level, const char* suffix, con
     }
     if (pa.AusgabeBemessungslasten && tabellen) {
         ZavUeberschrift(l, level + 1, "%s", Streifen() ? "Wandlast" : "Stützenlast");
-        if (pa.Stuetzenanschluss == 1 && t.Koecher.KoecherHoehe > 0.01)
+        if (pa.Stuetzenanschluss == 1 && t.Koecher.KoecherHoehe > 0.01) {
             ZavHinweisZeile(l, "%s",
                             &g == &Talp().LastKoecher() ? "Im Schwerpunkt der Stütze, auf OK Köcher"
                                                         : "Im Schwerpunkt der Stütze, auf OK Platte");
+            if (&g == &Talp().LastStahlbeton() && std::fabs(RundeDezimal(koecherLastHinweis(), 2)) > 0.0)
+                ZavHinweisZeile(l,
+                                "N╬\\St╬r einschließlich Köcherlast G╬\\K╬r = %.2f kN (Eigengewicht abzüglich "
+                                "verdrängter Bodenüberdeckung) mit dem Faktor der ständigen Last",
+                                koecherLastHinweis());
+        }
         _ZavProtokollLastkollektiveStuetzenlast(l, g, suffix);
         if (charakt) {
             _ZavTxtZeile(l, "%s", "Zugehörige charakteristische Werte");
@@ -381,3 +393,7 @@ void ZavProtokollLastkollektive(std::FILE* l, int level, const char* suffix, con
         }
     }
 }
+
+void SetKoecherLastPlatteHinweis(double G) { koecherLastHinweis() = G; }
+
+TALP_MODULE_RESET(Foundation, "foundation/liste/lastliste", [] { koecherLastHinweis() = 0.0; })

@@ -45,3 +45,8 @@ const char* BemessungssituationKurz(int s);
 // factor (negative: no line); note: when given, it replaces the tables.
 void ZavProtokollLastkollektive(std::FILE* l, int level, const char* suffix, const LAST& g, const LAST* charakt,
                                 int limit, double e, int mitLasten, const char* note);
+
+// The pocket's load on the plate (kN, characteristic) that N at the plate top of the plate's group
+// holds besides the column's load, named beneath that group's column-load heading; 0 names none.
+// Set by every calculation run.
+void SetKoecherLastPlatteHinweis(double G);

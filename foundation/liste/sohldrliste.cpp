@@ -61,7 +61,7 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
     if (streifen) {
         ZavHinweisZeile(
             l, "%s",
-            "Minimale und maximal Spannungen: ╠╬\\Min╬r, ╠╬\\Max╬r, Spannung im Schwerpunkt der Platte: ╠╬\\SP╬r");
+            "Minimale und maximale Spannungen: ╠╬\\Min╬r, ╠╬\\Max╬r, Spannung im Schwerpunkt der Platte: ╠╬\\SP╬r");
     } else {
         ZavHinweisZeile(l, "Spannung in den Eckpunkten: %s╬\\1╬r bis %s╬\\4╬r, Spannung im Schwerpunkt: %s╬\\5╬r", "╠",
                         "╠", "╠");
@@ -195,8 +195,10 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
         tab[k] = sp[k];
         if (k > 0) tab[k].Daten = spalten[k - 1].data();
     }
-    ZavTabelleSUEK(l, static_cast<int>(tab.size()), nk, tab.data(), alle ? nullptr : auswahl.data(), 999, 0, nullptr,
-                   nullptr, 0, nullptr);
+    // The governing pressure is the largest: over the corners (and the centre) of a single footing;
+    // of a strip in its column sigma_Max (column 3), also where sigma_Min is as large.
+    ZavTabelleSUEK(l, static_cast<int>(tab.size()), nk, tab.data(), alle ? nullptr : auswahl.data(), streifen ? 3 : 999,
+                   0, nullptr, nullptr, 0, nullptr);
     ZavSetLinkerRand(l, m1);
     ZAV_setYPositionCM(l, 4, -0.5);
     ZAV_setFlags(l, 896);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "base/igeo2d.h"
@@ -165,6 +166,47 @@ void randabstaende(const std::vector<double>& cx, const std::vector<double>& cy,
     out[1] = mx;
 }
 
+// The supported part's dimensions: the column, or with a toothed pocket without depth below the
+// plate top, where the sections lie at its faces, the pocket's outer faces.
+void stuetzenmasse(double* dx, double* dy) {
+    const TALP_DATEN& t = Talp();
+    const STUETZE& s = t.Stuetze;
+    const KOECHER& k = t.Koecher;
+    *dx = s.StuetzeBx;
+    *dy = s.StuetzeBy;
+    if (t.Param.Stuetzenanschluss == 1 && t.Platte.SchnittLage == 1 && k.Fuge == 2 &&
+        std::fabs(k.KoecherTiefe) < 0.001) {
+        *dx += 2.0 * (k.FugeObenX + k.WandObenX);
+        *dy += 2.0 * (k.FugeObenY + k.WandObenY);
+    }
+}
+
+// A circular plate (the circle of its outline's area about the outline's centroid): the plate's
+// projection beyond each face of the column, measured across that face, as the cantilever of the
+// unreinforced footing is (DIN 1045-1 / EN 1992-1-1 12.9.3): r - c/2 about a centred column.  A
+// circular column has its faces all round: r + e - d/2 the largest, r - e - d/2 the smallest.
+void kreisRandabstaende(double out[2]) {
+    const TALP_DATEN& t = Talp();
+    const PLATTE& p = t.Platte;
+    const STUETZE& s = t.Stuetze;
+    const int n = p.UmrissAnzahl();
+    const double r = std::sqrt(std::fabs(PolygonFlaeche(n, p.UmrissX.data(), p.UmrissY.data())) / std::numbers::pi);
+    double mx = 0, my = 0;
+    PolygonSchwerpunkt(n, p.UmrissX.data(), p.UmrissY.data(), &mx, &my);
+    const double ex = mx - s.StuetzeX, ey = my - s.StuetzeY;
+    if (s.Querschnitt == 1) {
+        const double e = std::hypot(ex, ey);
+        out[0] = r - e - s.StuetzeBx / 2.0;
+        out[1] = r + e - s.StuetzeBx / 2.0;
+        return;
+    }
+    double dx = 0, dy = 0;
+    stuetzenmasse(&dx, &dy);
+    const double a[4] = {r + ex - dx / 2.0, r - ex - dx / 2.0, r + ey - dy / 2.0, r - ey - dy / 2.0};
+    out[0] = *std::min_element(a, a + 4);
+    out[1] = *std::max_element(a, a + 4);
+}
+
 }  // namespace
 
 void GetMinMaxRandabstand(double out[2]) {
@@ -184,18 +226,18 @@ void GetMinMaxRandabstand(double out[2]) {
         }
         return;
     }
+    if (p.Plattenform == 2 && p.UmrissAnzahl() >= 3) {
+        kreisRandabstaende(out);
+        return;
+    }
     std::vector<double> cx, cy;
     if (s.Querschnitt == 1) {
         cx.resize(32);
         cy.resize(32);
         KreisPolygon(s.StuetzeBx / 2.0, s.StuetzeX, s.StuetzeY, 32, cx.data(), cy.data());
     } else {
-        double dx = s.StuetzeBx, dy = s.StuetzeBy;
-        const KOECHER& k = t.Koecher;
-        if (t.Param.Stuetzenanschluss == 1 && p.SchnittLage == 1 && k.Fuge == 2 && std::fabs(k.KoecherTiefe) < 0.001) {
-            dx += 2.0 * (k.FugeObenX + k.WandObenX);
-            dy += 2.0 * (k.FugeObenY + k.WandObenY);
-        }
+        double dx = 0, dy = 0;
+        stuetzenmasse(&dx, &dy);
         cx.resize(4);
         cy.resize(4);
         RechteckPolygon(dx, dy, s.StuetzeX, s.StuetzeY, cx.data(), cy.data());

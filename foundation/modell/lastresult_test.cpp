@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/igeo2d.h"
+
 namespace {
 
 class LastResultierende : public talp::test::FreshState {
@@ -151,6 +153,34 @@ TEST_F(LastResultierende, EdgeDistancesOfALoadedAreaAroundTheColumn) {
         double e[2] = {-1.0, -1.0};
         EXPECT_EQ(GetMinMaxRandabstandLastflaeche(f.dx, 1.0, e), 1);
         EXPECT_EQ(e[0], -1.0);
+    }
+}
+
+// A circular plate of r = 1.30 m (the 32-gon of the circle's area): the distances are the plate's
+// projection beyond the column's faces, r - c/2, not those of the outline's edges from the nearest
+// column corner.  A 0.40 m square column at the centre: 1.10 m on all four faces; moved 0.20 m in
+// x: 1.30 + 0.20 - 0.20 = 1.30 m and 1.30 - 0.20 - 0.20 = 0.90 m.  A circular column of 0.50 m
+// moved 0.30 m: 1.30 - 0.30 - 0.25 = 0.75 m and 1.30 + 0.30 - 0.25 = 1.35 m.
+TEST_F(LastResultierende, EdgeDistancesOnACircularPlateAreTheProjectionBeyondTheColumnFaces) {
+    PLATTE& p = Talp().Platte;
+    STUETZE& s = Talp().Stuetze;
+    p.Plattenform = 2;
+    p.UmrissX.assign(32, 0.0);
+    p.UmrissY.assign(32, 0.0);
+    KreisPolygon(1.30, 1.30, 1.30, 32, p.UmrissX.data(), p.UmrissY.data());
+    const struct {
+        int querschnitt;
+        double b, x, kleinster, groesster;
+    } faelle[] = {{0, 0.40, 1.30, 1.10, 1.10}, {0, 0.40, 1.10, 0.90, 1.30}, {1, 0.50, 1.60, 0.75, 1.35}};
+    for (const auto& f : faelle) {
+        s.Querschnitt = f.querschnitt;
+        s.StuetzeBx = s.StuetzeBy = f.b;
+        s.StuetzeX = f.x;
+        s.StuetzeY = 1.30;
+        double d[2] = {-1.0, -1.0};
+        GetMinMaxRandabstand(d);
+        EXPECT_NEAR(d[0], f.kleinster, 1e-9) << f.querschnitt << " " << f.x;
+        EXPECT_NEAR(d[1], f.groesster, 1e-9) << f.querschnitt << " " << f.x;
     }
 }
 

@@ -141,8 +141,8 @@ double Tafel28MinDa(double betaWN, double sigmaBm) {
 }
 
 double UnbewehrtHErf(double a, double sigmaBm, double fctd) {
-    double x = fctd > 0.0 ? 3.0 * sigmaBm / fctd : 1e100;
-    return a * (x > 1.0 ? std::sqrt(x) : 1.0) / 0.85;
+    const double x = fctd > 0.0 ? 3.0 * sigmaBm / fctd : 1e100;
+    return std::max(a * std::sqrt(std::max(x, 0.0)) / 0.85, a);
 }
 
 double KoecherBhHeft411(int glatt, int konisch, double r, double N, double H, double Zs) {

@@ -34,7 +34,8 @@ void NullLinienMomentTransformieren(double m, double phi, double* mBarX, double*
 // borders of the table.
 double Tafel28MinDa(double betaWN, double sigmaBm);
 
-// Required height of an unreinforced plate: a * sqrt(3 sigma/fctd) (at least a) / 0.85.
+// Required height of an unreinforced plate (DIN 1045-1 / EN 1992-1-1 12.9.3, 0.85 h/a >=
+// sqrt(3 sigma/fctd)), and never less than the cantilever a: max(a sqrt(3 sigma/fctd)/0.85, a).
 double UnbewehrtHErf(double a, double sigmaBm, double fctd);
 
 // Horizontal design force B_h of a pocket wall after Heft 411 for the relative eccentricity r,

@@ -112,7 +112,9 @@ TEST(Unbewehrt, RequiredHeightAfterTheTensileStrength) {
     const double fctd = 0.7 * 2.6 / 1.8 * 1000.0;  // kN/m²
     EXPECT_NEAR(UnbewehrtHErf(1.30, 400.0, fctd), 1.30 * std::sqrt(1200.0 / fctd) / 0.85, 1e-12);
     EXPECT_NEAR(UnbewehrtHErf(1.30, 400.0, fctd), 1.666, 1e-3);
-    EXPECT_NEAR(UnbewehrtHErf(1.30, 200.0, fctd), 1.30 / 0.85, 1e-12);
+    // x = 600/1011.1 < 1: a sqrt(x)/0.85 = 1.18 m is below a, and the height is never less than a
+    // (not a/0.85).
+    EXPECT_NEAR(UnbewehrtHErf(1.30, 200.0, fctd), 1.30, 1e-12);
 }
 
 TEST(Heft411, DesignForceOfThePocketWall) {

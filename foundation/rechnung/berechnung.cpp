@@ -721,11 +721,13 @@ bool TalpBerechnungAbgebrochen() { return Z().abgebrochen; }
 bool TalpNachweiseNichtErfuellt() { return Z().nichtErfuellt; }
 std::FILE* TalpListe() { return Z().liste; }
 std::FILE* TalpFehlerliste() { return Z().fehler; }
-double TalpFlaechenlast() {
-    TALP_DATEN& t = Talp();
-    const PLATTE& pl = t.Platte;
-    BODEN& b = t.Boden;
-    const double q = std::max(b.Einbindetiefe - pl.PlatteH, 0.0);
+namespace {
+
+// The weight of the soil cover on the plate per m² (kN/m²).
+double ueberdeckung() {
+    const TALP_DATEN& t = Talp();
+    const BODEN& b = t.Boden;
+    const double q = std::max(b.Einbindetiefe - t.Platte.PlatteH, 0.0);
     double c = b.WichteUeberPlatte;
     if (BodenkennwerteErforderlich()) {
         int n = 0;
@@ -733,10 +735,17 @@ double TalpFlaechenlast() {
         _ConvertBODEN_SCHICHT2STAND_SCHICHT(&n, &schichten);
         // Without a layer the checks stop with their own message; the cover keeps the sheet's value.
         if (n > 0) c = StandMittlereWichte(n, schichten.data(), b.Grundwasser, q);
-    } else {
-        b.MobilZusatz = 0.0;
     }
-    return pl.PlatteH * b.WichtePlatte + c * q;
+    return c * q;
+}
+
+}  // namespace
+
+double TalpFlaechenlast() {
+    TALP_DATEN& t = Talp();
+    BODEN& b = t.Boden;
+    if (!BodenkennwerteErforderlich()) b.MobilZusatz = 0.0;
+    return t.Platte.PlatteH * b.WichtePlatte + ueberdeckung();
 }
 
 void SetTalpLastaufbau(TalpLastaufbauFn fn) { talp::setHook(Z().lastaufbau, startVerdrahtung().lastaufbau, fn); }
@@ -807,6 +816,16 @@ void TalpArbeitsdatenAnpassen() {
             (2.0 * (k.FugeObenY + k.WandObenY) + st.StuetzeBy) * (2.0 * (k.FugeObenX + k.WandObenX) + st.StuetzeBx);
         KoecherGrundflaeche() = a;
         KoecherEigengewicht() = a * 25.0 * k.KoecherHoehe;
+    }
+    // On the plate the pocket stands in place of the cover over its footprint, which the surface
+    // load of plate and cover already holds: its load there is its weight (less its buoyancy, as
+    // the soil checks take it) less that cover.
+    KoecherLastPlatte() = 0.0;
+    if (pa.Fundamenttyp == 0 && pa.Stuetzenanschluss == 1) {
+        double w = KoecherEigengewicht();
+        const double e = bo.Einbindetiefe - bo.Grundwasser - pl.PlatteH;
+        if (e > 0.0) w -= 10.0 * KoecherGrundflaeche() * std::min(e, t.Koecher.KoecherHoehe);
+        KoecherLastPlatte() = w - ueberdeckung() * KoecherGrundflaeche();
     }
 }
 
@@ -1010,6 +1029,7 @@ int fundamentplatteBemessen(std::FILE* l, double g) {
     ZavSetLinkerRand(l, 0.0);
     ZavUeberschrift(l, 1, "%s", "Bemessung der Fundamentplatte");
     // Load cases from the first transferred design-value load case on are marked.
+    SetKoecherLastPlatteHinweis(ErsterStaendigerLastfall() >= 0 ? KoecherLastPlatte() : 0.0);
     ZavProtokollLastkollektive(l, 2, t.Param.NormBeton == 1 ? "d" : "", t.LastStahlbeton(), nullptr,
                                ErsterUebernommenerBemessungslastfall() - 1, t.Boden.MobilZusatz, 1, nullptr);
     if (pl.SohldruckAusgeben) _ZavSohldruck(l, g, t.Boden.MobilZusatz);
@@ -1089,8 +1109,20 @@ void zusammenfassungSchreiben(std::FILE* l) {
     ZavSetLinkerRand(l, 0.0);
     ZavUeberschrift(l, 1, "%s", TalpProgramm().Modus == 1 ? "Zusammenfassung Fundamentbemessung" : "Zusammenfassung");
     if (ZavListeAnzahl(1) > 0) {
-        ZavListe(1, 1, l);
-        ZavZeilenVorschub(l, -1.0);
+        // The points as text lines of the report's own font, one bullet each (a line that goes on
+        // from the one before it starts with '+').
+        for (int i = 0; i < ZavListeAnzahl(1); ++i) {
+            const char* z = ZavListeEintrag(1, i);
+            if (!z) continue;
+            const std::string t = z;
+            if (t.find_first_not_of(' ') == std::string::npos) {
+                ZavZeilenVorschub(l, 0.5);
+                continue;
+            }
+            const bool weiter = t[0] == '+';
+            _ZavTxtZeile(l, "%s%s", weiter ? "   " : "╬/o╬r ", weiter ? t.c_str() + 1 : t.c_str());
+        }
+        ZavZeilenVorschub(l, 0.3);
         _ZavTxtZeile(l, "%s", "╬bBemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!");
     } else {
         _ZavTxtZeile(l, "%s", "╬bAlle geführten Nachweise und Bemessungen konnten erfolgreich durchgeführt werden.");

@@ -16,7 +16,9 @@
 #include "foundation/liste/lastliste.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/rechnung/bemhilfen.h"
+#include "foundation/rechnung/nachweisset.h"
 #include "foundation/rechnung/schnittgr.h"
+#include "foundation/rechnung/urteil.h"
 #include "material/zavbewwahl.h"
 #include "report/ioliwrt.h"
 #include "werkstoffe/betonklasse.h"
@@ -45,6 +47,7 @@ constexpr const char* kNetzbewehrung =
     "Baumann, T.: Zur Frage der Netzbewehrung von Flächentragwerken, Der Bauingenieur 74, Okt. 1972";
 constexpr const char* kDin1045August2008 =
     "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, August 2008";
+constexpr const char* kDin1045Juli1988 = "DIN 1045: Beton und Stahlbeton, Bemessung und Ausführung, Juli 1988";
 constexpr const char* kDin1045Juli2001 =
     "DIN 1045-1: Tragwerke aus Beton, Stahlbeton und Spannbeton, Teil 1: Bemessung und Konstruktion, Juli 2001";
 
@@ -162,10 +165,26 @@ void RichtungsKopf(std::FILE* l, const Richtung& r) {
         _ZavTxtZeile(l, "Grundbewehrung unten a╬\\s0,u╬r = %.2f cm╬/2/╬rm", r.as0 * 10000.0);
 }
 
+// The pocket's load in collective lk acts over the pocket's footprint, not at the column's centre
+// where N holds it: the moment of its part beyond a section through the footprint, at u from the
+// centre across a footprint B wide, G (B/2 - |u|)^2 / (2 B) (G B/8 at the centre).
+double koecherMomentImSchnitt(const Richtung& r, const BIEGESCHNITT& sch, const LK& lk) {
+    const TALP_DATEN& t = Talp();
+    if (t.Param.Stuetzenanschluss != 1 || r.strip) return 0.0;
+    const double G = KoecherLastImKollektiv(lk);
+    const KOECHER& k = t.Koecher;
+    const STUETZE& s = t.Stuetze;
+    const double B =
+        r.x ? s.StuetzeBx + 2.0 * (k.FugeObenX + k.WandObenX) : s.StuetzeBy + 2.0 * (k.FugeObenY + k.WandObenY);
+    const double u = std::fabs(r.x ? sch.x - s.StuetzeX : sch.y - s.StuetzeY);
+    if (!(B > 0.0) || u >= B / 2.0) return 0.0;
+    return G * (B / 2.0 - u) * (B / 2.0 - u) / (2.0 * B);
+}
+
 // The moment of collective lk in plate section `schnitt`: under the column's centre the larger
 // one just beside it; in the first two sections of the standard layout (SchnittLage 0) rounded
-// off by the column load over the section's width, |M| - N b/8.  None where the soil joint has
-// no equilibrium.
+// off by the column load over the section's width, |M| - N b/8.  The pocket's load in N counts
+// over its footprint instead.  None where the soil joint has no equilibrium.
 std::optional<double> Bemessungsmoment(const Richtung& r, int schnitt, const LK& lk, double g, double mob) {
     const PLATTE& p = Talp().Platte;
     const STUETZE& s = Talp().Stuetze;
@@ -182,8 +201,10 @@ std::optional<double> Bemessungsmoment(const Richtung& r, int schnitt, const LK&
             if (m2 && std::fabs(*m2) > std::fabs(M)) M = *m2;
         }
     }
-    if (schnitt < 2 && p.SchnittLage == 0 && lk.Stuetzenlast.N > 0.0) {
-        double a = std::fabs(M) - lk.Stuetzenlast.N * 0.125 * sch.Breite;
+    M -= koecherMomentImSchnitt(r, sch, lk);
+    const double N = lk.Stuetzenlast.N - (Talp().Param.Stuetzenanschluss == 1 ? KoecherLastImKollektiv(lk) : 0.0);
+    if (schnitt < 2 && p.SchnittLage == 0 && N > 0.0) {
+        double a = std::fabs(M) - N * 0.125 * sch.Breite;
         M = (M < 0 ? -1.0 : 1.0) * a;
     }
     return M;
@@ -342,8 +363,9 @@ void Momententabelle(std::FILE* l, const Richtung& r, const Momentenfeld& moment
         if (r.strip)
             _ZavTxtZeile(l, "m╬\\cr╬r = f╬\\ctm╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm/m", m.massgebend ? "╬b" : "", m.Mcr);
         else
-            _ZavTxtZeile(l, "M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\x╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm", m.massgebend ? "╬b" : "",
-                         m.Mcr);
+            // The width across the bars: b_y for the bars in x, b_x for those in y.
+            _ZavTxtZeile(l, "M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\%c╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm", r.x ? 'y' : 'x',
+                         m.massgebend ? "╬b" : "", m.Mcr);
         ZavLegendeEintrag("f╬\\ctm", "%s", "Mittelwert der zentrischen Zugfestigkeit des Betons");
         ZavZeilenVorschub(l, 0.5);
     }
@@ -444,17 +466,16 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
             std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", r.achse);
         unten.name = buf;
         double zus = std::max(0.0, *erfU - basis);
+        // DIN 1045-1 13.3.2 (1): the main bars of a slab at most 250 mm apart where h >= 250 mm,
+        // 150 mm where h <= 150 mm, linear between (there s_max = h).  The choice never takes a
+        // spacing that follows the required area wider (here and on the choice sheet alike); one
+        // fixed wider is named.
+        const double sMax = std::clamp(p.PlatteH, 0.15, 0.25);
+        unten.abstand_max = r.strip ? sMax : 0.0;
         if (RundeDezimal(zus, 6) > 0.0) {
             BewWahlBerechnen(1, &unten, &zus, r.strip ? 1 : 0);
-            // DIN 1045-1 13.3.2 (1): the main bars of a slab at most 250 mm apart where h >= 250 mm,
-            // 150 mm where h <= 150 mm, linear between (there s_max = h).  A spacing that follows
-            // the required area is taken down to it; one fixed wider is named.
-            const double sMax = std::clamp(p.PlatteH, 0.15, 0.25);
-            if (r.strip && BewWahlAbstandBegrenzen(&unten, sMax))
-                ZavListeZeile(1,
-                              "Der gewählte Stababstand der Bewehrung senkrecht zur Wand (%.1f cm) ist größer als "
-                              "%.1f cm.",
-                              unten.abstand * 100.0, sMax * 100.0);
+            // A fixed spacing wider than the limit fails where the chosen bars are listed.
+            if (r.strip) BewWahlAbstandBegrenzen(&unten, sMax);
         }
         streifen->Anzahl = 1;
         streifen->Breite[0] = r.B;
@@ -596,10 +617,18 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
     const PLATTE& p = t.Platte;
     BEWEHRUNGSWAHL& w = t.Bewehrungswahl;
     ZavUeberschrift(l, 3, "%s", "Längsbewehrung in x-Richtung (parallel zur Wand)");
-    _ZavTxtZeile(l,
-                 "Nach [%d], Abschn. 13.3.2(2), ist bei einachsig gespannten Platten eine Mindesquerbewehrung von "
-                 "20%%%% vorzusehen.",
-                 ZavLiteraturNr(t.Din1045Ausgabe2008 ? kDin1045August2008 : kDin1045Juli2001));
+    // The clause of the code the plate is designed to: DIN 1045 (7.88) asks the fifth of the main
+    // bars in 20.1.6.3, DIN 1045-1 in 13.3.2 (2).
+    if (t.Param.NormBeton == 0)
+        _ZavTxtZeile(l,
+                     "Nach [%d], Abschn. 20.1.6.3, ist bei einachsig gespannten Platten eine Mindesquerbewehrung von "
+                     "20%%%% vorzusehen.",
+                     ZavLiteraturNr(kDin1045Juli1988));
+    else
+        _ZavTxtZeile(l,
+                     "Nach [%d], Abschn. 13.3.2(2), ist bei einachsig gespannten Platten eine Mindesquerbewehrung von "
+                     "20%%%% vorzusehen.",
+                     ZavLiteraturNr(t.Din1045Ausgabe2008 ? kDin1045August2008 : kDin1045Juli2001));
     ZavZeilenVorschub(l, 0.3);
     _ZavTxtZeile(l, "Stahlrandabstand oben/unten h╬\\so╬r/h╬\\su╬r = %.1f/%.1f cm", p.RandXOben * 100.0,
                  p.RandXUnten * 100.0);
@@ -613,13 +642,14 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
     // Choice on: the bars of both bottom positions stand on top of the basic reinforcement.  The
     // amount is one per metre of wall, so its bars are chosen by spacing as those across the wall.
     double zus = std::max(0.0, quer - p.GrundbewehrungX);
+    // DIN 1045-1 13.3.2 (2): the transverse reinforcement of slabs spanning one way holds at least
+    // 20 % of the main reinforcement, its bars at most 250 mm apart.  The choice never takes a
+    // spacing that follows the required area wider, here and on the choice sheet alike (the area
+    // per metre then exceeds the requirement); one fixed wider is named.
+    constexpr double kQuerAbstandMax = 0.25;
+    w.UntenX.abstand_max = kQuerAbstandMax;
     if (RundeDezimal(zus, 6) > 0.0) {
         BewWahlBerechnen(1, &w.UntenX, &zus, 1);
-        // DIN 1045-1 13.3.2 (2): the transverse reinforcement of slabs spanning one way holds at
-        // least 20 % of the main reinforcement, its bars at most 250 mm apart.  A spacing that
-        // follows the required area is taken down to that limit (the area per metre then exceeds
-        // the requirement); one fixed wider is named.
-        constexpr double kQuerAbstandMax = 0.25;
         _ZavTxtZeile(l, "größter Stababstand s╬\\max╬r = %.1f cm", kQuerAbstandMax * 100.0);
         if (BewWahlAbstandBegrenzen(&w.UntenX, kQuerAbstandMax)) {
             ZavTxtZeileMarkiert(l, "╬b\x88 Der gewählte Stababstand ist größer als s╬\\max╬r.", 0);
@@ -852,14 +882,32 @@ void abhebendeBereiche(std::FILE* l, int n, const LK* lk, double g, double* oX, 
 
 // Chosen bars that hold less than their position requires (a count or spacing the user fixed)
 // leave the plate short of its bending reinforcement: the summary says so, position by position.
-void zuWenigGewaehlt(bool strip, const HEFT240_STREIFEN& sx, const HEFT240_STREIFEN& sy) {
+// erfUy: the required bottom steel across a strip's wall, per metre.
+void zuWenigGewaehlt(std::FILE* l, bool strip, const HEFT240_STREIFEN& sx, const HEFT240_STREIFEN& sy, double erfUy) {
     const TALP_DATEN& t = Talp();
     const BEWEHRUNGSWAHL& w = t.Bewehrungswahl;
-    auto pruefen = [](const BEWWAHLPOS& p, const char* lage, char achse) {
-        if (BEWWAHLPOS_ZuWenigGewaehlt(&p))
-            ZavListeZeile(1, "Die gewählte Biegebewehrung %s in %c-Richtung (%s) ist geringer als die erforderliche.",
-                          lage, achse, p.name.c_str());
+    auto pruefen = [l](const BEWWAHLPOS& p, const char* lage, char achse) {
+        if (!BEWWAHLPOS_ZuWenigGewaehlt(&p)) return;
+        char urteil[200], zusammen[300];
+        std::snprintf(urteil, sizeof urteil,
+                      "gewählte Biegebewehrung %s in %c-Richtung geringer als die erforderliche.", lage, achse);
+        std::snprintf(zusammen, sizeof zusammen,
+                      "Die gewählte Biegebewehrung %s in %c-Richtung (%s) ist geringer als die erforderliche.", lage,
+                      achse, p.name.c_str());
+        NachweisNichtEingehalten(l, urteil, zusammen);
     };
+    // DIN 1045-1 13.3.2 (1): bars across the wall, chosen beside the basic reinforcement, fixed
+    // wider apart than s_max.
+    const BEWWAHLPOS& quer = w.UntenY;
+    const double sMax = std::clamp(t.Platte.PlatteH, 0.15, 0.25);
+    const bool querGewaehlt = RundeDezimal(std::max(0.0, erfUy - t.Platte.GrundbewehrungY), 6) > 0.0;
+    if (strip && querGewaehlt && quer.modus == 1 && RundeDezimal(quer.abstand - sMax, 4) > 0.0) {
+        char zusammen[200];
+        std::snprintf(zusammen, sizeof zusammen,
+                      "Der gewählte Stababstand der Bewehrung senkrecht zur Wand (%.1f cm) ist größer als %.1f cm.",
+                      quer.abstand * 100.0, sMax * 100.0);
+        NachweisNichtEingehalten(l, "Der gewählte Stababstand senkrecht zur Wand ist größer als s╬\\max╬r.", zusammen);
+    }
     for (char achse : {'x', 'y'}) {
         const bool x = achse == 'x';
         pruefen(x ? w.ObenX : w.ObenY, "oben", achse);
@@ -873,6 +921,16 @@ void zuWenigGewaehlt(bool strip, const HEFT240_STREIFEN& sx, const HEFT240_STREI
 }
 
 }  // namespace
+
+// A bending design that failed leaves no bars of its own nor of a run before: the bending
+// positions' required areas are cleared, so that the choice sheet shows none.
+void biegewahlLoeschen(BEWEHRUNGSWAHL& w) {
+    for (BEWWAHLPOS* p : {&w.ObenX, &w.ObenY, &w.UntenX, &w.UntenY}) BEWWAHLPOS_AsErfLoeschen(p);
+    for (int k = 0; k < 8; ++k) {
+        BEWWAHLPOS_AsErfLoeschen(&w.StreifenX[k]);
+        BEWWAHLPOS_AsErfLoeschen(&w.StreifenY[k]);
+    }
+}
 
 int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, double a, PLATTENBEWEHRUNG* erg) {
     TALP_DATEN& t = Talp();
@@ -888,20 +946,23 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
     // d_r = d_st + h_m of the critical round section: the strip reaches a = h_m/2 beyond the
     // column's diameter d_st there, whatever the column's own width.  A toothed pocket without
     // depth below the plate top is the column of the punching check with its outer faces.
+    // Under both codes: DIN 1045-1 10.5.4 takes the bars within the loaded area and 1.5 d beside it,
+    // and the loaded area of the punching check is that pocket's footprint.
     double cx = t.Stuetze.StuetzeBx, cy = t.Stuetze.StuetzeBy;
-    if (pa.NormBeton != 1) {
-        const KOECHER& k = t.Koecher;
-        if (pa.Stuetzenanschluss == 1 && k.Fuge == 2 && std::fabs(k.KoecherTiefe) < 0.001) {
-            cx += 2.0 * (k.FugeObenX + k.WandObenX);
-            cy += 2.0 * (k.FugeObenY + k.WandObenY);
-        }
-        cx = cy = DurchstanzStuetzendurchmesserAlt(cx, cy, t.Stuetze.Querschnitt == 1);
+    const KOECHER& k = t.Koecher;
+    if (pa.Fundamenttyp == 0 && pa.Stuetzenanschluss == 1 && k.Fuge == 2 && std::fabs(k.KoecherTiefe) < 0.001) {
+        cx += 2.0 * (k.FugeObenX + k.WandObenX);
+        cy += 2.0 * (k.FugeObenY + k.WandObenY);
     }
+    if (pa.NormBeton != 1) cx = cy = DurchstanzStuetzendurchmesserAlt(cx, cy, t.Stuetze.Querschnitt == 1);
     ZavUeberschrift(l, 2, "%s", "Bemessung für Biegung");
     HEFT240_STREIFEN sx, sy;
     if (!strip) {
         MsgFortschritt_TextStep(0, "Biegebemessung X-Richtung");
-        if (_BiegeBemRechteckRichtung(l, n, lk, 'x', g, mob, &oX, &uX, &sx) != 0) return 1;
+        if (_BiegeBemRechteckRichtung(l, n, lk, 'x', g, mob, &oX, &uX, &sx) != 0) {
+            biegewahlLoeschen(w);
+            return 1;
+        }
         w.StreifenXAnzahl = sx.Anzahl;
         if (oX == BIEGUNG_OHNE_MOMENT || uX == BIEGUNG_OHNE_MOMENT) {
             erg->Status = 0;
@@ -912,7 +973,10 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
         }
     }
     MsgFortschritt_TextStep(0, "Biegebemessung Y-Richtung");
-    if (_BiegeBemRechteckRichtung(l, n, lk, 'y', g, mob, &oY, &uY, &sy) != 0) return 1;
+    if (_BiegeBemRechteckRichtung(l, n, lk, 'y', g, mob, &oY, &uY, &sy) != 0) {
+        biegewahlLoeschen(w);
+        return 1;
+    }
     w.StreifenYAnzahl = sy.Anzahl;
     if (oY == BIEGUNG_OHNE_MOMENT || uY == BIEGUNG_OHNE_MOMENT || erg->Status == 0) {
         erg->Status = 0;
@@ -921,6 +985,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
         ZavTxtZeileMarkiert(l, "╬b\x88 Eine Biegebemessung ist nicht möglich.", 0);
         ZavListeZeile(1, "%s", "Biegebemessung konnte nicht geführt werden.");
         ZavZeilenVorschub(l, 1.0);
+        biegewahlLoeschen(w);
         return 0;
     }
     if (!strip)
@@ -969,7 +1034,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
             (x ? erg->DmUntenX : erg->DmUntenY) = dm;
         }
     }
-    zuWenigGewaehlt(strip, sx, sy);
+    zuWenigGewaehlt(l, strip, sx, sy, uY);
     erg->ObenX = std::max(w.ObenX.as_vorh, 0.0);
     erg->ObenY = std::max(w.ObenY.as_vorh, 0.0);
     erg->DmObenX = StabDurchmesser(w.ObenX.dm_index);

@@ -76,6 +76,39 @@ TEST_F(Biegung, NoEquilibriumMakesTheDesignImpossible) {
     EXPECT_NE(l.find("n.e."), std::string::npos);
 }
 
+// The cracking moment M_cr = f_ctm b h^2/6 takes the plate's width across the bars: b_y for the bars
+// in x (sections along y), b_x for those in y; the label names the width the value holds.
+TEST_F(Biegung, TheCrackingMomentNamesTheWidthAcrossTheBars) {
+    Talp().Platte.Mindestbewehrung = 1;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg);
+    const std::size_t x = l.find("Längsbewehrung in x-Richtung"), y = l.find("Längsbewehrung in y-Richtung");
+    ASSERT_NE(x, std::string::npos);
+    ASSERT_NE(y, std::string::npos);
+    const std::size_t mx = l.find("M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\y╬r╬/.╬rh╬/2╬r/6", x);
+    const std::size_t my = l.find("M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\x╬r╬/.╬rh╬/2╬r/6", y);
+    EXPECT_TRUE(mx != std::string::npos && mx < y) << l;
+    EXPECT_NE(my, std::string::npos) << l;
+}
+
+// With the choice on, a design that fails clears the bending positions: what a run before chose
+// (2.0 cm² bottom in x, say) is no offer of this one.
+TEST_F(Biegung, AFailedDesignClearsWhatItChose) {
+    Talp().Param.InteraktiveBewehrungswahl = 1;
+    BEWEHRUNGSWAHL& w = Talp().Bewehrungswahl;
+    for (BEWWAHLPOS* p : {&w.ObenX, &w.ObenY, &w.UntenX, &w.UntenY, &w.StreifenX[0], &w.StreifenY[7]}) {
+        p->as_erf = 2.0e-4;
+        p->as_vorh = 2.26e-4;
+    }
+    lk.Stuetzenlast.My = -900.0 * 2.0;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg);
+    EXPECT_EQ(erg.Status, 0);
+    EXPECT_NE(l.find("Eine Biegebemessung ist nicht möglich."), std::string::npos);
+    for (const BEWWAHLPOS* p : {&w.ObenX, &w.ObenY, &w.UntenX, &w.UntenY, &w.StreifenX[0], &w.StreifenY[7]})
+        EXPECT_EQ(BEWWAHLPOS_AsErfLeer(p), 1) << p->name;
+}
+
 // A plate far too thin for its moment: N = 900 kN on 3.0 x 3.0 m gives M = 292.5 kNm at the column
 // (see above); 0.12 m thick, d = 0.07 m: mu_Eds = 0.2925/(3.0*0.07^2*14.17) = 1.40, far beyond the
 // 0.37 a singly reinforced section reaches at the yield strain, and the top bars, 0.05 m below the

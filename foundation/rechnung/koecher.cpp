@@ -13,6 +13,7 @@
 #include "foundation/liste/koecherbilder.h"
 #include "foundation/rechnung/koecherintern.h"
 #include "foundation/rechnung/koecherschritt.h"
+#include "foundation/rechnung/urteil.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
@@ -462,7 +463,9 @@ int ZavKoecherDBV(std::FILE* l, int ebene, int block) {
     std::snprintf(zeile, sizeof zeile, "min t = 1.5╬/.╬rh╬\\St╬r = %s%.1f cm %c %.1f cm", fehlt ? "╬b" : "",
                   minT * 100.0, ZavVergleichZeichen(minT * 100.0, tE * 100.0, 1), tE * 100.0);
     ZavTxtZeileMarkiert(l, zeile, fehlt ? 0 : 1);
-    if (fehlt) ZavListeZeile(1, "%s", "Die Mindesteinbindetiefe der Stütze wird nicht eingehalten.");
+    if (fehlt)
+        NachweisNichtEingehalten(l, "Mindesteinbindetiefe der Stütze nicht eingehalten.",
+                                 "Die Mindesteinbindetiefe der Stütze wird nicht eingehalten.");
 
     const bool belastet = std::fabs(KoecherMaximum(e.AshX)) > 1e-6 || std::fabs(KoecherMaximum(e.AsvX)) > 1e-6 ||
                           std::fabs(KoecherMaximum(e.AshY)) > 1e-6 || std::fabs(KoecherMaximum(e.AsvY)) > 1e-6;

@@ -14,6 +14,7 @@
 #include "foundation/rechnung/bemhilfen.h"
 #include "foundation/rechnung/koecher.h"
 #include "foundation/rechnung/koecherintern.h"
+#include "foundation/rechnung/urteil.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
@@ -267,11 +268,11 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
     }
     if (alt) {
         ZavHinweisZeile(l, "Stahlzugkraft in der Stütze   Z╬\\s╬r = erf A╬\\s,St╬,Zugr╬/.╬r%s╬\\s,St╬r/1.75\n", "\xBB");
-        ZavHinweisZeile(l, "Erf. Bewehrung je Köcherwandseite   erf A╬\\s,h╬r = B╬\\h╬r/2╬/.╬r%s╬\\s,K╬r/1.75\n",
+        ZavHinweisZeile(l, "Erf. Bewehrung je Köcherwandseite   erf A╬\\s,h╬r = B╬\\h╬r/(2╬/.╬r%s╬\\s,K╬r/1.75)\n",
                         "\xBB");
     } else {
         ZavHinweisZeile(l, "%s", "Stahlzugkraft in der Stütze   Z╬\\s╬r = erf A╬\\s,St╬,Zugr╬/.╬rf╬\\yd,St╬r\n");
-        ZavHinweisZeile(l, "%s", "Erf. Bewehrung je Köcherwandseite   erf A╬\\s,h╬r = B╬\\h╬r/2╬/.╬rf╬\\yd,K╬r\n");
+        ZavHinweisZeile(l, "%s", "Erf. Bewehrung je Köcherwandseite   erf A╬\\s,h╬r = B╬\\h╬r/(2╬/.╬rf╬\\yd,K╬r)\n");
     }
     KoecherAuswahlSetzen({&e.AshX, &e.AshY, &e.AsvX, &e.AsvY});
     const double Ah = std::max({e.MinAshX, e.MinAshY, KoecherMaximum(e.AshX), KoecherMaximum(e.AshY)});
@@ -367,7 +368,9 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
             (g.betonText + g.stahlText).c_str(), tErf * 100.0, zuKurz ? "╬b" : "",
             fmt(" %c %.0f", ZavVergleichZeichen(tErf * 100.0, tVorh * 100.0, 0), tVorh * 100.0).c_str());
     ZavTxtZeileMarkiert(l, tz.c_str(), zuKurz ? 0 : 1);
-    if (zuKurz) ZavListeZeile(1, "%s", "Die Einspanntiefe der Stütze ist nicht aussreichend.");
+    if (zuKurz)
+        NachweisNichtEingehalten(l, "erforderliche Einspanntiefe der Stütze nicht eingehalten.",
+                                 "Die Einspanntiefe der Stütze ist nicht aussreichend.");
     ZavLegendeEintrag(fmt("%s╬\\St,max╬r", sym).c_str(), "%s", "maximale Stützenbreite");
     if (r > 2.5) {
         const double t2 = tErf * 0.4 * r;
@@ -389,7 +392,9 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
     const std::string wz = fmt("%s╬\\w,erf╬r = 0.5╬/.╬rd╬\\St,max╬r = ╬b%.1f╬r%s %c %.1f╬r cm", "d", dwErf * 100.0,
                                duenn ? "╬b" : "", ZavVergleichZeichen(dwErf * 100.0, dwMin * 100.0, 1), dwMin * 100.0);
     ZavTxtZeileMarkiert(l, wz.c_str(), duenn ? 0 : 1);
-    if (duenn) ZavListeZeile(1, "%s", "Die Köcherwanddicke ist nicht aussreichend.");
+    if (duenn)
+        NachweisNichtEingehalten(l, "erforderliche Köcherwanddicke nicht eingehalten.",
+                                 "Die Köcherwanddicke ist nicht aussreichend.");
     KoecherAuswahlFreigeben();
     return 0;
 }

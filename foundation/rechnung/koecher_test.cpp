@@ -233,6 +233,9 @@ TEST_F(Koecher, Heft411ListsStirrupsDimensionsAndEmbedment) {
          {"Horizontalbügel", "Vertikalbügel", "Mindestbewehrung", "Köcherabmessungen",
           "erforderliche Einspanntiefe der Stütze für bezogene Exzentrizitäten bis 2.5", "erforderliche Wanddicken"})
         EXPECT_NE(l.find(s), std::string::npos) << s;
+    // The formula as the bars are computed, A_s,h = B_h / 2 / f_yd,K: the divisor in brackets.
+    EXPECT_NE(l.find("erf A╬\\s,h╬r = B╬\\h╬r/(2╬/.╬rf╬\\yd,K╬r)"), std::string::npos);
+    EXPECT_EQ(l.find("B╬\\h╬r/2╬/.╬rf╬\\yd,K"), std::string::npos);
     EXPECT_TRUE(talp::test::matchesGolden(l, "foundation/testdata/koecherheft411.zav"));
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/rechnung/koecher411.h"
 #include "foundation/rechnung/koecherintern.h"
 #include "foundation/rechnung/rechenergebnis.h"
+#include "foundation/rechnung/urteil.h"
 #include "report/ioliwrt.h"
 #include "werkstoffe/bewwahlpos.h"
 #include "werkstoffe/staebe.h"
@@ -66,7 +67,8 @@ void verankerungStuetzeAlt(std::FILE* l, double lVorh, double lUe, double an) {
     const double l1 = ZavVerankerungslaenge1988(l, k.Verbund2, alpha1, l0, std::max(y ? my : mx, 0.0),
                                                 y ? k.AsVorh3 : k.AsVorh1, ds, dbr, lVorh);
     if (RundeDezimal(l1 - lVorh, 3) > 0.0)
-        ZavListeZeile(1, "%s", "Verankerungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
+        NachweisNichtEingehalten(l, "Verankerungslänge der Stützenlängsbewehrung nicht eingehalten.",
+                                 "Verankerungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
     ZavZeilenVorschub(l, 0.3);
     _ZavTxtZeile(l, "%s", "╬bÜbergreifungslänge mit den vertikalen Stehbügelschenkeln");
     _ZavTxtZeile(l, "Vorhandene Übergreifungslänge  vorh l╬\\ü╬r = t - c╬\\nom,St,u╬r - c╬\\nom,F,o╬r = %.1f cm",
@@ -74,7 +76,8 @@ void verankerungStuetzeAlt(std::FILE* l, double lVorh, double lUe, double an) {
     _ZavTxtZeile(l, "Lichter Stababstand a╬\\n╬r = a - (d╬\\s,St╬r - d╬\\s,K╬r) = %.1f cm", an * 100.0);
     const double lue = ZavUebergreifung1988(l, k.Verbund2 == 3, gut, 1.0, ds, dbr, l1, l0, an, lUe);
     if (RundeDezimal(lue - lUe, 3) > 0.0)
-        ZavListeZeile(1, "%s", "Übergreifungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
+        NachweisNichtEingehalten(l, "Übergreifungslänge der Stützenlängsbewehrung nicht eingehalten.",
+                                 "Übergreifungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
 }
 
 // DIN 1045 (7.88): the vertical pocket bars in the plate.
@@ -94,13 +97,15 @@ void verankerungKoecherAlt(std::FILE* l, int ende, double ds, double erf, double
     _ZavTxtZeile(l, "%s", "╬bÜbergreifungslänge mit der Stützenlängsbewehrung");
     const double lue = ZavUebergreifung1988(l, ende == 3, 1, 1.0, ds, dbr, l1, l0, an, lUe);
     if (RundeDezimal(lue - lUe, 3) > 0.0)
-        ZavListeZeile(1, "%s", "Übergreifungslänge der lotrechten Köcherbewehrung ist nicht aussreichend.");
+        NachweisNichtEingehalten(l, "Übergreifungslänge der lotrechten Köcherbewehrung nicht eingehalten.",
+                                 "Übergreifungslänge der lotrechten Köcherbewehrung ist nicht aussreichend.");
 }
 
 // What the pocket design needs beyond what column and pocket hold reaches the summary: the
 // column's longitudinal bars of the pocket sheet (per side pair, in compression and in tension),
 // and with the bar choice the pocket bars chosen (a count the user fixed).
-void bewehrungPruefen(bool heft411) {
+// Each shortfall ends the pocket's listing with its verdict.
+void bewehrungPruefen(std::FILE* l, bool heft411) {
     const TALP_DATEN& t = Talp();
     const KOECHER& k = t.Koecher;
     const KOECHER_ERGEBNIS& e = KoecherErgebnis();
@@ -110,18 +115,23 @@ void bewehrungPruefen(bool heft411) {
         double erf, vorh;
     } seiten[] = {{"1 und 2", std::max(e.MaxDruckX, e.MaxZugX), k.AsVorh1},
                   {"3 und 4", std::max(e.MaxDruckY, e.MaxZugY), k.AsVorh3}};
+    char zeile[300];
     for (const auto& s : seiten)
-        if (RundeDezimal(s.erf, 8) > 0.0 && zuWenig(s.erf, s.vorh))
-            ZavListeZeile(1,
+        if (RundeDezimal(s.erf, 8) > 0.0 && zuWenig(s.erf, s.vorh)) {
+            std::snprintf(zeile, sizeof zeile,
                           "Die vorhandene Stützenlängsbewehrung (Seite %s: %.1f cm╬/2╬r) ist geringer als die "
                           "erforderliche (%.1f cm╬/2╬r).",
                           s.seiten, s.vorh * 10000.0, s.erf * 10000.0);
+            NachweisNichtEingehalten(l, zeile, zeile);
+        }
     if (!t.Param.InteraktiveBewehrungswahl) return;
     const BEWWAHLPOS* p = heft411 ? t.Bewehrungswahl.Koecher : t.Bewehrungswahl.Stuetze;
     for (int i = 0; i < 3; ++i)
-        if (BEWWAHLPOS_ZuWenigGewaehlt(&p[i]))
-            ZavListeZeile(1, "Die gewählte Köcherbewehrung (%s) ist geringer als die erforderliche.",
+        if (BEWWAHLPOS_ZuWenigGewaehlt(&p[i])) {
+            std::snprintf(zeile, sizeof zeile, "Die gewählte Köcherbewehrung (%s) ist geringer als die erforderliche.",
                           p[i].name.c_str());
+            NachweisNichtEingehalten(l, zeile, zeile);
+        }
 }
 
 }  // namespace
@@ -195,7 +205,8 @@ void KoecherVerankerungKoecherbewehrung(std::FILE* l, int L, int /*block*/) {
     _ZavTxtZeile(l, "%s", "╬bÜbergreifungslänge mit der Stützenlängsbewehrung");
     const double ls = ZavUebergreifung(l, 0, 1, alpha, 1.0, ds, lbNet, lb, an, lUe);
     if (RundeDezimal(ls - lUe, 3) > 0.0)
-        ZavListeZeile(1, "%s", "Übergreifungslänge der lotrechten Köcherbewehrung ist nicht aussreichend.");
+        NachweisNichtEingehalten(l, "Übergreifungslänge der lotrechten Köcherbewehrung nicht eingehalten.",
+                                 "Übergreifungslänge der lotrechten Köcherbewehrung ist nicht aussreichend.");
 }
 
 void KoecherVerankerungStuetzenbewehrung(std::FILE* l, int L, int block) {
@@ -272,7 +283,8 @@ void KoecherVerankerungStuetzenbewehrung(std::FILE* l, int L, int block) {
         _ZavTxtZeile(l, "%s", "Nicht erforderlich");
     }
     if (RundeDezimal(lc - lVorh, 3) > 0.0 || RundeDezimal(lt - lVorh, 3) > 0.0)
-        ZavListeZeile(1, "%s", "Verankerungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
+        NachweisNichtEingehalten(l, "Verankerungslänge der Stützenlängsbewehrung nicht eingehalten.",
+                                 "Verankerungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
     ZavZeilenVorschub(l, 0.3);
     _ZavTxtZeile(l, "%s", "╬bÜbergreifungslänge der Biegezugbewehrung mit den vertikalen Stehbügelschenkeln");
     if (RundeDezimal(lt, 3) > 0.0) {
@@ -287,7 +299,8 @@ void KoecherVerankerungStuetzenbewehrung(std::FILE* l, int L, int block) {
                          std::min(lRed, lt) * 100.0);
         const double ls = ZavUebergreifung(l, k.Verbund2, 1, alphaZug, 1.0, ds, std::min(lRed, lt), lb, an, lUe);
         if (RundeDezimal(ls - lUe, 3) > 0.0)
-            ZavListeZeile(1, "%s", "Übergreifungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
+            NachweisNichtEingehalten(l, "Übergreifungslänge der Stützenlängsbewehrung nicht eingehalten.",
+                                     "Übergreifungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
     } else {
         _ZavTxtZeile(l, "%s", "Nicht erforderlich");
     }
@@ -342,7 +355,7 @@ int KoecherInt(std::FILE* l, double /*g*/) {
         if (r != 1) ZavListeZeile(2, "%s", "Bemessung der Köcherbewehrung nicht möglich");
         return r;
     }
-    bewehrungPruefen(!dbv);
+    bewehrungPruefen(l, !dbv);
     ZavLegende(l);
     return 0;
 }

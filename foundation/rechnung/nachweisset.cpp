@@ -62,6 +62,7 @@ struct Zustand {
     int ersterStaendiger = -1;
     double koechergewicht = 0.0;
     double koecherflaeche = 0.0;
+    double koecherlast = 0.0;
     // aggregate of the load cases of one build
     int situationen = 0, lfBits = 0, lfGruppen = 0;
 };
@@ -654,8 +655,10 @@ int _Exit_Nachweis(NachweisGruppe*, Nachweis*, void* u) {
             last.z = zref + W[5];
             h.Stuetzenlast = LastResultierendeSumme(h.Stuetzenlast, last, x, y, 0.0);
             if (s) {
+                // The load at the pocket top is the column's; the pocket's own load stands below it,
+                // on the plate, with the permanent load case's factor.
                 s->Stuetzenlast = LastResultierendeSumme(s->Stuetzenlast, last, x, y, zref);
-                if (j == erster) s->Stuetzenlast.N += S * KoecherEigengewicht();
+                if (j == erster) h.Stuetzenlast.N += S * KoecherLastPlatte();
             }
             if (c) {
                 const double f = S > 0.0 ? 1.0 : 0.0;
@@ -750,6 +753,14 @@ bool alleNull3(const std::vector<double>& v) {
 int& ErsterStaendigerLastfall() { return zustand().ersterStaendiger; }
 double& KoecherEigengewicht() { return zustand().koechergewicht; }
 double& KoecherGrundflaeche() { return zustand().koecherflaeche; }
+double& KoecherLastPlatte() { return zustand().koecherlast; }
+double KoecherLastImKollektiv(const LK& lk) {
+    const int j = ErsterStaendigerLastfall();
+    if (j < 0) return 0.0;
+    const std::size_t u = static_cast<std::size_t>(j);
+    if (u >= lk.Faktor.size() || u >= lk.Faktor2.size()) return 0.0;
+    return lk.Faktor[u] * lk.Faktor2[u] * KoecherLastPlatte();
+}
 
 const NachweisOps* GetNachweisGruppeOps(int) { return nullptr; }
 const NachweisOps* GetNachweisOps(int) { return Get_Brov_NachweisOps(); }

@@ -49,12 +49,21 @@ bool ErdbebenHinweisGesetzt();
 int BemessungslastenErmitteln();
 // Drops empty and repeated collectives (the first is always kept).
 void LastkollektiveBereinigen(LAST* gruppe);
-// Index of the first permanent load case met by the last walk (-1 none) and the pocket weight
-// (kN) that the pocket group adds to it; the pocket's outer footprint (m²).  Both are 0 but for a
-// single footing with a pocket, set by every calculation run.
+// Index of the first permanent load case met by the last walk (-1 none); the pocket's weight (kN)
+// and its outer footprint (m²), both 0 but for a single footing with a pocket, set by every
+// calculation run.
 int& ErsterStaendigerLastfall();
 double& KoecherEigengewicht();
 double& KoecherGrundflaeche();
+// The pocket's load on the plate beyond the surface load of plate and cover (kN, characteristic):
+// its weight less its buoyancy and less the cover it displaces over its footprint, as the soil
+// checks take it; 0 but for a pocket, set by every calculation run.  The load at the pocket top is
+// the column's alone: the plate's group adds this load, times the factor of the first permanent
+// load case, to N at the plate top, where it acts over the pocket's footprint.
+double& KoecherLastPlatte();
+// That load in collective lk of the plate's group (kN): KoecherLastPlatte times the factor of the
+// first permanent load case in lk (0 without one).
+double KoecherLastImKollektiv(const LK& lk);
 
 // The builder of pass 0 of the calculation: groups, set, design loads; 0 success (also without
 // load cases), 1 when the set or its design loads cannot be built.

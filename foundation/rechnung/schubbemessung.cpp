@@ -15,6 +15,7 @@
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/fundbieg.h"
 #include "foundation/rechnung/schnittgr.h"
+#include "foundation/rechnung/urteil.h"
 #include "platform/brovgrft.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
@@ -177,13 +178,21 @@ int _SchubInt(std::FILE* l, int n, const PLATTENBEWEHRUNG* b, double g, double m
         satz.Ergebnis = &erg;
         IntSchubRechteck(l, &satz);
         satz.Ergebnis = nullptr;
-        // The footing holds no shear reinforcement: a section that needs some is not designed
-        // through as it stands.
+        // The footing holds no shear reinforcement: a section that needs some fails, and says so
+        // at its end.
         if (RundeDezimal(erg.ErfAsw * 10000.0, 1) > 0.0) {
             std::string zeilen;
             for (int z : erg.Zeilen) zeilen += (zeilen.empty() ? "" : ", ") + std::to_string(z);
-            ZavListeZeile(1, "Schubbewehrung im %s erforderlich (erf a╬\\sw╬r = %.1f cm²/m%s%s), aber nicht vorhanden.",
+            const std::string lk = zeilen.empty() ? std::string() : " (LK " + zeilen + ")";
+            ZavZeilenVorschub(l, 0.3);
+            char zusammen[300];
+            std::snprintf(zusammen, sizeof zusammen,
+                          "Schubbewehrung im %s erforderlich (erf a╬\\sw╬r = %.1f cm²/m%s%s), aber nicht vorhanden.",
                           text, erg.ErfAsw * 10000.0, zeilen.empty() ? "" : ", LK ", zeilen.c_str());
+            NachweisNichtEingehalten(l,
+                                     "Querkrafttragfähigkeit ohne Schubbewehrung nicht eingehalten" + lk +
+                                         ", eine Schubbewehrung ist nicht vorgesehen.",
+                                     zusammen);
         }
         ZavSetLinkerRand(l, m0);
         ZAV_setYPositionCM(l, 4, -0.7);

@@ -314,9 +314,9 @@ int UnbewBemZulaessig(std::FILE* l) {
         } else {
             ZavHinweisZeile(l, "Ermittlung der erforderlichen Fundamenthöhe nach [%d]:", ZavLiteraturNr(kLehrbuch));
             ZavHinweisZeile(l,
-                            "h╬\\erf╬r = a╬/.╬r(3╬/.╬r%s╬\\bm╬r/f╬\\ctd╬r)╬/0.5╬r╬/.╬r1/0.85 %s a   mit f╬\\ctd╬r = "
+                            "h╬\\erf╬r = max{a╬/.╬r(3╬/.╬r%s╬\\bm╬r/f╬\\ctd╬r)╬/0.5╬r/0.85; a}   mit f╬\\ctd╬r = "
                             "f╬\\ctk;0.05╬r/(1.2╬/.╬r%s╬\\c╬r)",
-                            "\xCC", "\xF2", "\xC0");
+                            "\xCC", "\xC0");
             ZavLegendeEintrag("\xCC╬\\Bm", "%s", "mittl. Bodenpressung unter der Platte");
             ZavLegendeEintrag("f╬\\ctd", "%s", "Bemessungswert der Betonzugfestigkeit für unbew. Bauteil");
             ZavZeilenVorschub(l, 0.3);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/igeo2d.h"
 #include "foundation/modell/projektdaten.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
@@ -40,7 +41,9 @@ TEST_F(UnbewehrtePlatte, RequiredHeightAfterDin1045_1) {
         const char* text;
     } faelle[] = {
         {400.0, 0.8, 0, 0, "2.08"},  // h_erf = 1.666 m
-        {200.0, 0.8, 0, 0, "1.91"},  // x < 1: h_erf = a / 0.85 = 1.529 m
+        // x = 3 * 200/1011.1 = 0.593 < 1: a * sqrt(x)/0.85 = 1.18 m < a, h_erf = a = 1.30 m (not
+        // a/0.85 = 1.53 m, which the formula does not give).
+        {200.0, 1.0, 0, 0, "1.30"},
         {200.0, 1.6, 0, 1, "Die Fundamentplatte darf unbewehrt ausgeführt werden."},
         {200.0, 1.6, 1, 1, "vorhandene Fundamenthöhe aussreichend."},
     };
@@ -143,6 +146,54 @@ TEST_F(UnbewehrtePlatte, TheOldCodeComparesThePermissiblePressure) {
          {"Zulässige Druckspannung bei Teilflächenpressung", "Abschn. 17.3.3:", "14.063", "24.500", "╬b1.74 > 1.0╬r",
           "zulässige Teilflächenpressung eingehalten.", "Die Fundamentplatte darf unbewehrt ausgeführt werden."})
         EXPECT_NE(l.find(t), std::string::npos) << t;
+}
+
+// A circular plate of 2.60 m diameter (the 32-gon of the circle's area) under a centred column of
+// 0.40 x 0.40 m, C25/30 (f_ctm = 2.6 MN/m2, DIN 1045-1 Tab. 9; f_ctk;0.05 = 0.7 f_ctm = 1.82 MN/m2;
+// gamma_c = 1.5): f_ctd = 1.82/(1.2 * 1.5) = 1.0111 MN/m2.  The cantilever beyond the column's face
+// (DIN 1045-1 / EN 1992-1-1 12.9.3) is a = r - c/2 = 1.30 - 0.20 = 1.10 m (not the 1.079 m from a
+// plate edge's line to the nearest column corner).  h_erf = max(a sqrt(3 sigma/f_ctd)/0.85, a):
+//   sigma = 400 kN/m2: x = 1200/1011.1 = 1.1868, sqrt = 1.0894, h_erf = 1.10 * 1.0894/0.85 =
+//   1.410 m; with h = 1.20 m h_erf/h = 1.17 > 1: reinforced.
+//   sigma = 200 kN/m2: x = 0.5934, a sqrt(x)/0.85 = 0.997 m < a: h_erf = a = 110.0 cm; with
+//   h = 1.20 m 0.92 < 1: the plate may stay unreinforced.
+TEST_F(UnbewehrtePlatte, ACircularPlatesCantileverIsTheProjectionBeyondTheColumnFace) {
+    PLATTE& p = Talp().Platte;
+    p.Plattenform = 2;
+    p.UmrissX.assign(32, 0.0);
+    p.UmrissY.assign(32, 0.0);
+    KreisPolygon(1.30, 1.30, 1.30, 32, p.UmrissX.data(), p.UmrissY.data());
+    p.PlatteH = 1.20;
+    p.Teilflaechenbelastung = 0;
+    Talp().Stuetze.StuetzeX = Talp().Stuetze.StuetzeY = 1.30;
+    Talp().Stuetze.StuetzeBx = Talp().Stuetze.StuetzeBy = 0.40;
+    const double A = PolygonFlaeche(32, p.UmrissX.data(), p.UmrissY.data());
+    struct Fall {
+        double sigma;
+        int ergebnis;
+        std::vector<const char*> texte;
+    } faelle[] = {
+        {400.0, 0, {"a = 110.0 cm", "  141.0", "╬b1.17 > 1.0╬r"}},
+        {200.0, 1, {"a = 110.0 cm", "  110.0", "╬b0.92 < 1.0╬r", "Die Fundamentplatte darf unbewehrt"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sigma);
+        ZavIoliwrtReset();
+        LK lk;
+        lk.Stuetzenlast = {f.sigma * A, 0, 0, 0, 0, 1.30, 1.30, 0.0};
+        Talp().LastStahlbeton().Kollektive = {lk};
+        int r = -1;
+        const std::string l = talp::test::writtenBy([&](std::FILE* o) { r = UnbewBemZulaessig(o); });
+        EXPECT_EQ(r, f.ergebnis);
+        for (const char* t : f.texte) EXPECT_NE(l.find(t), std::string::npos) << t << "\n" << l;
+    }
+}
+
+// The list prints the formula it computes: the lower bound a stands inside the maximum.
+TEST_F(UnbewehrtePlatte, TheRequiredHeightsFormulaIsTheOneComputed) {
+    std::string l;
+    pruefen(200.0, &l);
+    EXPECT_NE(l.find("h╬\\erf╬r = max{a╬/.╬r(3╬/.╬r\xCC╬\\bm╬r/f╬\\ctd╬r)╬/0.5╬r/0.85; a}"), std::string::npos) << l;
 }
 
 }  // namespace

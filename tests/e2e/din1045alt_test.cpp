@@ -165,4 +165,20 @@ TEST_F(Din1045Alt, AThinStripWhoseBendingFailsIsNotListedAsUnloaded) {
     EXPECT_EQ(finde("Keine Biegebelastung in dieser Richtung vorhanden."), std::string::npos) << text;
 }
 
+// POS5 after the old code: the transverse bars of the strip (a fifth of the main bars) are asked by
+// DIN 1045 (7.88) 20.1.6.3, which the list cites; DIN 1045-1 is no code of this design.
+TEST_F(Din1045Alt, TheStripsTransverseBarsCiteTheOldCode) {
+    rechne("streifenfundament-bewehrt", "POS5", nullptr, [](TALP_DATEN& t) { alteNorm(t); });
+    const std::size_t k = finde("Längsbewehrung in x-Richtung (parallel zur Wand)");
+    ASSERT_NE(k, std::string::npos) << text;
+    const std::string zeile = text.substr(k, text.find("Stahlrandabstand", k) - k);
+    EXPECT_NE(zeile.find("Abschn. 20.1.6.3, ist bei einachsig gespannten Platten"), std::string::npos) << zeile;
+    EXPECT_EQ(zeile.find("13.3.2"), std::string::npos) << zeile;
+    const std::size_t nr = zeile.find("Nach [");
+    ASSERT_NE(nr, std::string::npos);
+    const std::string lit =
+        "[" + zeile.substr(nr + 6, zeile.find(']', nr) - nr - 6) + "] DIN 1045: Beton und Stahlbeton";
+    EXPECT_NE(text.find(lit), std::string::npos) << lit;
+}
+
 }  // namespace

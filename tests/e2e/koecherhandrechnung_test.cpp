@@ -52,41 +52,52 @@ TEST_F(Koecherhandrechnung, CharacteristicLoadsAndSoilPressure) {
 }
 
 // Bending of the plate (DIN 1045-1, C25/30, BSt 500), sections through the column centre x = y =
-// 1.40 m with the moment rounded over the column's width 0.45 m: M = M_0 - N*0.125*0.45.  The weight
-// of plate and cover, a surface load, carries its own soil pressure; the column load N and the
-// moment at the base, M_y,0 = M_y - 0.80 H_x (the sign of the list's loads: M_y at the base = M_y at
-// the top of the plate - H_x*h), give on the half plate beyond the section (b = 2.80 m, I = b^4/12):
-//   M_0 = N b/8 + |M_y,0| * (b (b/2)^3/3)/(b^4/12) = 0.35 N + 0.5 |M_y,0|.
-//   x, LK 1  (g):                          N = 1150, M_0 = 402.50, M = 402.50 - 64.69 = 337.81 kNm;
+// 1.40 m with the moment rounded over the column's width 0.45 m: M = M_0 - N_St*0.125*0.45.  The
+// weight of plate and cover, a surface load over the whole plate, carries its own soil pressure.
+// The pocket stands on the plate in place of the cover over its footprint B_K = 1.10 m: its load
+// beyond that surface load is G_K = 27.23 - 1.21*0.70*18 = 27.23 - 15.25 = 11.98 kN (net, as the
+// soil checks take weight and cover), times the permanent load case's factor, spread over B_K.
+// Column load N_St (at the top of the plate the column's load alone, 1150 kN in LK 1 as at the top
+// of the pocket: the pocket's weight is no load at the pocket top) and the moment at the base,
+// M_y,0 = M_y - 0.80 H_x (the sign of the list's loads: M_y at the base = M_y at the top of the
+// plate - H_x*h), give on the half plate beyond the section (b = 2.80 m, I = b^4/12):
+//   M_0 = N b/8 + |M_y,0| * (b (b/2)^3/3)/(b^4/12) = 0.35 N + 0.5 |M_y,0|, and the pocket's load
+//   over B_K adds gamma G_K (b - B_K)/8 = gamma*11.98*1.70/8 = gamma*2.546 kNm.
+//   x, LK 1  (g):                          N = 1150, M_0 = 402.50, M = 402.50 - 64.69 + 2.55
+//                                          = 340.36 kNm (337.81 without the pocket);
 //   x, LK 28 (1.35 g + 1.5 (q + s)):       N = 2422.5, M_y = 41.55 (1.1*1.5*35 - 18*0.90),
 //                                          M_y,0 = 41.55 - 18*0.80 = 27.15,
-//                                          M = 847.875 + 13.575 - 136.27 = 725.18 kNm;
+//                                          M = 847.875 + 13.575 - 136.27 + 3.44 = 728.62 kNm;
 //   x, LK 44 (1.35 g + 1.5 (q + w_x) + 0.75 s): N = 2302.5, M_y = 291.30, H_x = 70.5,
 //                                          M_y,0 = 291.30 - 56.40 = 234.90,
-//                                          M = 805.875 + 117.45 - 129.52 = 793.81 kNm, the largest.
+//                                          M = 805.875 + 117.45 - 129.52 + 3.44 = 797.25 kNm, the
+//                                          largest.
 //   y, LK 36 (1.35 g + 1.5 (q + s) + 0.9 w_y): N = 2422.5, M_x = -125.82, H_y = 25.2,
 //                                          |M_x,0| = 125.82 - 25.2*0.80 = 105.66,
-//                                          M = 847.875 + 52.83 - 136.27 = 764.44 kNm, the largest
+//                                          M = 847.875 + 52.83 - 136.27 + 3.44 = 767.88 kNm, the largest
 //   (the program evaluates a section through the column 0.1 mm to either side and takes the larger
-//   value: the half plate 0.1 mm narrower carries 308.99*2.80*1.40*0.0001 = 0.12 kNm less, 764.32).
+//   value: the half plate 0.1 mm narrower carries 311.06*2.80*1.40*0.0001 = 0.12 kNm less, 767.76).
+// At the top of the plate N_d = 1150 + 11.98 = 1161.98 kN in LK 1, 2422.5 + 1.35*11.98 = 2438.67 kN
+// in LK 28.
 // Cracking moment M_cr = f_ctm b h^2/6 = 2.6*2.80*0.80^2/6 = 776.53 kNm: above the largest moment in
 // y, which is designed for it; below the one in x.
 // Design (f_cd = 14.17 N/mm2, steel 434.8 rising to 456.5 N/mm2 at 25 permille), eps_s = 25 permille:
-//   x: d = 0.80 - 0.05 = 0.75 m, M = 793.81: eps_c = 1.632 permille, xi = 1.632/26.632 = 0.06127,
-//      alpha_R = 1.632*4.368/12 = 0.5940, k_a = 6.368/(4*4.368) = 0.3645,
-//      F_c = 0.5940*0.06127*0.75*2.80*14.17 = 1.0826 MN, z = 0.75 (1 - 0.3645*0.06127) = 0.7333 m,
-//      F_c z = 793.8 kNm, A_s = 1082.6/45.65 = 23.71 cm2; bottom fibre -1.63 + 26.63*0.80/0.75
-//      = 26.78 permille;
-//   y: d = 0.74 m, M_cr = 776.53: eps_c = 1.637 permille, A_s = 23.51 cm2, bottom fibre 27.16 permille.
+//   x: d = 0.80 - 0.05 = 0.75 m, M = 797.25: eps_c = 1.636 permille, xi = 1.636/26.636 = 0.06142,
+//      alpha_R = 1.636*4.364/12 = 0.5949, k_a = 6.364/(4*4.364) = 0.3646,
+//      F_c = 0.5949*0.06142*0.75*2.80*14.17 = 1.0873 MN, z = 0.75 (1 - 0.3646*0.06142) = 0.7332 m,
+//      F_c z = 797.2 kNm, A_s = 1087.3/45.65 = 23.82 cm2 (21 d 12 = 23.75 are too few: 22 d 12 =
+//      24.88 cm2); bottom fibre -1.64 + 26.64*0.80/0.75 = 26.78 permille;
+//   y: d = 0.74 m, M_cr = 776.53: eps_c = 1.637 permille, A_s = 23.51 cm2, bottom fibre 27.16 permille
+//      (21 d 12 = 23.75 cm2).
 TEST_F(Koecherhandrechnung, BendingOfThePlate) {
     const struct {
         const char* richtung;
         int lk;
         double m;
-    } momente[] = {{"4.2.1. Längsbewehrung in x-Richtung", 1, 337.81},
-                   {"4.2.1. Längsbewehrung in x-Richtung", 28, 725.18},
-                   {"4.2.1. Längsbewehrung in x-Richtung", 44, 793.81},
-                   {"4.2.2. Längsbewehrung in y-Richtung", 36, 764.32}};
+    } momente[] = {{"4.2.1. Längsbewehrung in x-Richtung", 1, 340.36},
+                   {"4.2.1. Längsbewehrung in x-Richtung", 28, 728.62},
+                   {"4.2.1. Längsbewehrung in x-Richtung", 44, 797.25},
+                   {"4.2.2. Längsbewehrung in y-Richtung", 36, 767.76}};
     for (const auto& f : momente) {
         SCOPED_TRACE(f.lk);
         const std::size_t k = finde(f.richtung);
@@ -95,40 +106,68 @@ TEST_F(Koecherhandrechnung, BendingOfThePlate) {
         ASSERT_EQ(m.size(), 1u);
         EXPECT_NEAR(m[0], f.m, 0.015);
     }
-    EXPECT_NE(finde("M_cr = f_ctm·b_x·h²/6 = 776.5 kNm"), std::string::npos);
+    // In x the width across the bars is b_y, in y b_x (both 2.80 m).
+    EXPECT_NE(
+        abschnittText("4.2.1. Längsbewehrung in x-Richtung").find(cp850::toUtf8("M_cr = f_ctm·b_y·h²/6 = 776.5 kNm")),
+        std::string::npos);
+    EXPECT_NE(
+        abschnittText("4.2.2. Längsbewehrung in y-Richtung").find(cp850::toUtf8("M_cr = f_ctm·b_x·h²/6 = 776.5 kNm")),
+        std::string::npos);
     const std::string x = abschnittText("4.2.1. Längsbewehrung in x-Richtung");
     EXPECT_NE(x.find(cp850::toUtf8("Bemessung für LK 44:")), std::string::npos) << x;
-    EXPECT_NE(x.find("-1.63/26.78"), std::string::npos) << x;
-    EXPECT_NE(x.find("erf A_s,u = 23.7 cm"), std::string::npos) << x;
+    EXPECT_NE(x.find("-1.64/26.78"), std::string::npos) << x;
+    EXPECT_NE(x.find("erf A_s,u = 23.8 cm"), std::string::npos) << x;
     const std::string y = abschnittText("4.2.2. Längsbewehrung in y-Richtung");
     EXPECT_NE(y.find(cp850::toUtf8("Bemessung für Mindestbemessungsmoment:")), std::string::npos) << y;
     EXPECT_NE(y.find("-1.64/27.16"), std::string::npos) << y;
     EXPECT_NE(y.find("erf A_s,u = 23.5 cm"), std::string::npos) << y;
+    // The list text is UTF-8; the diameter sign has no code page 850 form.
+    for (const char8_t* t : {u8"22 ⌀ 12 = 24.9 > 23.8 cm²", u8"21 ⌀ 12 = 23.8 > 23.5 cm²"}) {
+        const std::string u(reinterpret_cast<const char*>(t));
+        EXPECT_NE(text.find(u), std::string::npos) << u;
+    }
+}
+
+// The pocket's weight is no load at the pocket top: there the column's load stands alone, as input
+// (LK 1, g: 1150 kN); at the plate top the pocket's net load 11.98 kN joins it (see above).
+TEST_F(Koecherhandrechnung, ThePocketsWeightStandsOnThePlateNotOnThePocketTop) {
+    const std::vector<double> oben = zeile("3.1.2. Stützenlast", 1);
+    ASSERT_EQ(oben.size(), 5u);
+    EXPECT_NEAR(oben[0], 1150.00, 0.005);
+    const std::vector<double> platte = zeile("4.1.2. Stützenlast", 1);
+    ASSERT_EQ(platte.size(), 5u);
+    EXPECT_NEAR(platte[0], 1161.98, 0.005);
+    const std::vector<double> lk28 = zeile("4.1.2. Stützenlast", 28);
+    ASSERT_EQ(lk28.size(), 5u);
+    EXPECT_NEAR(lk28[0], 2438.67, 0.005);
+    EXPECT_NE(finde("N_St einschließlich Köcherlast G_K = 11.98 kN"), std::string::npos);
 }
 
 // Punching (DIN 1045-1 10.5 with DAfStb Heft 525 for a compact footing), governing LK 28
-// (1.35 g + 1.5 (q + s)): V_Ed = 1.35*1150 + 1.5*(420 + 160) = 2422.5 kN on the pocket's footprint
-// c = 1.10 m; d_m = (0.75 + 0.74)/2 = 0.745 m; inner column of a braced system: beta = 1.05.
+// (1.35 g + 1.5 (q + s)): V_Ed = 1.35*1150 + 1.5*(420 + 160) + 1.35*11.98 (the pocket's net load,
+// see the bending) = 2438.67 kN on the pocket's footprint c = 1.10 m; d_m = (0.75 + 0.74)/2 =
+// 0.745 m; inner column of a braced system: beta = 1.05.
 //   a_R = 1.40 - 0.55 = 0.85 m < 3 d_m = 2.235 m: compact footing, a_crit,red = min(0.5*0.85, d_m)
 //   = 0.425 m;
 //   u_crit = 2 (1.10 + 1.10 + pi*1.5*0.745) = 11.42 m, u_crit,red = 2 (2.20 + pi*0.425) = 7.07 m;
-//   A_crit,red = 1.10^2 + 4*1.10*0.425 + pi*0.425^2 = 3.6475 m2, A_crit,red/A = 3.6475/7.84 = 0.465,
-//   kappa_red = 1 - 1.25*(0.465 - 0.4) = 0.92 (full deduction up to 0.4, half from 0.8 on);
-//   sigma_m = 2422.5/7.84 = 308.99 kN/m2 (the moment's share averages out over the centred area);
-//   V_Ed,cal = 1.05*(2422.5 - 0.9185*3.6475*308.99) = 1456.74 kN, v_Ed = 1456.74/7.0704 = 206.03 kN/m.
-// Resistance: the column strip (column 0.45 m + 1.5 d_m each side = 2.685 m of the 2.80 m) holds
-// round(0.959*21) = 20 of the 21 bars d 12 chosen in each direction (22.62 cm2), taken over
-// b_crit = 2.80 m (the perimeter is wider than the plate):
-//   rho_l = (22.62/280)/74.5 = 0.00108, kappa = 1 + sqrt(200/745) = 1.518,
-//   v_Rd,ct = 0.21/1.5 * 1.518 * (100*0.001084*25)^(1/3) * 745 = 220.78 kN/m;
+//   A_crit,red = 1.10^2 + 4*1.10*0.425 + pi*0.425^2 = 3.6475 m2, A_crit,red/A = 3.6475/7.84 = 0.4652,
+//   kappa_red = 1 - 1.25*(0.4652 - 0.4) = 0.9185 (full deduction up to 0.4, half from 0.8 on);
+//   sigma_m = 2438.67/7.84 = 311.06 kN/m2 (the moment's share averages out over the centred area);
+//   V_Ed,cal = 1.05*(2438.67 - 0.91846*3.6475*311.06) = 1466.46 kN, v_Ed = 1466.46/7.0704 =
+//   207.41 kN/m.
+// Resistance: DIN 1045-1 10.5.4 takes the bars within the loaded area and 1.5 d_m beside it: the
+// footprint 1.10 m + 2*1.1175 m = 3.335 m, wider than the plate, so b_crit = 2.80 m holds every bar
+// chosen, counted by hand: in x 22 d 12 = 24.88 cm2, in y 21 d 12 = 23.75 cm2:
+//   rho_l = sqrt(24.88/280 * 23.75/280)/74.5 = 0.001165, kappa = 1 + sqrt(200/745) = 1.518,
+//   v_Rd,ct = 0.21/1.5 * 1.518 * (100*0.001165*25)^(1/3) * 745 = 226.15 kN/m;
 // The critical perimeter at 1.5 d_m = 1.1175 m does not fit on the footing: its straight parts lie
 // 1.1175 m beyond the faces of the footprint, the footing's edges 0.85 m.  At a free edge the
 // perimeter runs straight to the edge and nothing along it counts (DIN 1045-1 10.5.2, Bild 39);
 // with all four edges nearer than 1.1175 m every side faces a free edge and every corner lies
 // between two, so nothing of it is left on the footing:
 //   u_crit = 0 (11.42 m round the whole, outside the footing);
-//   k = max(u_crit/u_crit,red, 1.2) = 1.20, k v_Rd,ct = 1.2*220.78
-//   = 264.94 kN/m >= 206.03: no punching reinforcement, V_Rd,ct/V_Ed = 264.9/206.0 = 1.29, the
+//   k = max(u_crit/u_crit,red, 1.2) = 1.20, k v_Rd,ct = 1.2*226.15
+//   = 271.38 kN/m >= 207.41: no punching reinforcement, V_Rd,ct/V_Ed = 271.38/207.41 = 1.31, the
 //   smallest of all collectives.
 TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
     const std::size_t von = finde("4.3. Durchstanznachweis");
@@ -139,12 +178,12 @@ TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
     for (const char8_t* t :
          {u8"Maßgebendes Lastkollektiv 28", u8"a_crit,red = min{0.5 a_R, d_m} = 0.42 m",
           u8"u_crit = 2·(c_x+c_y+π·1.5·d_m) = 11.42 m", u8"u_crit,red = 2·(c_x+c_y+π·a_crit,red) = 7.07 m",
-          u8"A_crit,red = 3.6475 m²", u8"κ_red = 0.92", u8"σ_m = 308.99 kN/m²", u8"= 1456.74 kN",
-          u8"v_Ed,crit = V_Ed,crit/u_crit,red = 206.03 kN/m", u8"vorh A_s,x,crit = 22.62 cm²",
-          u8"vorh A_s,y,crit = 22.62 cm²", u8"= 0.00108", u8"= 1.518", u8"·d_m = 220.78 kN/m",
+          u8"A_crit,red = 3.6475 m²", u8"κ_red = 0.92", u8"σ_m = 311.06 kN/m²", u8"= 1466.46 kN",
+          u8"v_Ed,crit = V_Ed,crit/u_crit,red = 207.41 kN/m", u8"vorh A_s,x,crit = 24.88 cm²",
+          u8"vorh A_s,y,crit = 23.75 cm²", u8"= 0.00117", u8"= 1.518", u8"·d_m = 226.15 kN/m",
           u8"a_R = 0.85 < 1.5·d_m = 1.12 m: der Rundschnitt reicht über den Fundamentrand,",
           u8"nach [2], 10.5.2 (Bild 39) zu den freien Rändern geführt, bleibt nichts  u_crit = 0.00 m",
-          u8"k = max{u_crit/u_crit,red, 1.2} = 1.20", u8"v_Rd,ct = k·V_Rd,ct = 264.94 kN/m",
+          u8"k = max{u_crit/u_crit,red, 1.2} = 1.20", u8"v_Rd,ct = k·V_Rd,ct = 271.38 kN/m",
           u8"keine zusätzliche Bewehrung erforderlich"}) {
         const std::string u(reinterpret_cast<const char*>(t));
         EXPECT_NE(d.find(u), std::string::npos) << u;
@@ -152,7 +191,7 @@ TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
     const std::vector<double> r = zeileAb(finde("4.3. Durchstanznachweis"), 28);
     ASSERT_GE(r.size(), 2u);
     EXPECT_NEAR(r[0], 1.05, 0.001);
-    EXPECT_NEAR(r[1], 1.29, 0.005);
+    EXPECT_NEAR(r[1], 1.31, 0.005);
 }
 
 // Bearing capacity (DIN 4017), the vertical collectives LK 1 (g) and LK 2 (1.35 g): a' = b' = 2.80 m,

@@ -201,8 +201,9 @@ TEST_F(Pruefung, GradeOfTheOtherCodeIsRefusedWithTheFieldNamed) {
 // POS1 as a plain-concrete footing: plate 2.60 x 2.60 x 1.35 m, g N 300, q N 100, no other loads.
 //   Largest design pressure LK 4 = 1.35 g + 1.5 q: N = 555 kN, sigma_bm = 555/6.76 = 82.10 kN/m2
 //   (the weight of the plate does not bend it).  f_ctd = f_ctk;0.05/(1.2*gamma_c) = 1.82/1.8 =
-//   1.01 MN/m2; x = 3*0.0821/1.011 = 0.24 < 1, so h_erf = a/0.85 = 1.10/0.85 = 129.4 cm (the lower
-//   bound h >= a, with the factor 0.85 of the formula), 129.4/135 = 0.96 < 1.
+//   1.01 MN/m2; x = 3*0.0821/1.011 = 0.2436, a sqrt(x)/0.85 = 1.10*0.4936/0.85 = 63.9 cm below the
+//   lower bound h >= a (EN 1992-1-1 12.9.3 with the list's "≥ a"): h_erf = a = 110.0 cm,
+//   110.0/135 = 0.81 < 1.
 //   Partial-area loading: A_c1 = 0.16 m2, b_2 = min(0.40 + min(2*1.10, 1.35), 3*0.40) = 1.20 m,
 //   A_c2 = 1.44 m2, f_cd = 0.85*25/1.5 = 14.167 MN/m2, F_Rdu = min(0.16*14167*3, 3*14167*0.16) =
 //   6800 kN, 555/6800 = 0.08.
@@ -212,7 +213,7 @@ TEST_F(Pruefung, PlainConcreteFooting) {
         stuetzenlasten(
             {{300, 0, 0, 0, 0, 0}, {100, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
     });
-    erwarteZeile(zeile("3.2.1. Erforderliche Fundamenthöhe", 4), {82.10, 1.01, 129.4, 0.96}, 0.006);
+    erwarteZeile(zeile("3.2.1. Erforderliche Fundamenthöhe", 4), {82.10, 1.01, 110.0, 0.81}, 0.006);
     erwarteZeile(zeile("3.2.2. Zulässige Teilflächenbelastung", 4), {1.440, 6800.00, 0.08}, 0.006);
     EXPECT_NE(finde("Die Fundamentplatte darf unbewehrt ausgeführt werden."), std::string::npos);
     EXPECT_EQ(finde("3.3. Bemessung für Biegung"), std::string::npos);
@@ -259,16 +260,15 @@ TEST_F(Pruefung, FailingSoilChecksReachTheSummary) {
 }
 
 // The pocket footing POS3 with the model of DAfStb Heft 411 and a toothed (rough) pocket wall.
-// Column 45 x 45 cm, C25/30, BSt 500 S(A); the design loads stand on the pocket top and hold the
-// pocket's weight 1.21*0.90*25 = 27.22 kN with the permanent load case: LK 1 (g alone) N = 1150 +
-// 27.22 = 1177.22 kN, LK 37 = g + 1.5 w(+x) N = 1177.22 kN, H_x = 1.5*35 = 52.50 kN, M_y = 1.1*1.5*180
-// = 297.00 kNm.
+// Column 45 x 45 cm, C25/30, BSt 500 S(A); the design loads at the pocket top are the column's
+// alone (the pocket's weight stands below them, on the plate): LK 1 (g alone) N = 1150 kN, LK 37 =
+// g + 1.5 w(+x) N = 1150 kN, H_x = 1.5*35 = 52.50 kN, M_y = 1.1*1.5*180 = 297.00 kNm.
 //   Horizontal stirrups at the top, small eccentricity (e/h < 0.67):
 //   B_h = (0.276 + 0.641*e/h)*N >= 0.4*N.
-//   LK 1: e = 0, B_h = 0.4*1177.22 = 470.9 kN, per wall B_h/2 = 235.4 kN,
-//         erf A_s,h = 235.4/43.478 kN/cm2 = 5.42 cm2.
-//   LK 37: e = 297.00/1177.22 = 0.2523 m, e/h = 0.561: B_h = (0.276 + 0.3594)*1177.22 = 748.0 kN,
-//          374.0 kN per wall, 8.60 cm2.
+//   LK 1: e = 0, B_h = 0.4*1150 = 460.0 kN, per wall B_h/2 = 230.0 kN,
+//         erf A_s,h = B_h/(2 f_yd,K) = 230.0/43.478 kN/cm2 = 5.29 cm2.
+//   LK 37: e = 297.00/1150 = 0.2583 m, e/h = 0.574: B_h = (0.276 + 0.3679)*1150 = 740.5 kN,
+//          370.2 kN per wall, 8.52 cm2.
 //   Embedment for e/h up to 2.5 with concrete below B 45 and steel above BSt 420 S:
 //   t_erf = 1.5*45*f_ck,B45/25*500/420 = 113.0 cm (f_ck,B45 = 35.15 N/mm2) > t = 85 cm: the check
 //   fails and the summary says so.
@@ -286,7 +286,7 @@ TEST_F(Pruefung, PocketAfterHeft411) {
     const struct {
         int lk;
         double n, h, m, e, bh, halb, as;
-    } faelle[] = {{1, 1177.2, 0.0, 0.0, 0.0, 470.9, 235.4, 5.42}, {37, 1177.2, 52.5, 297.0, 0.25, 748.0, 374.0, 8.60}};
+    } faelle[] = {{1, 1150.0, 0.0, 0.0, 0.0, 460.0, 230.0, 5.29}, {37, 1150.0, 52.5, 297.0, 0.26, 740.5, 370.2, 8.52}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.lk);
         const std::vector<double> z = zeileAb(tab, f.lk);
@@ -295,6 +295,10 @@ TEST_F(Pruefung, PocketAfterHeft411) {
     }
     EXPECT_NEAR(wertNach("3.4. Köcherabmessungen", "t_erf = max"), 113.0, 0.051);
     EXPECT_NE(finde("= 113.0 > 85 cm"), std::string::npos);
+    // The check ends with its verdict where it fails.
+    const std::string urteil(
+        reinterpret_cast<const char*>(u8"⇒ erforderliche Einspanntiefe der Stütze nicht eingehalten."));
+    EXPECT_NE(text.find(urteil), std::string::npos) << urteil;
     EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Die Einspanntiefe der Stütze ist nicht aussreichend.")),
               std::string::npos)
         << zusammenfassung();
@@ -649,23 +653,24 @@ TEST_F(Pruefung, StripUnderAHorizontalLoadAlone) {
 // model of the DBV examples) with a very short pocket: height 0.45 m, the column foot 0.05 m above
 // the pocket's floor, so the embedment is t = 0.40 m.
 //   Minimum embedment 1.5*h_St = 67.5 cm > 40.0 cm: the check fails and the summary says so.
-//   LK 44 = 1.35 g + 1.5 (q + w_x) + 0.75 s at the pocket top, with the pocket's weight 1.21*0.45*25
-//   = 13.61 kN: N = 1552.5 + 18.38 + 630 + 120 = 2320.88 kN, H_x = 1.5*(12 + 35) = 70.50 kN,
+//   LK 44 = 1.35 g + 1.5 (q + w_x) + 0.75 s at the pocket top, the column's load alone (the pocket's
+//   weight stands below it): N = 1552.5 + 630 + 120 = 2302.50 kN, H_x = 1.5*(12 + 35) = 70.50 kN,
 //   M_y = 1.1*1.5*(35 + 180) = 354.75 kNm.
 //   Column bars: 25.1 cm2 on each of the four sides; the side bars 3/4 count at the middle between
 //   d_1 = 5 cm and the axis, d = (5 + (17.5/2 + 5))/2 = 9.375 cm; the symmetric design of the
-//   45 x 45 section (f_cd = 14.17 N/mm2, parabola-rectangle, f_yd = 434.8 N/mm2) for N 2320.88 kN
-//   and M 354.75 kNm needs 26.5 cm2 per face, of which sides 1/2 take the share 25.1/50.2:
-//   A_s,St = 13.2 cm2, F_s = 13.25*43.48 = 576 kN.
+//   45 x 45 section (f_cd = 14.17 N/mm2, parabola-rectangle, f_yd = 434.8 N/mm2) for N 2302.50 kN
+//   and M 354.75 kNm needs 26.33 cm2 per face (eps_c = 3.5 permille at the top; 26.49 cm2 for
+//   N 2320.88 kN), of which sides 1/2 take the share 25.1/50.2: A_s,St = 13.2 cm2, F_s =
+//   13.17*43.48 = 572.4 kN.
 //   a_w = 0.45 + 2*0.075 + 0.25 = 0.85 m, a = 5 + 7.5 + 4 + 7.5 = 24.0 cm, z = 0.9*40 = 36.0 cm;
-//   T_h1 = 70.50 kN, T_v1 = 70.50*0.40/0.85 = 33.2 kN, T_v2 = F_s*0.36/0.60 = 345.5 kN, T_h2 = T_v2
-//   (theta 45 deg), erf A_s,h = (70.5 + 345.5)/43.48 = 9.6 cm2, erf A_s,v = (33.2 + 345.5)/43.48 =
+//   T_h1 = 70.50 kN, T_v1 = 70.50*0.40/0.85 = 33.2 kN, T_v2 = F_s*0.36/0.60 = 343.4 kN, T_h2 = T_v2
+//   (theta 45 deg), erf A_s,h = (70.5 + 343.4)/43.48 = 9.5 cm2, erf A_s,v = (33.2 + 343.4)/43.48 =
 //   8.7 cm2.
 TEST_F(Pruefung, VeryShortPocket) {
     rechne("koecherfundament", "POS3", nullptr, [](TALP_DATEN& t) { t.Koecher.KoecherHoehe = 0.45; });
     const std::vector<double> last = zeile("3.1.2. Stützenlast", 44);
     ASSERT_EQ(last.size(), 5u);
-    erwarteZeile(last, {2320.88, 70.50, 0.0, 0.0, 354.75}, 0.006);
+    erwarteZeile(last, {2302.50, 70.50, 0.0, 0.0, 354.75}, 0.006);
     const std::size_t x = finde("3.3. Bemessung in x/z-Ebene");
     ASSERT_NE(x, std::string::npos) << text;
     std::size_t ende = 0;
@@ -674,11 +679,30 @@ TEST_F(Pruefung, VeryShortPocket) {
     EXPECT_NEAR(st[0], 13.2, 0.051);
     const std::vector<double> k = zeileAb(ende, 44);
     ASSERT_EQ(k.size(), 8u);
-    erwarteZeile({k[0], k[1], k[2], k[4], k[5], k[6], k[7]}, {70.50, 70.5, 33.2, 345.5, 345.5, 9.6, 8.7}, 0.051);
-    EXPECT_NEAR(k[3], 576.0, 0.5);  // F_s, within the hand design's rounding
+    erwarteZeile({k[0], k[1], k[2], k[4], k[5], k[6], k[7]}, {70.50, 70.5, 33.2, 343.4, 343.4, 9.5, 8.7}, 0.051);
+    EXPECT_NEAR(k[3], 572.4, 0.5);  // F_s, within the hand design's rounding
     EXPECT_NE(finde("min t = 1.5·h_St = 67.5 cm > 40.0 cm"), std::string::npos) << abschnittText("3.7.");
     EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Die Mindesteinbindetiefe der Stütze wird nicht eingehalten.")),
               std::string::npos)
+        << zusammenfassung();
+}
+
+// POS3 after Heft 411 with pocket walls of 0.15 m at the top and 0.20 m at the bottom: the mean
+// wall 17.5 cm is thinner than d_w,erf = 0.5 * 45 = 22.5 cm.  The check ends with its verdict, and
+// the summary names it.
+TEST_F(Pruefung, AThinPocketWallFailsWhereItIsChecked) {
+    rechne("koecherfundament", "POS3", nullptr, [](TALP_DATEN& t) {
+        t.Koecher.Bemessungsmodell = 0;
+        t.Koecher.Fuge = 2;
+        t.Koecher.WandObenX = t.Koecher.WandObenY = 0.15;
+        t.Koecher.WandUntenX = t.Koecher.WandUntenY = 0.20;
+    });
+    EXPECT_NE(finde("= 22.5 > 17.5 cm"), std::string::npos) << abschnittText("3.4. Köcherabmessungen");
+    const std::string urteil(reinterpret_cast<const char*>(u8"⇒ erforderliche Köcherwanddicke nicht eingehalten."));
+    const std::size_t k = text.find(urteil);
+    EXPECT_NE(k, std::string::npos) << urteil;
+    EXPECT_LT(k, finde("Zusammenfassung\n"));
+    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Die Köcherwanddicke ist nicht aussreichend.")), std::string::npos)
         << zusammenfassung();
 }
 

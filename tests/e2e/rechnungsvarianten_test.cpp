@@ -211,17 +211,17 @@ TEST_F(Variante, Heft240StripsOfAColumnNearTheEdge) {
 
 // POS3 designed after Heft 411 with a smooth pocket (0.90 m high, walls 0.25 m at the top and
 // 0.30 m at the bottom, the column 0.45 m) and a wind load of H_x = 300 kN with M_y = 900 kNm in
-// place of the example's wind in +x.  LK 37 = g + 1.5 w: N = 1150 + 27.23 (the pocket's weight
-// 1.21*0.90*25) = 1177.22 kN, H_x = 1.5*300 = 450 kN, M_y = 1.1*1.5*900 = 1485 kNm at the top of the
-// pocket.
-//   e = 1485/1177.22 = 1.26 m, e/h_St = 2.80 >= 0.67: the large eccentricity of Heft 411,
-//   B_h = 0.53 (|N| + 2 H + Z_s) with the column's steel force Z_s = 2704.59 kN of the list (its
-//   tension bars 62.2 cm2 at f_yd = 43.48 kN/cm2): 0.53*(1177.22 + 900 + 2704.59) = 2534.4 kN,
-//   B_h/2 = 1267.2 kN per wall, erf A_s,h = 1267.2/43.478 = 29.15 cm2.
+// place of the example's wind in +x.  LK 37 = g + 1.5 w at the top of the pocket, the column's load
+// alone (the pocket's weight stands below it, on the plate): N = 1150 kN, H_x = 1.5*300 = 450 kN,
+// M_y = 1.1*1.5*900 = 1485 kNm.
+//   e = 1485/1150 = 1.29 m, e/h_St = 2.87 >= 0.67: the large eccentricity of Heft 411,
+//   B_h = 0.53 (|N| + 2 H + Z_s) with the column's steel force Z_s = 2700.75 kN of the list (its
+//   tension bars 62.1 cm2 at f_yd = 43.48 kN/cm2): 0.53*(1150 + 900 + 2700.75) = 2517.9 kN,
+//   B_h/2 = 1258.9 kN per wall, erf A_s,h = 1258.9/43.478 = 28.96 cm2.
 //   Vertical stirrups for the moment at the plate top times f = 1.2:
 //   (1485 - 0.90*450)*1.2 = 1296.0 kNm.
-//   e/h_St = 2.80 > 2.5: a smooth pocket must be profiled (summary), and the embedment
-//   t_erf = 1.5*0.45*35.16/25*500/420 = 1.130 m times 0.4*2.80 = 1.27 m > t = 0.85 m asks for more
+//   e/h_St = 2.87 > 2.5: a smooth pocket must be profiled (summary), and the embedment
+//   t_erf = 1.5*0.45*35.16/25*500/420 = 1.130 m times 0.4*2.87 = 1.30 m > t = 0.85 m asks for more
 //   than the minimum embedment (notes).
 TEST_F(Variante, ASmoothPocketUnderALargeHorizontalLoad) {
     rechne("koecherfundament", "POS3", [](TALP_DATEN& t) {
@@ -247,12 +247,12 @@ TEST_F(Variante, ASmoothPocketUnderALargeHorizontalLoad) {
     ASSERT_NE(tab, std::string::npos);
     const std::vector<double> z = zeileAb(tab, 37);
     ASSERT_EQ(z.size(), 8u);
-    const double soll[] = {2704.59, 1177.2, 450.0, 1485.0, 1.26, 2534.4, 1267.2, 29.15};
+    const double soll[] = {2700.75, 1150.0, 450.0, 1485.0, 1.29, 2517.9, 1258.9, 28.96};
     for (int i = 0; i < 8; ++i) EXPECT_NEAR(z[i], soll[i], 0.06) << i;
     const std::vector<double> v = zeileAb(finde("Vertikalbügel", tab), 37);
     ASSERT_GE(v.size(), 3u);
     EXPECT_NEAR(v[2], 1296.0, 0.06);
-    EXPECT_NE(finde("e_s/h_St = 2.80 > 2.50"), std::string::npos);
+    EXPECT_NE(finde("e_s/h_St = 2.87 > 2.50"), std::string::npos);
     const std::size_t s = finde("Zusammenfassung\n");
     ASSERT_NE(s, std::string::npos);
     EXPECT_NE(finde("Exzentrizität der Stützenlast von e_s/h_St > 2.5 erfordern eine Köcherprofilierung.", s),
@@ -265,9 +265,10 @@ TEST_F(Variante, ASmoothPocketUnderALargeHorizontalLoad) {
 // plate of 1.15 m, asked whether it may stay unreinforced (DIN 1045-1, C25/30).  Beside the wall
 // the plate reaches out (2.20 - 0.30)/2 = 0.95 m, beyond the wall end 1.50 m: a = 1.50 m.
 //   f_ctd = f_ctk;0.05/(1.2 gamma_c) = 0.7*2.6/(1.2*1.5) = 1.01 N/mm2; the largest mean pressure,
-//   LK 16, 287.93 kN/m2, gives 3*0.28793/1.011 = 0.85 < 1, so h_erf = a/0.85 = 1.50/0.85 = 176.5 cm
-//   and h_erf/h = 176.5/115 = 1.53 > 1: the overhang cracks, the plate must be reinforced.  (Its
-//   0.95 m beside the wall alone would need 95/0.85 = 111.8 cm and pass.)
+//   LK 16, 287.93 kN/m2, gives x = 3*0.28793/1.0111 = 0.8543, sqrt(x) = 0.9243 (EN 1992-1-1 12.9.3),
+//   h_erf = max(a sqrt(x)/0.85, a) = max(1.50*0.9243/0.85, 1.50) = 163.1 cm and h_erf/h = 163.1/115
+//   = 1.42 > 1: the overhang cracks, the plate must be reinforced.  (Its 0.95 m beside the wall alone
+//   would need 95*0.9243/0.85 = 103.3 cm and pass.)
 TEST_F(Variante, TheOverhangBeyondAWallEndDecidesWhetherTheStripMayStayUnreinforced) {
     rechne("streifenfundament-bewehrt", "POS5", [](TALP_DATEN& t) {
         t.Platte.Streifenart = 1;
@@ -280,9 +281,9 @@ TEST_F(Variante, TheOverhangBeyondAWallEndDecidesWhetherTheStripMayStayUnreinfor
     EXPECT_NE(finde("Abstand zwischen Wand und Plattenrand  a = 150.0 cm", u), std::string::npos);
     const std::vector<double> z = zeileAb(finde("h_erf/h_vorh", u), 16);
     ASSERT_EQ(z.size(), 4u);
-    const double soll[] = {287.93, 1.01, 176.5, 1.53};
+    const double soll[] = {287.93, 1.01, 163.1, 1.42};
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(z[i], soll[i], 0.006) << i;
-    EXPECT_NE(finde("(h_erf/h_vorh)_max = 1.53 > 1.0", u), std::string::npos);
+    EXPECT_NE(finde("(h_erf/h_vorh)_max = 1.42 > 1.0", u), std::string::npos);
     EXPECT_NE(finde("Die Fundamentplatte muss bewehrt ausgeführt werden.", u), std::string::npos);
     EXPECT_NE(finde("Bemessung für Biegung", u), std::string::npos);
 }

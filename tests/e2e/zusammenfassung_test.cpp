@@ -35,10 +35,11 @@ const char* const kNichtErfolgreich = "erfolgreich durchgeführt werden!";
 
 class Zusammenfassung : public talp::test::BeispielLauf {
 protected:
-    // The text of the list from its summary on.
-    std::string zusammenfassung() {
+    // The text of the list from its summary on; `vorher` gets the text before it.
+    std::string zusammenfassung(std::string* vorher = nullptr) {
         const std::string text = liste();
         const std::size_t k = text.rfind(cp850::toUtf8("Zusammenfassung"));
+        if (vorher) *vorher = text.substr(0, k);
         return k == std::string::npos ? std::string{} : text.substr(k);
     }
 };
@@ -57,6 +58,9 @@ struct Fall {
     const char* punkt;  // the text of the summary's point that names the failed check
     const char* ordner = "einzelfundament-stuetze";
     const char* pos = "POS1";
+    // The verdict the failed check ends with in its own section (before the summary); none where
+    // the case does not look for it.
+    const char8_t* urteil = nullptr;  // UTF-8, as the list's text
 };
 
 class ZusammenfassungFehler : public Zusammenfassung, public ::testing::WithParamInterface<Fall> {
@@ -66,11 +70,23 @@ protected:
 
 TEST_P(ZusammenfassungFehler, AFailedCheckReachesTheSummary) {
     GetParam().aendern(Talp());
-    const std::string z = zusammenfassung();
+    std::string vorher;
+    const std::string z = zusammenfassung(&vorher);
     ASSERT_FALSE(z.empty());
     EXPECT_EQ(z.find(utf8(kErfolgreich)), std::string::npos) << z;
     EXPECT_NE(z.find(utf8(kNichtErfolgreich)), std::string::npos) << z;
     EXPECT_NE(z.find(utf8(GetParam().punkt)), std::string::npos) << z;
+    // The summary's points are text lines of the report, not a preformatted block of its own.
+    const std::string roh = talp::test::readFile(dir.file(name + ".ZAV"));
+    const std::size_t k = roh.rfind("Zusammenfassung");
+    ASSERT_NE(k, std::string::npos);
+    const std::size_t ende = roh.find("Bemessung konnte", k);
+    ASSERT_NE(ende, std::string::npos);
+    EXPECT_EQ(roh.substr(k, ende - k).find("#SHOWTABLE"), std::string::npos) << roh.substr(k, ende - k);
+    if (GetParam().urteil) {
+        const std::string u(reinterpret_cast<const char*>(GetParam().urteil));
+        EXPECT_NE(vorher.find(u), std::string::npos) << u << "\n" << vorher;
+    }
 }
 
 void schwacherBoden(TALP_DATEN& t, double phi) {
@@ -127,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Nachweise, ZusammenfassungFehler,
                                       t.Koecher.KoecherHoehe = 0.0;
                                   },
                                   "Die Mindesteinbindetiefe der Stütze wird nicht eingehalten.", "koecherfundament",
-                                  "POS3"},
+                                  "POS3", u8"⇒ Mindesteinbindetiefe der Stütze nicht eingehalten."},
                              // A 25 cm plate cannot carry 2000 kN on a 40 cm column through punching.
                              Fall{"Durchstanzen", [](TALP_DATEN& t) { t.Platte.PlatteH = 0.25; }, "Durchstanz"},
                              // A 15 cm plate (punching not checked): g alone gives M = 225.5 kNm across the 2.6 m
@@ -182,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Schubbewehrung", [](TALP_DATEN&) {},
              "Schubbewehrung im x-Schnitt, bei y = 164.0 cm erforderlich (erf a_sw = 3.7 cm²/m, LK 8, 12, 16), aber "
              "nicht vorhanden.",
-             "streifenfundament-bewehrt", "POS5"},
+             "streifenfundament-bewehrt", "POS5",
+             u8"⇒ Querkrafttragfähigkeit ohne Schubbewehrung nicht eingehalten (LK 8, 12, 16), eine Schubbewehrung ist "
+             u8"nicht vorgesehen."},
         // The bars parallel to the wall of POS5 (0.2*8.79 = 1.76 cm²/m) fixed at 12 mm every 30 cm:
         // 1.131/0.30 = 3.77 cm²/m is enough steel, but DIN 1045-1 13.3.2 (2) allows the transverse
         // bars at most 250 mm apart.
@@ -192,7 +210,17 @@ INSTANTIATE_TEST_SUITE_P(
                  t.Bewehrungswahl.UntenX.automatik = 0;
              },
              "Der gewählte Stababstand der Bewehrung parallel zur Wand (30.0 cm) ist größer als 25.0 cm.",
-             "streifenfundament-bewehrt", "POS5"},
+             "streifenfundament-bewehrt", "POS5", u8"⇒ Der gewählte Stababstand ist größer als s_max."},
+        // Across the wall of POS5 (h = 0.45 m: s_max = 25 cm, DIN 1045-1 13.3.2 (1)) bars of 12 mm
+        // fixed every 30 cm.
+        Fall{"Hauptbewehrungsabstand",
+             [](TALP_DATEN& t) {
+                 t.Bewehrungswahl.UntenY.abstand = 0.30;
+                 t.Bewehrungswahl.UntenY.automatik = 0;
+             },
+             "Der gewählte Stababstand der Bewehrung senkrecht zur Wand (30.0 cm) ist größer als 25.0 cm.",
+             "streifenfundament-bewehrt", "POS5",
+             u8"⇒ Der gewählte Stababstand senkrecht zur Wand ist größer als s_max."},
         // POS1 needs 21.7 cm² at the bottom in x (the list's design line); two bars of 12 mm fixed
         // in that position hold 2.26 cm².
         Fall{"Biegebewehrung",
@@ -201,7 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
                  t.Bewehrungswahl.UntenX.automatik = 0;
              },
              "Die gewählte Biegebewehrung unten in x-Richtung (in x-Richtung gleichmäßig zu verteilen) ist geringer "
-             "als die erforderliche."},
+             "als die erforderliche.",
+             "einzelfundament-stuetze", "POS1",
+             u8"⇒ gewählte Biegebewehrung unten in x-Richtung geringer als die erforderliche."},
         // POS1 after DIN 1045 (7.88) with B 25 and BSt 500 S.  Punching (22.5), LK 4 = g + q + s,
         // N = 1295 kN, h_m = 64.5 cm, column 40 x 40 cm: d_st = 1.13*40 = 45.2 cm, d_r = 45.2 +
         // 64.5 = 109.7 cm, u = pi*1.097 = 3.446 m; d_k = 45.2 + 2*64.5 = 174.2 cm, A_k = 2.383 m²;
@@ -230,12 +260,15 @@ INSTANTIATE_TEST_SUITE_P(
                  t.Bewehrungswahl.Stuetze[0].automatik = 0;
              },
              "Die gewählte Köcherbewehrung (vertikal für Seite 1 und 2 jeweils) ist geringer als die erforderliche.",
-             "koecherfundament", "POS3"},
+             "koecherfundament", "POS3",
+             u8"⇒ Die gewählte Köcherbewehrung (vertikal für Seite 1 und 2 jeweils) ist geringer als die "
+             u8"erforderliche."},
         // The precast column of POS3 needs 7.3 cm² per side on sides 1 and 2 in tension (LK 16 of
         // the pocket's table); given 25.1 cm² it holds them, given 5.0 cm² it does not.
         Fall{"Stuetzenbewehrung", [](TALP_DATEN& t) { t.Koecher.AsVorh1 = 5.0e-4; },
              "Die vorhandene Stützenlängsbewehrung (Seite 1 und 2: 5.0 cm²) ist geringer als die erforderliche",
-             "koecherfundament", "POS3"}),
+             "koecherfundament", "POS3",
+             u8"⇒ Die vorhandene Stützenlängsbewehrung (Seite 1 und 2: 5.0 cm²) ist geringer"}),
     [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 }  // namespace

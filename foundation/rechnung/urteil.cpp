@@ -1,0 +1,9 @@
+// The verdict of a failed concrete check in the list and in the summary.
+#include "foundation/rechnung/urteil.h"
+
+#include "report/ioliwrt.h"
+
+void NachweisNichtEingehalten(std::FILE* l, const std::string& urteil, const std::string& zusammenfassung) {
+    if (l) _ZavTxtZeile(l, "╬b\x88 %s", urteil.c_str());
+    ZavListeZeile(1, "%s", zusammenfassung.c_str());
+}
