@@ -396,4 +396,4 @@ void ZavProtokollLastkollektive(std::FILE* l, int level, const char* suffix, con
 
 void SetKoecherLastPlatteHinweis(double G) { koecherLastHinweis() = G; }
 
-TALP_MODULE_RESET(Foundation, "foundation/liste/lastliste", [] { koecherLastHinweis() = 0.0; })
+TALP_MODULE_RESET(FoundationListe, "foundation/liste/lastliste", [] { koecherLastHinweis() = 0.0; })
