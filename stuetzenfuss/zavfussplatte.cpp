@@ -90,9 +90,27 @@ const FUSSPLATTE_LK_ERGEBNIS& E(int i) { return FussPlatteLkErgebnis(i); }
 double* ergebnis(int i) { return &FussPlatteErgebnisse()[i]; }
 
 // Table and checks of one weld; U_max and the thickness ratio out.  True when the weld passes.
+// amin is the minimum of element (519), √(max t) - 0.5 (mm, 0 where it is not printed), verzicht
+// whether Anmerkung 1 waived it.
 struct NahtSpalten {
     std::vector<double> a, sigma, tau, sv, rd;
+    double amin = 0;
+    int verzicht = 0;
 };
+
+// The minimum thickness of element (519) beside the weld table and, where no whole millimetre lies
+// between it and 0.7 min t, the waived minimum of Anmerkung 1 the design started from.
+void nahtMindestdicke(std::FILE* liste, const NahtSpalten& w, double grenze) {
+    if (!(w.amin > 0.0)) return;
+    const double tmax = (w.amin + 0.5) * (w.amin + 0.5);
+    _ZavTxtZeile(liste, "Mindestnahtdicke  a╬\\w╬r \xF2 (max t)╬/0.5╬r - 0.5 = %.2f mm  (max t = %.1f mm)", w.amin, tmax);
+    if (!w.verzicht) return;
+    const bool dick = tmax >= 30.0 - 1e-6;
+    _ZavTxtZeile(liste, "Zwischen a╬\\w,min╬r = %.0f mm und 0.7╬/.╬rmin t = %.1f mm liegt keine ganze Nahtdicke:",
+                 std::ceil(w.amin - 1e-6), grenze);
+    _ZavTxtZeile(liste, "nach Element (519), Anmerkung 1, wird auf a╬\\w,min╬r verzichtet, a╬\\w╬r \xF2 %d mm%s.",
+                 dick ? 5 : 2, dick ? " (max t \xF2 30 mm)" : "");
+}
 
 bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, int empfehlung, bool steg,
                  const FUSSPLATTE_LASTGRUPPE* last, double* Umax, double* J, const char* svSymbol) {
@@ -119,6 +137,7 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
         if (steg) *J = -1.0;
         return true;
     }
+    if (empfehlung) nahtMindestdicke(liste, w, grenze);
     const Auswahl aus(n, iU);
     const std::vector<int> fa = fettZeile(n, ia), fu = fettZeile(n, iU);
     Tabelle t(n);
@@ -133,16 +152,17 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
     t.spalte("U╬\\w,╠,max", "-", 5, 2, U, fu.data());
     t.schreib(liste, aus);
     bool ok = true;
-    // The thickness check of DIN 18800-1 element (519) is made on the thickness the design found
-    // (the steps of 1 mm from a_min), not on a whole-millimetre value: J = a_w,max / (0.7 min t),
-    // exceeded from J - 1 = 0 on (two decimals), so a weld exactly at the limit counts as exceeded.
+    // The thickness check of DIN 18800-1 element (519), a <= 0.7 min t, is made on the weld the
+    // design found and the table lists, whole millimetres from a_min up: J = a_w,max / (0.7 min t).
+    // The line prints the limit rounded down to its tenth, which a whole millimetre exceeds exactly
+    // when it exceeds the limit itself (0.7 · 9.5 = 6.65 mm is printed 6.6, and 7 mm fails).
     bool zuDick = false;
     if (empfehlung) {
         const double j = std::max(grenze > 0 ? amax / grenze : -1.0, -1.0);
         *J = steg ? j : std::max(*J, j);
-        ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", amax, "<=", grenze, 1, "mm = 0.7 min╬/.╬rt", "",
-                         "");
-        zuDick = RundeDezimal(j - 1.0, 2) >= 0;
+        const double limit = grenze > 0 ? std::floor(grenze * 10.0 + 1e-6) / 10.0 : 0.0;
+        zuDick = ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", amax, "<=", limit, 1,
+                                  "mm = 0.7 min╬/.╬rt", "", "") != 1;
     } else {
         _ZavTxtZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r = %.0f mm", amax);
         if (steg) *J = -1.0;
@@ -235,6 +255,10 @@ void ZavStuetzenSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTG
             w.tau.push_back(gueltig ? t : kKeinWert);
             w.sv.push_back(gueltig ? v : kKeinWert);
             w.rd.push_back(E(i).sigmaWRd);
+            if (gueltig) {
+                w.amin = std::max(w.amin, 10.0 * (steg ? r.aWmin : r.aFmin));
+                w.verzicht = w.verzicht || (steg ? r.verzichtW : r.verzichtF);
+            }
         }
         return w;
     };
@@ -280,6 +304,10 @@ void ZavStuetzenSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTG
             w.tau.push_back(gueltig ? r.tau[best] : kKeinWert);
             w.sv.push_back(gueltig ? r.R[best] : kKeinWert);
             w.rd.push_back(E(i).sigmaWRd);
+            if (gueltig) {
+                w.amin = std::max(w.amin, 10.0 * r.amin[best]);
+                w.verzicht = w.verzicht || r.verzicht[best];
+            }
         }
         ok = nahtTabelle(liste, n, w, grenze, f.NahtEmpfehlung, true, last, &U, &J, "╠╬\\w,v");
         Umax = std::max(Umax, U);

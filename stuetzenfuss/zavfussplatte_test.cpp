@@ -71,29 +71,35 @@ struct NahtFall {
     const char* name;
     double N;           // kN, compression
     double wand;        // cm, wall thickness of the section
+    double tp;          // cm, plate thickness
     double aErf;        // cm, the weld the design needs
     const char* zeile;  // the thickness check as listed
     bool passt;
     double ausnutzung;  // the weld entry handed on: the larger of J and U
+    bool verzicht;      // the minimum of element (519) waived after its Anmerkung 1
 };
 
 class FussPlatteNaht : public FussPlatteListe, public ::testing::WithParamInterface<NahtFall> {};
 
-// A square hollow section 200 x 200 mm with walls of 9.5 mm of S235 on a plate of S235, 25 mm
-// thick, under a centric compression N (DIN 18800-1, elements 519, 829 and 830):
-//   σ_w,R,d = α_w·f_y,k/γ_M = 0.95·24/1.1 = 20.727 kN/cm² (both parts thinner than 40 mm);
-//   a_min = √(max t) - 0.5 = √25 - 0.5 = 4.5 mm, a_max = 0.7·min t = 0.7·9.5 = 6.65 mm;
+// A square hollow section 200 x 200 mm of S235 on a plate of S235 thinner than 40 mm, under a
+// centric compression N (DIN 18800-1, elements 519, 829 and 830):
+//   σ_w,R,d = α_w·f_y,k/γ_M = 0.95·24/1.1 = 20.727 kN/cm²;
 //   the all-round weld of 4·200 mm carries N alone: σ_w = N/(2a·(b + h)) = N/(80 cm·a);
-//   the thickness grows in steps of 1 mm from a_min until σ_w < σ_w,R,d.
-//   The thickness check compares that design thickness with 0.7 min t: J = a/a_max, exceeded from
-//   J - 1 = 0 on (two decimals).
-//   N = 800 kN: 4.5 mm gives 22.22, 5.5 mm 18.18 kN/cm²: J = 5.5/6.65 = 0.83, U = 18.18/20.727
-//     = 0.877 passes; the weld entry is the larger, 0.877.
-//   N = 1000 kN: 4.5 mm 27.78, 5.5 mm 22.73, 6.5 mm 19.23 kN/cm²: a = 6.5 mm <= 6.65 mm passes
-//     (J = 0.977, U = 0.928), whatever whole millimetre a drawing would round it to.
-//   N = 1100 kN: 6.5 mm 21.15, 7.5 mm 18.33 kN/cm²: a = 7.5 mm > 6.65 mm, J = 1.128: exceeded.
-//   N = 1000 kN with walls of 6.5/0.7 = 9.29 mm: a = 6.5 mm = 0.7·9.29 mm, J = 1: exceeded.
-TEST_P(FussPlatteNaht, TheDesignThicknessIsChecked) {
+//   the weld built is a whole millimetre: from a_min = √(max t) - 0.5 rounded up, in steps of
+//   1 mm until σ_w < σ_w,R,d, and it must keep a <= 0.7 min t.
+// Walls of 9.5 mm on a 25 mm plate: a_min = √25 - 0.5 = 4.5 mm, so 5 mm; a_max = 6.65 mm:
+//   N = 800 kN: 5 mm gives 20.00 < 20.727: a = 5 mm, J = 5/6.65 = 0.752, U = 0.965 (the entry);
+//   N = 900 kN: 5 mm 22.50, 6 mm 18.75: a = 6 mm <= 6.65 mm, J = 0.902, U = 0.905;
+//   N = 1000 kN: 5 mm 25.00, 6 mm 20.83 (> 20.727), 7 mm 17.86: a = 7 mm > 6.65 mm (listed
+//     against 6.6, its tenth rounded down), J = 1.053: exceeded (the 6.5 mm of steps of 0.1 mm
+//     cannot be built);
+//   walls of 6/0.7 = 8.57 mm, N = 900 kN: a = 6 mm = 0.7 min t, J = 1.00: within the limit.
+// Walls of 8 mm on a 35 mm plate: a_min = √35 - 0.5 = 5.42 mm, so 6 mm > 0.7·8 = 5.6 mm: no
+//   whole millimetre fits; Anmerkung 1 waives the minimum, a >= 5 mm for a plate of 30 mm or
+//   more; N = 700 kN: 5 mm gives 17.50: a = 5 mm <= 5.6 mm, J = 0.893, U = 0.844.
+// Walls of 4.7 mm on that plate: the waived 5 mm > 0.7·4.7 = 3.29 mm (listed 3.2): N = 200 kN
+//   gives 5.00 at 5 mm, but the thickness check fails, J = 5/3.29 = 1.520.
+TEST_P(FussPlatteNaht, TheWholeMillimetreWeldIsChecked) {
     const NahtFall& c = GetParam();
     STAHL_FUSSPLATTE& f = StahlFussPlatte();
     f.Profil.Normprofil = 0;
@@ -103,7 +109,7 @@ TEST_P(FussPlatteNaht, TheDesignThicknessIsChecked) {
     f.Profil.Mass[5] = c.wand;
     f.Profil.Mass[6] = c.wand;
     Update_STAHLPROFIL(&f.Profil);
-    f.tp = 25.0;
+    f.tp = 10.0 * c.tp;
     f.NahtEmpfehlung = 1;
     FUSSPLATTE_LASTGRUPPE g;
     g.lk = {{1, 0, c.N, 0, 0, 0, 0}};
@@ -113,6 +119,9 @@ TEST_P(FussPlatteNaht, TheDesignThicknessIsChecked) {
     EXPECT_NE(pruef.find(c.zeile), std::string::npos) << pruef;
     const bool ueberschritten = text.find("Zulässige Schweißnahtdicke überschritten") != std::string::npos;
     EXPECT_EQ(ueberschritten, !c.passt);
+    // The minimum of element (519) stands beside the table, and where it is waived, why.
+    EXPECT_NE(zeile(text, "Mindestnahtdicke").find("- 0.5 = "), std::string::npos);
+    EXPECT_EQ(text.find("Anmerkung 1, wird auf") != std::string::npos, c.verzicht);
     const std::string befunde = talp::test::writtenBy([](std::FILE* f) { ZavListe(1, 0, f); });
     EXPECT_EQ(befunde.find("Die Schweißnaht zwischen Stütze und Fußplatte kann die Belastung nicht aufnehmen.") ==
                   std::string::npos,
@@ -121,10 +130,12 @@ TEST_P(FussPlatteNaht, TheDesignThicknessIsChecked) {
 }
 
 const NahtFall kNahtFaelle[] = {
-    {"WeldWellWithinTheLimit", 800.0, 0.95, 0.55, "5.5 < 6.6", true, 0.877},
-    {"WeldJustWithinTheLimit", 1000.0, 0.95, 0.65, "6.5 < 6.6", true, 0.977},
-    {"WeldAboveTheLimit", 1100.0, 0.95, 0.75, "7.5 > 6.6", false, 1.128},
-    {"WeldAtTheLimit", 1000.0, 0.65 / 0.7, 0.65, "6.5 = 6.5", false, 1.0},
+    {"WeldAtTheMinimum", 800.0, 0.95, 2.5, 0.5, "5.0 < 6.6", true, 0.965, false},
+    {"WeldOneMillimetreUp", 900.0, 0.95, 2.5, 0.6, "6.0 < 6.6", true, 0.905, false},
+    {"WholeMillimetreAboveTheLimit", 1000.0, 0.95, 2.5, 0.7, "7.0 > 6.6", false, 1.053, false},
+    {"WeldAtTheLimit", 900.0, 0.6 / 0.7, 2.5, 0.6, "6.0 = 6.0", true, 1.0, false},
+    {"MinimumWaived", 700.0, 0.8, 3.5, 0.5, "5.0 < 5.6", true, 0.893, true},
+    {"WaivedMinimumAboveTheLimit", 200.0, 0.47, 3.5, 0.5, "5.0 > 3.2", false, 1.520, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hohlprofil, FussPlatteNaht, ::testing::ValuesIn(kNahtFaelle),
