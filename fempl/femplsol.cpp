@@ -746,7 +746,7 @@ struct Lauf {
     int nx = 0, ny = 0, nank = 0, nkoor = 0, nele = 0, ndof = 0;
     float dxf = 0, dyf = 0;
     double dx = 0, dy = 0;
-    double cStrich = 0;  // bedding modulus of the solves
+    double cStrich = 0;  // c/0.96: the modulus of the half-space influence in the bedding update
     double grenze = 0;   // upper bedding limit
     double nu = 0;
     std::vector<int32_t> position;  // equation block of each node
@@ -979,9 +979,13 @@ bool plattenAssemblieren(Lauf& r) {
         s.zuPlatte = r.kennung;
         r.platte = K;
     }
+    // The first solve rests on the bedding modulus c itself: its springs take the same corner shares
+    // of an element as the area load, so a free plate under a uniform load q settles w = q/c on any
+    // mesh.  c' = c/0.96 belongs to the half-space influence of the bedding update alone (the
+    // influence w = P·(1 - ν²)/(π·E·r) with ν = 0.2), not to the Winkler springs.
     for (int el = 0; el < r.nele; ++el) {
-        A.bettung[el] = r.cStrich;
-        A.faktor[el] = r.cStrich;  // from here on: the bedding of the last solve
+        A.bettung[el] = r.e.c;
+        A.faktor[el] = r.e.c;  // from here on: the bedding of the last solve
     }
     return true;
 }
