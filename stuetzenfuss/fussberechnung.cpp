@@ -399,6 +399,7 @@ struct Lauf {
     int nAnker = 0;
     double phi = 0;        // column angle
     bool gedreht = false;  // the connector is turned by 90°
+    double duebelLaenge = 0;  // the one connector length of all collectives (cm), 0 before it is known
     // The point stresses of the collective prepared last, and the stress block of the line model.
     std::vector<float> sigma{}, sigmaV{}, tau{};
     std::vector<double> block{};
@@ -436,15 +437,16 @@ void bemessungswerte(const Lauf& l, int s, FUSSPLATTE_LK_ERGEBNIS& r) {
     r.sigmaWRd = z.alphaW * z.fyk / gM;
 }
 
-// Shear connector under a horizontal force: its check, and the moments dM_x, dM_y it adds to the
-// column moments.
-void schubduebel(const Lauf& l, double Hx, double Hy, FUSSPLATTE_LK_ERGEBNIS& r, double& dMx, double& dMy) {
+// A connector is checked in a collective with a horizontal force.
+bool duebelBelastet(const STAHL_FUSSPLATTE& f, double Hx, double Hy) {
+    return f.Schubart == 1 && (std::fabs(Hx) >= kNull || std::fabs(Hy) >= kNull);
+}
+
+SCHUBDUEBEL_DATEN duebelDaten(const Lauf& l, const FUSSPLATTE_LK_ERGEBNIS& r) {
     const STAHL_FUSSPLATTE& f = l.f;
-    if (!(f.Schubart == 1 && (std::fabs(Hx) >= kNull || std::fabs(Hy) >= kNull))) return;
-    r.duebelGeprueft = 1;
     SCHUBDUEBEL_DATEN d;
     d.Bezeichnung = f.DuebelBezeichnung;
-    d.l = 0.1 * f.DuebelLaenge;
+    d.l = l.duebelLaenge > 0 ? l.duebelLaenge : 0.1 * f.DuebelLaenge;
     d.sigmaRd = r.duebelSigmaRd;
     d.tauRd = r.duebelTauRd;
     d.sigmaWRd = r.duebelSigmaWRd;
@@ -452,10 +454,48 @@ void schubduebel(const Lauf& l, double Hx, double Hy, FUSSPLATTE_LK_ERGEBNIS& r,
     d.StegFaktor = f.DuebelStegFaktor;
     d.Fuge = 0.1 * (f.tFZusatz + f.tF);
     d.tp = 0.1 * f.tp;
-    if (l.gedreht)
-        Schubduebel_Nachweis(d, Hy, Hx, r.duebel);
-    else
-        Schubduebel_Nachweis(d, Hx, Hy, r.duebel);
+    return d;
+}
+
+// The horizontal forces of collective i on the connector's faces: H1 on the web, H2 on the flange
+// (Hx and Hy as the column loads are turned into the plate's axes).
+void duebelKraefte(const Lauf& l, int i, double* H1, double* H2) {
+    const FUSSPLATTE_LASTKOLLEKTIV& lk = l.last.lk[i];
+    const double Hx = -lk.Hx, Hy = lk.Hy;
+    *H1 = l.gedreht ? Hy : Hx;
+    *H2 = l.gedreht ? Hx : Hy;
+}
+
+// One connector is built for all collectives: its length is designed for all of them at once (or
+// is the given one), so that every collective is checked, and listed, at the length printed.
+void duebelLaengeBemessen(Lauf& l, int n) {
+    l.duebelLaenge = 0;
+    std::vector<SCHUBDUEBEL_FALL> faelle;
+    for (int i = 0; i < n; ++i) {
+        const FUSSPLATTE_LASTKOLLEKTIV& lk = l.last.lk[i];
+        if (!duebelBelastet(l.f, -lk.Hx, lk.Hy)) continue;
+        FUSSPLATTE_LK_ERGEBNIS r;
+        bemessungswerte(l, std::clamp(lk.Situation, 0, 4), r);
+        SCHUBDUEBEL_FALL fall;
+        fall.d = duebelDaten(l, r);
+        duebelKraefte(l, i, &fall.H1, &fall.H2);
+        faelle.push_back(std::move(fall));
+    }
+    int ergebnis = 0;
+    const double laenge = Schubduebel_Laenge(faelle, &ergebnis);
+    if (ergebnis != 1 && laenge > 0) l.duebelLaenge = laenge;
+}
+
+// Shear connector under a horizontal force: its check at the designed length, and the moments
+// dM_x, dM_y it adds to the column moments.
+void schubduebel(const Lauf& l, int i, FUSSPLATTE_LK_ERGEBNIS& r, double& dMx, double& dMy) {
+    const FUSSPLATTE_LASTKOLLEKTIV& lk = l.last.lk[i];
+    if (!duebelBelastet(l.f, -lk.Hx, lk.Hy)) return;
+    r.duebelGeprueft = 1;
+    const SCHUBDUEBEL_DATEN d = duebelDaten(l, r);
+    double H1 = 0, H2 = 0;
+    duebelKraefte(l, i, &H1, &H2);
+    Schubduebel_Nachweis(d, H1, H2, r.duebel);
     if (l.gedreht) {
         dMx = r.duebel[4];
         dMy = r.duebel[3];
@@ -558,7 +598,7 @@ double kollektivVorbereiten(Lauf& l, int i, FUSSPLATTE_LK_ERGEBNIS& r, Spannunge
     double Hx = -lk.Hx, Hy = lk.Hy, Mx = 100.0 * lk.Mx, My = -100.0 * lk.My;
     bemessungswerte(l, s, r);
     double dMx = 0, dMy = 0;
-    schubduebel(l, Hx, Hy, r, dMx, dMy);
+    schubduebel(l, i, r, dMx, dMy);
     Mx = korrigiere(Mx, dMx);
     My = korrigiere(My, dMy);
 
@@ -721,6 +761,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     l.block.assign(NAHT_SPANNUNGSBLOCK, 0.0);
     l.phi = f.Profil.Winkel * std::numbers::pi / 180.0;
     l.gedreht = f.DuebelWinkel > 89.99999 && f.DuebelWinkel < 90.00001;
+    duebelLaengeBemessen(l, n);
     FemPlLinienlasten& lasten = z.lasten;
 
     // The solver runs of the collectives, solved ahead side by side in batches; the runs

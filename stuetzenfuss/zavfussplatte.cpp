@@ -220,7 +220,22 @@ void ZavStuetzenSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTG
     _ZavTxtZeile(liste, "Beiwert für Grenzschweißnahtspannung  ║╬\\w╬r = %.2f", alphaW);
     if (f.NahtEmpfehlung)
         _ZavTxtZeile(liste, "Es sind die Grenzwerte der Kehlnahtdicken nach Element (519) einzuhalten.");
-    _ZavTxtZeile(liste, "Die Normalkraft wird zu %.0f %%%% durch die Schweißnaht übertragen.", 100.0 * f.NahtAnteilN);
+    // The share of N carried by the weld applies to compression; a tension (N < 0 in the check
+    // group) goes through the weld whole.
+    bool zug = false, druck = false;
+    for (int i = 0; last && i < n && i < static_cast<int>(last->lk.size()); ++i) {
+        zug = zug || last->lk[i].N < -1e-5;
+        druck = druck || last->lk[i].N > 1e-5;
+    }
+    if (f.NahtAnteilN >= 1.0 - 1e-9 || !zug)
+        _ZavTxtZeile(liste, "Die Normalkraft wird zu %.0f %%%% durch die Schweißnaht übertragen.",
+                     100.0 * f.NahtAnteilN);
+    else if (druck)
+        _ZavTxtZeile(liste,
+                     "Eine Druckkraft wird zu %.0f %%%% durch die Schweißnaht übertragen, eine Zugkraft vollständig.",
+                     100.0 * f.NahtAnteilN);
+    else
+        _ZavTxtZeile(liste, "Die Normalkraft (Zug) wird vollständig durch die Schweißnaht übertragen.");
     ZavZeilenVorschub(liste, 0.3);
 
     if (!familie && f.Profil.Zellen > 1) {
@@ -895,12 +910,63 @@ void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* la
         "╬\\R,d╬r",
         "Grenzschubspannung");
     ZavLegendeEintrag("U", "Ausnutzung");
+    // The stresses are those of the connector's section where it meets the plate.
     if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", U2max, "<=", 1.0, 2, "", "",
                          "ê Zulässige Spannung überschritten") != 1)
-        ZavListeZeile(1, "Die zulässige Spannung in der Fußplatte ist überschritten.");
+        ZavListeZeile(1, "Die zulässige Spannung im Schubdübel am Anschluss der Fußplatte ist überschritten.");
     FussPlatteFaktorTabelle(liste, last, i2);
     ZavLegende(liste);
     *erg = std::max(*erg, U2max);
+
+    // The flange outstands of an I-type connector under the pressure on its flange face, and the
+    // shear of the outstands from the force on its web face: checked with the others at every
+    // length of the search, and often the check that decides it.
+    if (!hohl) {
+        ZavUeberschrift(liste, level + 1, "Flanschüberstände des Schubdübels");
+        ZavHinweisZeile(liste, "m╬\\F╬r = ╠╬\\c,Flansch╬r╬/.╬rc╬\\F╬r²/2,  ╠╬\\F╬r = m╬\\F╬r/(t²/6),  "
+                               "\xD6╬\\F╬r = H╬\\1╬r╬/.╬rS╬\\F╬r/(I╬\\z╬r╬/.╬rt),  "
+                               "╠╬\\v,F╬r = (╠╬\\F╬r² + 2╬/.╬r\xD6╬\\F╬r²)╬/0.5");
+        ZavZeilenVorschub(liste, 0.3);
+        ZavLegendeLoeschen();
+        std::vector<double> mF(n), sFl(n), tFl(n), vFl(n), rdF(n), U3(n);
+        double U3max = -1.0;
+        int i3 = -1;
+        for (int i = 0; i < n; ++i) {
+            const FUSSPLATTE_LK_ERGEBNIS& r = E(i);
+            mF[i] = r.duebel[8];
+            sFl[i] = r.duebel[9];
+            tFl[i] = r.duebel[10];
+            vFl[i] = r.duebel[11];
+            rdF[i] = r.duebelSigmaRd;
+            U3[i] = rdF[i] > 0 ? std::max({std::fabs(sFl[i]), std::fabs(tFl[i]), vFl[i]}) / rdF[i] : 0.0;
+            if (U3[i] > U3max) {
+                U3max = U3[i];
+                i3 = i;
+            }
+        }
+        const Auswahl aus3(n, i3);
+        const std::vector<int> fu3 = fettZeile(n, i3);
+        Tabelle t3(n);
+        t3.spalte("m╬\\F", "kNcm/cm", 8, 2, mF);
+        t3.spalte("╠╬\\F", "kN/cm²", 8, 2, sFl);
+        t3.spalte("\xD6╬\\F", "kN/cm²", 8, 2, tFl);
+        t3.spalte("╠╬\\v,F", "kN/cm²", 8, 2, vFl);
+        t3.spalte("╠╬\\R,d", "kN/cm²", 8, 2, rdF);
+        t3.spalte("U", "-", 5, 2, U3, fu3.data());
+        t3.schreib(liste, aus3);
+        ZavLegendeEintrag("m╬\\F╬r", "Biegemoment des Flanschüberstands je Längeneinheit");
+        ZavLegendeEintrag("╠╬\\F╬r", "Biegespannung des Flanschüberstands");
+        ZavLegendeEintrag("\xD6╬\\F╬r", "Schubspannung des Flanschüberstands");
+        ZavLegendeEintrag("╠╬\\v,F╬r", "Vergleichsspannung des Flanschüberstands");
+        ZavLegendeEintrag("╠╬\\R,d╬r", "Grenznormalspannung");
+        ZavLegendeEintrag("U", "Ausnutzung");
+        if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", U3max, "<=", 1.0, 2, "", "",
+                             "ê Zulässige Spannung überschritten") != 1)
+            ZavListeZeile(1, "Die zulässige Spannung in den Flanschüberständen des Schubdübels ist überschritten.");
+        FussPlatteFaktorTabelle(liste, last, i3);
+        ZavLegende(liste);
+        *erg = std::max(*erg, U3max);
+    }
 
     if (FussPlatteParam().AusgabeSchweissnaehte) ZavSchubduebelSchweissnaht(liste, level + 1, last, hohl);
 }

@@ -193,4 +193,99 @@ TEST_F(FussPlatteListe, ContourPlotsAreTitledAndScaledByTheirOwnCollective) {
     EXPECT_NEAR(plots[1].oben, std::max(FemPlMaxPressungKnoten(1).sb, FussPlatteLkErgebnis(1).sigmaCmax), 0.005);
 }
 
+
+// The numbers of the row of collective `lk` in the first table after `ab` ("---" is NAN).
+std::vector<double> zeileNach(const std::string& text, std::size_t ab, int lk) {
+    while (ab != std::string::npos && ab < text.size()) {
+        const std::size_t nl = text.find('\n', ab);
+        std::string z = text.substr(ab, nl == std::string::npos ? std::string::npos : nl - ab);
+        ab = nl == std::string::npos ? nl : nl + 1;
+        // (a governing row's cells are set bold)
+        for (const char* m : {"\xCE" "b", "\xCE" "r"})
+            for (std::size_t p; (p = z.find(m)) != std::string::npos;) z.erase(p, 2);
+        // (the rows stand right-aligned in their column, the table's own directives do not)
+        if (z.rfind("  ", 0) != 0) continue;
+        std::istringstream w(z);
+        int nr = 0;
+        if (!(w >> nr) || nr != lk) continue;
+        std::vector<double> v;
+        std::string x;
+        while (w >> x) v.push_back(x == "---" ? NAN : std::strtod(x.c_str(), nullptr));
+        if (!v.empty()) return v;
+    }
+    return {};
+}
+
+// A column base with a shear connector IPE 140 (b = 73, s = 4.7, t = 6.9, r = 7 mm, S235:
+// σ_R,d = 24/1.1 = 21.82 kN/cm²) whose length is found, joint 20 mm, and two collectives with a
+// horizontal force on the connector's flange face: LK 1 pulls the anchors (N = -150 kN, H = 40 kN),
+// LK 2 presses (N = 300 kN, H = 60 kN).  The flange outstand c_F = (7.3 - 0.47 - 1.4)/2 = 2.715 cm
+// bends under p_F = H/(l_c·b): σ_F = p_F·c_F²/2/(t²/6) = 46.447·p_F <= 21.82 needs p_F <= 0.4697
+// kN/cm², l_c >= H/(7.3·0.4697): LK 1 alone 11.67 cm (l = 14 cm), LK 2 17.50 cm, so 18 cm and
+// l = 20 cm for the one connector built (at 19 cm LK 2 has σ_F = 46.447·60/(7.3·17) = 22.46).
+// At l = 20 cm, l_c = 18 cm:
+//   LK 1: p_F = 40/(7.3·18) = 0.3044 kN/cm² = 3.04 N/mm², σ_F = 14.14 kN/cm², U_F = 0.65;
+//   LK 2: p_F = 60/(7.3·18) = 0.4566 kN/cm² = 4.57 N/mm², σ_F = 21.21 kN/cm², U_F = 0.97
+//     (m_F = 0.4566·2.715²/2 = 1.683 kNcm/cm).
+// With a weld share of N of 0 % the compression of LK 2 goes through contact and the tension of
+// LK 1 through the weld whole.
+TEST_F(FussPlatteListe, OneShearConnectorForAllCollectivesUnderTensionAndCompression) {
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    ASSERT_EQ(f.Schubart, 1);
+    ASSERT_EQ(f.DuebelBezeichnung, "IPE140");
+    ASSERT_EQ(f.Ankerzahl, 4);
+    f.DuebelLaenge = 0.0;
+    f.NahtAnteilN = 0.0;
+    FUSSPLATTE_LASTGRUPPE g;
+    g.lk = {{1, 0, -150.0, 0.0, 40.0, 0.0, 0.0}, {2, 0, 300.0, 0.0, 60.0, 0.0, 0.0}};
+    const std::string text = liste(g);
+    EXPECT_DOUBLE_EQ(FussPlatteLkErgebnis(0).duebel[0], 20.0);
+    EXPECT_DOUBLE_EQ(FussPlatteLkErgebnis(1).duebel[0], 20.0);
+    EXPECT_NE(text.find("Gesamtlänge    l  = 20.0 cm"), std::string::npos);
+    // The anchors hold the tension of LK 1.
+    double zug = 0.0;
+    for (int j = 0; j < 4; ++j) zug += FussPlatteLkErgebnis(0).Zd[j];
+    EXPECT_LT(zug, -150.0 + 0.5);
+    const std::size_t duebel = text.find("Schubdübel zur Einleitung der Horizontalkraft");
+    ASSERT_NE(duebel, std::string::npos);
+    const std::vector<double> p1 = zeileNach(text, duebel, 1), p2 = zeileNach(text, duebel, 2);
+    ASSERT_GE(p1.size(), 1u) << text.substr(duebel, 3000);
+    ASSERT_GE(p2.size(), 1u);
+    EXPECT_NEAR(p1[0], 3.04, 0.005);
+    EXPECT_NEAR(p2[0], 4.57, 0.005);
+    const std::size_t flansch = text.find("Flanschüberstände des Schubdübels", duebel);
+    ASSERT_NE(flansch, std::string::npos);
+    const std::vector<double> f1 = zeileNach(text, flansch, 1), f2 = zeileNach(text, flansch, 2);
+    ASSERT_EQ(f1.size(), 6u);
+    ASSERT_EQ(f2.size(), 6u);
+    EXPECT_NEAR(f1[1], 14.14, 0.005);
+    EXPECT_NEAR(f1[5], 0.65, 0.005);
+    EXPECT_NEAR(f2[0], 1.68, 0.005);
+    EXPECT_NEAR(f2[1], 21.21, 0.005);
+    EXPECT_NEAR(f2[2], 0.0, 0.005);
+    EXPECT_NEAR(f2[3], 21.21, 0.005);
+    EXPECT_NEAR(f2[4], 21.82, 0.005);
+    EXPECT_NEAR(f2[5], 0.97, 0.005);
+    EXPECT_NE(text.find("Eine Druckkraft wird zu 0 % durch die Schweißnaht übertragen, eine Zugkraft vollständig."),
+              std::string::npos);
+    EXPECT_EQ(text.find("Die Normalkraft wird zu 0 %"), std::string::npos);
+}
+
+// A connector IPE 140 given 400 mm long under H = 100 kN on its flange face: e = 2 + 38/2 = 21 cm,
+// M = 2100 kNcm, σ = M·(h/2)/I_y = 2100·7/541 = 27.2 > 21.82 kN/cm² at the plate: the connector
+// fails, and the summary says so, not that the plate's stress is exceeded.
+TEST_F(FussPlatteListe, TheSummaryNamesTheShearConnectorThatFails) {
+    StahlFussPlatte().DuebelLaenge = 400.0;
+    FUSSPLATTE_LASTGRUPPE g;
+    g.lk = {{1, 0, 300.0, 0.0, 100.0, 0.0, 0.0}};
+    liste(g);
+    EXPECT_GT(FussPlatteLkErgebnis(0).duebel[5], 21.82);
+    EXPECT_LT(FussPlatteLkErgebnis(0).ausnutzungPl, 1.0);
+    const std::string befunde = talp::test::writtenBy([](std::FILE* f) { ZavListe(1, 0, f); });
+    EXPECT_NE(befunde.find("Die zulässige Spannung im Schubdübel am Anschluss der Fußplatte ist überschritten."),
+              std::string::npos)
+        << befunde;
+    EXPECT_EQ(befunde.find("Die zulässige Spannung in der Fußplatte ist überschritten."), std::string::npos);
+}
+
 }  // namespace
