@@ -13,6 +13,7 @@
 #include "dialog/imsgfort.h"
 #include "fempl/femplabf.h"
 #include "fempl/femplber.h"
+#include "fempl/femplerg.h"
 #include "fempl/femplmod.h"
 #include "fempl/femplsol.h"
 #include "platform/brovwin.h"
@@ -689,9 +690,11 @@ int stuetzenNaht(Lauf& l, const Spannungen& sp, FUSSPLATTE_LK_ERGEBNIS& r) {
 
 // The solver run of collective k failed: the step fails in the list as well, so that the run cannot
 // end as passed; i collectives stand in the store.
-int femFehlgeschlagen(Zustand& z, int i, int k) {
+int femFehlgeschlagen(Zustand& z, int i, int k, const std::string& grund) {
     MsgFehler("Fehler bei der FEM-Berchnung in LK %d", k);
     ZavListeZeile(2, "Fehler bei der FEM-Berchnung in LK %d", k);
+    // The work file that failed, named (the solver's own message says it with the collective).
+    if (!grund.empty()) ZavListeZeile(2, "%s", grund.c_str());
     z.status = 1;
     z.anzahl = i;
     FemPlFortschrittRegistrieren(FemPlFortschritt{});
@@ -784,16 +787,29 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
         if (stuetzenNaht(l, sp, r) > 0) MsgFehler("Fehler bei der Schweißnahtbemessung in LK %d", k);
 
         modell.Bettungsgrenze = grenze;
-        if (FemPlBerechnen(z.param.Prozess, &modell, &lasten, -1, static_cast<float>(r.fcd)) != 0)
-            return femFehlgeschlagen(z, i, k);
+        FemPlLesefehlerLoeschen();
+        if (FemPlBerechnen(z.param.Prozess, &modell, &lasten, -1, static_cast<float>(r.fcd)) != 0) {
+            return femFehlgeschlagen(z, i, k, FemPlLetzterDateiFehler());
+        }
         ergebnisse(l, i, sp.N, gammaMu[s], r);
+        // Results that could not be read back would be listed as zeros.
+        if (!FemPlLesefehler().empty()) return femFehlgeschlagen(z, i, k, FemPlLesefehler());
         z.anzahl = i + 1;
     }
     FemPlFortschrittRegistrieren(FemPlFortschritt{});
     FemPlVorausVergessen();
 
     if (liste == nullptr) return 0;
+    FemPlLesefehlerLoeschen();
     ZavFussPlatteListen(liste, level, last);
+    // The list reads the results again (the plots, the governing collectives): a work file lost
+    // meanwhile fails the calculation as well.
+    if (!FemPlLesefehler().empty()) {
+        MsgFehler("%s", FemPlLesefehler().c_str());
+        ZavListeZeile(2, "%s", FemPlLesefehler().c_str());
+        z.status = 1;
+        return 1;
+    }
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -286,6 +287,38 @@ TEST_F(FussPlatteListe, TheSummaryNamesTheShearConnectorThatFails) {
               std::string::npos)
         << befunde;
     EXPECT_EQ(befunde.find("Die zulässige Spannung in der Fußplatte ist überschritten."), std::string::npos);
+}
+
+
+// The plate solver's work files of a column base: a result file that cannot be written fails the
+// calculation (status 1, the file named in the error list) in place of a list of zero stresses;
+// one lost after the calculation fails the list that reads it again.
+TEST_F(FussPlatteListe, AWorkFileThatCannotBeUsedFailsTheCalculationNamingIt) {
+    FUSSPLATTE_LASTGRUPPE g;
+    g.lk = {{1, 0, 300.0, 0.0, 0.0, 0.0, 20.0}, {2, 0, 200.0, 0.0, 0.0, 0.0, 10.0}};
+    std::filesystem::create_directories(pfad_ + ".ele/belegt");
+    const std::string text = talp::test::writtenBy(
+        [&](std::FILE* f) { EXPECT_EQ(StahlFussPlatteClc(f, 2, kGammaM, kGammaC, kGammaMu, g), 1); });
+    const std::string fehler = talp::test::writtenBy([](std::FILE* f) { ZavListe(2, 0, f); });
+    EXPECT_NE(fehler.find("Fehler bei der FEM-Berchnung in LK 1"), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find("Die Arbeitsdatei " + pfad_ + ".ele der FE-Berechnung kann nicht geschrieben werden"),
+              std::string::npos)
+        << fehler;
+    EXPECT_EQ(text.find("Spannungen und Ausnutzungen"), std::string::npos);
+    std::filesystem::remove_all(pfad_ + ".ele");
+
+    // Calculated whole, then the results lost before the list's plots read them again.
+    FussPlatteParam().AusgabePlattenspannungen = 1;
+    FussPlatteParam().AusgabePressungen = 1;
+    ZavListeLoeschen(2);
+    ASSERT_EQ(StahlFussPlatteClc(nullptr, 2, kGammaM, kGammaC, kGammaMu, g), 0);
+    std::filesystem::remove(pfad_ + ".kne");
+    std::filesystem::create_directories(pfad_ + ".kne/belegt");
+    FemPlLesefehlerLoeschen();
+    talp::test::writtenBy([&](std::FILE* f) { ZavFussPlatteListen(f, 2, g); });
+    EXPECT_NE(FemPlLesefehler().find("Die Arbeitsdatei " + pfad_ + ".kne der FE-Berechnung kann nicht gelesen werden"),
+              std::string::npos)
+        << FemPlLesefehler();
 }
 
 }  // namespace
