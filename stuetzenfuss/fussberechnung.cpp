@@ -709,7 +709,10 @@ void ergebnisse(const Lauf& l, int i, double N, double gMu, FUSSPLATTE_LK_ERGEBN
     r.element = FemPlMaxVergleichsspannungElement(i, r.fydPlatte, &r.sigmaPlV, &r.ausnutzungPl);
     double kraft = 0;
     r.ADruck = std::max(FemPlDruckflaeche(i, &kraft), 0.0);
-    r.sigmaCmax = FemPlMaxPressungElement(i).sb;
+    // The largest pressure of the same element pressures as the contact area and the share above
+    // f_cd (the smoothing serves the plate's moments, not its bedding): σ_c,max >= f_cd wherever
+    // a share is above it.
+    r.sigmaCmax = FemPlGroesstePressung(i);
     if (r.ADruck > 0.1) {
         r.anteilFcd = 100.0 * std::max(FemPlPressungsflaecheUeber(i, r.fcd), 0.0) / r.ADruck;
         r.anteilLim = 100.0 * std::max(FemPlPressungsflaecheUeber(i, r.limSigma), 0.0) / r.ADruck;

@@ -342,8 +342,8 @@ struct Kontur {
 
 // The top of a contour plot's scale: the largest value of the plotted kind in the collective (or
 // in every collective of the envelope, kollektiv < 0).  The stresses are drawn from the element
-// values, averaged at the nodes: their largest element value; the pressures from the node values:
-// the larger of the largest node and element pressure, the latter being the one the table gives.
+// values, averaged at the nodes: their largest element value; the pressures: the largest element
+// pressure, the σ_c,max the table gives.
 // <= -1e100 when no collective can be read (the plot then takes its own largest value).
 double groessterPlotwert(int kollektiv, int werttyp, int32_t guete, double gammaM) {
     const int von = kollektiv >= 0 ? kollektiv : 0;
@@ -352,7 +352,9 @@ double groessterPlotwert(int kollektiv, int werttyp, int32_t guete, double gamma
     for (int k = von; k <= bis; ++k) {
         if (FemPlErgebnisseLesen(k) != 0 || FemPlGehaltenesKollektiv() != k) continue;
         if (werttyp == 17) {
-            groesste = std::max({groesste, FemPlMaxPressungElement(k).sb, FemPlMaxPressungKnoten(k).sb});
+            // The scale ends at the σ_c,max of the table, the largest element pressure the check is
+            // made on (a node pressure beyond it, at a pressed edge, takes the top colour).
+            groesste = std::max(groesste, FemPlGroesstePressung(k));
             continue;
         }
         for (int e = 0; e < FemPlAktuellesNetz().nElemente; ++e) {

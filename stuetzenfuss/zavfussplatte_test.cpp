@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "base/ibauteil.h"
+#include "fempl/femplabf.h"
 #include "fempl/femplerg.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
@@ -185,13 +186,12 @@ TEST_F(FussPlatteListe, ContourPlotsAreTitledAndScaledByTheirOwnCollective) {
     ASSERT_GT(FussPlatteLkErgebnis(1).ausnutzungPl, FussPlatteLkErgebnis(0).ausnutzungPl);
     EXPECT_EQ(plots[0].titel.rfind("LK 8 (max ", 0), 0u) << plots[0].titel;
     EXPECT_NEAR(plots[0].oben, FussPlatteLkErgebnis(1).sigmaPlV, 0.005);
-    // It governs the pressures, too (the larger mean pressure under the lifted plate).  The plot
-    // draws the node pressures, which reach beyond the largest element pressure of the table at
-    // the pressed edge: the scale covers both.
+    // It governs the pressures, too (the larger mean pressure under the lifted plate).  The scale
+    // ends at the σ_c,max of the table, the largest of the element pressures the check is made on.
     EXPECT_EQ(plots[1].titel.rfind("LK 8 (max ", 0), 0u) << plots[1].titel;
-    EXPECT_GE(plots[1].oben + 0.005, FussPlatteLkErgebnis(1).sigmaCmax);
+    EXPECT_NEAR(plots[1].oben, FussPlatteLkErgebnis(1).sigmaCmax, 0.005);
     FemPlErgebnisseLesen(1);
-    EXPECT_NEAR(plots[1].oben, std::max(FemPlMaxPressungKnoten(1).sb, FussPlatteLkErgebnis(1).sigmaCmax), 0.005);
+    EXPECT_DOUBLE_EQ(FussPlatteLkErgebnis(1).sigmaCmax, FemPlGroesstePressung(1));
 }
 
 

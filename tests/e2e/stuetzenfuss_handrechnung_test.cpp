@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -181,6 +182,28 @@ TEST_F(StuetzenfussHandrechnung, ConcretePressure) {
     EXPECT_NEAR(lk8[3], 0.51, 0.005);
     EXPECT_NEAR(lk8[4], 1.42, 0.005);
     EXPECT_NEAR(lk8[5], 0.36, 0.005);
+    // σ_c,max and the share of the contact area above f_cd come from the same element pressures:
+    // a collective with a share above f_cd has σ_c,max above f_cd (LK 31, lifted on one side,
+    // presses its edge beyond f_cd), one without has σ_c,max within it.
+    int mitAnteil = 0;
+    for (int lk = 1; lk <= 38; ++lk) {
+        const std::vector<double> z = zeile("Betonpressung unter der Fußplatte", lk);
+        ASSERT_EQ(z.size(), 7u) << lk;
+        if (z[6] > 0.0) {
+            ++mitAnteil;
+            EXPECT_GT(z[2], z[4]) << "LK " << lk << ": sigma_c,max " << z[2] << ", " << z[6] << " % above f_cd";
+        } else {
+            EXPECT_LE(z[2], z[4] + 0.005) << lk;
+        }
+    }
+    EXPECT_GE(mitAnteil, 1);
+    EXPECT_GT(zeile("Betonpressung unter der Fußplatte", 31)[6], 0.0);
+    // The plot of the governing LK 8 ends its scale at the σ_c,max of its row.
+    const std::size_t plot = finde("Pressungsverteilung");
+    ASSERT_NE(plot, std::string::npos);
+    char skala[64];
+    std::snprintf(skala, sizeof skala, "Werte 0.00 bis %.2f]", lk8[2]);
+    EXPECT_NE(text.find(skala, plot), std::string::npos) << text.substr(plot, 200);
 }
 
 // Anchors (DIN 18800-1, element 804): M22 without shaft, S235: f_y,b,k = 24, f_u,b,k = 36 kN/cm²,
