@@ -590,7 +590,7 @@ void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTG
     t.spalte("╠╬\\c╬r(A╬\\D╬r) > f╬\\cd", "%", 8, 2, anteil, fu.data());
     t.schreib(liste, aus);
     ZavLegendeEintrag("A╬\\Druck╬r", "Fläche mit Betonpressungen");
-    ZavLegendeEintrag("╠╬\\c,max", "maxmimale Betonpressung");
+    ZavLegendeEintrag("╠╬\\c,max", "maximale Betonpressung");
     ZavLegendeEintrag("╠╬\\c,m╬r", "mittlere Betonpressung");
     ZavLegendeEintrag("U", "Ausnutzung");
     if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
