@@ -126,9 +126,8 @@ bool block_schreiben(int slot, int lk, const std::vector<double>& werte, size_t 
         if (DateiPositionieren(slot, ziel, 0) < 0) return false;
     }
     for (size_t k = 0; k < blockWerte; ++k) le_anhaengen(puffer, k < werte.size() ? werte[k] : FemPlUngueltig);
-    return puffer.empty() ||
-           DateiSchreiben(slot, puffer.data(), static_cast<int64_t>(puffer.size())) ==
-               static_cast<int64_t>(puffer.size());
+    return puffer.empty() || DateiSchreiben(slot, puffer.data(), static_cast<int64_t>(puffer.size())) ==
+                                 static_cast<int64_t>(puffer.size());
 }
 
 std::string g_dateiFehler;

@@ -83,7 +83,8 @@ TEST_P(FemPlVolleBettung, FreiePlatteSetztSichUmQDurchC) {
     EXPECT_NEAR(summe_druck(L), 16.0, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Netze, FemPlVolleBettung, ::testing::Values(NetzFall{20, 20}, NetzFall{10, 10}, NetzFall{13, 27}),
+INSTANTIATE_TEST_SUITE_P(Netze, FemPlVolleBettung,
+                         ::testing::Values(NetzFall{20, 20}, NetzFall{10, 10}, NetzFall{13, 27}),
                          [](const auto& i) { return std::to_string(i.param.nx) + "x" + std::to_string(i.param.ny); });
 
 TEST(FemPlSolver, StarrePlatteZentrischGleichmaessig) {

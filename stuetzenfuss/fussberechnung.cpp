@@ -398,8 +398,8 @@ struct Lauf {
     BETONKLASSE beton{};
     double Ebettung = 0;
     int nAnker = 0;
-    double phi = 0;        // column angle
-    bool gedreht = false;  // the connector is turned by 90°
+    double phi = 0;           // column angle
+    bool gedreht = false;     // the connector is turned by 90°
     double duebelLaenge = 0;  // the one connector length of all collectives (cm), 0 before it is known
     // The point stresses of the collective prepared last, and the stress block of the line model.
     std::vector<float> sigma{}, sigmaV{}, tau{};

@@ -55,8 +55,8 @@ struct NAHT_LINIENERGEBNIS {
     double sigma[NAHT_MAX_LINIEN] = {};
     double tau[NAHT_MAX_LINIEN] = {};
     double R[NAHT_MAX_LINIEN] = {};
-    double amin[NAHT_MAX_LINIEN] = {};    // √(max t) - 0.5 mm of element (519), cm
-    int verzicht[NAHT_MAX_LINIEN] = {};   // that minimum waived after Anmerkung 1
+    double amin[NAHT_MAX_LINIEN] = {};   // √(max t) - 0.5 mm of element (519), cm
+    int verzicht[NAHT_MAX_LINIEN] = {};  // that minimum waived after Anmerkung 1
 };
 
 // Normal force carried by the welds: all of a tension force, the share of a compression force.

@@ -160,9 +160,9 @@ double FussPlatteMassstab(const STAHL_FUSSPLATTE* f, double breite, double hoehe
 namespace {
 
 // The dimension chains of the plan (plate millimetres): from the plate's edge over the rows of
-// anchors to the other edge, one row off the plate, and the plate's side a row further; thin
-// extension lines from the edge to the outer row.
-void bemassen(const STAHL_FUSSPLATTE& f, double bx, double by, double reihe) {
+// anchors to the other edge in the row `reihe` off the plate, and the plate's side in the row
+// `reihe2`; thin extension lines from the edge to their row.
+void bemassen(const STAHL_FUSSPLATTE& f, double bx, double by, double reihe, double reihe2) {
     std::vector<double> xs{-bx, bx}, ys{-by, by};
     for (int i = 0; i < std::clamp(f.Ankerzahl, 0, FUSSPLATTE_MAX_ANKER); ++i) {
         if (std::fabs(f.Anker[i].x) < bx) xs.push_back(f.Anker[i].x);
@@ -175,7 +175,7 @@ void bemassen(const STAHL_FUSSPLATTE& f, double bx, double by, double reihe) {
     ordnen(xs);
     ordnen(ys);
     const double h = 0.1;  // the dimension's ticks, cm of the page
-    const double y1 = -by - reihe, y2 = -by - 2.0 * reihe, x1 = -bx - reihe, x2 = -bx - 2.0 * reihe;
+    const double y1 = -by - reihe, y2 = -by - reihe2, x1 = -bx - reihe, x2 = -bx - reihe2;
     ZavSetLinienart(0);
     for (const double x : xs) ZavLinie(x, -by, x, x == xs.front() || x == xs.back() ? y2 : y1);
     for (const double y : ys) ZavLinie(-bx, y, y == ys.front() || y == ys.back() ? x2 : x1, y);
@@ -199,8 +199,8 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
     if (modus == 0 && !par.SystemgrafikGroesseNach) {
         index = std::clamp(par.SystemgrafikMassstab, 0, FUSSPLATTE_MASSSTAEBE - 1);
     } else {
-        // (the listing's plan keeps 1 cm of its size for its dimensions)
-        const double mass = modus == 0 ? 1.0 : 0.0;
+        // (the listing's plan keeps 1.2 cm of its size for its dimensions)
+        const double mass = modus == 0 ? 1.2 : 0.0;
         index = waehleMassstab(f, breite - mass, hoehe - mass);
         if (index < 0) {
             zuKlein();
@@ -217,13 +217,14 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
     if (modus == 0) std::snprintf(titel.Zeile[0], sizeof titel.Zeile[0], "Maßstab 1:%.0f", nenner);
     const double bx = f.bx / 2, by = f.by / 2;
     // The plan of the listing is dimensioned: below the plate the anchors' rows across x and the
-    // width b_x, left of it the same along y with b_y, each in two rows of 0.45 cm of the page.
-    const double reihe = 0.45 / s, massRand = modus == 0 ? 2.0 * reihe + 0.1 / s : 0.0;
+    // width b_x, left of it the same along y with b_y, in rows 0.65 and 1.1 cm of the page off the
+    // edge (an axis' name that goes past the plate's edge keeps within the first 0.5 cm).
+    const double reihe = 0.65 / s, reihe2 = 1.1 / s, massRand = modus == 0 ? reihe2 + 0.1 / s : 0.0;
     if (ZavGrafikAnfangMassstab(liste, -bx - massRand, -by - massRand, bx, by, s, 0.0, modus == 0 ? &titel : nullptr) !=
         0)
         return 0.0;
     ZavRechteck(-bx, -by, bx, by);
-    if (modus == 0) bemassen(f, bx, by, reihe);
+    if (modus == 0) bemassen(f, bx, by, reihe, reihe2);
     // What the names of the axes keep clear of in the numbering plan.
     std::vector<Hindernis> balken;
     std::vector<Kasten> kaesten;
@@ -468,15 +469,37 @@ void ZavQuerschnittsbild(std::FILE* l, const STAHL_FUSSPLATTE& f) {
         for (int c = 0; c < 4; ++c)
             std::fprintf(l, "1 %f %f %f %f\n", q[c][0], q[c][1], q[(c + 1) % 4][0], q[(c + 1) % 4][1]);
         std::fprintf(l, "6 0.03\n1 %f %f %f %f\n", px(a), py(a), px(e), py(e));
-        // The line's number stands at the middle of its strip (code 210: centred on its point).
+        // The line's number stands beside its strip, on the side of the section's middle (the
+        // node numbers stand outside): at the strip's middle itself the strip's outline would run
+        // through it, the strips being drawn to their walls' thickness.
         const double mx = (px(a) + px(e)) / 2.0, my = (py(a) + py(e)) / 2.0;
-        std::fprintf(l, "30\n20 0\n4 1\n9 %f %f %f %f %d \xAE%d\xAF\n31\n", mx, my, 0.0, 0.0, 210, p.LinienNr[i]);
+        const double len = std::hypot(px(e) - px(a), py(e) - py(a));
+        double nx = -(py(e) - py(a)) / len, ny = (px(e) - px(a)) / len;
+        if (nx * mx + ny * my > 1e-9) nx = -nx, ny = -ny;
+        const double abstand = 0.5 * p.LinienDicke[i] * fak + 0.22;
+        std::fprintf(l, "30\n20 0\n4 1\n9 %f %f %f %f %d \xAE%d\xAF\n31\n", mx + abstand * nx, my + abstand * ny, 0.0,
+                     0.0, 210, p.LinienNr[i]);
     }
-    // A node's number stands on its node, marked as the label of a point (65746 = 0x10000 + 210):
-    // the list sets it above and right of its point, off the numbers of the lines that meet there.
+    // A node's number stands outside, away from the section's middle, clear of the strips that
+    // meet there (as a point's label, 65746, the list would set it above and right of the node,
+    // on the strip of a flange that runs on to the right).
+    std::vector<double> halbeDicke(nk, 0.0);
+    for (int i = 0; i < nl; ++i) {
+        if (!gueltig(i)) continue;
+        for (int k : {p.LinienA[i], p.LinienE[i]})
+            halbeDicke[k] = std::max(halbeDicke[k], 0.5 * p.LinienDicke[i] * fak);
+    }
     std::fprintf(l, "7 %d\n20 0\n", 10);
-    for (int k = 0; k < nk; ++k)
-        std::fprintf(l, "4 1\n9 %f %f %f %f %d \xAE%d\xAF\n", px(k), py(k), 0.0, 0.0, 65746, p.KnotenNr[k]);
+    for (int k = 0; k < nk; ++k) {
+        const double r = std::hypot(px(k), py(k));
+        const double wx = r > 1e-9 ? px(k) / r : 0.0, wy = r > 1e-9 ? py(k) / r : 1.0;
+        const double a = halbeDicke[k] + 0.08;
+        // Alignment: left, centred or right of the point and above it, at its middle or below it.
+        const int waagerecht = wx > 0.3 ? 1 : wx < -0.3 ? 4 : 2;
+        const int senkrecht = wy > 0.3 ? 32 : wy < -0.3 ? 8 : 16;
+        std::fprintf(l, "4 1\n9 %f %f %f %f %d \xAE%d\xAF\n", px(k) + a * wx, py(k) + a * wy, 0.0, 0.0,
+                     192 + waagerecht + senkrecht, p.KnotenNr[k]);
+    }
     std::fprintf(l, "-1\n\n");
 
     // The node and line tables beside the picture.

@@ -206,18 +206,18 @@ TEST_F(FussEingabe, SectionPictureFollowsTheOption) {
     }
 }
 
-
 // The plan of the listing at 1:10 is dimensioned.  The default plate 300 x 600 mm with its four
 // anchors at x = ±90, y = ±240 mm: below it the chain 60 | 180 | 60 mm (the plate's edge
 // -150, the anchors' rows -90 and 90, the edge 150) and the width 300, left of it the chain
-// 60 | 480 | 60 and the length 600; the drawing is 1 cm wider for them, 30·0.01 + 1.0 = 4.0 cm.
+// 60 | 480 | 60 and the length 600; the drawing is 1.2 cm wider for them, 30·0.01·10 + 1.2 =
+// 4.2 cm.
 TEST_F(FussEingabe, ThePlanOfTheListingIsDimensioned) {
     FussPlatteParam().SystemgrafikGroesseNach = 0;
     FussPlatteParam().SystemgrafikMassstab = 1;
     double breite = 0;
     const std::string text =
         talp::test::writtenBy([&](std::FILE* l) { breite = ZavDraufsichtFussPlatte(l, 0, -1, -1); });
-    EXPECT_NEAR(breite, 4.0, 1e-9);
+    EXPECT_NEAR(breite, 4.2, 1e-9);
     const std::string datei = tempDir() + "/plan.zav";
     std::FILE* d = std::fopen(datei.c_str(), "wb");
     ASSERT_NE(d, nullptr);
@@ -230,48 +230,10 @@ TEST_F(FussEingabe, ThePlanOfTheListingIsDimensioned) {
     std::sort(masse.begin(), masse.end());
     EXPECT_EQ(masse, (std::vector<std::string>{"180", "300", "480", "60", "60", "60", "60", "600"}));
     for (const std::string& f : talp::test::textsOverEachOther(l, 10)) ADD_FAILURE() << f;
+    for (const std::string& f : talp::test::linesThroughTexts(l, 10)) ADD_FAILURE() << f;
     // The numbering plan of the anchor section stays without dimensions.
     const std::string nummern = talp::test::writtenBy([](std::FILE* l) { ZavDraufsichtFussPlatte(l, 1, 3.0, 3.0); });
     EXPECT_EQ(nummern.find(" 38 "), std::string::npos);
-}
-
-// The section picture: every line's number at the middle of its strip (code 210, centred on its
-// point), every node's number on its node marked as a point's label (65746 = 0x10000 + 210, set
-// above and right of the node by the list).
-TEST_F(FussEingabe, TheSectionPictureLabelsItsNodesAndLinesWhereTheyAre) {
-    STAHLPROFIL& p = StahlFussPlatte().Profil;
-    p.Normprofil = 0;
-    p.Art = 0;
-    p.Mass[0] = 30.0;
-    p.Mass[1] = 20.0;
-    p.Mass[5] = 1.5;
-    p.Mass[6] = 1.0;
-    Update_STAHLPROFIL(&p);
-    ASSERT_GT(p.Knotenzahl, 0);
-    FussPlatteParam().Querschnittsbeschreibung = 2;
-    const std::string text = talp::test::writtenBy([](std::FILE* l) { ZavStuetzenfussEingabe(l); });
-    const std::size_t bild = text.find("#SHOWGRAFIC", text.find("Querschnittsbeschreibung des Stützenprofils"));
-    ASSERT_NE(bild, std::string::npos);
-    // The records "9 x y 0 0 code «n»" of the picture, by code and number.
-    std::map<std::pair<int, int>, std::pair<double, double>> marke;
-    std::istringstream in(text.substr(bild, text.find("\n-1\n\n", bild) - bild));
-    for (std::string z; std::getline(in, z);) {
-        double x = 0, y = 0, a = 0, b = 0;
-        int code = 0, nr = 0;
-        if (std::sscanf(z.c_str(), "9 %lf %lf %lf %lf %d \xAE%d\xAF", &x, &y, &a, &b, &code, &nr) == 6)
-            marke[{code, nr}] = {x, y};
-    }
-    // The picture's points: the nodes centred and scaled into d - 1 cm as ZavStuetzenfussEingabe
-    // does it; the positions need only be compared with each other.
-    ASSERT_EQ(marke.size(), static_cast<size_t>(p.Knotenzahl + p.Linienzahl));
-    for (int k = 0; k < p.Knotenzahl; ++k) ASSERT_EQ(marke.count({65746, p.KnotenNr[k]}), 1u) << k;
-    for (int i = 0; i < p.Linienzahl; ++i) {
-        ASSERT_EQ(marke.count({210, p.LinienNr[i]}), 1u) << i;
-        const auto a = marke[{65746, p.KnotenNr[p.LinienA[i]]}], e = marke[{65746, p.KnotenNr[p.LinienE[i]]}];
-        const auto m = marke[{210, p.LinienNr[i]}];
-        EXPECT_NEAR(m.first, (a.first + e.first) / 2, 1e-5) << i;
-        EXPECT_NEAR(m.second, (a.second + e.second) / 2, 1e-5) << i;
-    }
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ struct NahtSpalten {
 void nahtMindestdicke(std::FILE* liste, const NahtSpalten& w, double grenze) {
     if (!(w.amin > 0.0)) return;
     const double tmax = (w.amin + 0.5) * (w.amin + 0.5);
-    _ZavTxtZeile(liste, "Mindestnahtdicke  a╬\\w╬r \xF2 (max t)╬/0.5╬r - 0.5 = %.2f mm  (max t = %.1f mm)", w.amin, tmax);
+    _ZavTxtZeile(liste, "Mindestnahtdicke  a╬\\w╬r \xF2 (max t)╬/0.5╬r - 0.5 = %.2f mm  (max t = %.1f mm)", w.amin,
+                 tmax);
     if (!w.verzicht) return;
     const bool dick = tmax >= 30.0 - 1e-6;
     _ZavTxtZeile(liste, "Zwischen a╬\\w,min╬r = %.0f mm und 0.7╬/.╬rmin t = %.1f mm liegt keine ganze Nahtdicke:",
@@ -161,8 +162,8 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
         const double j = std::max(grenze > 0 ? amax / grenze : -1.0, -1.0);
         *J = steg ? j : std::max(*J, j);
         const double limit = grenze > 0 ? std::floor(grenze * 10.0 + 1e-6) / 10.0 : 0.0;
-        zuDick = ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", amax, "<=", limit, 1,
-                                  "mm = 0.7 min╬/.╬rt", "", "") != 1;
+        zuDick = ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", amax, "<=", limit, 1, "mm = 0.7 min╬/.╬rt",
+                                  "", "") != 1;
     } else {
         _ZavTxtZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r = %.0f mm", amax);
         if (steg) *J = -1.0;
@@ -925,9 +926,10 @@ void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* la
     // length of the search, and often the check that decides it.
     if (!hohl) {
         ZavUeberschrift(liste, level + 1, "Flanschüberstände des Schubdübels");
-        ZavHinweisZeile(liste, "m╬\\F╬r = ╠╬\\c,Flansch╬r╬/.╬rc╬\\F╬r²/2,  ╠╬\\F╬r = m╬\\F╬r/(t²/6),  "
-                               "\xD6╬\\F╬r = H╬\\1╬r╬/.╬rS╬\\F╬r/(I╬\\z╬r╬/.╬rt),  "
-                               "╠╬\\v,F╬r = (╠╬\\F╬r² + 2╬/.╬r\xD6╬\\F╬r²)╬/0.5");
+        ZavHinweisZeile(liste,
+                        "m╬\\F╬r = ╠╬\\c,Flansch╬r╬/.╬rc╬\\F╬r²/2,  ╠╬\\F╬r = m╬\\F╬r/(t²/6),  "
+                        "\xD6╬\\F╬r = H╬\\1╬r╬/.╬rS╬\\F╬r/(I╬\\z╬r╬/.╬rt),  "
+                        "╠╬\\v,F╬r = (╠╬\\F╬r² + 2╬/.╬r\xD6╬\\F╬r²)╬/0.5");
         ZavZeilenVorschub(liste, 0.3);
         ZavLegendeLoeschen();
         std::vector<double> mF(n), sFl(n), tFl(n), vFl(n), rdF(n), U3(n);

@@ -194,7 +194,6 @@ TEST_F(FussPlatteListe, ContourPlotsAreTitledAndScaledByTheirOwnCollective) {
     EXPECT_DOUBLE_EQ(FussPlatteLkErgebnis(1).sigmaCmax, FemPlGroesstePressung(1));
 }
 
-
 // The numbers of the row of collective `lk` in the first table after `ab` ("---" is NAN).
 std::vector<double> zeileNach(const std::string& text, std::size_t ab, int lk) {
     while (ab != std::string::npos && ab < text.size()) {
@@ -202,7 +201,10 @@ std::vector<double> zeileNach(const std::string& text, std::size_t ab, int lk) {
         std::string z = text.substr(ab, nl == std::string::npos ? std::string::npos : nl - ab);
         ab = nl == std::string::npos ? nl : nl + 1;
         // (a governing row's cells are set bold)
-        for (const char* m : {"\xCE" "b", "\xCE" "r"})
+        for (const char* m : {"\xCE"
+                              "b",
+                              "\xCE"
+                              "r"})
             for (std::size_t p; (p = z.find(m)) != std::string::npos;) z.erase(p, 2);
         // (the rows stand right-aligned in their column, the table's own directives do not)
         if (z.rfind("  ", 0) != 0) continue;
@@ -288,7 +290,6 @@ TEST_F(FussPlatteListe, TheSummaryNamesTheShearConnectorThatFails) {
         << befunde;
     EXPECT_EQ(befunde.find("Die zulässige Spannung in der Fußplatte ist überschritten."), std::string::npos);
 }
-
 
 // The plate solver's work files of a column base: a result file that cannot be written fails the
 // calculation (status 1, the file named in the error list) in place of a list of zero stresses;
