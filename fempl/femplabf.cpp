@@ -2,6 +2,8 @@
 // areas with their forces, equivalent stresses and the steel stress check per element.
 #include "fempl/femplabf.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "base/ingo.h"
@@ -67,6 +69,14 @@ double flaeche_ueber(int k, double grenze, double* kraft) {
 }  // namespace
 
 double FemPlDruckflaeche(int k, double* kraft) { return flaeche_ueber(k, 0.0, kraft); }
+
+double FemPlGroesstePressung(int k) {
+    if (FemPlErgebnisseLesen(k) != 0 || FemPlGehaltenesKollektiv() != k) return -1e100;
+    double groesste = -1e100;
+    for (int e = 0; e < FemPlAktuellesNetz().nElemente; ++e)
+        if (const FemPlElementWerte* r = FemPlGehaltenesElement(e, false)) groesste = std::max(groesste, r->sb);
+    return groesste;
+}
 
 double FemPlPressungsflaecheUeber(int k, double grenze, double* kraft) { return flaeche_ueber(k, grenze, kraft); }
 

@@ -14,6 +14,9 @@ int FemPlElementMittelpunkt(int element, double* x, double* y);
 double FemPlDruckflaeche(int k, double* kraft = nullptr);
 // Area above the pressure limit; -1 when collective k cannot be read.
 double FemPlPressungsflaecheUeber(int k, double grenze, double* kraft = nullptr);
+// The largest pressure of collective k over the elements' own (not smoothed) pressures, the values
+// the contact area and the areas above a limit are formed from; -1e100 when it cannot be read.
+double FemPlGroesstePressung(int k);
 // Von Mises stress of an element of the held collective from the plastic modulus t²/4.
 double FemPlVergleichsspannung(int element, bool geglaettet);
 // Steel stress check of the plate at one element of the held collective: the governing

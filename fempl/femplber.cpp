@@ -3,6 +3,7 @@
 #include "fempl/femplber.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "fempl/femplio.h"
 #include "fempl/femplsol.h"
 #include "platform/brovwin.h"
+#include "platform/fehlertext.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 
@@ -24,6 +26,7 @@ namespace {
 
 struct Lauf {
     std::string fehler;
+    std::string datei;  // the work file that failed, and why
     int versuche = 0;
 };
 Lauf g_lauf;
@@ -217,6 +220,7 @@ int FemPlVorausAnzahl() { return static_cast<int>(g_voraus.size()); }
 int FemPlVorausGenutzt() { return g_vorausGenutzt; }
 
 const std::string& FemPlLetzterFehler() { return g_lauf.fehler; }
+const std::string& FemPlLetzterDateiFehler() { return g_lauf.datei; }
 int FemPlLetzteVersuche() { return g_lauf.versuche; }
 
 int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* lasten, int meldeziel,
@@ -251,17 +255,22 @@ int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* la
     }
 
     int status = 0;
+    std::string datei;  // the work file that failed, and why
     FemPlModell& rechnung = t.rechnung;
     for (int versuch = 1; versuch <= 2; ++versuch) {
+        errno = 0;
         const int w = FemPlEingabeSchreiben(eingabe, rechnung, t.nKnoten, t.kx, t.ky, t.nLinien, t.ki, t.kj, t.werte,
                                             druckgrenze);
+        const int nummer = errno;
         if (w == 2) {
             melden(meldeziel, "  Fehler bei der FE-Berechnung: Maximale zulässige Anzahl der Anker überschritten");
             return 1;
         }
         g_lauf.versuche = versuch;
         if (w != 0) {
-            status = FemPlStatusEingabe;
+            status = FemPlStatusDatei;
+            datei = "Die Arbeitsdatei " + eingabe + " der FE-Berechnung kann nicht geschrieben werden (" +
+                    (nummer != 0 ? platform::fehlerText(nummer) : std::string("Schreibfehler")) + ").";
         } else {
             const FemPlVorab* vorab = nullptr;
             if (versuch == 1 && mitVorab) {
@@ -273,6 +282,7 @@ int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* la
                 }
             }
             FEM_PL(eingabe, static_cast<int>(basis.size()), &status, lasten->Kollektiv, vorab);
+            datei = FemPlDateiFehler();
         }
         if (status == FemPlStatusSingulaer && versuch == 1 && rechnung.nAnker == 2) {
             for (auto& kr : rechnung.AnkerDrehfeder) kr = 1.0;
@@ -282,8 +292,20 @@ int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* la
         break;
     }
 
-    FemPlNetzLesen();
     FemPlErgebnisseNeu();
+    // A work file that could not be written or read back aborts the calculation, naming the file:
+    // the results of the collective would be missing.
+    auto dateiMelden = [&](const std::string& text) {
+        g_lauf.datei = text;
+        char b[120];
+        std::snprintf(b, sizeof b, " Fehler bei der FE-Berechnung (LK %d): ", lasten->Kollektiv);
+        // (the message ends with its own mark)
+        melden(meldeziel, b + (text.empty() || text.back() != '.' ? text : text.substr(0, text.size() - 1)));
+        return 1;
+    };
+    if ((status == FemPlStatusDatei || status == FemPlStatusEingabe) && !datei.empty()) return dateiMelden(datei);
+    const int netz = FemPlNetzLesen();
+    if (status == FemPlStatusOk && netz != 0) return dateiMelden(FemPlLesefehler());
     if (status == FemPlStatusOk) return 0;
     const char* text = " unbekannter Fehler";
     switch (status) {

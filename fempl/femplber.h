@@ -54,5 +54,8 @@ int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* la
 
 // Text of the last error of a run ("" after a successful one).
 const std::string& FemPlLetzterFehler();
+// The work file of the last FemPlBerechnen that could not be written or read, named with its
+// cause in German ("" when there was none).
+const std::string& FemPlLetzterDateiFehler();
 // Number of solver calls of the last run (1, or 2 after the retry).
 int FemPlLetzteVersuche();

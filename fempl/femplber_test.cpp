@@ -336,3 +336,83 @@ TEST_F(FemPlLauf, NetzLesenFehlerLeertDasNetz) {
 }
 
 }  // namespace
+
+namespace {
+
+// A work file of the solver made unusable: a folder (with a file in it, so that no clean-up can
+// take it away) at its name.
+void ordnerAnlegen(const std::string& name) {
+    std::filesystem::remove_all(name);
+    std::filesystem::create_directories(name + "/belegt");
+}
+
+struct ArbeitsdateiFall {
+    const char* endung;
+    int lk;  // the collective whose run meets the folder
+};
+
+class FemPlArbeitsdatei : public FemPlLauf, public ::testing::WithParamInterface<ArbeitsdateiFall> {};
+
+}  // namespace
+
+// The input (.fin), the mesh (.net) and the three result files: a folder at one of them fails the
+// run of the first collective (files made anew) and of a later one (results appended), naming the
+// file and why, in place of a run that carried on and left zero results.
+TEST_P(FemPlArbeitsdatei, AFileThatCannotBeWrittenFailsTheRunNamingIt) {
+    const ArbeitsdateiFall& c = GetParam();
+    platte(modell);
+    modell.Iterationen = 100;
+    lasten.p1i[0] = lasten.p1j[0] = 1.0;
+    if (c.lk > 1) {
+        ASSERT_EQ(rechnen(1), 0) << FemPlLetzterFehler();
+    }
+    ordnerAnlegen(pfad + c.endung);
+    EXPECT_EQ(rechnen(c.lk), 1);
+    const std::string datei = FemPlLetzterDateiFehler();
+    EXPECT_NE(datei.find("Die Arbeitsdatei " + pfad + c.endung + " der FE-Berechnung kann nicht geschrieben werden"),
+              std::string::npos)
+        << datei;
+    EXPECT_NE(datei.find("Ordner"), std::string::npos) << datei;
+    EXPECT_NE(FemPlLetzterFehler().find(pfad + c.endung), std::string::npos) << FemPlLetzterFehler();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateien, FemPlArbeitsdatei,
+                         ::testing::Values(ArbeitsdateiFall{".fin", 1}, ArbeitsdateiFall{".net", 1},
+                                           ArbeitsdateiFall{".ele", 1}, ArbeitsdateiFall{".kne", 1},
+                                           ArbeitsdateiFall{".ane", 1}, ArbeitsdateiFall{".fin", 2},
+                                           ArbeitsdateiFall{".net", 2}, ArbeitsdateiFall{".ele", 2},
+                                           ArbeitsdateiFall{".kne", 2}, ArbeitsdateiFall{".ane", 2}),
+                         [](const auto& i) { return std::string(i.param.endung + 1) + std::to_string(i.param.lk); });
+
+// Reading back: the mesh and the results of a run that succeeded, lost or replaced before they are
+// read, are a read failure that names the file (the list would otherwise show zeros).
+TEST_F(FemPlLauf, AWorkFileLostBeforeItIsReadIsNamed) {
+    platte(modell);
+    modell.Iterationen = 100;
+    lasten.p1i[0] = lasten.p1j[0] = 1.0;
+    // (the plate has no anchor: nothing is read from .ane)
+    for (const char* endung : {".net", ".ele", ".kne"}) {
+        ASSERT_EQ(rechnen(1), 0) << FemPlLetzterFehler();
+        FemPlErgebnisZuruecksetzen();
+        FemPlSetzeBasisname(pfad);
+        ordnerAnlegen(pfad + endung);
+        EXPECT_NE(FemPlErgebnisseLesen(0), 0) << endung;
+        EXPECT_NE(FemPlLesefehler().find("Die Arbeitsdatei " + pfad + endung + " der FE-Berechnung kann nicht gelesen"),
+                  std::string::npos)
+            << FemPlLesefehler();
+        std::filesystem::remove_all(pfad + endung);
+    }
+    // A result file cut short.
+    ASSERT_EQ(rechnen(1), 0) << FemPlLetzterFehler();
+    FemPlErgebnisZuruecksetzen();
+    FemPlSetzeBasisname(pfad);
+    std::filesystem::resize_file(pfad + ".kne", 16);
+    EXPECT_NE(FemPlErgebnisseLesen(0), 0);
+    EXPECT_NE(FemPlLesefehler().find(pfad + ".kne"), std::string::npos) << FemPlLesefehler();
+    EXPECT_NE(FemPlLesefehler().find("unvollständig"), std::string::npos) << FemPlLesefehler();
+    // Read whole again: no failure is left standing.
+    FemPlLesefehlerLoeschen();
+    ASSERT_EQ(rechnen(1), 0);
+    EXPECT_EQ(FemPlErgebnisseLesen(0), 0);
+    EXPECT_EQ(FemPlLesefehler(), "");
+}

@@ -3,6 +3,7 @@
 #include "fempl/femplerg.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "fempl/femplio.h"
 #include "fempl/femplmod.h"
 #include "fempl/femplsol.h"
+#include "platform/fehlertext.h"
 #include "platform/modulereset.h"
 #include "report/zellcodes.h"
 
@@ -95,11 +97,25 @@ bool paare_lesen(FILE* f, int n, std::vector<double>& x, std::vector<double>& y,
     return true;
 }
 
+// The first work file since the last FemPlLesefehlerLoeschen that could not be read, and why.
+std::string g_lesefehler;
+
+void lesefehler(const std::string& name, const std::string& ursache) {
+    if (g_lesefehler.empty())
+        g_lesefehler = "Die Arbeitsdatei " + name + " der FE-Berechnung kann nicht gelesen werden (" + ursache + ").";
+}
+
+std::string ursache(int fehler, const char* sonst) {
+    return fehler != 0 ? platform::fehlerText(fehler) : std::string(sonst);
+}
+
 int netz_lesen(FemPlNetz& n) {
     n = FemPlNetz{};
     const std::string name = g_erg.basisname + ".net";
+    errno = 0;
     FILE* f = std::fopen(name.c_str(), "r");
     if (!f) {
+        lesefehler(name, ursache(errno, "nicht vorhanden"));
         MsgFehlerM(0, "Keine Netzinformation der FEM-Berechnung lesbar");
         return 1;
     }
@@ -125,21 +141,34 @@ int netz_lesen(FemPlNetz& n) {
     }
     ok = ok && zeile_suchen(f, "#ANKERKNOTEN") && paare_lesen(f, x.nAnker, x.ankerX, x.ankerY, nullptr);
     ok = ok && zeile_suchen(f, "#LASTKNOTEN") && paare_lesen(f, x.nLastpunkte, x.lastX, x.lastY, nullptr);
+    const int nummer = std::ferror(f) ? errno : 0;
     std::fclose(f);
-    if (!ok) return 1;  // the mesh stays empty
+    if (!ok) {
+        // the mesh stays empty
+        lesefehler(name, ursache(nummer, "unvollständig oder fehlerhaft"));
+        return 1;
+    }
     n = std::move(x);
     return 0;
 }
 
-// Reads one block of `anzahl` values at position k * anzahl * 8; false on a short read or a
-// block marked as without results.
-bool block_lesen(int slot, int k, int anzahl, std::vector<double>& werte) {
+// Reads one block of `anzahl` values at position k * anzahl * 8; false on a short read (the file
+// named in the read failures) or a block marked as without results.
+bool block_lesen(int slot, int k, int anzahl, std::vector<double>& werte, const std::string& name) {
     werte.assign(static_cast<size_t>(anzahl), 0.0);
     if (anzahl == 0) return true;
     const int64_t bytes = static_cast<int64_t>(anzahl) * 8;
-    if (DateiPositionieren(slot, static_cast<int64_t>(k) * bytes, 0) < 0) return false;
+    errno = 0;
+    if (DateiPositionieren(slot, static_cast<int64_t>(k) * bytes, 0) < 0) {
+        lesefehler(name, ursache(errno, "nicht lesbar"));
+        return false;
+    }
     std::vector<unsigned char> puffer(static_cast<size_t>(bytes));
-    if (DateiLesen(slot, puffer.data(), bytes) != bytes) return false;
+    const int64_t gelesen = DateiLesen(slot, puffer.data(), bytes);
+    if (gelesen != bytes) {
+        lesefehler(name, gelesen < 0 ? ursache(errno, "nicht lesbar") : std::string("unvollständig"));
+        return false;
+    }
     for (int i = 0; i < anzahl; ++i) {
         uint64_t bits = 0;
         for (int b = 0; b < 8; ++b) bits |= static_cast<uint64_t>(puffer[static_cast<size_t>(8 * i + b)]) << (8 * b);
@@ -288,11 +317,17 @@ bool lesen_ok(int k) { return FemPlErgebnisseLesen(k) == 0 && g_erg.gehalten == 
 void FemPlSetzeBasisname(const std::string& name) { g_erg.basisname = name; }
 const std::string& FemPlBasisname() { return g_erg.basisname; }
 void FemPlErgebnisseNeu() { g_erg.neu = true; }
-void FemPlErgebnisZuruecksetzen() { g_erg = Ergebnis{}; }
+void FemPlErgebnisZuruecksetzen() {
+    g_erg = Ergebnis{};
+    g_lesefehler.clear();
+}
 const FemPlNetz& FemPlAktuellesNetz() { return g_erg.netz; }
 int FemPlGehaltenesKollektiv() { return g_erg.gehalten; }
 
 int FemPlNetzLesen() { return netz_lesen(g_erg.netz); }
+
+const std::string& FemPlLesefehler() { return g_lesefehler; }
+void FemPlLesefehlerLoeschen() { g_lesefehler.clear(); }
 
 double FemPlGlaettungsradius() {
     const FemPlModell* m = FemPlAktuellesModell();
@@ -332,8 +367,10 @@ int FemPlErgebnisseLesen(int k) {
     int slot[3] = {-1, -1, -1};
     int ergebnis = 0;
     for (int d = 0; d < 3 && ergebnis == 0; ++d) {
+        errno = 0;
         slot[d] = DateiOeffnen(namen[d], 0);
         if (slot[d] < 0) {
+            lesefehler(namen[d], ursache(errno, "nicht vorhanden"));
             MsgFehlerM(0, keine[d], k + 1);
             ergebnis = 1;
         }
@@ -344,7 +381,7 @@ int FemPlErgebnisseLesen(int k) {
         g_erg.glattAktuell = false;
         g_erg.knoten.assign(static_cast<size_t>(n.nKnoten), FemPlKnotenWerte{});
         g_erg.anker.assign(static_cast<size_t>(n.nAnker), FemPlAnkerWerte{});
-        if (!block_lesen(slot[0], k, 10 * n.nElemente, v)) {
+        if (!block_lesen(slot[0], k, 10 * n.nElemente, v, namen[0])) {
             ergebnis = 2;
         } else {
             for (int e = 0; e < n.nElemente; ++e) {
@@ -373,7 +410,7 @@ int FemPlErgebnisseLesen(int k) {
             extreme_elemente();
         }
         if (ergebnis == 0) {
-            if (!block_lesen(slot[1], k, 6 * n.nKnoten, v)) {
+            if (!block_lesen(slot[1], k, 6 * n.nKnoten, v, namen[1])) {
                 ergebnis = 3;
             } else {
                 for (int i = 0; i < n.nKnoten; ++i) {
@@ -397,7 +434,7 @@ int FemPlErgebnisseLesen(int k) {
             }
         }
         if (ergebnis == 0) {
-            if (!block_lesen(slot[2], k, n.nAnker, v)) {
+            if (!block_lesen(slot[2], k, n.nAnker, v, namen[2])) {
                 ergebnis = 4;
             } else {
                 for (int a = 0; a < n.nAnker; ++a) g_erg.anker[static_cast<size_t>(a)] = {a, v[static_cast<size_t>(a)]};

@@ -53,6 +53,11 @@ const FemPlNetz& FemPlAktuellesNetz();
 
 // Reads the mesh file: 0 success, 1 failure (the mesh is then empty).
 int FemPlNetzLesen();
+// The first work file of the solver (mesh or results) that could not be read since the last
+// FemPlLesefehlerLoeschen, named with its cause in German; "" when every read succeeded.  A block
+// marked as without results is no read failure.
+const std::string& FemPlLesefehler();
+void FemPlLesefehlerLoeschen();
 // Makes collective k the held one: 0 success, 1 a file failed to open, 2, 3, 4 a short read (or
 // a block without results) in the element, node or anchor file. k = -1 reads nothing.
 int FemPlErgebnisseLesen(int k);

@@ -18,6 +18,7 @@
 #include "fempl/femplelem.h"
 #include "fempl/femplio.h"
 #include "fempl/femplsky.h"
+#include "platform/fehlertext.h"
 #include "platform/modulereset.h"
 
 #if defined(__SSE2__)
@@ -103,25 +104,38 @@ void le_anhaengen(std::vector<unsigned char>& puffer, double v) {
 // Writes the block of collective lk at its place (lk - 1) * block size; a file that is shorter
 // gets blocks marked invalid in between, so that every block stands at the place of its
 // collective.
-void block_schreiben(int slot, int lk, const std::vector<double>& werte, size_t blockWerte) {
-    if (slot < 0) return;
+// The block of collective lk at its place in a result file; false when a seek or a write failed
+// (errno tells why).
+bool block_schreiben(int slot, int lk, const std::vector<double>& werte, size_t blockWerte) {
+    if (slot < 0) return false;
     const int64_t groesse = static_cast<int64_t>(blockWerte) * 8;
     std::vector<unsigned char> puffer;
     puffer.reserve(static_cast<size_t>(groesse));
     if (groesse > 0) {
         const int64_t ziel = static_cast<int64_t>(std::max(lk - 1, 0)) * groesse;
         const int64_t ende = DateiPositionieren(slot, 0, 2);
+        if (ende < 0) return false;
         if (ende < ziel) {
             int64_t p = ende / groesse * groesse;
             std::vector<unsigned char> leer;
             for (size_t k = 0; k < blockWerte; ++k) le_anhaengen(leer, FemPlUngueltig);
-            DateiPositionieren(slot, p, 0);
-            for (; p < ziel; p += groesse) DateiSchreiben(slot, leer.data(), groesse);
+            if (DateiPositionieren(slot, p, 0) < 0) return false;
+            for (; p < ziel; p += groesse)
+                if (DateiSchreiben(slot, leer.data(), groesse) != groesse) return false;
         }
-        DateiPositionieren(slot, ziel, 0);
+        if (DateiPositionieren(slot, ziel, 0) < 0) return false;
     }
     for (size_t k = 0; k < blockWerte; ++k) le_anhaengen(puffer, k < werte.size() ? werte[k] : FemPlUngueltig);
-    if (!puffer.empty()) DateiSchreiben(slot, puffer.data(), static_cast<int64_t>(puffer.size()));
+    return puffer.empty() || DateiSchreiben(slot, puffer.data(), static_cast<int64_t>(puffer.size())) ==
+                                 static_cast<int64_t>(puffer.size());
+}
+
+std::string g_dateiFehler;
+
+// The work file that could not be written and the cause of errno, for the run's error block.
+void dateiFehler(const std::string& name, int fehler) {
+    g_dateiFehler = "Die Arbeitsdatei " + name + " der FE-Berechnung kann nicht geschrieben werden (" +
+                    (fehler != 0 ? platform::fehlerText(fehler) : std::string("Schreibfehler")) + ").";
 }
 
 float f32(double v) { return static_cast<float>(v); }
@@ -746,7 +760,7 @@ struct Lauf {
     int nx = 0, ny = 0, nank = 0, nkoor = 0, nele = 0, ndof = 0;
     float dxf = 0, dyf = 0;
     double dx = 0, dy = 0;
-    double cStrich = 0;  // bedding modulus of the solves
+    double cStrich = 0;  // c/0.96: the modulus of the half-space influence in the bedding update
     double grenze = 0;   // upper bedding limit
     double nu = 0;
     std::vector<int32_t> position;  // equation block of each node
@@ -979,9 +993,13 @@ bool plattenAssemblieren(Lauf& r) {
         s.zuPlatte = r.kennung;
         r.platte = K;
     }
+    // The first solve rests on the bedding modulus c itself: its springs take the same corner shares
+    // of an element as the area load, so a free plate under a uniform load q settles w = q/c on any
+    // mesh.  c' = c/0.96 belongs to the half-space influence of the bedding update alone (the
+    // influence w = P·(1 - ν²)/(π·E·r) with ν = 0.2), not to the Winkler springs.
     for (int el = 0; el < r.nele; ++el) {
-        A.bettung[el] = r.cStrich;
-        A.faktor[el] = r.cStrich;  // from here on: the bedding of the last solve
+        A.bettung[el] = r.e.c;
+        A.faktor[el] = r.e.c;  // from here on: the bedding of the last solve
     }
     return true;
 }
@@ -1439,34 +1457,64 @@ std::vector<FemPlLoesung> FemPlNebeneinanderRechnen(const std::vector<const FemP
 
 void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk) { FEM_PL(eingabe, nbase, status, lk, nullptr); }
 
+const std::string& FemPlDateiFehler() { return g_dateiFehler; }
+
 void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk, const FemPlVorab* vorab) {
     int st = FemPlStatusOk;
+    g_dateiFehler.clear();
     const std::string stamm =
         eingabe.substr(0, static_cast<size_t>(std::clamp<int>(nbase, 0, static_cast<int>(eingabe.size()))));
     const std::string namen[3] = {stamm + ".ele", stamm + ".kne", stamm + ".ane"};
     int slot[3] = {-1, -1, -1};
-    for (int d = 0; d < 3; ++d) {
+    // A result file that cannot be opened for its block ends the run: its results would be lost.
+    for (int d = 0; d < 3 && st == FemPlStatusOk; ++d) {
+        errno = 0;
         if (lk == 1) {
             DateiLoeschen(namen[d]);
             slot[d] = DateiNeuAnlegen(namen[d]);
         } else {
             slot[d] = DateiOeffnen(namen[d], 2);
-            DateiPositionieren(slot[d], 0, 2);
+            if (slot[d] >= 0 && DateiPositionieren(slot[d], 0, 2) < 0) {
+                DateiSchliessen(slot[d]);
+                slot[d] = -1;
+            }
+        }
+        if (slot[d] < 0) {
+            dateiFehler(namen[d], errno);
+            st = FemPlStatusDatei;
         }
     }
     FemPlEingabe eigen;
     FemPlLoesung eigenL;
     const FemPlEingabe& e = vorab ? vorab->eingabe : eigen;
     const FemPlLoesung& L = vorab ? vorab->loesung : eigenL;
-    if (!vorab && !FemPlEingabeLesen(eingabe, &eigen)) {
+    if (st != FemPlStatusOk) {
+        // (nothing solved: the result files cannot take the results)
+    } else if (!vorab && !FemPlEingabeLesen(eingabe, &eigen)) {
+        // Input that cannot be read at all is a lost work file; input read and refused is data the
+        // solver cannot take (no iteration allowed, counts beyond its limits).
         st = FemPlStatusEingabe;
+        errno = 0;
+        std::FILE* probe = std::fopen(eingabe.c_str(), "rb");
+        const bool lesbar = probe && (std::fgetc(probe), !std::ferror(probe));
+        const int nummer = errno;
+        if (probe) std::fclose(probe);
+        if (!lesbar) {
+            st = FemPlStatusDatei;
+            g_dateiFehler = "Die Arbeitsdatei " + eingabe + " der FE-Berechnung kann nicht gelesen werden (" +
+                            (nummer != 0 ? platform::fehlerText(nummer) : std::string("nicht vorhanden")) + ").";
+        }
     } else {
         st = vorab ? L.status : FemPlRechnen(eigen, &eigenL);
         if (e.netz > 0 && st != FemPlStatusSpeicher) {
             // The mesh file: the same for every collective of a model.
             const std::string netz = stamm + ".net";
+            errno = 0;
             FILE* f = std::fopen(netz.c_str(), "w");
-            if (f) {
+            if (!f) {
+                dateiFehler(netz, errno);
+                st = FemPlStatusDatei;
+            } else {
                 std::fprintf(f,
                              "#ANZAHL: Koordinaten, Elemente, Knoten pro Element, Anker, "
                              "Lastknoten, Elementbreite in x-/y-Ri\n");
@@ -1487,18 +1535,35 @@ void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk, const Fe
                 std::fprintf(f, "#LASTKNOTEN: Koordinaten\n");
                 for (int p = 0; p < L.nlast; ++p)
                     std::fprintf(f, "%10.3f%10.3f\n", L.lastX[static_cast<size_t>(p)], L.lastY[static_cast<size_t>(p)]);
-                std::fclose(f);
+                const bool fehler = std::fflush(f) != 0 || std::ferror(f);
+                const int nummer = errno;
+                if (std::fclose(f) != 0 || fehler) {
+                    dateiFehler(netz, fehler ? nummer : errno);
+                    st = FemPlStatusDatei;
+                }
             }
         }
         // Without results a block marked invalid keeps the places of the later collectives.
         const bool mitErgebnis = st == FemPlStatusOk || st == FemPlStatusIteration || st == FemPlStatusAnkermoment;
         const std::vector<double> keine;
-        block_schreiben(slot[0], lk, mitErgebnis ? L.ele : keine, static_cast<size_t>(10 * L.nele));
-        block_schreiben(slot[1], lk, mitErgebnis ? L.kne : keine, static_cast<size_t>(6 * L.nkoor));
-        block_schreiben(slot[2], lk, mitErgebnis ? L.ane : keine, static_cast<size_t>(L.nank));
+        const size_t groesse[3] = {static_cast<size_t>(10 * L.nele), static_cast<size_t>(6 * L.nkoor),
+                                   static_cast<size_t>(L.nank)};
+        const std::vector<double>* werte[3] = {&L.ele, &L.kne, &L.ane};
+        for (int d = 0; d < 3 && st != FemPlStatusDatei; ++d) {
+            errno = 0;
+            if (!block_schreiben(slot[d], lk, mitErgebnis ? *werte[d] : keine, groesse[d])) {
+                dateiFehler(namen[d], errno);
+                st = FemPlStatusDatei;
+            }
+        }
     }
-    for (int d = 0; d < 3; ++d)
-        if (slot[d] >= 0) DateiSchliessen(slot[d]);
+    for (int d = 0; d < 3; ++d) {
+        errno = 0;
+        if (slot[d] >= 0 && DateiSchliessen(slot[d]) != 0 && st != FemPlStatusDatei) {
+            dateiFehler(namen[d], errno);
+            st = FemPlStatusDatei;
+        }
+    }
     if (status) *status = st;
 }
 

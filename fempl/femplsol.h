@@ -17,6 +17,7 @@ constexpr int FemPlStatusSingulaer = 2;    // singular equation system
 constexpr int FemPlStatusIteration = 3;    // iteration limit reached
 constexpr int FemPlStatusAnkermoment = 4;  // anchor moments too high
 constexpr int FemPlStatusEingabe = 5;      // input file missing or malformed
+constexpr int FemPlStatusDatei = 6;        // a work file could not be written (FemPlDateiFehler names it)
 
 // Fixed limits of the solver.
 constexpr int FemPlMaxLinien = 100;
@@ -173,6 +174,9 @@ int FemPlRechnen(FemPlKontext& kontext, const FemPlEingabe& e, FemPlLoesung* loe
 // the first `nbase` characters of the name plus ".net", ".ele", ".kne", ".ane"), status out and
 // the 1-based collective number (1 starts new result files).
 void FEM_PL(const std::string& eingabe, int nbase, int* status, int lk);
+// The work file of the last FEM_PL that ended with FemPlStatusDatei or FemPlStatusEingabe, and why,
+// in German ("" after a run whose files were all written).
+const std::string& FemPlDateiFehler();
 
 // A collective solved ahead of its run: the input read from the text of its input file and the
 // solution of that input.

@@ -54,14 +54,27 @@ double summe_druck(const FemPlLoesung& L) {
     return s;
 }
 
-TEST(FemPlSolver, VolleBettungUnterFlaechenlast) {
-    // Uniform area load on full bedding, one iteration: a uniform translation.
+// A free plate on full Winkler bedding c = 1 kN/cm³ under a uniform area load q = 0.01 kN/cm², one
+// iteration: every node carries the spring c·A_n and the load q·A_n of the same tributary area A_n
+// (a quarter of each element at its corners), and a rigid translation bends nothing, so the plate
+// settles w = q/c = 0.01/1 = 0.0100 cm at every node, whatever the mesh, and presses with
+// σ = c·w = q = 0.01 kN/cm² on its 40 · 40 = 1600 cm² (ΣR = 16 kN = q·A).
+struct NetzFall {
+    int nx, ny;
+};
+
+class FemPlVolleBettung : public ::testing::TestWithParam<NetzFall> {};
+
+TEST_P(FemPlVolleBettung, FreiePlatteSetztSichUmQDurchC) {
     auto e = platte();
+    e.nx = GetParam().nx;
+    e.ny = GetParam().ny;
     e.q = 0.01;
     linie(e, 10, 20, 30, 20, 0.0);
     FemPlLoesung L;
     EXPECT_EQ(FemPlRechnen(e, &L), FemPlStatusIteration);
-    for (int n = 0; n < L.nkoor; ++n) EXPECT_NEAR(L.w[3 * n], 0.0096, 1e-9);
+    // (the springs are formed at 4-byte precision: a relative 1e-7)
+    for (int n = 0; n < L.nkoor; ++n) EXPECT_NEAR(L.w[3 * n], 0.0100, 1e-8);
     for (int el = 0; el < L.nele; ++el) {
         EXPECT_NEAR(L.ele[10 * el + 4], 0.01, 1e-8);  // sigma of the solved bedding
         EXPECT_NEAR(L.ele[10 * el + 2], 0.0, 1e-5);   // m1
@@ -69,6 +82,10 @@ TEST(FemPlSolver, VolleBettungUnterFlaechenlast) {
     for (int n = 0; n < L.nkoor; ++n) EXPECT_NEAR(L.kne[6 * n], 0.01, 1e-8);
     EXPECT_NEAR(summe_druck(L), 16.0, 1e-5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Netze, FemPlVolleBettung,
+                         ::testing::Values(NetzFall{20, 20}, NetzFall{10, 10}, NetzFall{13, 27}),
+                         [](const auto& i) { return std::to_string(i.param.nx) + "x" + std::to_string(i.param.ny); });
 
 TEST(FemPlSolver, StarrePlatteZentrischGleichmaessig) {
     auto e = platte();
@@ -98,7 +115,7 @@ TEST(FemPlSolver, StarrePlatteExzentrischImKernLinear) {
     }
     const double det = s0 * s2 - s1 * s1;
     const double w0 = (N * s2 - N * ex * s1) / det, th = (s0 * N * ex - s1 * N) / det;
-    const double cs = 1.0 / 0.96;
+    const double cs = 1.0;  // the first solve rests on the bedding modulus c itself
     double smin = 1e100, smax = -1e100;
     for (int el = 0; el < L.nele; ++el) {
         const double x = L.ele[10 * el] - 20, s = L.ele[10 * el + 4];

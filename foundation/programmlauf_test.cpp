@@ -359,6 +359,31 @@ TEST_F(Programm, AnAbortedCalculationEndsAScriptedRunWithExitCodeFive) {
     EXPECT_NE(l.err.find("NACH0057.DEF fehlt"), std::string::npos) << l.err;
 }
 
+// The column-base example with a work file of the plate solver made unusable (a folder with a
+// file in it at its name, which the clean-up of a killed run's files cannot take): the
+// calculation is aborted, exit code 5, and standard error and the list's error block name the
+// file, in place of a list of zero plate stresses with exit code 0.
+class ProgrammArbeitsdatei : public Programm, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ProgrammArbeitsdatei, AWorkFileThatCannotBeWrittenAbortsTheCalculation) {
+    fs::copy_file(talp::test::sourceDir() / "examples/fussplatte/POS4.INP", work_.file("B/POS4.INP"));
+    const std::string datei = work_.file("B/POS4") + GetParam();
+    fs::create_directories(datei + "/belegt");
+    const Lauf l = run({work_.file("B/POS4")}, "move 273 23\nclick 273 23\nsheet 200\n", {{"TALP_SICHERUNG", "nein"}});
+    EXPECT_EQ(l.rc, 5) << l.err;
+    EXPECT_NE(l.err.find("Berechnung mit Fehler abgebrochen"), std::string::npos) << l.err;
+    const std::string text = "Die Arbeitsdatei " + datei + " der FE-Berechnung kann nicht geschrieben werden";
+    EXPECT_NE(l.err.find(text), std::string::npos) << l.err;
+    const std::string liste = readFile(work_.file("B/POS4.ZAV"));
+    EXPECT_NE(liste.find("Abbruch der Berechnung nach folgendem Fehler"), std::string::npos);
+    EXPECT_NE(liste.find(text), std::string::npos);
+    EXPECT_EQ(liste.find("Spannungen und Ausnutzungen"), std::string::npos);
+    EXPECT_TRUE(fs::exists(datei + "/belegt"));  // the user's folder stays as it is
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateien, ProgrammArbeitsdatei, testing::Values(".fin", ".net", ".ele", ".kne", ".ane"),
+                         [](const auto& i) { return std::string(i.param + 1); });
+
 // As a person works: the plate sheet from the left bar, a value changed and confirmed; "Hilfe"
 // from the right bar; then, the mouse still resting in that bar, one click on "Datenzustand
 // sichern" saves the input file (and the history says so), before the run is left without saving.

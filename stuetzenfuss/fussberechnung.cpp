@@ -13,6 +13,7 @@
 #include "dialog/imsgfort.h"
 #include "fempl/femplabf.h"
 #include "fempl/femplber.h"
+#include "fempl/femplerg.h"
 #include "fempl/femplmod.h"
 #include "fempl/femplsol.h"
 #include "platform/brovwin.h"
@@ -405,8 +406,9 @@ struct Lauf {
     BETONKLASSE beton{};
     double Ebettung = 0;
     int nAnker = 0;
-    double phi = 0;        // column angle
-    bool gedreht = false;  // the connector is turned by 90°
+    double phi = 0;           // column angle
+    bool gedreht = false;     // the connector is turned by 90°
+    double duebelLaenge = 0;  // the one connector length of all collectives (cm), 0 before it is known
     // The point stresses of the collective prepared last, and the stress block of the line model.
     std::vector<float> sigma{}, sigmaV{}, tau{};
     std::vector<double> block{};
@@ -444,15 +446,16 @@ void bemessungswerte(const Lauf& l, int s, FUSSPLATTE_LK_ERGEBNIS& r) {
     r.sigmaWRd = z.alphaW * z.fyk / gM;
 }
 
-// Shear connector under a horizontal force: its check, and the moments dM_x, dM_y it adds to the
-// column moments.
-void schubduebel(const Lauf& l, double Hx, double Hy, FUSSPLATTE_LK_ERGEBNIS& r, double& dMx, double& dMy) {
+// A connector is checked in a collective with a horizontal force.
+bool duebelBelastet(const STAHL_FUSSPLATTE& f, double Hx, double Hy) {
+    return f.Schubart == 1 && (std::fabs(Hx) >= kNull || std::fabs(Hy) >= kNull);
+}
+
+SCHUBDUEBEL_DATEN duebelDaten(const Lauf& l, const FUSSPLATTE_LK_ERGEBNIS& r) {
     const STAHL_FUSSPLATTE& f = l.f;
-    if (!(f.Schubart == 1 && (std::fabs(Hx) >= kNull || std::fabs(Hy) >= kNull))) return;
-    r.duebelGeprueft = 1;
     SCHUBDUEBEL_DATEN d;
     d.Bezeichnung = f.DuebelBezeichnung;
-    d.l = 0.1 * f.DuebelLaenge;
+    d.l = l.duebelLaenge > 0 ? l.duebelLaenge : 0.1 * f.DuebelLaenge;
     d.sigmaRd = r.duebelSigmaRd;
     d.tauRd = r.duebelTauRd;
     d.sigmaWRd = r.duebelSigmaWRd;
@@ -460,10 +463,48 @@ void schubduebel(const Lauf& l, double Hx, double Hy, FUSSPLATTE_LK_ERGEBNIS& r,
     d.StegFaktor = f.DuebelStegFaktor;
     d.Fuge = 0.1 * (f.tFZusatz + f.tF);
     d.tp = 0.1 * f.tp;
-    if (l.gedreht)
-        Schubduebel_Nachweis(d, Hy, Hx, r.duebel);
-    else
-        Schubduebel_Nachweis(d, Hx, Hy, r.duebel);
+    return d;
+}
+
+// The horizontal forces of collective i on the connector's faces: H1 on the web, H2 on the flange
+// (Hx and Hy as the column loads are turned into the plate's axes).
+void duebelKraefte(const Lauf& l, int i, double* H1, double* H2) {
+    const FUSSPLATTE_LASTKOLLEKTIV& lk = l.last.lk[i];
+    const double Hx = -lk.Hx, Hy = lk.Hy;
+    *H1 = l.gedreht ? Hy : Hx;
+    *H2 = l.gedreht ? Hx : Hy;
+}
+
+// One connector is built for all collectives: its length is designed for all of them at once (or
+// is the given one), so that every collective is checked, and listed, at the length printed.
+void duebelLaengeBemessen(Lauf& l, int n) {
+    l.duebelLaenge = 0;
+    std::vector<SCHUBDUEBEL_FALL> faelle;
+    for (int i = 0; i < n; ++i) {
+        const FUSSPLATTE_LASTKOLLEKTIV& lk = l.last.lk[i];
+        if (!duebelBelastet(l.f, -lk.Hx, lk.Hy)) continue;
+        FUSSPLATTE_LK_ERGEBNIS r;
+        bemessungswerte(l, std::clamp(lk.Situation, 0, 4), r);
+        SCHUBDUEBEL_FALL fall;
+        fall.d = duebelDaten(l, r);
+        duebelKraefte(l, i, &fall.H1, &fall.H2);
+        faelle.push_back(std::move(fall));
+    }
+    int ergebnis = 0;
+    const double laenge = Schubduebel_Laenge(faelle, &ergebnis);
+    if (ergebnis != 1 && laenge > 0) l.duebelLaenge = laenge;
+}
+
+// Shear connector under a horizontal force: its check at the designed length, and the moments
+// dM_x, dM_y it adds to the column moments.
+void schubduebel(const Lauf& l, int i, FUSSPLATTE_LK_ERGEBNIS& r, double& dMx, double& dMy) {
+    const FUSSPLATTE_LASTKOLLEKTIV& lk = l.last.lk[i];
+    if (!duebelBelastet(l.f, -lk.Hx, lk.Hy)) return;
+    r.duebelGeprueft = 1;
+    const SCHUBDUEBEL_DATEN d = duebelDaten(l, r);
+    double H1 = 0, H2 = 0;
+    duebelKraefte(l, i, &H1, &H2);
+    Schubduebel_Nachweis(d, H1, H2, r.duebel);
     if (l.gedreht) {
         dMx = r.duebel[4];
         dMy = r.duebel[3];
@@ -566,7 +607,7 @@ double kollektivVorbereiten(Lauf& l, int i, FUSSPLATTE_LK_ERGEBNIS& r, Spannunge
     double Hx = -lk.Hx, Hy = lk.Hy, Mx = 100.0 * lk.Mx, My = -100.0 * lk.My;
     bemessungswerte(l, s, r);
     double dMx = 0, dMy = 0;
-    schubduebel(l, Hx, Hy, r, dMx, dMy);
+    schubduebel(l, i, r, dMx, dMy);
     Mx = korrigiere(Mx, dMx);
     My = korrigiere(My, dMy);
 
@@ -657,9 +698,11 @@ int stuetzenNaht(Lauf& l, const Spannungen& sp, FUSSPLATTE_LK_ERGEBNIS& r) {
 
 // The solver run of collective k failed: the step fails in the list as well, so that the run cannot
 // end as passed; i collectives stand in the store.
-int femFehlgeschlagen(Zustand& z, int i, int k) {
+int femFehlgeschlagen(Zustand& z, int i, int k, const std::string& grund) {
     MsgFehler("Fehler bei der FEM-Berchnung in LK %d", k);
     ZavListeZeile(2, "Fehler bei der FEM-Berchnung in LK %d", k);
+    // The work file that failed, named (the solver's own message says it with the collective).
+    if (!grund.empty()) ZavListeZeile(2, "%s", grund.c_str());
     z.status = 1;
     z.anzahl = i;
     FemPlFortschrittRegistrieren(FemPlFortschritt{});
@@ -674,7 +717,10 @@ void ergebnisse(const Lauf& l, int i, double N, double gMu, FUSSPLATTE_LK_ERGEBN
     r.element = FemPlMaxVergleichsspannungElement(i, r.fydPlatte, &r.sigmaPlV, &r.ausnutzungPl);
     double kraft = 0;
     r.ADruck = std::max(FemPlDruckflaeche(i, &kraft), 0.0);
-    r.sigmaCmax = FemPlMaxPressungElement(i).sb;
+    // The largest pressure of the same element pressures as the contact area and the share above
+    // f_cd (the smoothing serves the plate's moments, not its bedding): σ_c,max >= f_cd wherever
+    // a share is above it.
+    r.sigmaCmax = FemPlGroesstePressung(i);
     if (r.ADruck > 0.1) {
         r.anteilFcd = 100.0 * std::max(FemPlPressungsflaecheUeber(i, r.fcd), 0.0) / r.ADruck;
         r.anteilLim = 100.0 * std::max(FemPlPressungsflaecheUeber(i, r.limSigma), 0.0) / r.ADruck;
@@ -729,6 +775,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     l.block.assign(NAHT_SPANNUNGSBLOCK, 0.0);
     l.phi = f.Profil.Winkel * std::numbers::pi / 180.0;
     l.gedreht = f.DuebelWinkel > 89.99999 && f.DuebelWinkel < 90.00001;
+    duebelLaengeBemessen(l, n);
     FemPlLinienlasten& lasten = z.lasten;
 
     // The solver runs of the collectives, solved ahead side by side in batches; the runs
@@ -751,16 +798,29 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
         if (stuetzenNaht(l, sp, r) > 0) MsgFehler("Fehler bei der Schweißnahtbemessung in LK %d", k);
 
         modell.Bettungsgrenze = grenze;
-        if (FemPlBerechnen(z.param.Prozess, &modell, &lasten, -1, static_cast<float>(r.fcd)) != 0)
-            return femFehlgeschlagen(z, i, k);
+        FemPlLesefehlerLoeschen();
+        if (FemPlBerechnen(z.param.Prozess, &modell, &lasten, -1, static_cast<float>(r.fcd)) != 0) {
+            return femFehlgeschlagen(z, i, k, FemPlLetzterDateiFehler());
+        }
         ergebnisse(l, i, sp.N, gammaMu[s], r);
+        // Results that could not be read back would be listed as zeros.
+        if (!FemPlLesefehler().empty()) return femFehlgeschlagen(z, i, k, FemPlLesefehler());
         z.anzahl = i + 1;
     }
     FemPlFortschrittRegistrieren(FemPlFortschritt{});
     FemPlVorausVergessen();
 
     if (liste == nullptr) return 0;
+    FemPlLesefehlerLoeschen();
     ZavFussPlatteListen(liste, level, last);
+    // The list reads the results again (the plots, the governing collectives): a work file lost
+    // meanwhile fails the calculation as well.
+    if (!FemPlLesefehler().empty()) {
+        MsgFehler("%s", FemPlLesefehler().c_str());
+        ZavListeZeile(2, "%s", FemPlLesefehler().c_str());
+        z.status = 1;
+        return 1;
+    }
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
 
 #include "base/ingo.h"
 #include "steel/profil.h"
@@ -125,15 +126,26 @@ double durchlauf(const SCHUBDUEBEL_DATEN& d, const Profilwerte& p, double H1, do
 
 }  // namespace
 
-int Schubduebel_Nachweis(const SCHUBDUEBEL_DATEN& d, double H1, double H2, double erg[SCHUBDUEBEL_ERGEBNISSE]) {
-    std::fill(erg, erg + SCHUBDUEBEL_ERGEBNISSE, 0.0);
+namespace {
+
+// The connector's profile and family; false for another family or a designation not in the file.
+bool profilLesen(const SCHUBDUEBEL_DATEN& d, Profilwerte* p) {
     std::string name = d.Bezeichnung;
     const char c = name.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    if (c != 'D' && c != 'H' && c != 'I' && c != 'M') return 1;
+    if (c != 'D' && c != 'H' && c != 'I' && c != 'M') return false;
     float w[PROFIL_Werte] = {};
     char typ[8] = {};
-    if (Lies_PROFIL_Werte(name, w, typ) <= 0) return 1;
-    const Profilwerte p{w[0], w[1], w[2], w[3], w[13], w[18], w[25], c != 'M'};
+    if (Lies_PROFIL_Werte(name, w, typ) <= 0) return false;
+    *p = Profilwerte{w[0], w[1], w[2], w[3], w[13], w[18], w[25], c != 'M'};
+    return true;
+}
+
+}  // namespace
+
+int Schubduebel_Nachweis(const SCHUBDUEBEL_DATEN& d, double H1, double H2, double erg[SCHUBDUEBEL_ERGEBNISSE]) {
+    std::fill(erg, erg + SCHUBDUEBEL_ERGEBNISSE, 0.0);
+    Profilwerte p{};
+    if (!profilLesen(d, &p)) return 1;
 
     const bool gegeben = RundeDezimal(d.l - d.Fuge, 2) > 0;
     erg[0] = gegeben ? d.l : d.Fuge + 5.0;
@@ -148,5 +160,52 @@ int Schubduebel_Nachweis(const SCHUBDUEBEL_DATEN& d, double H1, double H2, doubl
         vorher = U;
         erg[0] += 1.0;
         if (erg[0] > SCHUBDUEBEL_MAX_LAENGE) return 3;
+    }
+}
+
+double Schubduebel_Laenge(const std::vector<SCHUBDUEBEL_FALL>& faelle, int* ergebnis) {
+    int dummy = 0;
+    int& code = ergebnis ? *ergebnis : dummy;
+    code = 0;
+    if (faelle.empty()) return 0.0;
+    const SCHUBDUEBEL_DATEN& d0 = faelle.front().d;
+    Profilwerte p{};
+    if (!profilLesen(d0, &p)) {
+        code = 1;
+        return 0.0;
+    }
+    const bool gegeben = RundeDezimal(d0.l - d0.Fuge, 2) > 0;
+    double erg[SCHUBDUEBEL_ERGEBNISSE] = {};
+    double l = gegeben ? d0.l : d0.Fuge + 5.0;
+    double vorher = 1e100;
+    for (;;) {
+        // Every collective at this length: the largest utilisation, and whether all pass.
+        double Umax = 0.0;
+        bool alle = true;
+        int marke = 0;
+        for (const SCHUBDUEBEL_FALL& f : faelle) {
+            std::fill(erg, erg + SCHUBDUEBEL_ERGEBNISSE, 0.0);
+            erg[0] = l;
+            int m = 0;
+            bool nahtOk = false;
+            const double U = durchlauf(f.d, p, f.H1, f.H2, erg, &m, &nahtOk);
+            Umax = std::max(Umax, U);
+            alle = alle && RundeDezimal(U - 1.0, 3) <= 0 && nahtOk;
+            if (m != 0) marke = m;
+        }
+        if (alle) {
+            code = marke;
+            return l;
+        }
+        if (gegeben || Umax > vorher) {
+            code = -1;
+            return l;
+        }
+        vorher = Umax;
+        l += 1.0;
+        if (l > SCHUBDUEBEL_MAX_LAENGE) {
+            code = 3;
+            return l;
+        }
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct SCHUBDUEBEL_DATEN {
     std::string Bezeichnung;  // standard profile; cut at its first blank for the look-up
@@ -24,3 +25,17 @@ constexpr double SCHUBDUEBEL_MAX_LAENGE = 5000.0;
 // limit, -1 fails, 1 unknown or unsuitable profile (block all 0), 3 the searched length passed
 // 5000 cm.
 int Schubduebel_Nachweis(const SCHUBDUEBEL_DATEN& d, double H1, double H2, double erg[SCHUBDUEBEL_ERGEBNISSE]);
+
+// One collective of a connector designed for all: its design values and forces.
+struct SCHUBDUEBEL_FALL {
+    SCHUBDUEBEL_DATEN d;
+    double H1 = 0, H2 = 0;
+};
+
+// The one length of a connector for all collectives: the given length (d.l beyond the joint of the
+// first case), or the shortest length in steps of 1 cm from the joint + 5 cm at which every
+// collective passes.  The search stops where the largest utilisation of the collectives grew
+// from one length to the next, or beyond 5000 cm.  *ergebnis as Schubduebel_Nachweis: 0 or -2 all
+// pass, -1 not at the length returned, 1 unknown profile (length 0), 3 beyond 5000 cm.  Each
+// collective is then checked with Schubduebel_Nachweis at that length.
+double Schubduebel_Laenge(const std::vector<SCHUBDUEBEL_FALL>& faelle, int* ergebnis);

@@ -79,3 +79,35 @@ TEST_F(Schubduebel, SearchStopsAtTheLengthLimit) {
 }
 
 }  // namespace
+
+// One connector for all collectives: IPE 140 (b = 73, s = 4.7, t = 6.9, r = 7 mm), joint 2 cm,
+// σ_R,d = 21.8 kN/cm², forces on the flange face only.  The flange outstand c_F = (7.3 - 0.47 -
+// 1.4)/2 = 2.715 cm bends under p_F = H/(l_c·b): σ_F = p_F·c_F²/2/(t²/6) = p_F·3·2.715²/0.69² =
+// 46.447·p_F, which needs p_F <= 21.8/46.447 = 0.46935 kN/cm², l_c >= H/(7.3·0.46935) = H/3.4263:
+//   H = 40 kN alone: l_c >= 11.67 cm, 12 cm, l = 14 cm;
+//   H = 60 kN alone: l_c >= 17.51 cm, 18 cm, l = 20 cm (at 19 cm σ_F = 46.447·60/(7.3·17) = 22.46).
+// Both together need the longer, 20 cm; at it the 40 kN collective presses p_F = 40/(7.3·18) =
+// 0.3044 kN/cm² (at its own 14 cm 0.4566).
+TEST_F(Schubduebel, OneLengthIsDesignedForAllCollectives) {
+    d.l = 0.0;
+    SCHUBDUEBEL_FALL a{d, 0.0, 40.0}, b{d, 0.0, 60.0};
+    int code = 9;
+    EXPECT_DOUBLE_EQ(Schubduebel_Laenge({a}, &code), 14.0);
+    EXPECT_EQ(code, 0);
+    EXPECT_DOUBLE_EQ(Schubduebel_Laenge({b}, &code), 20.0);
+    EXPECT_DOUBLE_EQ(Schubduebel_Laenge({a, b}, &code), 20.0);
+    EXPECT_EQ(code, 0);
+    d.l = 20.0;
+    ASSERT_EQ(Schubduebel_Nachweis(d, 0.0, 40.0, erg), 0);
+    EXPECT_NEAR(erg[2], 40.0 / (7.3 * 18.0), 1e-6);
+    EXPECT_NEAR(erg[9], 46.447 * 40.0 / (7.3 * 18.0), 2e-3);
+    // A given length is the length of all collectives, passing or not.
+    a.d.l = b.d.l = 16.0;
+    EXPECT_DOUBLE_EQ(Schubduebel_Laenge({a, b}, &code), 16.0);
+    EXPECT_EQ(code, -1);
+    // No collective: no length; an unknown profile: 1.
+    EXPECT_DOUBLE_EQ(Schubduebel_Laenge({}, &code), 0.0);
+    a.d.Bezeichnung = "UPE140";
+    Schubduebel_Laenge({a}, &code);
+    EXPECT_EQ(code, 1);
+}

@@ -32,14 +32,36 @@ double NahtNormalkraft(double N, double anteil) {
     return geteilt > N ? geteilt : N;
 }
 
+double NahtDicke519(double tp, double tWand) { return (std::sqrt(10.0 * std::max(tp, tWand)) - 0.5) * 0.1; }
+
 double NahtDickeMin(int empfehlung, double tp, double tWand) {
     if (!empfehlung) return 0.2;
-    return std::max(0.2, (std::sqrt(10.0 * std::max(tp, tWand)) - 0.5) * 0.1);
+    // (the tolerance keeps a minimum that is a whole millimetre from the float digits on it)
+    return std::max(0.2, std::ceil(10.0 * NahtDicke519(tp, tWand) - 1e-6) * 0.1);
 }
 
 double NahtDickeMax(int empfehlung, double tp, double tWand) {
     return empfehlung ? 0.7 * std::min(tp, tWand) : kUnbegrenzt;
 }
+
+bool NahtDickeUeber(double a, double amax) { return a > amax + 1e-7; }
+
+double NahtDickeStart(int empfehlung, double tp, double tWand, double amax, int* verzicht) {
+    if (verzicht) *verzicht = 0;
+    const double a = NahtDickeMin(empfehlung, tp, tWand);
+    if (!empfehlung || !NahtDickeUeber(a, amax)) return a;
+    // Anmerkung 1 of element (519): depending on the welding conditions the minimum may be waived,
+    // but parts of 30 mm or more should have a >= 5 mm.
+    if (verzicht) *verzicht = 1;
+    return std::max(tp, tWand) >= 3.0 - 1e-7 ? 0.5 : 0.2;
+}
+
+namespace {
+
+// The next thickness of the steps of 1 mm, held on whole tenths of a centimetre.
+double naechsteDicke(double a) { return (std::round(a * 10.0) + 1.0) / 10.0; }
+
+}  // namespace
 
 int Schweissnaht_IProfil(const NAHT_EINGABE& e, int empfehlung, double N, double anteil, double Vf, double Vw,
                          double Ms, double Mw, NAHT_ERGEBNIS* erg) {
@@ -49,8 +71,14 @@ int Schweissnaht_IProfil(const NAHT_EINGABE& e, int empfehlung, double N, double
     const bool steg = ungleichNull(Vw) || ungleichNull(Nw);
     r.aFmax = NahtDickeMax(empfehlung, e.tp, e.t);
     r.aWmax = NahtDickeMax(empfehlung, e.tp, e.s);
-    double aF = flansch ? NahtDickeMin(empfehlung, e.tp, e.t) : 0.0;
-    double aW = steg ? NahtDickeMin(empfehlung, e.tp, e.s) : 0.0;
+    if (empfehlung) {
+        r.aFmin = flansch ? NahtDicke519(e.tp, e.t) : 0.0;
+        r.aWmin = steg ? NahtDicke519(e.tp, e.s) : 0.0;
+    }
+    double aF = flansch ? NahtDickeStart(empfehlung, e.tp, e.t, r.aFmax, &r.verzichtF) : 0.0;
+    double aW = steg ? NahtDickeStart(empfehlung, e.tp, e.s, r.aWmax, &r.verzichtW) : 0.0;
+    if (!flansch) r.verzichtF = 0;
+    if (!steg) r.verzichtW = 0;
     const double lf = 2.0 * (e.b + e.t) - e.s - 2.0 * e.r;
     const double lw = e.h - 2.0 * e.t - 2.0 * e.r;
     const double R = e.sigmaWRd;
@@ -78,8 +106,7 @@ int Schweissnaht_IProfil(const NAHT_EINGABE& e, int empfehlung, double N, double
             if (pruefeFlansch()) {
                 flanschFertig = true;
             } else {
-                aF += 0.1;
-                if (aF > r.aFmax) marke = markiere(marke, -2);
+                aF = naechsteDicke(aF);
                 if (steg) stegFertig = false;
             }
         }
@@ -89,13 +116,15 @@ int Schweissnaht_IProfil(const NAHT_EINGABE& e, int empfehlung, double N, double
             if (pruefeSteg()) {
                 stegFertig = true;
             } else {
-                aW += 0.1;
-                if (aW > r.aWmax) marke = markiere(marke, -3);
+                aW = naechsteDicke(aW);
                 if (flansch) flanschFertig = false;
             }
         }
         if (schritte >= kMaxIterationen && (!flanschFertig || !stegFertig)) break;
     }
+    // A weld above its limit, grown there or started there (no thickness of Anmerkung 1 fits).
+    if (NahtDickeUeber(aF, r.aFmax)) marke = markiere(marke, -2);
+    if (NahtDickeUeber(aW, r.aWmax)) marke = markiere(marke, -3);
     r.aF = aF;
     r.aW = aW;
     if (erg) *erg = r;
@@ -107,8 +136,9 @@ int Schweissnaht_Hohlprofil(const NAHT_EINGABE& e, int empfehlung, double N, dou
                             double Ms, double Mw, NAHT_ERGEBNIS* erg) {
     NAHT_ERGEBNIS r;
     const double Nw = NahtNormalkraft(N, anteil);
-    double a = NahtDickeMin(empfehlung, e.tp, std::max(e.s, e.t));
     const double amax = empfehlung ? std::min(0.7 * std::min(e.tp, e.t), 0.7 * std::min(e.tp, e.s)) : kUnbegrenzt;
+    int verzicht = 0;
+    double a = NahtDickeStart(empfehlung, e.tp, std::max(e.s, e.t), amax, &verzicht);
     const double R = e.sigmaWRd;
     int marke = 0;
     double sigma = 0, tauF = 0, tauW = 0, Rmax = 0;
@@ -126,11 +156,13 @@ int Schweissnaht_Hohlprofil(const NAHT_EINGABE& e, int empfehlung, double N, dou
             fertig = true;
             break;
         }
-        a += 0.1;
-        if (a > amax) marke = -2;
+        a = naechsteDicke(a);
     }
+    if (NahtDickeUeber(a, amax)) marke = -2;
     r.aF = r.aW = a;
     r.aFmax = r.aWmax = amax;
+    r.aFmin = r.aWmin = empfehlung ? NahtDicke519(e.tp, std::max(e.s, e.t)) : 0.0;
+    r.verzichtF = r.verzichtW = verzicht;
     r.sigmaF = r.sigmaW = sigma;
     r.tauF = tauF;
     r.tauW = tauW;
@@ -154,8 +186,9 @@ int Schweissnaht_Rundrohr(const NAHT_EINGABE_ROHR& e, int empfehlung, double N, 
                           double M1, double M2, NAHT_ERGEBNIS* erg) {
     NAHT_ERGEBNIS r;
     const double Nw = NahtNormalkraft(N, anteil);
-    double a = NahtDickeMin(empfehlung, e.tp, e.t);
     const double amax = NahtDickeMax(empfehlung, e.tp, e.t);
+    int verzicht = 0;
+    double a = NahtDickeStart(empfehlung, e.tp, e.t, amax, &verzicht);
     const double theta = richtung(M1, M2), phi = richtung(V1, V2);
     const double M = std::hypot(M1, M2), V = std::hypot(V1, V2);
     const double ri = e.D / 2.0, R = e.sigmaWRd;
@@ -181,11 +214,13 @@ int Schweissnaht_Rundrohr(const NAHT_EINGABE_ROHR& e, int empfehlung, double N, 
             break;
         }
         if (schritt == kMaxIterationen) break;
-        a += 0.1;
-        if (a > amax) marke = -2;
+        a = naechsteDicke(a);
     }
+    if (NahtDickeUeber(a, amax)) marke = -2;
     r.aF = r.aW = a;
     r.aFmax = r.aWmax = amax;
+    r.aFmin = r.aWmin = empfehlung ? NahtDicke519(e.tp, e.t) : 0.0;
+    r.verzichtF = r.verzichtW = verzicht;
     r.sigmaF = r.sigmaW = s1;
     r.tauF = r.tauW = t2;
     r.RF = r.RW = Rmax;
@@ -208,6 +243,10 @@ int Schweissnaht_Linienmodell(const NAHT_LINIENMODELL& m, int empfehlung, const 
     for (int i = 0; i < linien; ++i) {
         const double ti = m.dicke[i];
         r.amax[i] = NahtDickeMax(empfehlung, m.tp, ti);
+        r.amin[i] = empfehlung ? NahtDicke519(m.tp, ti) : 0.0;
+        int verzicht = 0;
+        const double start = NahtDickeStart(empfehlung, m.tp, ti, r.amax[i], &verzicht);
+        r.verzicht[i] = verzicht;
         if (st < 2) continue;
         const int ka = m.knotenA[i], ke = m.knotenE[i];
         if (ka < 0 || ke < 0 || ka >= m.knoten || ke >= m.knoten || m.y == nullptr || m.z == nullptr) {
@@ -223,7 +262,7 @@ int Schweissnaht_Linienmodell(const NAHT_LINIENMODELL& m, int empfehlung, const 
         for (int k = 1; k < st; ++k) {
             const double sig = (mittel(k - 1, 0) + mittel(k, 0)) / 2.0;
             const double tau = (mittel(k - 1, halb) + mittel(k, halb)) / 2.0;
-            double a = NahtDickeMin(empfehlung, m.tp, ti);
+            double a = start;
             double s = 0, t = 0, R = 0;
             bool ok = false;
             for (int schritt = 0; schritt <= kMaxIterationen; ++schritt) {
@@ -235,12 +274,12 @@ int Schweissnaht_Linienmodell(const NAHT_LINIENMODELL& m, int empfehlung, const 
                     break;
                 }
                 if (schritt == kMaxIterationen) break;
-                a += 0.1;
+                a = naechsteDicke(a);
             }
             if (!ok) fehler = true;
             if (a >= r.a[i]) {
                 r.a[i] = a;
-                if (a > r.amax[i]) grenze = true;
+                if (NahtDickeUeber(a, r.amax[i])) grenze = true;
                 if (std::fabs(s) > std::fabs(r.sigma[i])) r.sigma[i] = s;
                 if (std::fabs(t) > std::fabs(r.tau[i])) r.tau[i] = t;
                 r.R[i] = std::max(r.R[i], R);

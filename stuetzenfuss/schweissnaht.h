@@ -1,6 +1,7 @@
 // Fillet welds between the column and the base plate, one routine per section family, and the
 // value set of a tensioned anchor.  Lengths in cm, forces in kN, moments in kNcm, stresses in
-// kN/cm²; the weld thickness grows in steps of 0.1 cm.
+// kN/cm²; the weld thickness grows in steps of 0.1 cm from a whole millimetre, so that the weld
+// designed is one that can be built and listed as it stands.
 #pragma once
 
 // Input of the I-section and hollow-section routines.
@@ -21,6 +22,10 @@ struct NAHT_ERGEBNIS {
     double aFmax = 0, aWmax = 0;
     double sigmaF = 0, tauF = 0, RF = 0;
     double sigmaW = 0, tauW = 0, RW = 0;
+    // DIN 18800-1 (519): a_min = √(max t) - 0.5 mm of either weld (cm, not rounded), and whether
+    // its minimum was waived after Anmerkung 1 (no whole millimetre between a_min and 0.7 min t).
+    double aFmin = 0, aWmin = 0;
+    int verzichtF = 0, verzichtW = 0;
 };
 
 // The line model handed to the line-model design.  Line i runs from node position knotenA[i] to
@@ -50,13 +55,23 @@ struct NAHT_LINIENERGEBNIS {
     double sigma[NAHT_MAX_LINIEN] = {};
     double tau[NAHT_MAX_LINIEN] = {};
     double R[NAHT_MAX_LINIEN] = {};
+    double amin[NAHT_MAX_LINIEN] = {};   // √(max t) - 0.5 mm of element (519), cm
+    int verzicht[NAHT_MAX_LINIEN] = {};  // that minimum waived after Anmerkung 1
 };
 
 // Normal force carried by the welds: all of a tension force, the share of a compression force.
 double NahtNormalkraft(double N, double anteil);
 // Start thickness and upper limit of a weld between the plate and a wall of thickness tWand.
+// NahtDickeMin is the minimum of element (519), √(max t) - 0.5 mm, rounded up to whole millimetres
+// (at least 2 mm); NahtDickeStart the thickness the design starts from: that minimum, or, where no
+// whole millimetre lies between it and 0.7 min t, the waived minimum of Anmerkung 1 (5 mm for a part
+// of 30 mm or more, else 2 mm; *verzicht set).
+double NahtDicke519(double tp, double tWand);
 double NahtDickeMin(int empfehlung, double tp, double tWand);
 double NahtDickeMax(int empfehlung, double tp, double tWand);
+double NahtDickeStart(int empfehlung, double tp, double tWand, double amax, int* verzicht);
+// A thickness that exceeds its limit, both whole or tenths of millimetres (in cm).
+bool NahtDickeUeber(double a, double amax);
 
 // 0, 1 (no thickness within 100 iterations), -2 flange limit exceeded, -3 web limit, -4 both.
 int Schweissnaht_IProfil(const NAHT_EINGABE& e, int empfehlung, double N, double anteil, double Vf, double Vw,

@@ -3,6 +3,7 @@
 #include "stuetzenfuss/schweissnaht.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,9 +23,14 @@ NAHT_EINGABE iProfil(double h, double b, double s, double t, double tp, double s
 }
 
 TEST(Schweissnaht, LimitsFollowTheRecommendations) {
-    // Plate 2.0 cm governs the start of both welds of a 1.5/1.0 cm section.
-    EXPECT_NEAR(NahtDickeMin(1, 2.0, 1.5), 0.397, 5e-4);
-    EXPECT_NEAR(NahtDickeMin(1, 2.0, 1.0), 0.397, 5e-4);
+    // DIN 18800-1 (519): a >= √(max t) - 0.5 mm, a whole millimetre that can be built: the plate of
+    // 20 mm governs both welds of a 15/10 mm section, √20 - 0.5 = 3.97 mm, so 4 mm.
+    EXPECT_NEAR(NahtDicke519(2.0, 1.5), 0.397, 5e-4);
+    EXPECT_DOUBLE_EQ(NahtDickeMin(1, 2.0, 1.5), 0.4);
+    EXPECT_DOUBLE_EQ(NahtDickeMin(1, 2.0, 1.0), 0.4);
+    // A plate of 60 mm: √60 - 0.5 = 7.25 mm, 8 mm; a plate of 25 mm: √25 - 0.5 = 4.5 mm, 5 mm.
+    EXPECT_DOUBLE_EQ(NahtDickeMin(1, 6.0, 1.7), 0.8);
+    EXPECT_DOUBLE_EQ(NahtDickeMin(1, 2.5, 0.95), 0.5);
     EXPECT_DOUBLE_EQ(NahtDickeMax(1, 2.0, 1.5), 1.05);
     EXPECT_DOUBLE_EQ(NahtDickeMax(1, 2.0, 1.0), 0.70);
     // Thin walls: at least 2 mm.
@@ -32,6 +38,53 @@ TEST(Schweissnaht, LimitsFollowTheRecommendations) {
     EXPECT_NEAR(NahtDickeMax(1, 0.3, 0.3), 0.21, 1e-12);
     EXPECT_DOUBLE_EQ(NahtDickeMin(0, 5.0, 5.0), 0.2);
     EXPECT_GT(NahtDickeMax(0, 5.0, 5.0), 1e99);
+}
+
+// The start of the design, element (519) and its Anmerkung 1:
+//   HE 240 B flange 17 mm on a 60 mm plate: 8 mm <= 0.7·17 = 11.9 mm, the minimum itself;
+//   its web 10 mm: 8 mm > 0.7·10 = 7.0 mm, no whole millimetre between 7.25 and 7.0: the minimum
+//     is waived, a >= 5 mm for a plate of 30 mm or more;
+//   a web of 4.7 mm on that plate: 5 mm > 0.7·4.7 = 3.29 mm, the waived start is above the limit
+//     too (the thickness check then fails);
+//   a wall of 5 mm on a 25 mm plate: 5 mm > 3.5 mm, waived, and below 30 mm the 2 mm of (519).
+struct StartFall {
+    const char* name;
+    double tp, t;
+    double start;
+    int verzicht;
+};
+
+class SchweissnahtStart : public ::testing::TestWithParam<StartFall> {};
+
+TEST_P(SchweissnahtStart, WholeMillimetresFromTheMinimumOrItsWaiver) {
+    const StartFall& c = GetParam();
+    int verzicht = -1;
+    EXPECT_DOUBLE_EQ(NahtDickeStart(1, c.tp, c.t, NahtDickeMax(1, c.tp, c.t), &verzicht), c.start);
+    EXPECT_EQ(verzicht, c.verzicht);
+    EXPECT_DOUBLE_EQ(NahtDickeStart(0, c.tp, c.t, NahtDickeMax(0, c.tp, c.t), &verzicht), 0.2);
+    EXPECT_EQ(verzicht, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Element519, SchweissnahtStart,
+                         ::testing::Values(StartFall{"Flansch", 6.0, 1.7, 0.8, 0}, StartFall{"Steg", 6.0, 1.0, 0.5, 1},
+                                           StartFall{"DuennerSteg", 6.0, 0.47, 0.5, 1},
+                                           StartFall{"DuenneBleche", 2.5, 0.5, 0.2, 1}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// The web of HE 240 B (h = b = 240, s = 10, t = 17, r = 21 mm) on a plate of 60 mm under a shear
+// along the web of 100 kN, σ_w,R,d = 18.57 kN/cm²: the web welds 2·(24 - 3.4 - 4.2) = 32.8 cm
+// start at the waived 5 mm: τ = 100/(0.5·32.8) = 6.10 < 18.57, so 5 mm <= 7.0 mm and no limit
+// exceeded; the flange welds carry nothing.
+TEST(Schweissnaht, TheWebOfAThickPlateStartsAtTheWaivedMinimum) {
+    NAHT_ERGEBNIS r;
+    NAHT_EINGABE e = iProfil(24, 24, 1.0, 1.7, 6.0, 18.57);
+    e.r = 2.1;
+    EXPECT_EQ(Schweissnaht_IProfil(e, 1, 0, 0.0, 0, 100, 0, 0, &r), 0);
+    EXPECT_DOUBLE_EQ(r.aW, 0.5);
+    EXPECT_EQ(r.verzichtW, 1);
+    EXPECT_NEAR(r.tauW, 100 / (0.5 * 32.8), 1e-9);
+    EXPECT_NEAR(r.aWmin, 0.7246, 5e-5);
+    EXPECT_DOUBLE_EQ(r.aF, 0.0);
 }
 
 TEST(Schweissnaht, ThinISectionExceedsBothLimits) {
@@ -61,8 +114,8 @@ TEST(Schweissnaht, CompressionShareAndTension) {
     Schweissnaht_IProfil(e, 1, -500, 1.0, 0, 0, 0, 0, &voll);
     Schweissnaht_IProfil(e, 1, 1000, 1.0, 0, 0, 0, 0, &zug);
     Schweissnaht_IProfil(e, 1, 1000, 0.5, 0, 0, 0, 0, &zugHalb);
-    // A = 2 a l_f + 2 a l_w with a = 0.397, l_f = 62, l_w = 27.
-    const double a = (std::sqrt(20.0) - 0.5) * 0.1;
+    // A = 2 a l_f + 2 a l_w with a = 4 mm (√20 - 0.5 = 3.97 mm rounded up), l_f = 62, l_w = 27.
+    const double a = 0.4;
     EXPECT_NEAR(halb.sigmaF, -500 / (2 * a * 62 + 2 * a * 27), 1e-9);
     EXPECT_DOUBLE_EQ(halb.sigmaF, voll.sigmaF);
     EXPECT_DOUBLE_EQ(halb.sigmaW, voll.sigmaW);

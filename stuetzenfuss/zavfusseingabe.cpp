@@ -157,6 +157,39 @@ double FussPlatteMassstab(const STAHL_FUSSPLATTE* f, double breite, double hoehe
     return FussPlatteMassstaebe[i];
 }
 
+namespace {
+
+// The dimension chains of the plan (plate millimetres): from the plate's edge over the rows of
+// anchors to the other edge in the row `reihe` off the plate, and the plate's side in the row
+// `reihe2`; thin extension lines from the edge to their row.
+void bemassen(const STAHL_FUSSPLATTE& f, double bx, double by, double reihe, double reihe2) {
+    std::vector<double> xs{-bx, bx}, ys{-by, by};
+    for (int i = 0; i < std::clamp(f.Ankerzahl, 0, FUSSPLATTE_MAX_ANKER); ++i) {
+        if (std::fabs(f.Anker[i].x) < bx) xs.push_back(f.Anker[i].x);
+        if (std::fabs(f.Anker[i].y) < by) ys.push_back(f.Anker[i].y);
+    }
+    auto ordnen = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end(), [](double a, double b) { return std::fabs(a - b) < 0.05; }), v.end());
+    };
+    ordnen(xs);
+    ordnen(ys);
+    const double h = 0.1;  // the dimension's ticks, cm of the page
+    const double y1 = -by - reihe, y2 = -by - reihe2, x1 = -bx - reihe, x2 = -bx - reihe2;
+    ZavSetLinienart(0);
+    for (const double x : xs) ZavLinie(x, -by, x, x == xs.front() || x == xs.back() ? y2 : y1);
+    for (const double y : ys) ZavLinie(-bx, y, y == ys.front() || y == ys.back() ? x2 : x1, y);
+    if (xs.size() > 2)
+        for (size_t i = 0; i + 1 < xs.size(); ++i) ZavMassZahlZehntel(xs[i], y1, xs[i + 1], y1, h, 0);
+    ZavMassZahlZehntel(-bx, y2, bx, y2, h, 0);
+    // (along y from the top down, so that the texts stand on the plate's side of their line)
+    if (ys.size() > 2)
+        for (size_t i = ys.size() - 1; i > 0; --i) ZavMassZahlZehntel(x1, ys[i], x1, ys[i - 1], h, 0);
+    ZavMassZahlZehntel(x2, by, x2, -by, h, 0);
+}
+
+}  // namespace
+
 double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, double hoehe) {
     const STAHL_FUSSPLATTE& f = StahlFussPlatte();
     const FUSSPLATTE_PARAM& par = FussPlatteParam();
@@ -166,7 +199,9 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
     if (modus == 0 && !par.SystemgrafikGroesseNach) {
         index = std::clamp(par.SystemgrafikMassstab, 0, FUSSPLATTE_MASSSTAEBE - 1);
     } else {
-        index = waehleMassstab(f, breite, hoehe);
+        // (the listing's plan keeps 1.2 cm of its size for its dimensions)
+        const double mass = modus == 0 ? 1.2 : 0.0;
+        index = waehleMassstab(f, breite - mass, hoehe - mass);
         if (index < 0) {
             zuKlein();
             return 0.0;
@@ -181,8 +216,15 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
     _ZavTxtZeile(liste, modus == 0 ? "Draufsicht Fußplatte" : "Nummerierung");
     if (modus == 0) std::snprintf(titel.Zeile[0], sizeof titel.Zeile[0], "Maßstab 1:%.0f", nenner);
     const double bx = f.bx / 2, by = f.by / 2;
-    if (ZavGrafikAnfangMassstab(liste, -bx, -by, bx, by, s, 0.0, modus == 0 ? &titel : nullptr) != 0) return 0.0;
+    // The plan of the listing is dimensioned: below the plate the anchors' rows across x and the
+    // width b_x, left of it the same along y with b_y, in rows 0.65 and 1.1 cm of the page off the
+    // edge (an axis' name that goes past the plate's edge keeps within the first 0.5 cm).
+    const double reihe = 0.65 / s, reihe2 = 1.1 / s, massRand = modus == 0 ? reihe2 + 0.1 / s : 0.0;
+    if (ZavGrafikAnfangMassstab(liste, -bx - massRand, -by - massRand, bx, by, s, 0.0, modus == 0 ? &titel : nullptr) !=
+        0)
+        return 0.0;
     ZavRechteck(-bx, -by, bx, by);
+    if (modus == 0) bemassen(f, bx, by, reihe, reihe2);
     // What the names of the axes keep clear of in the numbering plan.
     std::vector<Hindernis> balken;
     std::vector<Kasten> kaesten;
@@ -216,8 +258,10 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
         ZavBogen(a.x, a.y, a.s, 0, 360);
         ZavLinie(a.x - 0.6 * a.s, a.y, a.x + 0.6 * a.s, a.y);
         ZavLinie(a.x, a.y - 0.6 * a.s, a.x, a.y + 0.6 * a.s);
-        // The number stands beside its anchor on the side of the plate's middle, so that it
-        // keeps inside the plate's edge.
+        // The number stands beside its anchor, 2/3 of the nut width right of it and below, or,
+        // for an anchor right of the plate's middle, as far left of it: right of an anchor near
+        // the right edge the plate's edge would run through its number (the numbering plan is
+        // drawn 3 cm small).
         if (modus == 1 && a.x > 0)
             ZavTextF(a.x - 2.0 / 3.0 * a.s, a.y - 2.0 / 3.0 * a.s, 9, 1, "%d", i + 1);
         else if (modus == 1)
@@ -229,7 +273,11 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
         kaesten.push_back(
             {a.x > 0 ? innen - breit : innen, a.y - 0.12 / s, a.x > 0 ? innen : innen + breit, a.y + 0.12 / s});
     }
-    // Local axes of the column.
+    // Local axes of the column: two arrows from the column's point along x' and y', 0.5 times the
+    // section's extent plus 0.15 times the plate's smaller side long, their heads 0.08 of that,
+    // named past their tips.  Where a name there would stand on a line or another text (the
+    // section, an anchor and its number in the numbering plan drawn 3 cm small, the plate's
+    // edge), it is moved clear of it, as below: a name run through by a line cannot be read.
     double ausdehnung = 0;
     for (int k = 0; k < p.Knotenzahl; ++k)
         ausdehnung = std::max({ausdehnung, std::fabs(p.KnotenY[k]), std::fabs(p.KnotenZ[k])});
@@ -332,7 +380,7 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
     pfeil(std::cos(phi), std::sin(phi), reichtX, "x'", 1.0);
     pfeil(-std::sin(phi), std::cos(phi), reichtY, "y'", -1.0);
     std::fputs(" -1\n", liste);
-    return f.bx * s;
+    return (f.bx + massRand) * s;
 }
 
 namespace {
@@ -421,8 +469,9 @@ void ZavQuerschnittsbild(std::FILE* l, const STAHL_FUSSPLATTE& f) {
         for (int c = 0; c < 4; ++c)
             std::fprintf(l, "1 %f %f %f %f\n", q[c][0], q[c][1], q[(c + 1) % 4][0], q[(c + 1) % 4][1]);
         std::fprintf(l, "6 0.03\n1 %f %f %f %f\n", px(a), py(a), px(e), py(e));
-        // The line's number stands beside the strip, on the side of the section's middle (the
-        // node numbers stand outside).
+        // The line's number stands beside its strip, on the side of the section's middle (the
+        // node numbers stand outside): at the strip's middle itself the strip's outline would run
+        // through it, the strips being drawn to their walls' thickness.
         const double mx = (px(a) + px(e)) / 2.0, my = (py(a) + py(e)) / 2.0;
         const double len = std::hypot(px(e) - px(a), py(e) - py(a));
         double nx = -(py(e) - py(a)) / len, ny = (px(e) - px(a)) / len;
@@ -432,7 +481,8 @@ void ZavQuerschnittsbild(std::FILE* l, const STAHL_FUSSPLATTE& f) {
                      0.0, 210, p.LinienNr[i]);
     }
     // A node's number stands outside, away from the section's middle, clear of the strips that
-    // meet there.
+    // meet there (as a point's label, 65746, the list would set it above and right of the node,
+    // on the strip of a flange that runs on to the right).
     std::vector<double> halbeDicke(nk, 0.0);
     for (int i = 0; i < nl; ++i) {
         if (!gueltig(i)) continue;

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +204,36 @@ TEST_F(FussEingabe, SectionPictureFollowsTheOption) {
             EXPECT_TRUE(talp::test::matchesGolden(text, "stuetzenfuss/testdata/querschnittsbild.zav"));
         }
     }
+}
+
+// The plan of the listing at 1:10 is dimensioned.  The default plate 300 x 600 mm with its four
+// anchors at x = ±90, y = ±240 mm: below it the chain 60 | 180 | 60 mm (the plate's edge
+// -150, the anchors' rows -90 and 90, the edge 150) and the width 300, left of it the chain
+// 60 | 480 | 60 and the length 600; the drawing is 1.2 cm wider for them, 30·0.01·10 + 1.2 =
+// 4.2 cm.
+TEST_F(FussEingabe, ThePlanOfTheListingIsDimensioned) {
+    FussPlatteParam().SystemgrafikGroesseNach = 0;
+    FussPlatteParam().SystemgrafikMassstab = 1;
+    double breite = 0;
+    const std::string text =
+        talp::test::writtenBy([&](std::FILE* l) { breite = ZavDraufsichtFussPlatte(l, 0, -1, -1); });
+    EXPECT_NEAR(breite, 4.2, 1e-9);
+    const std::string datei = tempDir() + "/plan.zav";
+    std::FILE* d = std::fopen(datei.c_str(), "wb");
+    ASSERT_NE(d, nullptr);
+    std::fwrite(text.data(), 1, text.size(), d);
+    std::fclose(d);
+    const zavrender::Layout l = zavrender::layoutOf(datei);
+    std::vector<std::string> masse;
+    for (const zavrender::Box& b : l.boxes)
+        if (b.kind == "drawing" && b.text != "x'" && b.text != "y'") masse.push_back(b.text);
+    std::sort(masse.begin(), masse.end());
+    EXPECT_EQ(masse, (std::vector<std::string>{"180", "300", "480", "60", "60", "60", "60", "600"}));
+    for (const std::string& f : talp::test::textsOverEachOther(l, 10)) ADD_FAILURE() << f;
+    for (const std::string& f : talp::test::linesThroughTexts(l, 10)) ADD_FAILURE() << f;
+    // The numbering plan of the anchor section stays without dimensions.
+    const std::string nummern = talp::test::writtenBy([](std::FILE* l) { ZavDraufsichtFussPlatte(l, 1, 3.0, 3.0); });
+    EXPECT_EQ(nummern.find(" 38 "), std::string::npos);
 }
 
 }  // namespace

@@ -90,9 +90,28 @@ const FUSSPLATTE_LK_ERGEBNIS& E(int i) { return FussPlatteLkErgebnis(i); }
 double* ergebnis(int i) { return &FussPlatteErgebnisse()[i]; }
 
 // Table and checks of one weld; U_max and the thickness ratio out.  True when the weld passes.
+// amin is the minimum of element (519), √(max t) - 0.5 (mm, 0 where it is not printed), verzicht
+// whether Anmerkung 1 waived it.
 struct NahtSpalten {
     std::vector<double> a, sigma, tau, sv, rd;
+    double amin = 0;
+    int verzicht = 0;
 };
+
+// The minimum thickness of element (519) beside the weld table and, where no whole millimetre lies
+// between it and 0.7 min t, the waived minimum of Anmerkung 1 the design started from.
+void nahtMindestdicke(std::FILE* liste, const NahtSpalten& w, double grenze) {
+    if (!(w.amin > 0.0)) return;
+    const double tmax = (w.amin + 0.5) * (w.amin + 0.5);
+    _ZavTxtZeile(liste, "Mindestnahtdicke  a╬\\w╬r \xF2 (max t)╬/0.5╬r - 0.5 = %.2f mm  (max t = %.1f mm)", w.amin,
+                 tmax);
+    if (!w.verzicht) return;
+    const bool dick = tmax >= 30.0 - 1e-6;
+    _ZavTxtZeile(liste, "Zwischen a╬\\w,min╬r = %.0f mm und 0.7╬/.╬rmin t = %.1f mm liegt keine ganze Nahtdicke:",
+                 std::ceil(w.amin - 1e-6), grenze);
+    _ZavTxtZeile(liste, "nach Element (519), Anmerkung 1, wird auf a╬\\w,min╬r verzichtet, a╬\\w╬r \xF2 %d mm%s.",
+                 dick ? 5 : 2, dick ? " (max t \xF2 30 mm)" : "");
+}
 
 bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, int empfehlung, bool steg,
                  const FUSSPLATTE_LASTGRUPPE* last, double* Umax, double* J, const char* svSymbol) {
@@ -119,6 +138,7 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
         if (steg) *J = -1.0;
         return true;
     }
+    if (empfehlung) nahtMindestdicke(liste, w, grenze);
     const Auswahl aus(n, iU);
     const std::vector<int> fa = fettZeile(n, ia), fu = fettZeile(n, iU);
     Tabelle t(n);
@@ -133,16 +153,17 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
     t.spalte("U╬\\w,╠,max", "-", 5, 2, U, fu.data());
     t.schreib(liste, aus);
     bool ok = true;
-    // The thickness check of DIN 18800-1 element (519) is made on the thickness the design found
-    // (the steps of 1 mm from a_min), not on a whole-millimetre value: J = a_w,max / (0.7 min t),
-    // exceeded from J - 1 = 0 on (two decimals), so a weld exactly at the limit counts as exceeded.
+    // The thickness check of DIN 18800-1 element (519), a <= 0.7 min t, is made on the weld the
+    // design found and the table lists, whole millimetres from a_min up: J = a_w,max / (0.7 min t).
+    // The line prints the limit rounded down to its tenth, which a whole millimetre exceeds exactly
+    // when it exceeds the limit itself (0.7 · 9.5 = 6.65 mm is printed 6.6, and 7 mm fails).
     bool zuDick = false;
     if (empfehlung) {
         const double j = std::max(grenze > 0 ? amax / grenze : -1.0, -1.0);
         *J = steg ? j : std::max(*J, j);
-        ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", amax, "<=", grenze, 1, "mm = 0.7 min╬/.╬rt", "",
-                         "");
-        zuDick = RundeDezimal(j - 1.0, 2) >= 0;
+        const double limit = grenze > 0 ? std::floor(grenze * 10.0 + 1e-6) / 10.0 : 0.0;
+        zuDick = ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", amax, "<=", limit, 1, "mm = 0.7 min╬/.╬rt",
+                                  "", "") != 1;
     } else {
         _ZavTxtZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r = %.0f mm", amax);
         if (steg) *J = -1.0;
@@ -200,7 +221,22 @@ void ZavStuetzenSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTG
     _ZavTxtZeile(liste, "Beiwert für Grenzschweißnahtspannung  ║╬\\w╬r = %.2f", alphaW);
     if (f.NahtEmpfehlung)
         _ZavTxtZeile(liste, "Es sind die Grenzwerte der Kehlnahtdicken nach Element (519) einzuhalten.");
-    _ZavTxtZeile(liste, "Die Normalkraft wird zu %.0f %%%% durch die Schweißnaht übertragen.", 100.0 * f.NahtAnteilN);
+    // The share of N carried by the weld applies to compression; a tension (N < 0 in the check
+    // group) goes through the weld whole.
+    bool zug = false, druck = false;
+    for (int i = 0; last && i < n && i < static_cast<int>(last->lk.size()); ++i) {
+        zug = zug || last->lk[i].N < -1e-5;
+        druck = druck || last->lk[i].N > 1e-5;
+    }
+    if (f.NahtAnteilN >= 1.0 - 1e-9 || !zug)
+        _ZavTxtZeile(liste, "Die Normalkraft wird zu %.0f %%%% durch die Schweißnaht übertragen.",
+                     100.0 * f.NahtAnteilN);
+    else if (druck)
+        _ZavTxtZeile(liste,
+                     "Eine Druckkraft wird zu %.0f %%%% durch die Schweißnaht übertragen, eine Zugkraft vollständig.",
+                     100.0 * f.NahtAnteilN);
+    else
+        _ZavTxtZeile(liste, "Die Normalkraft (Zug) wird vollständig durch die Schweißnaht übertragen.");
     ZavZeilenVorschub(liste, 0.3);
 
     if (!familie && f.Profil.Zellen > 1) {
@@ -235,6 +271,10 @@ void ZavStuetzenSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTG
             w.tau.push_back(gueltig ? t : kKeinWert);
             w.sv.push_back(gueltig ? v : kKeinWert);
             w.rd.push_back(E(i).sigmaWRd);
+            if (gueltig) {
+                w.amin = std::max(w.amin, 10.0 * (steg ? r.aWmin : r.aFmin));
+                w.verzicht = w.verzicht || (steg ? r.verzichtW : r.verzichtF);
+            }
         }
         return w;
     };
@@ -280,6 +320,10 @@ void ZavStuetzenSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTG
             w.tau.push_back(gueltig ? r.tau[best] : kKeinWert);
             w.sv.push_back(gueltig ? r.R[best] : kKeinWert);
             w.rd.push_back(E(i).sigmaWRd);
+            if (gueltig) {
+                w.amin = std::max(w.amin, 10.0 * r.amin[best]);
+                w.verzicht = w.verzicht || r.verzicht[best];
+            }
         }
         ok = nahtTabelle(liste, n, w, grenze, f.NahtEmpfehlung, true, last, &U, &J, "╠╬\\w,v");
         Umax = std::max(Umax, U);
@@ -299,8 +343,8 @@ struct Kontur {
 
 // The top of a contour plot's scale: the largest value of the plotted kind in the collective (or
 // in every collective of the envelope, kollektiv < 0).  The stresses are drawn from the element
-// values, averaged at the nodes: their largest element value; the pressures from the node values:
-// the larger of the largest node and element pressure, the latter being the one the table gives.
+// values, averaged at the nodes: their largest element value; the pressures: the largest element
+// pressure, the σ_c,max the table gives.
 // <= -1e100 when no collective can be read (the plot then takes its own largest value).
 double groessterPlotwert(int kollektiv, int werttyp, int32_t guete, double gammaM) {
     const int von = kollektiv >= 0 ? kollektiv : 0;
@@ -309,7 +353,9 @@ double groessterPlotwert(int kollektiv, int werttyp, int32_t guete, double gamma
     for (int k = von; k <= bis; ++k) {
         if (FemPlErgebnisseLesen(k) != 0 || FemPlGehaltenesKollektiv() != k) continue;
         if (werttyp == 17) {
-            groesste = std::max({groesste, FemPlMaxPressungElement(k).sb, FemPlMaxPressungKnoten(k).sb});
+            // The scale ends at the σ_c,max of the table, the largest element pressure the check is
+            // made on (a node pressure beyond it, at a pressed edge, takes the top colour).
+            groesste = std::max(groesste, FemPlGroesstePressung(k));
             continue;
         }
         for (int e = 0; e < FemPlAktuellesNetz().nElemente; ++e) {
@@ -545,7 +591,7 @@ void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTG
     t.spalte("╠╬\\c╬r(A╬\\D╬r) > f╬\\cd", "%", 8, 2, anteil, fu.data());
     t.schreib(liste, aus);
     ZavLegendeEintrag("A╬\\Druck╬r", "Fläche mit Betonpressungen");
-    ZavLegendeEintrag("╠╬\\c,max", "maxmimale Betonpressung");
+    ZavLegendeEintrag("╠╬\\c,max", "maximale Betonpressung");
     ZavLegendeEintrag("╠╬\\c,m╬r", "mittlere Betonpressung");
     ZavLegendeEintrag("U", "Ausnutzung");
     if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
@@ -867,12 +913,64 @@ void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* la
         "╬\\R,d╬r",
         "Grenzschubspannung");
     ZavLegendeEintrag("U", "Ausnutzung");
+    // The stresses are those of the connector's section where it meets the plate.
     if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", U2max, "<=", 1.0, 2, "", "",
                          "ê Zulässige Spannung überschritten") != 1)
-        ZavListeZeile(1, "Die zulässige Spannung in der Fußplatte ist überschritten.");
+        ZavListeZeile(1, "Die zulässige Spannung im Schubdübel am Anschluss der Fußplatte ist überschritten.");
     FussPlatteFaktorTabelle(liste, last, i2);
     ZavLegende(liste);
     *erg = std::max(*erg, U2max);
+
+    // The flange outstands of an I-type connector under the pressure on its flange face, and the
+    // shear of the outstands from the force on its web face: checked with the others at every
+    // length of the search, and often the check that decides it.
+    if (!hohl) {
+        ZavUeberschrift(liste, level + 1, "Flanschüberstände des Schubdübels");
+        ZavHinweisZeile(liste,
+                        "m╬\\F╬r = ╠╬\\c,Flansch╬r╬/.╬rc╬\\F╬r²/2,  ╠╬\\F╬r = m╬\\F╬r/(t²/6),  "
+                        "\xD6╬\\F╬r = H╬\\1╬r╬/.╬rS╬\\F╬r/(I╬\\z╬r╬/.╬rt),  "
+                        "╠╬\\v,F╬r = (╠╬\\F╬r² + 2╬/.╬r\xD6╬\\F╬r²)╬/0.5");
+        ZavZeilenVorschub(liste, 0.3);
+        ZavLegendeLoeschen();
+        std::vector<double> mF(n), sFl(n), tFl(n), vFl(n), rdF(n), U3(n);
+        double U3max = -1.0;
+        int i3 = -1;
+        for (int i = 0; i < n; ++i) {
+            const FUSSPLATTE_LK_ERGEBNIS& r = E(i);
+            mF[i] = r.duebel[8];
+            sFl[i] = r.duebel[9];
+            tFl[i] = r.duebel[10];
+            vFl[i] = r.duebel[11];
+            rdF[i] = r.duebelSigmaRd;
+            U3[i] = rdF[i] > 0 ? std::max({std::fabs(sFl[i]), std::fabs(tFl[i]), vFl[i]}) / rdF[i] : 0.0;
+            if (U3[i] > U3max) {
+                U3max = U3[i];
+                i3 = i;
+            }
+        }
+        const Auswahl aus3(n, i3);
+        const std::vector<int> fu3 = fettZeile(n, i3);
+        Tabelle t3(n);
+        t3.spalte("m╬\\F", "kNcm/cm", 8, 2, mF);
+        t3.spalte("╠╬\\F", "kN/cm²", 8, 2, sFl);
+        t3.spalte("\xD6╬\\F", "kN/cm²", 8, 2, tFl);
+        t3.spalte("╠╬\\v,F", "kN/cm²", 8, 2, vFl);
+        t3.spalte("╠╬\\R,d", "kN/cm²", 8, 2, rdF);
+        t3.spalte("U", "-", 5, 2, U3, fu3.data());
+        t3.schreib(liste, aus3);
+        ZavLegendeEintrag("m╬\\F╬r", "Biegemoment des Flanschüberstands je Längeneinheit");
+        ZavLegendeEintrag("╠╬\\F╬r", "Biegespannung des Flanschüberstands");
+        ZavLegendeEintrag("\xD6╬\\F╬r", "Schubspannung des Flanschüberstands");
+        ZavLegendeEintrag("╠╬\\v,F╬r", "Vergleichsspannung des Flanschüberstands");
+        ZavLegendeEintrag("╠╬\\R,d╬r", "Grenznormalspannung");
+        ZavLegendeEintrag("U", "Ausnutzung");
+        if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", U3max, "<=", 1.0, 2, "", "",
+                             "ê Zulässige Spannung überschritten") != 1)
+            ZavListeZeile(1, "Die zulässige Spannung in den Flanschüberständen des Schubdübels ist überschritten.");
+        FussPlatteFaktorTabelle(liste, last, i3);
+        ZavLegende(liste);
+        *erg = std::max(*erg, U3max);
+    }
 
     if (FussPlatteParam().AusgabeSchweissnaehte) ZavSchubduebelSchweissnaht(liste, level + 1, last, hohl);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "base/ibauteil.h"
+#include "fempl/femplabf.h"
 #include "fempl/femplerg.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
@@ -71,29 +73,35 @@ struct NahtFall {
     const char* name;
     double N;           // kN, compression
     double wand;        // cm, wall thickness of the section
+    double tp;          // cm, plate thickness
     double aErf;        // cm, the weld the design needs
     const char* zeile;  // the thickness check as listed
     bool passt;
     double ausnutzung;  // the weld entry handed on: the larger of J and U
+    bool verzicht;      // the minimum of element (519) waived after its Anmerkung 1
 };
 
 class FussPlatteNaht : public FussPlatteListe, public ::testing::WithParamInterface<NahtFall> {};
 
-// A square hollow section 200 x 200 mm with walls of 9.5 mm of S235 on a plate of S235, 25 mm
-// thick, under a centric compression N (DIN 18800-1, elements 519, 829 and 830):
-//   σ_w,R,d = α_w·f_y,k/γ_M = 0.95·24/1.1 = 20.727 kN/cm² (both parts thinner than 40 mm);
-//   a_min = √(max t) - 0.5 = √25 - 0.5 = 4.5 mm, a_max = 0.7·min t = 0.7·9.5 = 6.65 mm;
+// A square hollow section 200 x 200 mm of S235 on a plate of S235 thinner than 40 mm, under a
+// centric compression N (DIN 18800-1, elements 519, 829 and 830):
+//   σ_w,R,d = α_w·f_y,k/γ_M = 0.95·24/1.1 = 20.727 kN/cm²;
 //   the all-round weld of 4·200 mm carries N alone: σ_w = N/(2a·(b + h)) = N/(80 cm·a);
-//   the thickness grows in steps of 1 mm from a_min until σ_w < σ_w,R,d.
-//   The thickness check compares that design thickness with 0.7 min t: J = a/a_max, exceeded from
-//   J - 1 = 0 on (two decimals).
-//   N = 800 kN: 4.5 mm gives 22.22, 5.5 mm 18.18 kN/cm²: J = 5.5/6.65 = 0.83, U = 18.18/20.727
-//     = 0.877 passes; the weld entry is the larger, 0.877.
-//   N = 1000 kN: 4.5 mm 27.78, 5.5 mm 22.73, 6.5 mm 19.23 kN/cm²: a = 6.5 mm <= 6.65 mm passes
-//     (J = 0.977, U = 0.928), whatever whole millimetre a drawing would round it to.
-//   N = 1100 kN: 6.5 mm 21.15, 7.5 mm 18.33 kN/cm²: a = 7.5 mm > 6.65 mm, J = 1.128: exceeded.
-//   N = 1000 kN with walls of 6.5/0.7 = 9.29 mm: a = 6.5 mm = 0.7·9.29 mm, J = 1: exceeded.
-TEST_P(FussPlatteNaht, TheDesignThicknessIsChecked) {
+//   the weld built is a whole millimetre: from a_min = √(max t) - 0.5 rounded up, in steps of
+//   1 mm until σ_w < σ_w,R,d, and it must keep a <= 0.7 min t.
+// Walls of 9.5 mm on a 25 mm plate: a_min = √25 - 0.5 = 4.5 mm, so 5 mm; a_max = 6.65 mm:
+//   N = 800 kN: 5 mm gives 20.00 < 20.727: a = 5 mm, J = 5/6.65 = 0.752, U = 0.965 (the entry);
+//   N = 900 kN: 5 mm 22.50, 6 mm 18.75: a = 6 mm <= 6.65 mm, J = 0.902, U = 0.905;
+//   N = 1000 kN: 5 mm 25.00, 6 mm 20.83 (> 20.727), 7 mm 17.86: a = 7 mm > 6.65 mm (listed
+//     against 6.6, its tenth rounded down), J = 1.053: exceeded (the 6.5 mm of steps of 0.1 mm
+//     cannot be built);
+//   walls of 6/0.7 = 8.57 mm, N = 900 kN: a = 6 mm = 0.7 min t, J = 1.00: within the limit.
+// Walls of 8 mm on a 35 mm plate: a_min = √35 - 0.5 = 5.42 mm, so 6 mm > 0.7·8 = 5.6 mm: no
+//   whole millimetre fits; Anmerkung 1 waives the minimum, a >= 5 mm for a plate of 30 mm or
+//   more; N = 700 kN: 5 mm gives 17.50: a = 5 mm <= 5.6 mm, J = 0.893, U = 0.844.
+// Walls of 4.7 mm on that plate: the waived 5 mm > 0.7·4.7 = 3.29 mm (listed 3.2): N = 200 kN
+//   gives 5.00 at 5 mm, but the thickness check fails, J = 5/3.29 = 1.520.
+TEST_P(FussPlatteNaht, TheWholeMillimetreWeldIsChecked) {
     const NahtFall& c = GetParam();
     STAHL_FUSSPLATTE& f = StahlFussPlatte();
     f.Profil.Normprofil = 0;
@@ -103,7 +111,7 @@ TEST_P(FussPlatteNaht, TheDesignThicknessIsChecked) {
     f.Profil.Mass[5] = c.wand;
     f.Profil.Mass[6] = c.wand;
     Update_STAHLPROFIL(&f.Profil);
-    f.tp = 25.0;
+    f.tp = 10.0 * c.tp;
     f.NahtEmpfehlung = 1;
     FUSSPLATTE_LASTGRUPPE g;
     g.lk = {{1, 0, c.N, 0, 0, 0, 0}};
@@ -113,6 +121,9 @@ TEST_P(FussPlatteNaht, TheDesignThicknessIsChecked) {
     EXPECT_NE(pruef.find(c.zeile), std::string::npos) << pruef;
     const bool ueberschritten = text.find("Zulässige Schweißnahtdicke überschritten") != std::string::npos;
     EXPECT_EQ(ueberschritten, !c.passt);
+    // The minimum of element (519) stands beside the table, and where it is waived, why.
+    EXPECT_NE(zeile(text, "Mindestnahtdicke").find("- 0.5 = "), std::string::npos);
+    EXPECT_EQ(text.find("Anmerkung 1, wird auf") != std::string::npos, c.verzicht);
     const std::string befunde = talp::test::writtenBy([](std::FILE* f) { ZavListe(1, 0, f); });
     EXPECT_EQ(befunde.find("Die Schweißnaht zwischen Stütze und Fußplatte kann die Belastung nicht aufnehmen.") ==
                   std::string::npos,
@@ -121,10 +132,12 @@ TEST_P(FussPlatteNaht, TheDesignThicknessIsChecked) {
 }
 
 const NahtFall kNahtFaelle[] = {
-    {"WeldWellWithinTheLimit", 800.0, 0.95, 0.55, "5.5 < 6.6", true, 0.877},
-    {"WeldJustWithinTheLimit", 1000.0, 0.95, 0.65, "6.5 < 6.6", true, 0.977},
-    {"WeldAboveTheLimit", 1100.0, 0.95, 0.75, "7.5 > 6.6", false, 1.128},
-    {"WeldAtTheLimit", 1000.0, 0.65 / 0.7, 0.65, "6.5 = 6.5", false, 1.0},
+    {"WeldAtTheMinimum", 800.0, 0.95, 2.5, 0.5, "5.0 < 6.6", true, 0.965, false},
+    {"WeldOneMillimetreUp", 900.0, 0.95, 2.5, 0.6, "6.0 < 6.6", true, 0.905, false},
+    {"WholeMillimetreAboveTheLimit", 1000.0, 0.95, 2.5, 0.7, "7.0 > 6.6", false, 1.053, false},
+    {"WeldAtTheLimit", 900.0, 0.6 / 0.7, 2.5, 0.6, "6.0 = 6.0", true, 1.0, false},
+    {"MinimumWaived", 700.0, 0.8, 3.5, 0.5, "5.0 < 5.6", true, 0.893, true},
+    {"WaivedMinimumAboveTheLimit", 200.0, 0.47, 3.5, 0.5, "5.0 > 3.2", false, 1.520, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hohlprofil, FussPlatteNaht, ::testing::ValuesIn(kNahtFaelle),
@@ -173,13 +186,140 @@ TEST_F(FussPlatteListe, ContourPlotsAreTitledAndScaledByTheirOwnCollective) {
     ASSERT_GT(FussPlatteLkErgebnis(1).ausnutzungPl, FussPlatteLkErgebnis(0).ausnutzungPl);
     EXPECT_EQ(plots[0].titel.rfind("LK 8 (max ", 0), 0u) << plots[0].titel;
     EXPECT_NEAR(plots[0].oben, FussPlatteLkErgebnis(1).sigmaPlV, 0.005);
-    // It governs the pressures, too (the larger mean pressure under the lifted plate).  The plot
-    // draws the node pressures, which reach beyond the largest element pressure of the table at
-    // the pressed edge: the scale covers both.
+    // It governs the pressures, too (the larger mean pressure under the lifted plate).  The scale
+    // ends at the σ_c,max of the table, the largest of the element pressures the check is made on.
     EXPECT_EQ(plots[1].titel.rfind("LK 8 (max ", 0), 0u) << plots[1].titel;
-    EXPECT_GE(plots[1].oben + 0.005, FussPlatteLkErgebnis(1).sigmaCmax);
+    EXPECT_NEAR(plots[1].oben, FussPlatteLkErgebnis(1).sigmaCmax, 0.005);
     FemPlErgebnisseLesen(1);
-    EXPECT_NEAR(plots[1].oben, std::max(FemPlMaxPressungKnoten(1).sb, FussPlatteLkErgebnis(1).sigmaCmax), 0.005);
+    EXPECT_DOUBLE_EQ(FussPlatteLkErgebnis(1).sigmaCmax, FemPlGroesstePressung(1));
+}
+
+// The numbers of the row of collective `lk` in the first table after `ab` ("---" is NAN).
+std::vector<double> zeileNach(const std::string& text, std::size_t ab, int lk) {
+    while (ab != std::string::npos && ab < text.size()) {
+        const std::size_t nl = text.find('\n', ab);
+        std::string z = text.substr(ab, nl == std::string::npos ? std::string::npos : nl - ab);
+        ab = nl == std::string::npos ? nl : nl + 1;
+        // (a governing row's cells are set bold)
+        for (const char* m : {"\xCE"
+                              "b",
+                              "\xCE"
+                              "r"})
+            for (std::size_t p; (p = z.find(m)) != std::string::npos;) z.erase(p, 2);
+        // (the rows stand right-aligned in their column, the table's own directives do not)
+        if (z.rfind("  ", 0) != 0) continue;
+        std::istringstream w(z);
+        int nr = 0;
+        if (!(w >> nr) || nr != lk) continue;
+        std::vector<double> v;
+        std::string x;
+        while (w >> x) v.push_back(x == "---" ? NAN : std::strtod(x.c_str(), nullptr));
+        if (!v.empty()) return v;
+    }
+    return {};
+}
+
+// A column base with a shear connector IPE 140 (b = 73, s = 4.7, t = 6.9, r = 7 mm, S235:
+// σ_R,d = 24/1.1 = 21.82 kN/cm²) whose length is found, joint 20 mm, and two collectives with a
+// horizontal force on the connector's flange face: LK 1 pulls the anchors (N = -150 kN, H = 40 kN),
+// LK 2 presses (N = 300 kN, H = 60 kN).  The flange outstand c_F = (7.3 - 0.47 - 1.4)/2 = 2.715 cm
+// bends under p_F = H/(l_c·b): σ_F = p_F·c_F²/2/(t²/6) = 46.447·p_F <= 21.82 needs p_F <= 0.4697
+// kN/cm², l_c >= H/(7.3·0.4697): LK 1 alone 11.67 cm (l = 14 cm), LK 2 17.50 cm, so 18 cm and
+// l = 20 cm for the one connector built (at 19 cm LK 2 has σ_F = 46.447·60/(7.3·17) = 22.46).
+// At l = 20 cm, l_c = 18 cm:
+//   LK 1: p_F = 40/(7.3·18) = 0.3044 kN/cm² = 3.04 N/mm², σ_F = 14.14 kN/cm², U_F = 0.65;
+//   LK 2: p_F = 60/(7.3·18) = 0.4566 kN/cm² = 4.57 N/mm², σ_F = 21.21 kN/cm², U_F = 0.97
+//     (m_F = 0.4566·2.715²/2 = 1.683 kNcm/cm).
+// With a weld share of N of 0 % the compression of LK 2 goes through contact and the tension of
+// LK 1 through the weld whole.
+TEST_F(FussPlatteListe, OneShearConnectorForAllCollectivesUnderTensionAndCompression) {
+    STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    ASSERT_EQ(f.Schubart, 1);
+    ASSERT_EQ(f.DuebelBezeichnung, "IPE140");
+    ASSERT_EQ(f.Ankerzahl, 4);
+    f.DuebelLaenge = 0.0;
+    f.NahtAnteilN = 0.0;
+    FUSSPLATTE_LASTGRUPPE g;
+    g.lk = {{1, 0, -150.0, 0.0, 40.0, 0.0, 0.0}, {2, 0, 300.0, 0.0, 60.0, 0.0, 0.0}};
+    const std::string text = liste(g);
+    EXPECT_DOUBLE_EQ(FussPlatteLkErgebnis(0).duebel[0], 20.0);
+    EXPECT_DOUBLE_EQ(FussPlatteLkErgebnis(1).duebel[0], 20.0);
+    EXPECT_NE(text.find("Gesamtlänge    l  = 20.0 cm"), std::string::npos);
+    // The anchors hold the tension of LK 1.
+    double zug = 0.0;
+    for (int j = 0; j < 4; ++j) zug += FussPlatteLkErgebnis(0).Zd[j];
+    EXPECT_LT(zug, -150.0 + 0.5);
+    const std::size_t duebel = text.find("Schubdübel zur Einleitung der Horizontalkraft");
+    ASSERT_NE(duebel, std::string::npos);
+    const std::vector<double> p1 = zeileNach(text, duebel, 1), p2 = zeileNach(text, duebel, 2);
+    ASSERT_GE(p1.size(), 1u) << text.substr(duebel, 3000);
+    ASSERT_GE(p2.size(), 1u);
+    EXPECT_NEAR(p1[0], 3.04, 0.005);
+    EXPECT_NEAR(p2[0], 4.57, 0.005);
+    const std::size_t flansch = text.find("Flanschüberstände des Schubdübels", duebel);
+    ASSERT_NE(flansch, std::string::npos);
+    const std::vector<double> f1 = zeileNach(text, flansch, 1), f2 = zeileNach(text, flansch, 2);
+    ASSERT_EQ(f1.size(), 6u);
+    ASSERT_EQ(f2.size(), 6u);
+    EXPECT_NEAR(f1[1], 14.14, 0.005);
+    EXPECT_NEAR(f1[5], 0.65, 0.005);
+    EXPECT_NEAR(f2[0], 1.68, 0.005);
+    EXPECT_NEAR(f2[1], 21.21, 0.005);
+    EXPECT_NEAR(f2[2], 0.0, 0.005);
+    EXPECT_NEAR(f2[3], 21.21, 0.005);
+    EXPECT_NEAR(f2[4], 21.82, 0.005);
+    EXPECT_NEAR(f2[5], 0.97, 0.005);
+    EXPECT_NE(text.find("Eine Druckkraft wird zu 0 % durch die Schweißnaht übertragen, eine Zugkraft vollständig."),
+              std::string::npos);
+    EXPECT_EQ(text.find("Die Normalkraft wird zu 0 %"), std::string::npos);
+}
+
+// A connector IPE 140 given 400 mm long under H = 100 kN on its flange face: e = 2 + 38/2 = 21 cm,
+// M = 2100 kNcm, σ = M·(h/2)/I_y = 2100·7/541 = 27.2 > 21.82 kN/cm² at the plate: the connector
+// fails, and the summary says so, not that the plate's stress is exceeded.
+TEST_F(FussPlatteListe, TheSummaryNamesTheShearConnectorThatFails) {
+    StahlFussPlatte().DuebelLaenge = 400.0;
+    FUSSPLATTE_LASTGRUPPE g;
+    g.lk = {{1, 0, 300.0, 0.0, 100.0, 0.0, 0.0}};
+    liste(g);
+    EXPECT_GT(FussPlatteLkErgebnis(0).duebel[5], 21.82);
+    EXPECT_LT(FussPlatteLkErgebnis(0).ausnutzungPl, 1.0);
+    const std::string befunde = talp::test::writtenBy([](std::FILE* f) { ZavListe(1, 0, f); });
+    EXPECT_NE(befunde.find("Die zulässige Spannung im Schubdübel am Anschluss der Fußplatte ist überschritten."),
+              std::string::npos)
+        << befunde;
+    EXPECT_EQ(befunde.find("Die zulässige Spannung in der Fußplatte ist überschritten."), std::string::npos);
+}
+
+// The plate solver's work files of a column base: a result file that cannot be written fails the
+// calculation (status 1, the file named in the error list) in place of a list of zero stresses;
+// one lost after the calculation fails the list that reads it again.
+TEST_F(FussPlatteListe, AWorkFileThatCannotBeUsedFailsTheCalculationNamingIt) {
+    FUSSPLATTE_LASTGRUPPE g;
+    g.lk = {{1, 0, 300.0, 0.0, 0.0, 0.0, 20.0}, {2, 0, 200.0, 0.0, 0.0, 0.0, 10.0}};
+    std::filesystem::create_directories(pfad_ + ".ele/belegt");
+    const std::string text = talp::test::writtenBy(
+        [&](std::FILE* f) { EXPECT_EQ(StahlFussPlatteClc(f, 2, kGammaM, kGammaC, kGammaMu, g), 1); });
+    const std::string fehler = talp::test::writtenBy([](std::FILE* f) { ZavListe(2, 0, f); });
+    EXPECT_NE(fehler.find("Fehler bei der FEM-Berchnung in LK 1"), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find("Die Arbeitsdatei " + pfad_ + ".ele der FE-Berechnung kann nicht geschrieben werden"),
+              std::string::npos)
+        << fehler;
+    EXPECT_EQ(text.find("Spannungen und Ausnutzungen"), std::string::npos);
+    std::filesystem::remove_all(pfad_ + ".ele");
+
+    // Calculated whole, then the results lost before the list's plots read them again.
+    FussPlatteParam().AusgabePlattenspannungen = 1;
+    FussPlatteParam().AusgabePressungen = 1;
+    ZavListeLoeschen(2);
+    ASSERT_EQ(StahlFussPlatteClc(nullptr, 2, kGammaM, kGammaC, kGammaMu, g), 0);
+    std::filesystem::remove(pfad_ + ".kne");
+    std::filesystem::create_directories(pfad_ + ".kne/belegt");
+    FemPlLesefehlerLoeschen();
+    talp::test::writtenBy([&](std::FILE* f) { ZavFussPlatteListen(f, 2, g); });
+    EXPECT_NE(FemPlLesefehler().find("Die Arbeitsdatei " + pfad_ + ".kne der FE-Berechnung kann nicht gelesen werden"),
+              std::string::npos)
+        << FemPlLesefehler();
 }
 
 }  // namespace

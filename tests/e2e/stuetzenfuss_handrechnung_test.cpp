@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -121,43 +122,48 @@ TEST_F(StuetzenfussHandrechnung, DesignLoads) {
 // Weld of the column (DIN 18800-1, elements 519 and 829):
 //   the plate is 60 mm thick, above 40 mm: f_y,k = 215 N/mm² (the column's flange, 17 mm: 240);
 //   the weaker α_w·f_y,k is the plate's: σ_w,R,d = 0.95·21.5/1.1 = 18.57 kN/cm².
-//   a_min = √60 - 0.5 = 7.246 mm, a_max = 0.7·17 = 11.9 mm.
+//   a_min = √60 - 0.5 = 7.246 mm: the weld built is a whole millimetre, so a starts at 8 mm and
+//   grows in steps of 1 mm until σ < 18.57; a_max = 0.7·17 = 11.9 mm.
 //   M_y acts on the two flange welds, each pair of fillets of length b = 24 cm with
 //   W = a·b²/3 = 192·a cm³; H_x on the flange welds' length l_f = 2(b + t) - s - 2r = 46.2 cm.
-//   LK 9 (M_y = 44.55 kNm, H = 27 kN): a = 0.7246 cm, σ = 2227.5/(192·0.7246) = 16.01,
-//     τ = 13.5/(0.7246·46.2) = 0.40, σ_v = 16.02, U = 0.86; printed a_w = 7 mm (7.25, no decimals).
-//   LK 31 (M_y = 74.25 kNm, H = 45 kN): a grows in steps of 1 mm from 7.246 mm until σ < 18.57:
-//     at 10.246 mm σ = 3712.5/(192·1.0246) = 18.87, at 11.246 mm σ = 17.19: τ = 22.5/(1.1246·46.2)
-//     = 0.43, σ_v = 17.20, U = 0.93; printed a_w = 11 mm.
-//   Thickness check of element 519: a_w,max = 11.25 mm <= 0.7·17 = 11.9 mm (J = 0.945), and
-//   U = 0.93 <= 1: the weld passes (the stress alone needs 3712.5/(192·18.57) = 10.41 mm, so an
-//   11 mm weld keeps both bounds), and the summary names no weld.
+//   LK 9 (M_y = 44.55 kNm, H = 27 kN): a = 8 mm, σ = 2227.5/(192·0.8) = 14.50,
+//     τ = 13.5/(0.8·46.2) = 0.37, σ_v = 14.51, U = 14.51/18.57 = 0.78.
+//   LK 31 (M_y = 74.25 kNm, H = 45 kN): 8 mm σ = 24.17, 9 mm 21.48, 10 mm 19.34 > 18.57, 11 mm
+//     σ = 3712.5/(192·1.1) = 17.58: τ = 22.5/(1.1·46.2) = 0.44, σ_v = 17.58, U = 0.95 (the stress
+//     alone needs 3712.5/(192·18.57) = 10.41 mm).
+//   Thickness check of element 519: a_w,max = 11 mm <= 0.7·17 = 11.9 mm, and U = 0.95 <= 1: the
+//   weld passes, and the summary names no weld.  The minimum √(max t) - 0.5 = 7.25 mm (max t =
+//   60 mm) stands beside the table.  The web weld carries nothing: a compression goes to 0 % through
+//   the weld, and no collective pulls.
 TEST_F(StuetzenfussHandrechnung, WeldsOfTheColumn) {
     EXPECT_TRUE(hat("mit f_y,k(t>40mm)"));
     EXPECT_EQ(text.find("f_y,k(t\xE2\x89\xA4"
                         "40mm)"),
               std::string::npos);  // "≤" in UTF-8
     EXPECT_TRUE(hat("Massgebender Wert der Streckgrenze  f_y,k = 21.5 kN/cm²"));
+    EXPECT_TRUE(hat("Die Normalkraft wird zu 0 % durch die Schweißnaht übertragen."));
     const std::size_t flansch = finde("Flanschnaht");
     ASSERT_NE(flansch, std::string::npos);
+    EXPECT_NE(text.find("Mindestnahtdicke  a_w \xE2\x89\xA5 (max t)^0.5 - 0.5 = 7.25 mm  (max t = 60.0 mm)", flansch),
+              std::string::npos);  // "≥" in UTF-8
     const std::vector<double> lk9 = zeileAb(flansch, 9);
     ASSERT_EQ(lk9.size(), 6u);
-    EXPECT_EQ(lk9[0], 7.0);
-    EXPECT_NEAR(lk9[1], 16.01, 0.005);
-    EXPECT_NEAR(lk9[2], 0.40, 0.005);
-    EXPECT_NEAR(lk9[3], 16.02, 0.005);
+    EXPECT_EQ(lk9[0], 8.0);
+    EXPECT_NEAR(lk9[1], 14.50, 0.005);
+    EXPECT_NEAR(lk9[2], 0.37, 0.005);
+    EXPECT_NEAR(lk9[3], 14.51, 0.005);
     EXPECT_NEAR(lk9[4], 18.57, 0.005);
-    EXPECT_NEAR(lk9[5], 0.86, 0.005);
+    EXPECT_NEAR(lk9[5], 0.78, 0.005);
     const std::vector<double> lk31 = zeileAb(flansch, 31);
     ASSERT_EQ(lk31.size(), 6u);
     EXPECT_EQ(lk31[0], 11.0);
-    EXPECT_NEAR(lk31[1], 17.19, 0.005);
-    EXPECT_NEAR(lk31[2], 0.43, 0.005);
-    EXPECT_NEAR(lk31[3], 17.20, 0.005);
-    EXPECT_NEAR(lk31[5], 0.93, 0.005);
-    EXPECT_NE(text.find("Maximale Nahtdicke a_w,max = 11.2 < 11.9 mm", flansch), std::string::npos);
+    EXPECT_NEAR(lk31[1], 17.58, 0.005);
+    EXPECT_NEAR(lk31[2], 0.44, 0.005);
+    EXPECT_NEAR(lk31[3], 17.58, 0.005);
+    EXPECT_NEAR(lk31[5], 0.95, 0.005);
+    EXPECT_NE(text.find("Maximale Nahtdicke a_w,max = 11.0 < 11.9 mm", flansch), std::string::npos);
     EXPECT_EQ(finde("Zulässige Schweißnahtdicke überschritten", flansch), std::string::npos);
-    EXPECT_NE(text.find("Maximale Ausnutzung U = 0.93 < 1.00", flansch), std::string::npos);
+    EXPECT_NE(text.find("Maximale Ausnutzung U = 0.95 < 1.00", flansch), std::string::npos);
     EXPECT_FALSE(hat("Die Schweißnaht zwischen Stütze und Fußplatte kann die Belastung nicht aufnehmen."));
 }
 
@@ -176,6 +182,28 @@ TEST_F(StuetzenfussHandrechnung, ConcretePressure) {
     EXPECT_NEAR(lk8[3], 0.51, 0.005);
     EXPECT_NEAR(lk8[4], 1.42, 0.005);
     EXPECT_NEAR(lk8[5], 0.36, 0.005);
+    // σ_c,max and the share of the contact area above f_cd come from the same element pressures:
+    // a collective with a share above f_cd has σ_c,max above f_cd (LK 31, lifted on one side,
+    // presses its edge beyond f_cd), one without has σ_c,max within it.
+    int mitAnteil = 0;
+    for (int lk = 1; lk <= 38; ++lk) {
+        const std::vector<double> z = zeile("Betonpressung unter der Fußplatte", lk);
+        ASSERT_EQ(z.size(), 7u) << lk;
+        if (z[6] > 0.0) {
+            ++mitAnteil;
+            EXPECT_GT(z[2], z[4]) << "LK " << lk << ": sigma_c,max " << z[2] << ", " << z[6] << " % above f_cd";
+        } else {
+            EXPECT_LE(z[2], z[4] + 0.005) << lk;
+        }
+    }
+    EXPECT_GE(mitAnteil, 1);
+    EXPECT_GT(zeile("Betonpressung unter der Fußplatte", 31)[6], 0.0);
+    // The plot of the governing LK 8 ends its scale at the σ_c,max of its row.
+    const std::size_t plot = finde("Pressungsverteilung");
+    ASSERT_NE(plot, std::string::npos);
+    char skala[64];
+    std::snprintf(skala, sizeof skala, "Werte 0.00 bis %.2f]", lk8[2]);
+    EXPECT_NE(text.find(skala, plot), std::string::npos) << text.substr(plot, 200);
 }
 
 // Anchors (DIN 18800-1, element 804): M22 without shaft, S235: f_y,b,k = 24, f_u,b,k = 36 kN/cm²,
