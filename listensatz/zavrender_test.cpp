@@ -463,6 +463,9 @@ const std::map<std::string, const char*> kBeschriftungenAufLinien = {
     {"report/testdata/grafik_mass.zav", "a dimension of the writer's test is set across a line"},
     {"report/testdata/zeichnen_symbole.zav",
      "the diameter sign is drawn into the leading blanks of its bar text, on purpose"},
+    {"report/testdata/zeichnen_pfeile.zav",
+     "the load band's text stands on its blank box over the arrows, the two-headed arrow leaves 0.0625 cm a "
+     "character for its text and the arc arrow's label stands at its arrow, as the drawing library places them"},
 };
 
 // No text run is crossed by a line: neither a table's rule nor a line of a drawing (its edges of
@@ -919,6 +922,10 @@ TEST(ListRenderer, VerdictsComparisonsAndLeadInsStayWithTheirLines) {
          absatz("\xCE" "bMindestbemessungsmoment zur Sicherstellung eines duktilen Bauteilverhaltens") +
              absatz("Das Moment wird nach Gleichung (1) bestimmt.") + absatz("Dann folgt der Nachweis."),
          "duktilen", "Gleichung"},
+        {"lead-in with an index", absatz("\xCE" "bKritischer Rundschnitt im Abstand a\xCE\\crit,red\xCEr") +
+                                      absatz("Der Rundschnitt liegt im Abstand a von der St\x81tze.") +
+                                      absatz("Dann folgt der Nachweis."),
+         "Kritischer", "liegt"},
     };
     for (const Fall& f : faelle) {
         int umbrochen = 0;
@@ -971,6 +978,43 @@ TEST(ListRenderer, AHeadingWithItsShortTextStaysWhenTheNextSectionMovesOn) {
         getrennt += kopf == fuelleBis && naechster > kopf;
     }
     EXPECT_GT(getrennt, 0);
+}
+
+// The room a writer reserves before a drawing does not send the drawing on where it fits below
+// the text before it: the drawing (3 cm high) stays on that page whenever 5 cm are left there
+// (its heading and the drawing), though the writer reserved 7 cm.
+TEST(ListRenderer, ADrawingThatFitsIsNotSentOnByTheRoomReservedForIt) {
+    talp::test::TempDir dir;
+    int knapp = 0;
+    for (int n = 44; n <= 56; ++n) {
+        std::string t;
+        for (int i = 0; i < n; ++i) t += absatz("Zeile " + std::to_string(i));
+        t += "\n#SHOWPARA\n0x0\n4\n-1\n 4.3.1. Ma\xE1gebendes Lastkollektiv\n#END_OF_TEXT\n0x0\n-1\n";
+        t += "@@ZAV RESERVE 7\n@@ZAV YPOS 1 -0.7\n";
+        t += "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 3\n 1  0.000000 0.000000 10.000000 3.000000\n"
+             " 2 1.000000 2.000000 0 0 \xAESchnitt\xAF\n -1\n";
+        t += absatz("Danach");
+        const std::string liste = dir.file("b.zav");
+        writeFile(liste, t);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        int fuelleSeite = 0, bildSeite = 0;
+        double fuelleBis = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.text.find("Zeile") != std::string::npos) {
+                fuelleSeite = b.page;
+                fuelleBis = b.y1;
+            }
+        for (const zavrender::Line& li : l.lines)
+            if (li.kind == "drawing" && !bildSeite) bildSeite = li.page;
+        ASSERT_GT(bildSeite, 0) << n;
+        const double frei = l.bottom - fuelleBis;
+        if (frei >= 5.0) {
+            EXPECT_EQ(bildSeite, fuelleSeite) << n << " lines, " << frei << " cm left";
+        }
+        knapp += frei >= 5.0 && frei < 7.5;
+        for (const std::string& a : talp::test::alleinAmSeitenrand(l, 10)) ADD_FAILURE() << n << " lines: " << a;
+    }
+    EXPECT_GT(knapp, 0);
 }
 
 // A table carried over a page break takes at least two of its rows along, and leaves at least

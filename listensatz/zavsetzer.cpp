@@ -261,6 +261,7 @@ public:
                              : e.art == Art::Grafik ? legendeNachBild(doc, i)
                                                     : 0;
             abschlussDanach_ = e.art == Art::Absatz ? abschlussNach(doc, i) : 0.0;
+            vorBild_ = e.art == Art::Satz && naechsterInhalt(doc, i) == Art::Grafik;
             halten_ = inhalt && kopf_ >= 0 && ersterPlatz_ && e.art == Art::Absatz && e.zeilen.size() <= 2 &&
                       !istUeberschrift(e) && !istAbschluss(e);
             const double anfangY = y_;
@@ -345,6 +346,7 @@ private:
 
     size_t legendeDanach_ = 0;  // the lines of the legend after the table or picture being set
     double abschlussDanach_ = 0;  // the room of the verdicts after the paragraph being set
+    bool vorBild_ = false;        // the layout record being set comes right before a drawing
     int element_ = -1;          // the element being set (for the layout's boxes)
     const char* rolle_ = "";    // its part in the list: "heading", "verdict", "legend" or none
     long kopf_ = -1;            // the element number of a heading just set, else -1
@@ -743,14 +745,10 @@ private:
         if (e.art != Art::Absatz || e.zeilen.empty()) return false;
         if (e.stil != 7 && e.stil != 3) return e.zeilen.size() <= 2;
         if (e.stil != 7 || e.zeilen.size() != 1) return false;
-        std::string z = e.zeilen.front();
-        z.erase(0, std::min(z.size(), z.find_first_not_of(' ')));
-        while (z.size() >= 2 && z.compare(z.size() - 2, 2, "\xCEr") == 0) z.resize(z.size() - 2);
-        if (z.compare(0, 2,
-                      "\xCE"
-                      "b") != 0 ||
-            z.find("\xCE", 2) != std::string::npos)
-            return false;
+        // Bold to its end, indices and exponents ("im Abstand a_crit") with it.
+        const std::string& z = e.zeilen.front();
+        for (const Stueck& s : zerlegen(z))
+            if (s.tab || (!s.stil.fett && !trim(s.text).empty())) return false;
         const std::string t = trim(klartext(z));
         return !t.empty() && t.find('=') == std::string::npos && !hatVergleich(t);
     }
@@ -1591,7 +1589,9 @@ private:
             maxY_ = std::max(maxY_, y_);
             break;
         case zav::RecordKind::ReserveSpace:
-            platz(std::clamp(laenge(r.cm), 0.0, kUnten - kOben));
+            // Before a drawing the drawing itself decides: it begins on a page that holds it
+            // whole (see grafik), wherever the room the writer guessed for it would end.
+            if (!vorBild_) platz(std::clamp(laenge(r.cm), 0.0, kUnten - kOben));
             break;
         case zav::RecordKind::StoreY:
             if (r.slot >= 0 && r.slot < 10) {
