@@ -222,6 +222,35 @@ TEST(ListRenderer, HeadTextsKeepOffTheRules) {
     EXPECT_GE(gesehen, 2);
 }
 
+// A head text longer than its column ("Bemessungssit.", 14 characters, over a first column of
+// 11) widens the column: it is set in the letters of the table, a cell each, and the rule after
+// it stands clear of it; the rows keep their cells.
+TEST(ListRenderer, AHeadLongerThanItsColumnWidensTheColumn) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("t.zav");
+    writeFile(liste,
+              "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 3\n 11.000000 18.000000 25.000000\n"
+              " ╬rBemessungssit.  ╬rgM     ╬rgc     ╬rgm   \n"
+              "   ständig     1.10   1.50   1.20\n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste, {});
+    ASSERT_EQ(l.rules.size(), 1u);
+    const std::vector<double>& x = l.rules[0].x;
+    ASSERT_EQ(x.size(), 3u);
+    const zavrender::Box *kopf = nullptr, *wert = nullptr, *zweiter = nullptr;
+    for (const zavrender::Box& b : l.boxes) {
+        if (b.kind != "table") continue;
+        if (b.text == "Bemessungssit.") kopf = &b;
+        if (b.text == "1.10") wert = &b;
+        if (b.text == "1.50") zweiter = &b;
+    }
+    ASSERT_TRUE(kopf && wert && zweiter);
+    const double zelle = (wert->x1 - wert->x0) / 4.0;  // a cell of the rows
+    EXPECT_NEAR(kopf->x1 - kopf->x0, 14 * zelle, 0.02 * zelle);
+    EXPECT_NEAR(zweiter->x1 - zweiter->x0, 4 * zelle, 0.02 * zelle);
+    EXPECT_LT(kopf->x1, x[0] - 0.1 * zelle);
+    EXPECT_GT(wert->x0, x[0] + 0.1 * zelle);
+}
+
 // The check boxes of an options drawing: a ticked box (Okay_Box) and an empty one (Empty_Box),
 // each beside its label.
 TEST(ListRenderer, CheckBoxesAreDrawnTickedOrEmpty) {

@@ -1421,7 +1421,8 @@ private:
         if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) {
             for (size_t c = 0; c < e.kopfSpalten[k].size(); ++c) {
                 const auto& [ausLinie, t] = e.kopfSpalten[k][c];
-                const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, zeichenZahl(klartext(t)), laengste);
+                const double mehr = 2 * c < raumZellen_.size() ? raumZellen_[2 * c] : 0.0;
+                const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, zeichenZahl(klartext(t)), laengste, mehr);
                 const double raum = luft_.empty() ? 0.0 : luft_[std::min<size_t>(p.start, luft_.size() - 1)];
                 stuecke(zerlegen(t), links() + p.pos * zeichen + raum, y_ + zeile * 0.75,
                         g * std::min(1.0, p.faktor * 1.15), true, kopf, {}, 0, zeichen * p.faktor, "table", e.tabelle);
@@ -1488,10 +1489,20 @@ private:
     // The room (in cells) that each column rule of the table gets: half a cell on each side
     // where a row's text meets it. Rows are read as the writer set them (head lines that are set
     // column by column keep their own distance to the rules); group heads run across the rules.
+    // A head text longer than its column ("Bemessungssit." over a column of ten) widens the
+    // column to hold it at the size of the table's letters.
     static std::vector<double> raumAnRegeln(const Element& e) {
         std::vector<double> raum(2 * e.grenzen.size(), 0.0);
         for (size_t k = 0; k < e.zeilen.size(); ++k) {
-            if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) continue;
+            if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) {
+                for (size_t c = 0; c < e.kopfSpalten[k].size() && c < e.grenzen.size(); ++c) {
+                    const auto& [ausLinie, t] = e.kopfSpalten[k][c];
+                    const size_t L = zeichenZahl(klartext(t));
+                    const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, L, 0);
+                    if (p.faktor < 1) raum[2 * c] = std::max(raum[2 * c], static_cast<double>(L) * (1 - p.faktor));
+                }
+                continue;
+            }
             if (static_cast<int>(k) >= e.kopfZeilen && ueberAlleSpalten(e.zeilen[k])) continue;
             const std::vector<char32_t> z = punkte(klartext(e.zeilen[k]));
             auto belegt = [&](double i) {
@@ -1515,6 +1526,7 @@ private:
     // far it stands right of its cell on the grid, per rule how far it stands right of its
     // boundary.
     void raumSetzen(const Element& e, const std::vector<double>& raumZellen, size_t laengste, double zeichen) {
+        raumZellen_ = raumZellen;
         luft_.assign(laengste + 1, 0.0);
         regelVersatz_.assign(e.grenzen.size(), 0.0);
         if (raumSumme(raumZellen) == 0) {
@@ -2600,6 +2612,7 @@ private:
     };
     Ende ende_;
     std::vector<double> luft_;          // the table being set: the room of its rules per character (cm)
+    std::vector<double> raumZellen_;    // and the room at each side of its rules (cells)
     std::vector<double> regelVersatz_;  // and how far each rule stands right of its boundary (cm)
     double y_ = kOben;
     double maxY_ = 0;
