@@ -929,7 +929,8 @@ TEST(ListRenderer, ALegendStaysWithTheEndOfItsTable) {
 // as 0xF3.
 TEST(ListRenderer, VerdictsComparisonsAndLeadInsStayWithTheirLines) {
     talp::test::TempDir dir;
-    std::string tabelle = "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8.0\n  \xCErLastfall \xCErWert\n  \xCEr-        \xCErkN\n";
+    std::string tabelle =
+        "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8.0\n  \xCErLastfall \xCErWert\n  \xCEr-        \xCErkN\n";
     for (int i = 1; i <= 8; ++i) tabelle += "  " + std::to_string(i) + "          " + std::to_string(i) + ".50\n";
     tabelle += "#END_OF_TEXT\n@@ZAV YPOS 1 -0.4\n";
     struct Fall {
@@ -938,22 +939,32 @@ TEST(ListRenderer, VerdictsComparisonsAndLeadInsStayWithTheirLines) {
         const char* vorn;     // a text of the first block of the pair
         const char* hinten;   // a text of the second
     } faelle[] = {
-        {"verdict after a table", tabelle + absatz("\xCE" "b\x88 zul\x84ssige Setzung und Schiefstellung eingehalten"),
+        {"verdict after a table",
+         tabelle + absatz("\xCE"
+                          "b\x88 zul\x84ssige Setzung und Schiefstellung eingehalten"),
          "8.50", "Schiefstellung"},
-        {"verdict after a text", absatz("Nachweis der Gleitsicherheit nach DIN 1054") +
-                                     absatz("\xCE" "b\x88 Der Nachweis entf\x84llt."),
+        {"verdict after a text",
+         absatz("Nachweis der Gleitsicherheit nach DIN 1054") + absatz("\xCE"
+                                                                       "b\x88 Der Nachweis entf\x84llt."),
          "DIN", "entf"},
         {"comparison with \xF2 after a table", tabelle + absatz("vorh a 5 mm \xF2 erf a 4 mm"), "8.50", "vorh"},
         {"comparison with \xF3 after a text", absatz("Schubspannung im Schnitt") + absatz("vorh v 0.3 \xF3 zul v 0.5"),
          "Schubspannung", "zul"},
-        {"short lead-in", absatz("\xCE" "bSchnittgr\x94\xE1" "en") + tabelle, "Schnittgr", "Lastfall"},
+        {"short lead-in",
+         absatz("\xCE"
+                "bSchnittgr\x94\xE1"
+                "en") +
+             tabelle,
+         "Schnittgr", "Lastfall"},
         {"long lead-in",
-         absatz("\xCE" "bMindestbemessungsmoment zur Sicherstellung eines duktilen Bauteilverhaltens") +
+         absatz("\xCE"
+                "bMindestbemessungsmoment zur Sicherstellung eines duktilen Bauteilverhaltens") +
              absatz("Das Moment wird nach Gleichung (1) bestimmt.") + absatz("Dann folgt der Nachweis."),
          "duktilen", "Gleichung"},
-        {"lead-in with an index", absatz("\xCE" "bKritischer Rundschnitt im Abstand a\xCE\\crit,red\xCEr") +
-                                      absatz("Der Rundschnitt liegt im Abstand a von der St\x81tze.") +
-                                      absatz("Dann folgt der Nachweis."),
+        {"lead-in with an index",
+         absatz("\xCE"
+                "bKritischer Rundschnitt im Abstand a\xCE\\crit,red\xCEr") +
+             absatz("Der Rundschnitt liegt im Abstand a von der St\x81tze.") + absatz("Dann folgt der Nachweis."),
          "Kritischer", "liegt"},
     };
     for (const Fall& f : faelle) {
@@ -1056,7 +1067,8 @@ TEST(ListRenderer, ATableCarriedOverAPageBreakTakesTwoRowsAlong) {
             std::string t;
             for (int i = 0; i < n; ++i) t += absatz("Zeile " + std::to_string(i));
             t += "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8.0\n  \xCErLastfall \xCErWert\n  \xCEr-        \xCErkN\n";
-            for (int i = 1; i <= zeilen; ++i) t += "  " + std::to_string(i) + "          " + std::to_string(i) + ".25\n";
+            for (int i = 1; i <= zeilen; ++i)
+                t += "  " + std::to_string(i) + "          " + std::to_string(i) + ".25\n";
             t += "#END_OF_TEXT\n";
             const std::string liste = dir.file("t.zav");
             writeFile(liste, t);

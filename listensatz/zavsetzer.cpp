@@ -344,18 +344,18 @@ private:
         return 0;
     }
 
-    size_t legendeDanach_ = 0;  // the lines of the legend after the table or picture being set
+    size_t legendeDanach_ = 0;    // the lines of the legend after the table or picture being set
     double abschlussDanach_ = 0;  // the room of the verdicts after the paragraph being set
     bool vorBild_ = false;        // the layout record being set comes right before a drawing
-    int element_ = -1;          // the element being set (for the layout's boxes)
-    const char* rolle_ = "";    // its part in the list: "heading", "verdict", "legend" or none
-    long kopf_ = -1;            // the element number of a heading just set, else -1
-    bool ersterPlatz_ = false;  // nothing has been drawn after that heading yet
-    bool imInhalt_ = false;     // an element that draws is being set (not a layout record)
-    bool halten_ = false;       // it is a short text that goes with the heading before it
-    bool nurKoepfe_ = true;     // nothing but headings since the top of the page
-    bool gehalten_ = false;     // the element before was such a short text
-    double kopfY_ = 0;          // where the heading kopf_ begins on its page
+    int element_ = -1;            // the element being set (for the layout's boxes)
+    const char* rolle_ = "";      // its part in the list: "heading", "verdict", "legend" or none
+    long kopf_ = -1;              // the element number of a heading just set, else -1
+    bool ersterPlatz_ = false;    // nothing has been drawn after that heading yet
+    bool imInhalt_ = false;       // an element that draws is being set (not a layout record)
+    bool halten_ = false;         // it is a short text that goes with the heading before it
+    bool nurKoepfe_ = true;       // nothing but headings since the top of the page
+    bool gehalten_ = false;       // the element before was such a short text
+    double kopfY_ = 0;            // where the heading kopf_ begins on its page
 
     cairo_t* cr() { return s_.cr; }
 
@@ -756,7 +756,7 @@ private:
     // A comparison or a verdict in a line's plain text (UTF-8, as klartext gives it): "<", ">",
     // or the list font's "⇒", "≥" and "≤" (bytes 0x88, 0xF2 and 0xF3 of the list).
     static bool hatVergleich(const std::string& t) {
-        static const std::array<std::string, 3> zeichen{klartext("\x88"), klartext("\xF2"), klartext("\xF3")};
+        const std::array<std::string, 3> zeichen{klartext("\x88"), klartext("\xF2"), klartext("\xF3")};
         if (t.find_first_of("<>") != std::string::npos) return true;
         return std::any_of(zeichen.begin(), zeichen.end(),
                            [&t](const std::string& z) { return t.find(z) != std::string::npos; });
@@ -1372,8 +1372,8 @@ private:
                                        y_ + static_cast<double>(rest) * zeile + 0.65 + legende > kUnten &&
                                        legende + static_cast<double>(rest + kopfZeilen) * zeile < (kUnten - kOben) / 2;
             // The last row alone would go on: the two last rows go on together.
-            const bool zeileAllein = k + 2 == inhaltBis && k >= ersteHier + 2 && y_ + zeile <= kUnten &&
-                                     y_ + 2 * zeile > kUnten;
+            const bool zeileAllein =
+                k + 2 == inhaltBis && k >= ersteHier + 2 && y_ + zeile <= kUnten && y_ + 2 * zeile > kUnten;
             if ((y_ + zeile > kUnten || legendeAllein || zeileAllein) && y_ > kOben + 0.01) {
                 spalten(e, blockOben, y_, zeichen);
                 neueSeite();
@@ -2587,7 +2587,7 @@ private:
     GlyphTafeln glyphTafeln_;
     std::vector<cairo_glyph_t> glyphen_;  // the text being shown (zeigen)
     std::vector<cairo_text_cluster_t> cluster_;
-    std::string textschicht_;  // its text as the PDF keeps it
+    std::string textschicht_;        // its text as the PDF keeps it
     Blockrand block_, letzter_;      // the block being set, the last one set (text, table)
     std::vector<double> breiteBis_;  // per element: the right end of its lines (0: the margin)
     double rechtsBis_ = 0;           // that of the element being set

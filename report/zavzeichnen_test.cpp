@@ -416,16 +416,24 @@ TEST_F(Zeichnen, LoadBandDoubleArrowAndArcArrowRecords) {
         std::vector<std::string> records;  // in this order
         std::vector<std::string> nicht;    // records that are not written
     } faelle[] = {
-        {"load band", [] { ZavStreckenlast(3, 7, 7, 7, 1, 0.25, "10 kN/m"); },
+        {"load band",
+         [] { ZavStreckenlast(3, 7, 7, 7, 1, 0.25, "10 kN/m"); },
          {" 20  0\n", " 24  4.343750 7.662500 5.656250 7.337500\n", " 14 0.000000 0\n",
-          " 10 5.000000 7.500000 5.000000 7.500000 210 \xAE" "10 kN/m\xAF\n", " 31\n"},
+          " 10 5.000000 7.500000 5.000000 7.500000 210 \xAE"
+          "10 kN/m\xAF\n",
+          " 31\n"},
          {}},
-        {"two-headed arrow", [] { ZavDoppelpfeil(1, 9, 5, 9, "", "2.00"); },
+        {"two-headed arrow",
+         [] { ZavDoppelpfeil(1, 9, 5, 9, "", "2.00"); },
          {" 1  1.000000 9.000000 2.750000 9.000000\n", " 1  3.250000 9.000000 5.000000 9.000000\n",
-          " 10 3.000000 9.000000 3.000000 9.000000 210 \xAE" "2.00\xAF\n"},
+          " 10 3.000000 9.000000 3.000000 9.000000 210 \xAE"
+          "2.00\xAF\n"},
          {}},
-        {"arc arrow", [] { ZavBogenPfeil(6, 2, 1, 0, std::numbers::pi, 0.3, 0.2, 2, 0.25, "M"); },
-         {" 10 5.000000 2.200000 5.000000 2.200000 202 \xAE" "M\xAF\n", " 31\n 31\n"},
+        {"arc arrow",
+         [] { ZavBogenPfeil(6, 2, 1, 0, std::numbers::pi, 0.3, 0.2, 2, 0.25, "M"); },
+         {" 10 5.000000 2.200000 5.000000 2.200000 202 \xAE"
+          "M\xAF\n",
+          " 31\n 31\n"},
          {" \xAE\xAF\n"}},
     };
     for (const Fall& f : faelle) {
