@@ -89,7 +89,7 @@ void BasisMeldung(int mode, const char* text);
 void InstallSpeicherFehlerHandler();
 
 // The fixed text of the fatal stop.
-extern const char* const kSpeicherFehlerText;  // "Speicher nicht aussreichend!"
+extern const char* const kSpeicherFehlerText;  // "Speicher nicht ausreichend!"
 
 // ---------------------------------------------------------------------------------------------
 // Rounding and small arithmetic.

@@ -1287,7 +1287,7 @@ void Zav_BODEN_GAMMA_E(std::FILE* liste, int ebene, const BODEN_GAMMA* g) {
         zeile("Beanspruchungen aus ständige Einwirkungen allgemein", "  %s\316\\G\316r  ", 5);
         zeile("Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck", " %s\316\\E0g\316r ", 6);
         zeile("Beanspruchungen aus günstigen ständigen Einwirkungen", "%s\316\\G,inf\316r  ", 7);
-        zeile("Beanspruchungen aus ungünstigen veränderlichn Einwirkungen", "  %s\316\\Q\316r  ", 8);
+        zeile("Beanspruchungen aus ungünstigen veränderlichen Einwirkungen", "  %s\316\\Q\316r  ", 8);
     }
     if (g->Flags & BODEN_GAMMA_GZ1C) {
         t.kopf("\316b\316_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit\316r");
@@ -1451,12 +1451,12 @@ void festigkeitSpalten(SchichtTabelle& t, const Schichtarten& a) {
         t.zahl("c\316\\k\316r", "kN/m\316/2", 4, 1, 1.0, [](const BODEN_SCHICHT& s, int) {
             return (s.Typ == BODEN_BINDIG && RundeDezimal(s.c, 4) > 0.0) ? s.c : ZAV_STRICHE;
         });
-        ZavLegendeEintrag("c\316\\k\316r", "char. Kohäsion des dräinierten Bodens");
+        ZavLegendeEintrag("c\316\\k\316r", "char. Kohäsion des dränierten Bodens");
     }
     if (t.an(8) && a.bindig) {
         t.zahl("c\316\\u,k\316r", "kN/m\316/2", 4, 1, 1.0,
                [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_BINDIG ? s.cu : ZAV_STRICHE; });
-        ZavLegendeEintrag("c\316\\u,k\316r", "char. Kohäsion bzw. Scherfestigkeit des undräinierten Bodens");
+        ZavLegendeEintrag("c\316\\u,k\316r", "char. Kohäsion bzw. Scherfestigkeit des undränierten Bodens");
     }
     if (t.an(9) && a.nichtBindig) {
         t.zahl("q\316\\c\316r", "MN/m\316/2", 5, 2, 0.001,

@@ -110,7 +110,7 @@ int ZavErdwiderstand(std::FILE* liste, int L, STAND* s, int fehlerListe) {
     case 2: {
         const int lit = ZavLiteraturNr("DIN 4085: Baugrund, Berechnung des Erddrucks, Oktober 2007");
         _ZavTxtZeile(liste, "Der Erdwiderstandsbeiwert K\316\\pgh\316r wird, sofern nicht vorgegeben,");
-        _ZavTxtZeile(liste, "   bei \332 \362 %.0f\370 f\201r gekr\201mmte Gleitfl\204chen nach [%d], Angang C, ",
+        _ZavTxtZeile(liste, "   bei \332 \362 %.0f\370 f\201r gekr\201mmte Gleitfl\204chen nach [%d], Anhang C, ",
                      z.PhiMin, lit);
         _ZavTxtZeile(liste, "   bei \332 < %.0f\370 f\201r ebene Gleitfl\204chen ermittelt.", z.PhiMin);
         break;

@@ -433,7 +433,7 @@ struct Gleitnachweis {
         if (!boden.unkonsolidiert) {
             _ZavTxtZeile(liste, "Sohlreibungswinkel %s\316\\s\316r = %.1f \370", kDelta, o->Sohlreibungswinkel);
         } else {
-            _ZavTxtZeile(liste, "Die Sohle liegt innerhalb einer unkonsoliderten Bodenschicht (%s = 0).", kPhi);
+            _ZavTxtZeile(liste, "Die Sohle liegt innerhalb einer unkonsolidierten Bodenschicht (%s = 0).", kPhi);
             _ZavTxtZeile(
                 liste, "Koh\204sion des unkonsolidierten Bodens dieser Schicht:  c\316\\u\316r = %.1f kN/m\316/2\316r",
                 boden.cu);
@@ -527,8 +527,8 @@ struct Gleitnachweis {
                          wert.c_str(), kPfeil);
         } else {
             ZavTxtZeileMarkiert(liste,
-                                ZavFormat(partiell ? "%s  \316b%s Gleitwiderstand ueberschritten"
-                                                   : "%s  \316b%s Keine aussreichende Sicherheit gegen Gleiten",
+                                ZavFormat(partiell ? "%s  \316b%s Gleitwiderstand überschritten"
+                                                   : "%s  \316b%s Keine ausreichende Sicherheit gegen Gleiten",
                                           wert.c_str(), kPfeil)
                                     .c_str(),
                                 0);
@@ -537,7 +537,7 @@ struct Gleitnachweis {
     }
 
     void UrteilOhneErsatzbreite() const {
-        _ZavTxtZeile(liste, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", ex.nullLK + 1);
+        _ZavTxtZeile(liste, "\316bDie Ersatzbreite im Lastkollektiv %d wird Null!", ex.nullLK + 1);
         ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
         ZavListeZeile(fehlerListe, "Nachweis gegen Gleiten konnte nicht gef\201hrt werden.");
     }
@@ -565,7 +565,7 @@ struct Gleitnachweis {
         } else {
             ZavUeberschrift(liste, L + 1, "Gleiten in der horizontalen Ersatzscherfuge");
             ZavHinweisZeile(liste,
-                            "Bemessungswert des mobilsierten Erdwiderstandes  e\316\\p,d\316r = "
+                            "Bemessungswert des mobilisierten Erdwiderstandes  e\316\\p,d\316r = "
                             "f\316\\Red\316r\316/.\316r(e\316\\p,k\316r+e\316\\p,k,Ersatz\316r)/\300\316\\Ep\316r");
             if (!boden.unkonsolidiert) {
                 ZavHinweisZeile(liste,
@@ -607,7 +607,7 @@ struct Gleitnachweis {
         ZavTabelleSUEK(liste, c, n, sp.data(), o->AlleZeilen ? nullptr : markenE.data(), 0, 0, nullptr, nullptr, 0,
                        nullptr);
         NichtErmitteltErklaeren(sp, c, n, o->AlleZeilen ? nullptr : &markenE);
-        Urteil(ex.qEmin, ex.muEmax, "Keine aussreichende Sicherheit gegen Gleiten in der Ersatzscherfuge.");
+        Urteil(ex.qEmin, ex.muEmax, "Keine ausreichende Sicherheit gegen Gleiten in der Ersatzscherfuge.");
     }
 };
 
@@ -624,7 +624,7 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
 
     ZavUeberschrift(liste, L, "Nachweis der Gleitsicherheit");
     if (n == 0 || g.ex.mitH == 0) {
-        _ZavTxtZeile(liste, "Es sind keine Horizontlasten vorhanden \316b%s Der Nachweis entf\204llt.", kPfeil);
+        _ZavTxtZeile(liste, "Es sind keine Horizontallasten vorhanden \316b%s Der Nachweis entf\204llt.", kPfeil);
     } else {
         g.ListeFormeln();
         g.ListeBodenwerte();
@@ -632,7 +632,7 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
         if (g.ex.nullLK >= 0) {
             g.UrteilOhneErsatzbreite();
         } else {
-            g.Urteil(g.ex.qBmin, g.ex.muBmax, "Keine aussreichende Sicherheit gegen Gleiten vorhanden.");
+            g.Urteil(g.ex.qBmin, g.ex.muBmax, "Keine ausreichende Sicherheit gegen Gleiten vorhanden.");
             if (g.geneigt) g.Ersatzscherfuge();
         }
     }

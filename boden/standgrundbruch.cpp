@@ -612,7 +612,7 @@ void GrundbruchListe::Bruchlast() const {
 
 void GrundbruchListe::Urteil(double rMin, double muMax) const {
     if (g.nullLK >= 0) {
-        _ZavTxtZeile(liste, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", g.nullLK + 1);
+        _ZavTxtZeile(liste, "\316bDie Ersatzbreite im Lastkollektiv %d wird Null!", g.nullLK + 1);
         ZavTxtZeileMarkiert(liste, ZavFormat("\316b%s Nachweis kann nicht gef\201hrt werden.", kPfeil).c_str(), 0);
         ZavListeZeile(fehlerListe, "%s",
                       partiell ? "Der Grundbruchwiderstand konnte nicht ermittelt werden."
@@ -635,13 +635,13 @@ void GrundbruchListe::Urteil(double rMin, double muMax) const {
     } else {
         ZavTxtZeileMarkiert(liste,
                             ZavFormat(partiell ? "%s  \316b%s Grundbruchwiderstand \201berschritten"
-                                               : "%s  \316b%s Keine aussreichende Sicherheit gegen Grundbruch",
+                                               : "%s  \316b%s Keine ausreichende Sicherheit gegen Grundbruch",
                                       wert.c_str(), kPfeil)
                                 .c_str(),
                             0);
         ZavListeZeile(fehlerListe, "%s",
                       partiell ? "Der Grundbruchwiderstand ist \201berschritten."
-                               : "Keine aussreichende Sicherheit gegen Grundbruch vorhanden.");
+                               : "Keine ausreichende Sicherheit gegen Grundbruch vorhanden.");
     }
 }
 

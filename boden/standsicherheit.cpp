@@ -668,7 +668,7 @@ double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
         _ZavTxtZeile(liste, "\316b%s die Resultierende befindet sich in der 1. Kernfl\204che", kPfeil);
         _ZavTxtZeile(liste, "\316b  d.h. es entsteht keine klaffende Fuge infolge st\204ndiger Last.");
     } else {
-        _ZavTxtZeile(liste, "\316b%s die Resultierende befindet sich ausserhalb der 1. Kernfl\204che", kPfeil);
+        _ZavTxtZeile(liste, "\316b%s die Resultierende befindet sich außerhalb der 1. Kernfl\204che", kPfeil);
         _ZavTxtZeile(liste, "\316b  d.h. es entsteht eine klaffende Fuge infolge st\204ndiger Last.");
         ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge infolge st\204ndiger Last.");
     }
@@ -775,7 +775,7 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
         _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich in der 2. Kernfl\204che,", kPfeil);
         _ZavTxtZeile(liste, "\316b  d.h. keine klaffende Fuge \201ber den Schwerpunkt hinaus.");
     } else {
-        _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich ausserhalb der 2. Kernfl\204che,",
+        _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich außerhalb der 2. Kernfl\204che,",
                      kPfeil);
         _ZavTxtZeile(liste, "\316b  d.h. es entsteht eine klaffende Fuge \201ber den Schwerpunkt hinaus.");
         ZavListeZeile(z.FehlerListe,
@@ -864,11 +864,11 @@ double ausmitteKreis(std::FILE* liste, int n, const STAND_LAST* lasten, double m
             _ZavTxtZeile(liste, "\316b  d.h. keine klaffende Fuge \201ber den Schwerpunkt hinaus.");
         }
     } else if (staendig) {
-        _ZavTxtZeile(liste, "\316b%s die Resultierende befindet sich ausserhalb der 1. Kernfl\204che", kPfeil);
+        _ZavTxtZeile(liste, "\316b%s die Resultierende befindet sich außerhalb der 1. Kernfl\204che", kPfeil);
         _ZavTxtZeile(liste, "\316b  d.h. es entsteht eine klaffende Fuge infolge st\204ndiger Last.");
         ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge infolge st\204ndiger Last.");
     } else {
-        _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich ausserhalb der 2. Kernfl\204che,",
+        _ZavTxtZeile(liste, "\316b%s Die ma\341gebende Resultierende befindet sich außerhalb der 2. Kernfl\204che,",
                      kPfeil);
         _ZavTxtZeile(liste, "\316b  d.h. es entsteht eine klaffende Fuge \201ber den Schwerpunkt hinaus.");
         ZavListeZeile(z.FehlerListe,
@@ -1590,9 +1590,9 @@ int StandAuftrieb(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST
         _ZavTxtZeile(liste, "%s  \316b%s Sicherheit gegen Auftrieb ausreichend", vgl.c_str(), kPfeil);
     } else {
         const std::string zeile =
-            ZavFormat("%s  \316b%s Keine aussreichende Sicherheit gegen Auftrieb", vgl.c_str(), kPfeil);
+            ZavFormat("%s  \316b%s Keine ausreichende Sicherheit gegen Auftrieb", vgl.c_str(), kPfeil);
         ZavTxtZeileMarkiert(liste, zeile.c_str(), 0);
-        ZavListeZeile(fehlerListe, "Keine aussreichende Sicherheit gegen Auftrieb vorhanden.");
+        ZavListeZeile(fehlerListe, "Keine ausreichende Sicherheit gegen Auftrieb vorhanden.");
     }
     z.MassgebendLK = -1;
     for (int i = 0; i < n; ++i) {
@@ -1673,7 +1673,7 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     ZavLegendeEintrag(gS.c_str(), "Wichte unter Auftrieb");
     const std::string phiS = ZavFormat("%s\316\\cal\316r", kPhi);
     zahlSpalte(&sp[static_cast<std::size_t>(m++)], phiS, "\xF8", 6, phi.data(), 1);
-    ZavLegendeEintrag(phiS.c_str(), "Rechenwert des innerern Reibungswinkels");
+    ZavLegendeEintrag(phiS.c_str(), "Rechenwert des inneren Reibungswinkels");
     if (mitC) {
         zahlSpalte(&sp[static_cast<std::size_t>(m++)], "c\316\\cal\316r", "kN/m\316/2", 7, c.data(), 1);
         ZavLegendeEintrag("c\316\\cal\316r", "Rechenwert der Koh\204sion");

@@ -583,7 +583,7 @@ TEST_F(StandTest, CircularBaseKernChecks) {
     EXPECT_EQ(StandMassgebendesLK(), 1);
     EXPECT_NEAR(werte[0], 0.59 / 0.56, 1e-9);
     EXPECT_NE(gesamt.find("0.56"), std::string::npos) << gesamt;
-    EXPECT_NE(gesamt.find("ausserhalb der 2. Kernfl\204che"), std::string::npos) << gesamt;
+    EXPECT_NE(gesamt.find("außerhalb der 2. Kernfl\204che"), std::string::npos) << gesamt;
     const std::string gut = liste([&](std::FILE* f) {
         EXPECT_NEAR(StandKippenGesamt(f, 2, &k, 1, zwei, nullptr, 0, nullptr), 0.59 / std::hypot(200, 100) * 400, 1e-9);
     });

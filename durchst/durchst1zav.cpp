@@ -173,7 +173,7 @@ void ZavBeiwertBeta(FILE* f, const DQM* p, const DQM_LAST* L, const DQM_ERGEBNIS
     const DurchstListeZustand& z = DurchstListe();
     _ZavTxtZeile(f, "\316bBeiwert %s f\201r verschiebliche Systeme nach [%d] %s", kBeta,
                  ZavLiteraturNr(kDurchstZitatBetaAufsatz), z.Fall.c_str());
-    ZavLegendeEintrag(kBeta, "%s", "Beiwert zur Ber\201cks. nichtrotationsym. Querkraftverteilung");
+    ZavLegendeEintrag(kBeta, "%s", "Beiwert zur Ber\201cks. nichtrotationssym. Querkraftverteilung");
     if (nahNull(r->e)) {
         _ZavTxtZeile(f, "M\316\\Ed\316r = 0.00 kNm %s %s = 1.00\n", kPfeil, kBeta);
     } else {
@@ -235,7 +235,7 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
                              ZavLiteraturNr(kDurchstZitatBK2004), critRed.s);
             else
                 _ZavTxtZeile(f, "     bewehrung im Abstand a\316\\crit,red\316r = d\316\\m\316r = %.2f m\n", critRed.s);
-            _ZavTxtZeile(f, "   \316/.\316r gegbenenfalls erh\224hter Abzug der Bodenpressungen unter dem\n");
+            _ZavTxtZeile(f, "   \316/.\316r gegebenenfalls erh\224hter Abzug der Bodenpressungen unter dem\n");
             _ZavTxtZeile(f, "     verkleinerten Rundschnitt\n");
             _ZavTxtZeile(f,
                          "   \316/.\316r Erh\224hung von V\316\\Rd,ct\316r im Verh\204ltnis "
@@ -319,7 +319,7 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
 
     const char* last = "V\316\\Ed,cal\316r";
     if (RundeDezimal(o->kQ, 2) > 0.0 && (crit.xGekappt || crit.yGekappt)) {
-        _ZavTxtZeile(f, "\316bLastzuweisung Querktraftbereiche");
+        _ZavTxtZeile(f, "\316bLastzuweisung Querkraftbereiche");
         const DQM_SCHNITT& voll = kompakt ? r->Schnitt[3] : ges;
         ZavRundschnittLaenge(f, p, &voll, r->Art, kompakt ? "ges,red" : "ges", abstand.c_str(), 0);
         ZavLegendeEintrag("u\316\\ges\316r", "%s", "gesamte L\204nge des krit. Rundschnittes");
@@ -616,7 +616,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
         if (plateKind == 2) {
             _ZavTxtZeile(f,
                          "Hinweis: Ein zugeh\224riger \204u\341erer Rundschnitt zu Schnitt %d, liegt ganz oder "
-                         "teilweise ausserhalb",
+                         "teilweise außerhalb",
                          rows);
             _ZavTxtZeile(
                 f, "         der Fundamentfl\204che %s es brauchen keine weiteren Bewehrungsreihen bemessen zu werden.",
@@ -630,7 +630,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
                 ZavPlatzReservieren(f, 3);
                 _ZavTxtZeile(f,
                              "\316bHinweis: Da der \204u\341ere Rundschnitt nicht an allen Fundamentr\204dern "
-                             "ausserhalb liegt, wird");
+                             "außerhalb liegt, wird");
                 _ZavTxtZeile(f,
                              "\316b         empfohlen die Querkrafttragf\204higkeit in den betroffenen "
                              "Schnittbereichen gesondert");
@@ -638,7 +638,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
             }
         } else {
             _ZavTxtZeile(f,
-                         "Hinweis: Ein zugeh\224riger \204u\341erer Rundschnitt zu Schnitt %d, liegt ausserhalb der "
+                         "Hinweis: Ein zugeh\224riger \204u\341erer Rundschnitt zu Schnitt %d, liegt außerhalb der "
                          "Verst\204rkung.",
                          rows);
             _ZavTxtZeile(f, "         %s es brauchen keine weiteren Bewehrungsreihen bemessen zu werden.", kPfeil);
@@ -652,7 +652,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
     ZavLegendeEintrag("u", "%s", "ma\341geb. L\204nge des Nachweisschn. der Bew. Reihe");
     ZavLegendeEintrag("v\316\\Ed\316r", "%s", "aufzunehmende Querkraft im Nachweisschn.");
     ZavLegendeEintrag("erf A\316\\sw\316r", "%s", "erf. B\201gelbew. im Nachweisschn.");
-    ZavLegendeEintrag("vorh A\316\\sw\316r", "%s", "gew\204hlte B\201glebew. im Nachweisschn.");
+    ZavLegendeEintrag("vorh A\316\\sw\316r", "%s", "gew\204hlte B\201gelbew. im Nachweisschn.");
     ZavSetLinkerRand(f, rand);
     ZAV_setFlags(f, 896);
     return dyn ? 13.0 : 11.0;

@@ -285,7 +285,7 @@ TEST_F(DurchstListeTest, ShareFactorWithoutLimitedSectionTransfersNoLoad) {
     r.Schnitt[1].u = 3.5;
     r.VEdQ = 100.0;
     text = kritisch(q, L, o, r);
-    EXPECT_TRUE(enthaelt(text, "Lastzuweisung Querktraftbereiche"));
+    EXPECT_TRUE(enthaelt(text, "Lastzuweisung Querkraftbereiche"));
     EXPECT_TRUE(enthaelt(text, "u\316\\Q\316r = u\316\\ges\316r-u\316\\crit\316r = 1.00 m"));
     EXPECT_TRUE(enthaelt(text, "V\316\\Ed,crit\316r = (V\316\\Ed,cal\316r-V\316\\Ed,Q\316r) = 500.00 kN"));
 }
@@ -407,7 +407,7 @@ TEST_F(DurchstListeTest, StirrupRowsWithoutBarsAndWithDynamicLoad) {
     size_t n = 0;
     for (size_t i = text.find("        ----"); i != std::string::npos; i = text.find("        ----", i + 1)) ++n;
     EXPECT_EQ(n, 2u);
-    EXPECT_TRUE(enthaelt(text, "liegt ganz oder teilweise ausserhalb"));
+    EXPECT_TRUE(enthaelt(text, "liegt ganz oder teilweise außerhalb"));
     EXPECT_FALSE(enthaelt(text, "Konstruktiv"));
     EXPECT_FALSE(enthaelt(text, "nachzuweisen!"));
 }

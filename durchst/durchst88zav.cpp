@@ -130,7 +130,7 @@ void verstaerkungsFall(AltListe& s) {
         klasse = std::max(klasse, zeile("l\316\\s,y\316r", p->lsy[0]));
     }
     s.fall = static_cast<char>('a' + klasse);
-    out(f, "  \316s%s entstpricht Fall %c) nach [%d],\n    \316sAbschn.3.6.1.2\n", kPfeil, s.fall,
+    out(f, "  \316s%s entspricht Fall %c) nach [%d],\n    \316sAbschn.3.6.1.2\n", kPfeil, s.fall,
         ZavLiteraturNr(kHeft240));
 }
 
@@ -248,7 +248,7 @@ void querkraft(const AltListe& s, const DQM_ERGEBNIS_ALT& r) {
         out(f, "  A\316\\k\316r(d\316\\k\316r) = %.3f m\316/2\316r\n", r.Ar);
         legende("A\316\\k\316r", "maßgeb. Fläche des Fusskreises");
         out(f, "  %s\316\\Bm\316r  = %.3f kN/m\316/2\316r\n", kSigma, r.sigmaBm);
-        ZavLegendeEintragF("%s\316\\Bm\316r", "mittl. Bodenepressung innerhalb von A\316\\k\316r", kSigma);
+        ZavLegendeEintragF("%s\316\\Bm\316r", "mittl. Bodenpressung innerhalb von A\316\\k\316r", kSigma);
         out(f, "  Q\316\\r\316r = N\316\\St\316r-%s\316\\Bm\316r\316/.\316rA\316\\k\316r = %.2f kN\n", kSigma, r.Qr);
     } else if (s.L->pEd <= 0.0) {
         out(f, "  Q\316\\r\316r = N\316\\St\316r = %.2f kN\n", r.Qr);
@@ -372,7 +372,7 @@ void bewehrungsgrad(const AltListe& s) {
             kMu, kSigma, kSigma, kBeta, G.muvi * 100.0);
         out(f, "  %s\316\\G\316r = %s\316\\s\316r + %s\316\\vi\316r = %.2f%%\n", kMu, kMu, kMu,
             (G.mus + G.muvi) * 100.0);
-        ZavLegendeQuelleF("%s\316\\vi\316r", "ideeller Bew.grad infolge Längspannung entsprechend [%d] Abschn.12.9",
+        ZavLegendeQuelleF("%s\316\\vi\316r", "ideeller Bew.grad infolge Längsspannung entsprechend [%d] Abschn.12.9",
                           kMu, kDIN4227);
         if (RundeDezimal(G.muvi, 4) < 0.0) {
             ZavListeZeile(0,

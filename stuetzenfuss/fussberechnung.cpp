@@ -277,8 +277,8 @@ int querschnittFehlt(const STAHL_FUSSPLATTE& f, Zustand& z) {
 // list the rest as if it carried all of it. The column page refuses such a column; a file made
 // elsewhere (or before the plate was made smaller) is refused here with the page's text.
 int stuetzeAusserhalb(Zustand& z) {
-    MsgFehler("Das Stützenprofil ist teilweise ausserhalb der Fußplatte");
-    ZavListeZeile(2, "Das Stützenprofil ist teilweise ausserhalb der Fußplatte");
+    MsgFehler("Das Stützenprofil ist teilweise außerhalb der Fußplatte");
+    ZavListeZeile(2, "Das Stützenprofil ist teilweise außerhalb der Fußplatte");
     z.status = 1;
     return 2;
 }
@@ -650,8 +650,8 @@ int stuetzenNaht(Lauf& l, const Spannungen& sp, FUSSPLATTE_LK_ERGEBNIS& r) {
 // The solver run of collective k failed: the step fails in the list as well, so that the run cannot
 // end as passed; i collectives stand in the store.
 int femFehlgeschlagen(Zustand& z, int i, int k) {
-    MsgFehler("Fehler bei der FEM-Berchnung in LK %d", k);
-    ZavListeZeile(2, "Fehler bei der FEM-Berchnung in LK %d", k);
+    MsgFehler("Fehler bei der FEM-Berechnung in LK %d", k);
+    ZavListeZeile(2, "Fehler bei der FEM-Berechnung in LK %d", k);
     z.status = 1;
     z.anzahl = i;
     FemPlFortschrittRegistrieren(FemPlFortschritt{});
@@ -711,7 +711,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     FemPlFortschritt hooks;
     hooks.iterationAnzeigen = fortschrittIterationen;
     FemPlFortschrittRegistrieren(hooks);
-    MsgFortschritt_SetText(0, "Stüzenanschluss");
+    MsgFortschritt_SetText(0, "Stützenanschluss");
     MsgFortschritt_SetMax(1, n);
 
     if (static_cast<int>(z.store.size()) < n) z.store.resize(n);

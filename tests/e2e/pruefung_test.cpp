@@ -89,7 +89,7 @@ TEST_F(Pruefung, ColumnOffTheCentreWithMomentsAboutBothAxesOpensTheJoint) {
     ASSERT_EQ(lk5.size(), 6u);
     EXPECT_NEAR(lk5[2], 675.40, 0.005);
     EXPECT_NEAR(lk5[5], 0.112, 0.0006);
-    EXPECT_NE(finde("ausserhalb der 2. Kernfläche"), std::string::npos);
+    EXPECT_NE(finde("außerhalb der 2. Kernfläche"), std::string::npos);
     EXPECT_NE(zusammenfassung().find(cp850::toUtf8("klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast")),
               std::string::npos)
         << zusammenfassung();
@@ -293,7 +293,7 @@ TEST_F(Pruefung, PocketAfterHeft411) {
     }
     EXPECT_NEAR(wertNach("3.4. Köcherabmessungen", "t_erf = max"), 113.0, 0.051);
     EXPECT_NE(finde("= 113.0 > 85 cm"), std::string::npos);
-    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Die Einspanntiefe der Stütze ist nicht aussreichend.")),
+    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Die Einspanntiefe der Stütze ist nicht ausreichend.")),
               std::string::npos)
         << zusammenfassung();
 }
@@ -383,7 +383,7 @@ TEST_F(Pruefung, MomentAboutOneAxisPutsTheResultantOutsideTheSecondKern) {
     erwarteZeile(zeile("4.4. Nachweis der Sicherheit gegen Kippen", 1), {377.70, 0.0, 400.00, 1.06, 0.0, 0.166},
                  0.0006);
     EXPECT_NE(finde("((e_x/b_x)² + (e_y/b_y)²)_max = 0.166 > 1/9"), std::string::npos) << abschnittText("4.4.");
-    EXPECT_NE(finde("Die maßgebende Resultierende befindet sich ausserhalb der 2. Kernfläche"), std::string::npos);
+    EXPECT_NE(finde("Die maßgebende Resultierende befindet sich außerhalb der 2. Kernfläche"), std::string::npos);
     EXPECT_NE(zusammenfassung().find(cp850::toUtf8("klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast")),
               std::string::npos)
         << zusammenfassung();
