@@ -1461,7 +1461,7 @@ void festigkeitSpalten(SchichtTabelle& t, const Schichtarten& a) {
     if (t.an(9) && a.nichtBindig) {
         t.zahl("q\316\\c\316r", "MN/m\316/2", 5, 2, 0.001,
                [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_NICHTBINDIG ? s.qc : ZAV_STRICHE; });
-        ZavLegendeEintrag("q\316\\c\316r", "mittl. Spitzenwiederstand der Drucksonde (nichtbindig)");
+        ZavLegendeEintrag("q\316\\c\316r", "mittl. Spitzenwiderstand der Drucksonde (nichtbindig)");
     }
     if (t.an(10) && a.felsig) {
         t.zahl("q\316\\u,k\316r", "MN/m\316/2", 5, 2, 0.001,

@@ -1491,9 +1491,9 @@ struct Regelfall {
         }
         ZavZeilenVorschub(liste, 0.3);
         const std::string zeile =
-            ZavFormat("\316b%s die Vorraussetzungen f\201r eine Regelfallbemessung sind nicht gegeben.", kPfeil);
+            ZavFormat("\316b%s die Voraussetzungen f\201r eine Regelfallbemessung sind nicht gegeben.", kPfeil);
         ZavTxtZeileMarkiert(liste, zeile.c_str(), 0);
-        ZavListeZeile(fehlerListe, "Die Vorraussetzungen f\201r eine Regelfallbemessung sind nicht gegeben.");
+        ZavListeZeile(fehlerListe, "Die Voraussetzungen f\201r eine Regelfallbemessung sind nicht gegeben.");
     }
 };
 

@@ -622,7 +622,7 @@ TEST_P(StandRegelfall, AdmissibleSoilPressure) {
         liste([&](std::FILE* fl) { StandRegelfallbem(fl, 2, &s, 1, &l, &o, 1, kFehlerListe, &eta); });
     if (f.zul < 0) {
         EXPECT_EQ(eta, 2e100) << f.name;
-        EXPECT_NE(text.find("Vorraussetzungen"), std::string::npos) << f.name;
+        EXPECT_NE(text.find("Voraussetzungen"), std::string::npos) << f.name;
         return;
     }
     const double flaeche = f.form == STAND_STREIFEN ? f.b - 2 * std::fabs(f.Mx / f.N) : f.a * f.b;
@@ -676,7 +676,7 @@ TEST_F(StandTest, TableMethodLists) {
     const std::string nicht = liste([&](std::FILE* f) { StandRegelfallbem(f, 2, &s, 2, l, &o, 0, kFehlerListe, eta); });
     EXPECT_NE(nicht.find("Nachweis der zul\204ssigen Ausmitte nicht erbracht (s.o.)."), std::string::npos);
     EXPECT_EQ(nicht.find("#SHOWTABLE"), std::string::npos);
-    EXPECT_NE(nicht.find("die Vorraussetzungen f\201r eine Regelfallbemessung sind nicht gegeben."), std::string::npos);
+    EXPECT_NE(nicht.find("die Voraussetzungen f\201r eine Regelfallbemessung sind nicht gegeben."), std::string::npos);
 
     // A collective that is not applicable is noted in list 8.
     STAND schmal = streifen(0.25);

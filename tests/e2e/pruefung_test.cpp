@@ -457,7 +457,7 @@ TEST_F(Pruefung, PullOnTheColumnLiftsTheFootingOff) {
     EXPECT_NE(erst, std::string::npos) << z;
     EXPECT_EQ(z.find(abheben, erst + 1), std::string::npos) << z;
     EXPECT_EQ(z.find(ausserhalb), std::string::npos) << z;
-    EXPECT_NE(z.find(cp850::toUtf8("Die Vorraussetzungen für eine Regelfallbemessung sind nicht gegeben.")),
+    EXPECT_NE(z.find(cp850::toUtf8("Die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.")),
               std::string::npos)
         << z;
     EXPECT_NE(z.find(cp850::toUtf8("Bemessung konnte nicht erfolgreich durchgeführt werden!")), std::string::npos) << z;
