@@ -969,7 +969,7 @@ TEST(ListRenderer, VerdictsComparisonsAndLeadInsStayWithTheirLines) {
     };
     for (const Fall& f : faelle) {
         int umbrochen = 0;
-        for (int n = 50; n <= 64; ++n) {
+        for (int n = 40; n <= 70; ++n) {
             std::string fuelle;
             for (int i = 0; i < n; ++i) fuelle += absatz("Zeile " + std::to_string(i));
             const std::string liste = dir.file("f.zav");
