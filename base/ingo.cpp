@@ -16,7 +16,7 @@
 #include "base/isort.h"
 #include "platform/modulereset.h"
 
-const char* const kSpeicherFehlerText = "Speicher nicht aussreichend!";
+const char* const kSpeicherFehlerText = "Speicher nicht ausreichend!";
 
 namespace {
 

@@ -31,7 +31,7 @@ int MemDebugQueryA();  // 0
 int MemDebugQueryB();  // 0
 
 // ---------------------------------------------------------------------------------------------
-// Allocation checks: a failed allocation shows "Speicher nicht aussreichend!" (always, whatever the
+// Allocation checks: a failed allocation shows "Speicher nicht ausreichend!" (always, whatever the
 // message output mode; on standard error when there is no screen) and ends the program with exit
 // code 3.
 // ---------------------------------------------------------------------------------------------
@@ -89,7 +89,7 @@ void BasisMeldung(int mode, const char* text);
 void InstallSpeicherFehlerHandler();
 
 // The fixed text of the fatal stop.
-extern const char* const kSpeicherFehlerText;  // "Speicher nicht aussreichend!"
+extern const char* const kSpeicherFehlerText;  // "Speicher nicht ausreichend!"
 
 // ---------------------------------------------------------------------------------------------
 // Rounding and small arithmetic.

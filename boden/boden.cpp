@@ -1289,7 +1289,7 @@ void Zav_BODEN_GAMMA_E(std::FILE* liste, int ebene, const BODEN_GAMMA* g) {
         zeile("Beanspruchungen aus ständige Einwirkungen allgemein", "  %s╬\\G╬r  ", 5);
         zeile("Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck", " %s╬\\E0g╬r ", 6);
         zeile("Beanspruchungen aus günstigen ständigen Einwirkungen", "%s╬\\G,inf╬r  ", 7);
-        zeile("Beanspruchungen aus ungünstigen veränderlichn Einwirkungen", "  %s╬\\Q╬r  ", 8);
+        zeile("Beanspruchungen aus ungünstigen veränderlichen Einwirkungen", "  %s╬\\Q╬r  ", 8);
     }
     if (g->Flags & BODEN_GAMMA_GZ1C) {
         t.kopf("╬b╬_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit╬r");
@@ -1451,17 +1451,17 @@ void festigkeitSpalten(SchichtTabelle& t, const Schichtarten& a) {
         t.zahl("c╬\\k╬r", "kN/m╬/2", 4, 1, 1.0, [](const BODEN_SCHICHT& s, int) {
             return (s.Typ == BODEN_BINDIG && RundeDezimal(s.c, 4) > 0.0) ? s.c : ZAV_STRICHE;
         });
-        ZavLegendeEintrag("c╬\\k╬r", "char. Kohäsion des dräinierten Bodens");
+        ZavLegendeEintrag("c╬\\k╬r", "char. Kohäsion des dränierten Bodens");
     }
     if (t.an(8) && a.bindig) {
         t.zahl("c╬\\u,k╬r", "kN/m╬/2", 4, 1, 1.0,
                [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_BINDIG ? s.cu : ZAV_STRICHE; });
-        ZavLegendeEintrag("c╬\\u,k╬r", "char. Kohäsion bzw. Scherfestigkeit des undräinierten Bodens");
+        ZavLegendeEintrag("c╬\\u,k╬r", "char. Kohäsion bzw. Scherfestigkeit des undränierten Bodens");
     }
     if (t.an(9) && a.nichtBindig) {
         t.zahl("q╬\\c╬r", "MN/m╬/2", 5, 2, 0.001,
                [](const BODEN_SCHICHT& s, int) { return s.Typ == BODEN_NICHTBINDIG ? s.qc : ZAV_STRICHE; });
-        ZavLegendeEintrag("q╬\\c╬r", "mittl. Spitzenwiederstand der Drucksonde (nichtbindig)");
+        ZavLegendeEintrag("q╬\\c╬r", "mittl. Spitzenwiderstand der Drucksonde (nichtbindig)");
     }
     if (t.an(10) && a.felsig) {
         t.zahl("q╬\\u,k╬r", "MN/m╬/2", 5, 2, 0.001,

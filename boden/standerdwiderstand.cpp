@@ -109,7 +109,7 @@ int ZavErdwiderstand(std::FILE* liste, int L, STAND* s, int fehlerListe) {
     case 2: {
         const int lit = ZavLiteraturNr("DIN 4085: Baugrund, Berechnung des Erddrucks, Oktober 2007");
         _ZavTxtZeile(liste, "Der Erdwiderstandsbeiwert K╬\\pgh╬r wird, sofern nicht vorgegeben,");
-        _ZavTxtZeile(liste, "   bei \xDA \xF2 %.0f° für gekrümmte Gleitflächen nach [%d], Angang C, ", z.PhiMin, lit);
+        _ZavTxtZeile(liste, "   bei \xDA \xF2 %.0f° für gekrümmte Gleitflächen nach [%d], Anhang C, ", z.PhiMin, lit);
         _ZavTxtZeile(liste, "   bei \xDA < %.0f° für ebene Gleitflächen ermittelt.", z.PhiMin);
         break;
     }

@@ -426,7 +426,7 @@ struct Gleitnachweis {
         if (!boden.unkonsolidiert) {
             _ZavTxtZeile(liste, "Sohlreibungswinkel %s╬\\s╬r = %.1f °", kDelta, o->Sohlreibungswinkel);
         } else {
-            _ZavTxtZeile(liste, "Die Sohle liegt innerhalb einer unkonsoliderten Bodenschicht (%s = 0).", kPhi);
+            _ZavTxtZeile(liste, "Die Sohle liegt innerhalb einer unkonsolidierten Bodenschicht (%s = 0).", kPhi);
             _ZavTxtZeile(liste, "Kohäsion des unkonsolidierten Bodens dieser Schicht:  c╬\\u╬r = %.1f kN/m╬/2╬r",
                          boden.cu);
         }
@@ -518,8 +518,8 @@ struct Gleitnachweis {
                 wert.c_str(), kPfeil);
         } else {
             ZavTxtZeileMarkiert(liste,
-                                ZavFormat(partiell ? "%s  ╬b%s Gleitwiderstand ueberschritten"
-                                                   : "%s  ╬b%s Keine aussreichende Sicherheit gegen Gleiten",
+                                ZavFormat(partiell ? "%s  ╬b%s Gleitwiderstand überschritten"
+                                                   : "%s  ╬b%s Keine ausreichende Sicherheit gegen Gleiten",
                                           wert.c_str(), kPfeil)
                                     .c_str(),
                                 0);
@@ -534,7 +534,7 @@ struct Gleitnachweis {
             StandAbhebenUrteil(liste, ex.nullLK + std::max(z.ErstesLK, 1), fehlerListe);
             return;
         }
-        _ZavTxtZeile(liste, "╬bDie Erstzbreite im Lastkollektiv %d wird Null!", ex.nullLK + 1);
+        _ZavTxtZeile(liste, "╬bDie Ersatzbreite im Lastkollektiv %d wird Null!", ex.nullLK + 1);
         ZavTxtZeileMarkiert(liste, ZavFormat("╬b%s Nachweis kann nicht geführt werden.", kPfeil).c_str(), 0);
         ZavListeZeile(fehlerListe, "Nachweis gegen Gleiten konnte nicht geführt werden.");
     }
@@ -560,7 +560,7 @@ struct Gleitnachweis {
         } else {
             ZavUeberschrift(liste, L + 1, "Gleiten in der horizontalen Ersatzscherfuge");
             ZavHinweisZeile(liste,
-                            "Bemessungswert des mobilsierten Erdwiderstandes  e╬\\p,d╬r = "
+                            "Bemessungswert des mobilisierten Erdwiderstandes  e╬\\p,d╬r = "
                             "f╬\\Red╬r╬/.╬r(e╬\\p,k╬r+e╬\\p,k,Ersatz╬r)/\xC0╬\\Ep╬r");
             if (!boden.unkonsolidiert) {
                 ZavHinweisZeile(liste,
@@ -602,7 +602,7 @@ struct Gleitnachweis {
         ZavTabelleSUEK(liste, c, n, sp.data(), o->AlleZeilen ? nullptr : markenE.data(), 0, 0, nullptr, nullptr, 0,
                        nullptr);
         NichtErmitteltErklaeren(sp, c, n, o->AlleZeilen ? nullptr : &markenE);
-        Urteil(ex.qEmin, ex.muEmax, "Keine aussreichende Sicherheit gegen Gleiten in der Ersatzscherfuge.");
+        Urteil(ex.qEmin, ex.muEmax, "Keine ausreichende Sicherheit gegen Gleiten in der Ersatzscherfuge.");
     }
 };
 
@@ -619,7 +619,7 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
 
     ZavUeberschrift(liste, L, "Nachweis der Gleitsicherheit");
     if (n == 0 || g.ex.mitH == 0) {
-        _ZavTxtZeile(liste, "Es sind keine Horizontlasten vorhanden ╬b%s Der Nachweis entfällt.", kPfeil);
+        _ZavTxtZeile(liste, "Es sind keine Horizontallasten vorhanden ╬b%s Der Nachweis entfällt.", kPfeil);
     } else {
         g.ListeFormeln();
         g.ListeBodenwerte();
@@ -627,7 +627,7 @@ int StandGleiten(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* las
         if (g.ex.nullLK >= 0) {
             g.UrteilOhneErsatzbreite();
         } else {
-            g.Urteil(g.ex.qBmin, g.ex.muBmax, "Keine aussreichende Sicherheit gegen Gleiten vorhanden.");
+            g.Urteil(g.ex.qBmin, g.ex.muBmax, "Keine ausreichende Sicherheit gegen Gleiten vorhanden.");
             if (g.geneigt) g.Ersatzscherfuge();
         }
     }

@@ -123,7 +123,7 @@ TEST_F(GleitenTest, NoHorizontalLoad) {
     const std::vector<double> r = Rechne(&s, {l}, 20.0, 0, f);
     EXPECT_EQ(MsgFortschritt_CounterText(1), "1 von 1");  // a collective without H still counts
     const std::string text = Lies(f);
-    EXPECT_NE(text.find("Es sind keine Horizontlasten vorhanden"), std::string::npos);
+    EXPECT_NE(text.find("Es sind keine Horizontallasten vorhanden"), std::string::npos);
     EXPECT_GE(r[0], 1.0);
     EXPECT_EQ(ZavListeAnzahl(1), 0);
 }

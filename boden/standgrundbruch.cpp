@@ -655,7 +655,7 @@ void GrundbruchListe::Urteil(double rMin, double muMax) const {
                                : "Das Fundament hebt ab: Normalkraft in der Sohlfuge V \xF3 0 (Grundbruch).");
     }
     if (g.nullLK >= 0) {
-        _ZavTxtZeile(liste, "╬bDie Erstzbreite im Lastkollektiv %d wird Null!", g.nullLK + 1);
+        _ZavTxtZeile(liste, "╬bDie Ersatzbreite im Lastkollektiv %d wird Null!", g.nullLK + 1);
         ZavTxtZeileMarkiert(liste, ZavFormat("╬b%s Nachweis kann nicht geführt werden.", kPfeil).c_str(), 0);
         ZavListeZeile(fehlerListe, "%s",
                       partiell ? "Der Grundbruchwiderstand konnte nicht ermittelt werden."
@@ -690,13 +690,13 @@ void GrundbruchListe::Urteil(double rMin, double muMax) const {
     } else {
         ZavTxtZeileMarkiert(liste,
                             ZavFormat(partiell ? "%s  ╬b%s Grundbruchwiderstand überschritten"
-                                               : "%s  ╬b%s Keine aussreichende Sicherheit gegen Grundbruch",
+                                               : "%s  ╬b%s Keine ausreichende Sicherheit gegen Grundbruch",
                                       wert.c_str(), kPfeil)
                                 .c_str(),
                             0);
         ZavListeZeile(fehlerListe, "%s",
                       partiell ? "Der Grundbruchwiderstand ist überschritten."
-                               : "Keine aussreichende Sicherheit gegen Grundbruch vorhanden.");
+                               : "Keine ausreichende Sicherheit gegen Grundbruch vorhanden.");
     }
 }
 

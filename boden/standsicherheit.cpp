@@ -465,7 +465,7 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
     }
     if (!rechteck) {
         ZavHinweisZeile(liste,
-                        "Minimale und maximal Spannungen: \xCC╬\\Min╬r, \xCC╬\\Max╬r, Spannung im "
+                        "Minimale und maximale Spannungen: \xCC╬\\Min╬r, \xCC╬\\Max╬r, Spannung im "
                         "Schwerpunkt der Platte: \xCC╬\\SP╬r");
         if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der Stütze: \xCC╬\\ST╬r");
     } else {
@@ -660,7 +660,7 @@ double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
         _ZavTxtZeile(liste, "╬b%s die Resultierende befindet sich in der 1. Kernfläche", kPfeil);
         _ZavTxtZeile(liste, "╬b  d.h. es entsteht keine klaffende Fuge infolge ständiger Last.");
     } else {
-        _ZavTxtZeile(liste, "╬b%s die Resultierende befindet sich ausserhalb der 1. Kernfläche", kPfeil);
+        _ZavTxtZeile(liste, "╬b%s die Resultierende befindet sich außerhalb der 1. Kernfläche", kPfeil);
         _ZavTxtZeile(liste, "╬b  d.h. es entsteht eine klaffende Fuge infolge ständiger Last.");
         ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge infolge ständiger Last.");
     }
@@ -766,7 +766,7 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
         _ZavTxtZeile(liste, "╬b%s Die maßgebende Resultierende befindet sich in der 2. Kernfläche,", kPfeil);
         _ZavTxtZeile(liste, "╬b  d.h. keine klaffende Fuge über den Schwerpunkt hinaus.");
     } else {
-        _ZavTxtZeile(liste, "╬b%s Die maßgebende Resultierende befindet sich ausserhalb der 2. Kernfläche,", kPfeil);
+        _ZavTxtZeile(liste, "╬b%s Die maßgebende Resultierende befindet sich außerhalb der 2. Kernfläche,", kPfeil);
         _ZavTxtZeile(liste, "╬b  d.h. es entsteht eine klaffende Fuge über den Schwerpunkt hinaus.");
         ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast.");
     }
@@ -852,11 +852,11 @@ double ausmitteKreis(std::FILE* liste, int n, const STAND_LAST* lasten, double m
             _ZavTxtZeile(liste, "╬b  d.h. keine klaffende Fuge über den Schwerpunkt hinaus.");
         }
     } else if (staendig) {
-        _ZavTxtZeile(liste, "╬b%s die Resultierende befindet sich ausserhalb der 1. Kernfläche", kPfeil);
+        _ZavTxtZeile(liste, "╬b%s die Resultierende befindet sich außerhalb der 1. Kernfläche", kPfeil);
         _ZavTxtZeile(liste, "╬b  d.h. es entsteht eine klaffende Fuge infolge ständiger Last.");
         ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge infolge ständiger Last.");
     } else {
-        _ZavTxtZeile(liste, "╬b%s Die maßgebende Resultierende befindet sich ausserhalb der 2. Kernfläche,", kPfeil);
+        _ZavTxtZeile(liste, "╬b%s Die maßgebende Resultierende befindet sich außerhalb der 2. Kernfläche,", kPfeil);
         _ZavTxtZeile(liste, "╬b  d.h. es entsteht eine klaffende Fuge über den Schwerpunkt hinaus.");
         ZavListeZeile(z.FehlerListe, "Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast.");
     }
@@ -1485,9 +1485,9 @@ struct Regelfall {
         }
         ZavZeilenVorschub(liste, 0.3);
         const std::string zeile =
-            ZavFormat("╬b%s die Vorraussetzungen für eine Regelfallbemessung sind nicht gegeben.", kPfeil);
+            ZavFormat("╬b%s die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.", kPfeil);
         ZavTxtZeileMarkiert(liste, zeile.c_str(), 0);
-        ZavListeZeile(fehlerListe, "Die Vorraussetzungen für eine Regelfallbemessung sind nicht gegeben.");
+        ZavListeZeile(fehlerListe, "Die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.");
     }
 };
 
@@ -1701,9 +1701,9 @@ int StandAuftrieb(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST
         _ZavTxtZeile(liste, "%s  ╬b%s Sicherheit gegen Auftrieb ausreichend", vgl.c_str(), kPfeil);
     } else {
         const std::string zeile =
-            ZavFormat("%s  ╬b%s Keine aussreichende Sicherheit gegen Auftrieb", vgl.c_str(), kPfeil);
+            ZavFormat("%s  ╬b%s Keine ausreichende Sicherheit gegen Auftrieb", vgl.c_str(), kPfeil);
         ZavTxtZeileMarkiert(liste, zeile.c_str(), 0);
-        ZavListeZeile(fehlerListe, "Keine aussreichende Sicherheit gegen Auftrieb vorhanden.");
+        ZavListeZeile(fehlerListe, "Keine ausreichende Sicherheit gegen Auftrieb vorhanden.");
     }
     z.MassgebendLK = -1;
     for (int i = 0; i < n; ++i) {
@@ -1782,7 +1782,7 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     ZavLegendeEintrag(gS.c_str(), "Wichte unter Auftrieb");
     const std::string phiS = ZavFormat("%s╬\\cal╬r", kPhi);
     zahlSpalte(&sp[static_cast<std::size_t>(m++)], phiS, "\xF8", 6, phi.data(), 1);
-    ZavLegendeEintrag(phiS.c_str(), "Rechenwert des innerern Reibungswinkels");
+    ZavLegendeEintrag(phiS.c_str(), "Rechenwert des inneren Reibungswinkels");
     if (mitC) {
         zahlSpalte(&sp[static_cast<std::size_t>(m++)], "c╬\\cal╬r", "kN/m╬/2", 7, c.data(), 1);
         ZavLegendeEintrag("c╬\\cal╬r", "Rechenwert der Kohäsion");

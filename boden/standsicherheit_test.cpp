@@ -594,7 +594,7 @@ TEST_F(StandTest, CircularBaseKernChecks) {
     EXPECT_EQ(StandMassgebendesLK(), 1);
     EXPECT_NEAR(werte[0], 0.59 / 0.56, 1e-9);
     EXPECT_NE(gesamt.find("0.56"), std::string::npos) << gesamt;
-    EXPECT_NE(gesamt.find("ausserhalb der 2. Kernfläche"), std::string::npos) << gesamt;
+    EXPECT_NE(gesamt.find("außerhalb der 2. Kernfläche"), std::string::npos) << gesamt;
     const std::string gut = liste([&](std::FILE* f) {
         EXPECT_NEAR(StandKippenGesamt(f, 2, &k, 1, zwei, nullptr, 0, nullptr), 0.59 / std::hypot(200, 100) * 400, 1e-9);
     });
@@ -633,7 +633,7 @@ TEST_P(StandRegelfall, AdmissibleSoilPressure) {
         liste([&](std::FILE* fl) { StandRegelfallbem(fl, 2, &s, 1, &l, &o, 1, kFehlerListe, &eta); });
     if (f.zul < 0) {
         EXPECT_EQ(eta, 2e100) << f.name;
-        EXPECT_NE(text.find("Vorraussetzungen"), std::string::npos) << f.name;
+        EXPECT_NE(text.find("Voraussetzungen"), std::string::npos) << f.name;
         return;
     }
     const double flaeche = f.form == STAND_STREIFEN ? f.b - 2 * std::fabs(f.Mx / f.N) : f.a * f.b;
@@ -687,7 +687,7 @@ TEST_F(StandTest, TableMethodLists) {
     const std::string nicht = liste([&](std::FILE* f) { StandRegelfallbem(f, 2, &s, 2, l, &o, 0, kFehlerListe, eta); });
     EXPECT_NE(nicht.find("Nachweis der zulässigen Ausmitte nicht erbracht (s.o.)."), std::string::npos);
     EXPECT_EQ(nicht.find("#SHOWTABLE"), std::string::npos);
-    EXPECT_NE(nicht.find("die Vorraussetzungen für eine Regelfallbemessung sind nicht gegeben."), std::string::npos);
+    EXPECT_NE(nicht.find("die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben."), std::string::npos);
 
     // A collective that is not applicable is noted in list 8.
     STAND schmal = streifen(0.25);

@@ -205,7 +205,7 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
         ZavLegendeEintrag(pm ? "v╬\\Rd,ct" : "V╬\\Rd,ct",
                           "Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbew.");
         ZavLegendeEintrag("z", "maßgebender innerer Hebelarm");
-        ZavLegendeEintrag("░", "Druckstebenneigungswinkel");
+        ZavLegendeEintrag("░", "Druckstrebenneigungswinkel");
         ZavLegendeEintrag(pm ? "v╬\\Rd,max" : "V╬\\Rd,max", "Bemessungswert der max. Querkrafttragfähigkeit");
         ZavLegendeEintrag("AB", "Ausnutzungsbereich");
     }

@@ -217,7 +217,7 @@ double ZavUebergreifung1988(std::FILE* file, int schlaufe, int guterVerbund, dou
                     "%s╬\\ü╬r = %.2f",
                     anteilText.c_str(), guterVerbund ? "I" : "II", kAlpha, a));
     const double lmin = schlaufe ? std::max(0.20, 15.0 * dbr) : std::max(0.20, 15.0 * ds);
-    Zeile(file, ZavFormat("Mindestwert der Uebergreifungslaenge  l╬\\ü,min╬r = max { 20 cm, %s } = %.1f cm",
+    Zeile(file, ZavFormat("Mindestwert der Übergreifungslänge  l╬\\ü,min╬r = max { 20 cm, %s } = %.1f cm",
                           schlaufe ? "15╬/.╬rd╬\\br╬r" : "15╬/.╬rd╬\\s╬r", lmin * 100.0));
     double lu = std::max(lmin, a * l1);
     std::string zusatz;
@@ -329,7 +329,7 @@ double ZavVerankerungBeiwert(std::FILE* file, int ende, int nQuerstaebe, int hak
     if (!hakenWirksam) return -1.0;
     static const char* const texte[3] = {
         "Stabende als Haken, entspr. [%d], Tabelle 26 ausgebildet",
-        "Stabende als Winckelhaken, entspr. [%d], Tabelle 26 ausgebildet",
+        "Stabende als Winkelhaken, entspr. [%d], Tabelle 26 ausgebildet",
         "Stabende als Schlaufe, entspr. [%d], Tabelle 26 ausgebildet (mit d╬\\br╬r > 15 d╬\\s╬r)"};
     const std::string endText = ZavFormat(texte[ende - 1], LitDin10451());
     const char* grund = nullptr;

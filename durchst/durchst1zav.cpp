@@ -164,7 +164,7 @@ void ZavBeiwertBeta(FILE* f, const DQM* p, const DQM_LAST* L, const DQM_ERGEBNIS
     const DurchstListeZustand& z = DurchstListe();
     _ZavTxtZeile(f, "╬bBeiwert %s für verschiebliche Systeme nach [%d] %s", kBeta,
                  ZavLiteraturNr(kDurchstZitatBetaAufsatz), z.Fall.c_str());
-    ZavLegendeEintrag(kBeta, "%s", "Beiwert zur Berücks. nichtrotationsym. Querkraftverteilung");
+    ZavLegendeEintrag(kBeta, "%s", "Beiwert zur Berücks. nichtrotationssym. Querkraftverteilung");
     if (nahNull(r->e)) {
         _ZavTxtZeile(f, "M╬\\Ed╬r = 0.00 kNm %s %s = 1.00\n", kPfeil, kBeta);
     } else {
@@ -224,7 +224,7 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
                              ZavLiteraturNr(kDurchstZitatBK2004), critRed.s);
             else
                 _ZavTxtZeile(f, "     bewehrung im Abstand a╬\\crit,red╬r = d╬\\m╬r = %.2f m\n", critRed.s);
-            _ZavTxtZeile(f, "   ╬/.╬r gegbenenfalls erhöhter Abzug der Bodenpressungen unter dem\n");
+            _ZavTxtZeile(f, "   ╬/.╬r gegebenenfalls erhöhter Abzug der Bodenpressungen unter dem\n");
             _ZavTxtZeile(f, "     verkleinerten Rundschnitt\n");
             _ZavTxtZeile(f,
                          "   ╬/.╬r Erhöhung von V╬\\Rd,ct╬r im Verhältnis "
@@ -317,7 +317,7 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
 
     const char* last = "V╬\\Ed,cal╬r";
     if (RundeDezimal(o->kQ, 2) > 0.0 && (crit.xGekappt || crit.yGekappt)) {
-        _ZavTxtZeile(f, "╬bLastzuweisung Querktraftbereiche");
+        _ZavTxtZeile(f, "╬bLastzuweisung Querkraftbereiche");
         const DQM_SCHNITT& voll = kompakt ? r->Schnitt[3] : ges;
         ZavRundschnittLaenge(f, p, &voll, r->Art, kompakt ? "ges,red" : "ges", abstand.c_str(), 0);
         ZavLegendeEintrag("u╬\\ges╬r", "%s", "gesamte Länge des krit. Rundschnittes");
@@ -598,7 +598,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
         if (plateKind == 2) {
             _ZavTxtZeile(f,
                          "Hinweis: Ein zugehöriger äußerer Rundschnitt zu Schnitt %d, liegt ganz oder "
-                         "teilweise ausserhalb",
+                         "teilweise außerhalb",
                          rows);
             _ZavTxtZeile(
                 f, "         der Fundamentfläche %s es brauchen keine weiteren Bewehrungsreihen bemessen zu werden.",
@@ -612,7 +612,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
                 ZavPlatzReservieren(f, 3);
                 _ZavTxtZeile(f,
                              "╬bHinweis: Da der äußere Rundschnitt nicht an allen Fundamenträdern "
-                             "ausserhalb liegt, wird");
+                             "außerhalb liegt, wird");
                 _ZavTxtZeile(f,
                              "╬b         empfohlen die Querkrafttragfähigkeit in den betroffenen "
                              "Schnittbereichen gesondert");
@@ -620,7 +620,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
             }
         } else {
             _ZavTxtZeile(f,
-                         "Hinweis: Ein zugehöriger äußerer Rundschnitt zu Schnitt %d, liegt ausserhalb der "
+                         "Hinweis: Ein zugehöriger äußerer Rundschnitt zu Schnitt %d, liegt außerhalb der "
                          "Verstärkung.",
                          rows);
             _ZavTxtZeile(f, "         %s es brauchen keine weiteren Bewehrungsreihen bemessen zu werden.", kPfeil);
@@ -634,7 +634,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
     ZavLegendeEintrag("u", "%s", "maßgeb. Länge des Nachweisschn. der Bew. Reihe");
     ZavLegendeEintrag("v╬\\Ed╬r", "%s", "aufzunehmende Querkraft im Nachweisschn.");
     ZavLegendeEintrag("erf A╬\\sw╬r", "%s", "erf. Bügelbew. im Nachweisschn.");
-    ZavLegendeEintrag("vorh A╬\\sw╬r", "%s", "gewählte Büglebew. im Nachweisschn.");
+    ZavLegendeEintrag("vorh A╬\\sw╬r", "%s", "gewählte Bügelbew. im Nachweisschn.");
     ZavSetLinkerRand(f, rand);
     ZAV_setFlags(f, 896);
     return dyn ? 13.0 : 11.0;

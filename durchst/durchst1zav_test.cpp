@@ -279,7 +279,7 @@ TEST_F(DurchstListeTest, ShareFactorWithoutLimitedSectionTransfersNoLoad) {
     r.Schnitt[1].u = 3.5;
     r.VEdQ = 100.0;
     text = kritisch(q, L, o, r);
-    EXPECT_TRUE(enthaelt(text, "Lastzuweisung Querktraftbereiche"));
+    EXPECT_TRUE(enthaelt(text, "Lastzuweisung Querkraftbereiche"));
     EXPECT_TRUE(enthaelt(text, "u╬\\Q╬r = u╬\\ges╬r-u╬\\crit╬r = 1.00 m"));
     EXPECT_TRUE(enthaelt(text, "V╬\\Ed,crit╬r = (V╬\\Ed,cal╬r-V╬\\Ed,Q╬r) = 500.00 kN"));
 }
@@ -401,7 +401,7 @@ TEST_F(DurchstListeTest, StirrupRowsWithoutBarsAndWithDynamicLoad) {
     size_t n = 0;
     for (size_t i = text.find("        ----"); i != std::string::npos; i = text.find("        ----", i + 1)) ++n;
     EXPECT_EQ(n, 2u);
-    EXPECT_TRUE(enthaelt(text, "liegt ganz oder teilweise ausserhalb"));
+    EXPECT_TRUE(enthaelt(text, "liegt ganz oder teilweise außerhalb"));
     EXPECT_FALSE(enthaelt(text, "Konstruktiv"));
     EXPECT_FALSE(enthaelt(text, "nachzuweisen!"));
 }

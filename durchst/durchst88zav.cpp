@@ -129,7 +129,7 @@ void verstaerkungsFall(AltListe& s) {
         klasse = std::max(klasse, zeile("l╬\\s,y╬r", p->lsy[0]));
     }
     s.fall = static_cast<char>('a' + klasse);
-    out(f, "  ╬s%s entstpricht Fall %c) nach [%d],\n    ╬sAbschn.3.6.1.2\n", kPfeil, s.fall, ZavLiteraturNr(kHeft240));
+    out(f, "  ╬s%s entspricht Fall %c) nach [%d],\n    ╬sAbschn.3.6.1.2\n", kPfeil, s.fall, ZavLiteraturNr(kHeft240));
 }
 
 // The punching cone cuts the footing's side faces: no check, and the block closes.
@@ -244,7 +244,7 @@ void querkraft(const AltListe& s, const DQM_ERGEBNIS_ALT& r) {
         out(f, "  A╬\\k╬r(d╬\\k╬r) = %.3f m╬/2╬r\n", r.Ar);
         legende("A╬\\k╬r", "maßgeb. Fläche des Fusskreises");
         out(f, "  %s╬\\Bm╬r  = %.3f kN/m╬/2╬r\n", kSigma, r.sigmaBm);
-        ZavLegendeEintragF("%s╬\\Bm╬r", "mittl. Bodenepressung innerhalb von A╬\\k╬r", kSigma);
+        ZavLegendeEintragF("%s╬\\Bm╬r", "mittl. Bodenpressung innerhalb von A╬\\k╬r", kSigma);
         out(f, "  Q╬\\r╬r = N╬\\St╬r-%s╬\\Bm╬r╬/.╬rA╬\\k╬r = %.2f kN\n", kSigma, r.Qr);
     } else if (s.L->pEd <= 0.0) {
         out(f, "  Q╬\\r╬r = N╬\\St╬r = %.2f kN\n", r.Qr);
@@ -364,7 +364,7 @@ void bewehrungsgrad(const AltListe& s) {
         out(f, "  %s╬\\vi╬r = -(%s╬\\b,Nx╬r+%s╬\\b,Ny╬r)/(2╬/.╬r%s╬\\s╬r) = %.2f%%\n", kMu, kSigma, kSigma, kBeta,
             G.muvi * 100.0);
         out(f, "  %s╬\\G╬r = %s╬\\s╬r + %s╬\\vi╬r = %.2f%%\n", kMu, kMu, kMu, (G.mus + G.muvi) * 100.0);
-        ZavLegendeQuelleF("%s╬\\vi╬r", "ideeller Bew.grad infolge Längspannung entsprechend [%d] Abschn.12.9", kMu,
+        ZavLegendeQuelleF("%s╬\\vi╬r", "ideeller Bew.grad infolge Längsspannung entsprechend [%d] Abschn.12.9", kMu,
                           kDIN4227);
         if (RundeDezimal(G.muvi, 4) < 0.0) {
             ZavListeZeile(0,

@@ -105,10 +105,10 @@ int QuerkraftZwischenbereich(int slot, const DQM* p, const DQM_OPTION* o, double
         const double diff = RundeDezimal(S.theta - theta, 1);
         if (diff < 0.0)
             MsgHinweisM(0, "%s",
-                        "Gewählter Druckstrebenneigungsinkel zu groß, wird vom Programm auf Höchstwert gesetzt");
+                        "Gewählter Druckstrebenneigungswinkel zu groß, wird vom Programm auf Höchstwert gesetzt");
         else if (diff > 0.0)
             MsgHinweisM(0, "%s",
-                        "Gewählter Druckstrebenneigungsinkel zu klein, wird vom Programm auf Mindestwert gesetzt");
+                        "Gewählter Druckstrebenneigungswinkel zu klein, wird vom Programm auf Mindestwert gesetzt");
     }
     z.HinweiseOffen = 0;
     z.BemessungErfolgt = 1;

@@ -313,7 +313,7 @@ int FemPlBerechnen(int prozess, FemPlModell* modell, const FemPlLinienlasten* la
         text = " zu wenig Speicher";
         break;
     case 2:
-        text = " Gleichungssystem singulaer";
+        text = " Gleichungssystem singulär";
         break;
     case 3:
         text = " maximale Iterationstiefe erreicht";

@@ -190,7 +190,7 @@ TEST_F(FemPlLauf, KollektiveInReiheUndFehlschlagVerschiebtNichts) {
     // Collective 2 fails (no bedding, singular); collective 3 keeps its place.
     modell.Bettungsmodul = 0.0;
     EXPECT_EQ(rechnen(2), 1);
-    EXPECT_EQ(FemPlLetzterFehler(), " Fehler bei der FE-Berechnung (LK 2): Gleichungssystem singulaer!");
+    EXPECT_EQ(FemPlLetzterFehler(), " Fehler bei der FE-Berechnung (LK 2): Gleichungssystem singulär!");
     modell.Bettungsmodul = 1.0;
     lasten.p1i[0] = lasten.p1j[0] = 0.3;
     EXPECT_EQ(rechnen(3), 0);
@@ -245,7 +245,7 @@ TEST_F(FemPlLauf, ZweiAnkerWiederholungAufKopie) {
     lasten.p1i[0] = lasten.p1j[0] = 1.0;
     EXPECT_EQ(rechnen(1), 1);
     EXPECT_EQ(FemPlLetzteVersuche(), 2);
-    EXPECT_EQ(FemPlLetzterFehler(), " Fehler bei der FE-Berechnung (LK 1): Gleichungssystem singulaer!");
+    EXPECT_EQ(FemPlLetzterFehler(), " Fehler bei der FE-Berechnung (LK 1): Gleichungssystem singulär!");
     EXPECT_EQ(modell.AnkerDrehfeder, (std::vector<double>{0.0, 0.0}));
     bool gezeigt = false;
     for (const auto& m : scripted::messages())

@@ -362,7 +362,7 @@ int FemPlErgebnisseLesen(int k) {
                                          "Keine Knotenergebnisse aus FEM-Berechnung für Lastkombination %d",
                                          "Keine Ankerergebnisse aus FEM-Berechnung für Lastkombination %d"};
     static const char* const kurz[3] = {"beim Lesen der Elementergebnisse aus FEM-Berechnung für Lastkombination %d",
-                                        "beim Lesen der Knotenergbenisse aus FEM-Berechnung für Lastkombination %d",
+                                        "beim Lesen der Knotenergebnisse aus FEM-Berechnung für Lastkombination %d",
                                         "beim Lesen der Ankerergebnisse aus FEM-Berechnung für Lastkombination %d"};
     int slot[3] = {-1, -1, -1};
     int ergebnis = 0;

@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Fehlerfall{"PlatteKonvergiertNicht", "fussplatte",
                                // Three contact iterations are too few for the plate under the
                                // first collective already.
-                               [] { StahlFussPlatte().MaxIterationen = 3; }, "Fehler bei der FEM-Berchnung in LK",
-                               "Fehler bei der FEM-Berchnung in LK", true},
+                               [] { StahlFussPlatte().MaxIterationen = 3; }, "Fehler bei der FEM-Berechnung in LK",
+                               "Fehler bei der FEM-Berechnung in LK", true},
                     Fehlerfall{"WandBreiterAlsStreifen", "streifenfundament", [] { Talp().Stuetze.StuetzeBy = 1.2; },
                                "Die Wand steht nicht vollständig auf dem Streifenfundament.",
                                "Die Wand steht nicht vollständig auf dem Streifenfundament.", true},

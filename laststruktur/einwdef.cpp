@@ -373,12 +373,12 @@ void ZeigeReiter(Blatt& b) {
         const char* betont;
     };
     static const Text texte[4] = {
-        {{"Sie können die aktuellen Defintionen", "von Einwirkungen und Lastfällen", "schreibtischbezogen speichern."},
+        {{"Sie können die aktuellen Definitionen", "von Einwirkungen und Lastfällen", "schreibtischbezogen speichern."},
          "speichern"},
-        {{"Sie können bereits gespeicherte", "Defintionen laden. Hierdurch werden",
+        {{"Sie können bereits gespeicherte", "Definitionen laden. Hierdurch werden",
           "die aktuellen Definitionen überschrieben."},
          "laden"},
-        {{"Sie können bereits gespeicherte", "Defintionen umbenennen.", nullptr}, "umbenennen"},
+        {{"Sie können bereits gespeicherte", "Definitionen umbenennen.", nullptr}, "umbenennen"},
         {{"Sie können gespeicherte Definitionen", "löschen, wenn Sie sie nicht mehr benötigen.", nullptr}, "löschen"},
     };
     bool betont = false;

@@ -256,7 +256,7 @@ void BaueStahlbau(int f) {
     s.Abstand();
     s.Zeile(&p.Anzahl[1], "allgemeine additive Verkehrslasten", blau, true);
     s.Abstand();
-    SVA_AddText(f, 16, s.y, "Anzahl unabhängiger Krahnbahnen", kNormal, blau, 0);
+    SVA_AddText(f, 16, s.y, "Anzahl unabhängiger Kranbahnen", kNormal, blau, 0);
     SVA_AddFloatField(f, 230, s.y, &p.Kranbahnen, "%1.0f", kNormal, BLACK_CI, nullptr);
     s.y += 18;
     const int n = Lastschema_Anzahl(Begrenzt(p.Kranbahnen, kKranbahnen));

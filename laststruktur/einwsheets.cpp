@@ -65,7 +65,7 @@ void Zustand_Ueberpruefen() {
     };
     const Legende legende[4] = {
         {70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)", kPruefFontWarnung},
-        {80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)", kPruefFontNormal},
+        {80, 35, "normal gesetzte Meldungen (weisen auf außergewöhnliche Zustände hin)", kPruefFontNormal},
         {90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)", kPruefFontNormal},
         {100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)", kPruefFontHinweis}};
     int breit = 549;
@@ -74,7 +74,7 @@ void Zustand_Ueberpruefen() {
     const int h = NPIXEL_Y <= 364 ? NPIXEL_Y - 16 : 349;
     int r[4];
     rechteck(Z().pruefen, w, h, r);
-    Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Überpüfung des aktuellen Zustandes", 20, 1);
+    Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Überprüfung des aktuellen Zustandes", 20, 1);
     Add_Single_Button_to_PS(w - 50, h - 36, 1, 1, 0, SYMBOLIC_BREAK_RASTER);
     Set_Windows_Break_Button(1);
     const int area = SVA_Create(8, 30, r[2] - r[0] - 8, r[3] - r[1] - 44, 0, 1);

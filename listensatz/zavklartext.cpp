@@ -320,7 +320,8 @@ std::vector<std::string> zellen(const std::string& zeile, const std::vector<doub
 
 // Where a head text of column c stands: where the writer set it when it fits its column there,
 // else centred in its column, and narrowed when it is wider than its column.
-KopfPlatz kopfPlatz(const std::vector<double>& grenzen, size_t c, int ausLinie, size_t laenge, size_t zeilenLaenge) {
+KopfPlatz kopfPlatz(const std::vector<double>& grenzen, size_t c, int ausLinie, size_t laenge, size_t zeilenLaenge,
+                    double mehr) {
     KopfPlatz p;
     // A head may name more columns than the table has rules: those stand after the last rule.
     const int start = c == 0 || grenzen.empty() ? 0 : static_cast<int>(grenzen[std::min(c, grenzen.size()) - 1]);
@@ -341,8 +342,10 @@ KopfPlatz kopfPlatz(const std::vector<double>& grenzen, size_t c, int ausLinie, 
     else if (L <= innen)
         p.pos = start + vorn + (innen - L) / 2.0;
     else {
+        // A text longer than its column: in the room the column is widened by (mehr cells), else
+        // narrowed to fit.
         p.pos = start + vorn;
-        p.faktor = innen / static_cast<double>(L);
+        p.faktor = std::min(1.0, (innen + std::max(0.0, mehr)) / static_cast<double>(L));
     }
     return p;
 }

@@ -163,7 +163,10 @@ struct KopfPlatz {
 };
 
 // zavklartext.cpp
-KopfPlatz kopfPlatz(const std::vector<double>& grenzen, size_t c, int ausLinie, size_t laenge, size_t zeilenLaenge);
+// The place of the head text of column c (laenge characters; ausLinie where the writer set it);
+// mehr: the cells by which the renderer widens the column beyond its rule.
+KopfPlatz kopfPlatz(const std::vector<double>& grenzen, size_t c, int ausLinie, size_t laenge, size_t zeilenLaenge,
+                    double mehr = 0);
 std::string text(const Dokument& doc);
 
 // ---------------------------------------------------------------------------------------------

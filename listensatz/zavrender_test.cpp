@@ -222,6 +222,35 @@ TEST(ListRenderer, HeadTextsKeepOffTheRules) {
     EXPECT_GE(gesehen, 2);
 }
 
+// A head text longer than its column ("Bemessungssit.", 14 characters, over a first column of
+// 11) widens the column: it is set in the letters of the table, a cell each, and the rule after
+// it stands clear of it; the rows keep their cells.
+TEST(ListRenderer, AHeadLongerThanItsColumnWidensTheColumn) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("t.zav");
+    writeFile(liste,
+              "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 3\n 11.000000 18.000000 25.000000\n"
+              " ╬rBemessungssit.  ╬rgM     ╬rgc     ╬rgm   \n"
+              "   ständig     1.10   1.50   1.20\n#END_OF_TEXT\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste, {});
+    ASSERT_EQ(l.rules.size(), 1u);
+    const std::vector<double>& x = l.rules[0].x;
+    ASSERT_EQ(x.size(), 3u);
+    const zavrender::Box *kopf = nullptr, *wert = nullptr, *zweiter = nullptr;
+    for (const zavrender::Box& b : l.boxes) {
+        if (b.kind != "table") continue;
+        if (b.text == "Bemessungssit.") kopf = &b;
+        if (b.text == "1.10") wert = &b;
+        if (b.text == "1.50") zweiter = &b;
+    }
+    ASSERT_TRUE(kopf && wert && zweiter);
+    const double zelle = (wert->x1 - wert->x0) / 4.0;  // a cell of the rows
+    EXPECT_NEAR(kopf->x1 - kopf->x0, 14 * zelle, 0.02 * zelle);
+    EXPECT_NEAR(zweiter->x1 - zweiter->x0, 4 * zelle, 0.02 * zelle);
+    EXPECT_LT(kopf->x1, x[0] - 0.1 * zelle);
+    EXPECT_GT(wert->x0, x[0] + 0.1 * zelle);
+}
+
 // The check boxes of an options drawing: a ticked box (Okay_Box) and an empty one (Empty_Box),
 // each beside its label.
 TEST(ListRenderer, CheckBoxesAreDrawnTickedOrEmpty) {
@@ -463,6 +492,9 @@ const std::map<std::string, const char*> kBeschriftungenAufLinien = {
     {"report/testdata/grafik_mass.zav", "a dimension of the writer's test is set across a line"},
     {"report/testdata/zeichnen_symbole.zav",
      "the diameter sign is drawn into the leading blanks of its bar text, on purpose"},
+    {"report/testdata/zeichnen_pfeile.zav",
+     "the load band's text stands on its blank box over the arrows, the two-headed arrow leaves 0.0625 cm a "
+     "character for its text and the arc arrow's label stands at its arrow, as the drawing library places them"},
 };
 
 // No text run is crossed by a line: neither a table's rule nor a line of a drawing (its edges of
@@ -889,6 +921,173 @@ TEST(ListRenderer, ALegendStaysWithTheEndOfItsTable) {
         umbrochen += seiteZeile > 1;
     }
     EXPECT_GT(umbrochen, 0);
+}
+
+// A verdict ("⇒ ...") and a comparison ("≥", "≤") stay with the lines they conclude, and a
+// lead-in line with what it leads into, however long the lead-in: wherever the page breaks
+// near them, the two stand on one page. The list font writes "⇒" as 0x88, "≥" as 0xF2 and "≤"
+// as 0xF3.
+TEST(ListRenderer, VerdictsComparisonsAndLeadInsStayWithTheirLines) {
+    talp::test::TempDir dir;
+    std::string tabelle =
+        "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8.0\n  \xCErLastfall \xCErWert\n  \xCEr-        \xCErkN\n";
+    for (int i = 1; i <= 8; ++i) tabelle += "  " + std::to_string(i) + "          " + std::to_string(i) + ".50\n";
+    tabelle += "#END_OF_TEXT\n@@ZAV YPOS 1 -0.4\n";
+    struct Fall {
+        const char* name;
+        std::string bloecke;  // the case's blocks after the filler lines
+        const char* vorn;     // a text of the first block of the pair
+        const char* hinten;   // a text of the second
+    } faelle[] = {
+        {"verdict after a table",
+         tabelle + absatz("\xCE"
+                          "b\x88 zul\x84ssige Setzung und Schiefstellung eingehalten"),
+         "8.50", "Schiefstellung"},
+        {"verdict after a text",
+         absatz("Nachweis der Gleitsicherheit nach DIN 1054") + absatz("\xCE"
+                                                                       "b\x88 Der Nachweis entf\x84llt."),
+         "DIN", "entf"},
+        {"comparison with \xF2 after a table", tabelle + absatz("vorh a 5 mm \xF2 erf a 4 mm"), "8.50", "vorh"},
+        {"comparison with \xF3 after a text", absatz("Schubspannung im Schnitt") + absatz("vorh v 0.3 \xF3 zul v 0.5"),
+         "Schubspannung", "zul"},
+        {"short lead-in",
+         absatz("\xCE"
+                "bSchnittgr\x94\xE1"
+                "en") +
+             tabelle,
+         "Schnittgr", "Lastfall"},
+        {"long lead-in",
+         absatz("\xCE"
+                "bMindestbemessungsmoment zur Sicherstellung eines duktilen Bauteilverhaltens") +
+             absatz("Das Moment wird nach Gleichung (1) bestimmt.") + absatz("Dann folgt der Nachweis."),
+         "duktilen", "Gleichung"},
+        {"lead-in with an index",
+         absatz("\xCE"
+                "bKritischer Rundschnitt im Abstand a\xCE\\crit,red\xCEr") +
+             absatz("Der Rundschnitt liegt im Abstand a von der St\x81tze.") + absatz("Dann folgt der Nachweis."),
+         "Kritischer", "liegt"},
+    };
+    for (const Fall& f : faelle) {
+        int umbrochen = 0;
+        for (int n = 40; n <= 70; ++n) {
+            std::string fuelle;
+            for (int i = 0; i < n; ++i) fuelle += absatz("Zeile " + std::to_string(i));
+            const std::string liste = dir.file("f.zav");
+            writeFile(liste, fuelle + f.bloecke + absatz("Schluss"));
+            const zavrender::Layout l = zavrender::layoutOf(liste);
+            int vorn = 0, hinten = 0, fuelleBis = 0;
+            for (const zavrender::Box& b : l.boxes) {
+                if (b.text.find(f.vorn) != std::string::npos) vorn = b.page;
+                if (!hinten && b.text.find(f.hinten) != std::string::npos) hinten = b.page;
+                if (b.text.find("Zeile") != std::string::npos) fuelleBis = b.page;
+            }
+            ASSERT_GT(vorn, 0) << f.name;
+            EXPECT_EQ(vorn, hinten) << f.name << " after " << n << " lines";
+            for (const std::string& a : talp::test::alleinAmSeitenrand(l, 10))
+                ADD_FAILURE() << f.name << " after " << n << " lines: " << a;
+            umbrochen += hinten > fuelleBis;
+        }
+        EXPECT_GT(umbrochen, 0) << f.name << ": no page break fell into the case";
+    }
+}
+
+// A heading with its short text is no heading alone when the room the writer reserves for the
+// next section sends that section to the next page: the first section stays where it fits.
+TEST(ListRenderer, AHeadingWithItsShortTextStaysWhenTheNextSectionMovesOn) {
+    talp::test::TempDir dir;
+    int getrennt = 0;
+    for (int n = 50; n <= 64; ++n) {
+        std::string t;
+        for (int i = 0; i < n; ++i) t += absatz("Zeile " + std::to_string(i));
+        t += "\n#SHOWPARA\n0x0\n4\n-1\n 4.10. Nachweis der Gleitsicherheit\n#END_OF_TEXT\n0x0\n-1\n";
+        t += absatz("Es sind keine Horizontallasten vorhanden.");
+        t += "@@ZAV RESERVE 6\n";
+        t += "\n#SHOWPARA\n0x0\n4\n-1\n 5. Standsicherheit\n#END_OF_TEXT\n0x0\n-1\n";
+        t += absatz("Danach");
+        const std::string liste = dir.file("r.zav");
+        writeFile(liste, t);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        int kopf = 0, text = 0, naechster = 0, fuelleBis = 0;
+        for (const zavrender::Box& b : l.boxes) {
+            if (b.text.find("Gleitsicherheit") != std::string::npos) kopf = b.page;
+            if (b.text.find("Horizontallasten") != std::string::npos) text = b.page;
+            if (b.text.find("Standsicherheit") != std::string::npos) naechster = b.page;
+            if (b.text.find("Zeile") != std::string::npos) fuelleBis = b.page;
+        }
+        EXPECT_EQ(kopf, text) << n;
+        getrennt += kopf == fuelleBis && naechster > kopf;
+    }
+    EXPECT_GT(getrennt, 0);
+}
+
+// The room a writer reserves before a drawing does not send the drawing on where it fits below
+// the text before it: the drawing (3 cm high) stays on that page whenever 5 cm are left there
+// (its heading and the drawing), though the writer reserved 7 cm.
+TEST(ListRenderer, ADrawingThatFitsIsNotSentOnByTheRoomReservedForIt) {
+    talp::test::TempDir dir;
+    int knapp = 0;
+    for (int n = 44; n <= 56; ++n) {
+        std::string t;
+        for (int i = 0; i < n; ++i) t += absatz("Zeile " + std::to_string(i));
+        t += "\n#SHOWPARA\n0x0\n4\n-1\n 4.3.1. Ma\xE1gebendes Lastkollektiv\n#END_OF_TEXT\n0x0\n-1\n";
+        t += "@@ZAV RESERVE 7\n@@ZAV YPOS 1 -0.7\n";
+        t += "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 3\n 1  0.000000 0.000000 10.000000 3.000000\n"
+             " 2 1.000000 2.000000 0 0 \xAESchnitt\xAF\n -1\n";
+        t += absatz("Danach");
+        const std::string liste = dir.file("b.zav");
+        writeFile(liste, t);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        int fuelleSeite = 0, bildSeite = 0;
+        double fuelleBis = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.text.find("Zeile") != std::string::npos) {
+                fuelleSeite = b.page;
+                fuelleBis = b.y1;
+            }
+        for (const zavrender::Line& li : l.lines)
+            if (li.kind == "drawing" && !bildSeite) bildSeite = li.page;
+        ASSERT_GT(bildSeite, 0) << n;
+        const double frei = l.bottom - fuelleBis;
+        if (frei >= 5.0) {
+            EXPECT_EQ(bildSeite, fuelleSeite) << n << " lines, " << frei << " cm left";
+        }
+        knapp += frei >= 5.0 && frei < 7.5;
+        for (const std::string& a : talp::test::alleinAmSeitenrand(l, 10)) ADD_FAILURE() << n << " lines: " << a;
+    }
+    EXPECT_GT(knapp, 0);
+}
+
+// A table carried over a page break takes at least two of its rows along, and leaves at least
+// two behind; a table of three rows goes whole.
+TEST(ListRenderer, ATableCarriedOverAPageBreakTakesTwoRowsAlong) {
+    talp::test::TempDir dir;
+    for (int zeilen : {3, 4, 7}) {
+        int umbrochen = 0;
+        for (int n = 50; n <= 66; ++n) {
+            std::string t;
+            for (int i = 0; i < n; ++i) t += absatz("Zeile " + std::to_string(i));
+            t += "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8.0\n  \xCErLastfall \xCErWert\n  \xCEr-        \xCErkN\n";
+            for (int i = 1; i <= zeilen; ++i)
+                t += "  " + std::to_string(i) + "          " + std::to_string(i) + ".25\n";
+            t += "#END_OF_TEXT\n";
+            const std::string liste = dir.file("t.zav");
+            writeFile(liste, t);
+            const zavrender::Layout l = zavrender::layoutOf(liste);
+            std::map<int, int> proSeite;
+            for (const zavrender::Box& b : l.boxes)
+                if (b.kind == "table" && b.text.find(".25") != std::string::npos) ++proSeite[b.page];
+            if (proSeite.size() > 1) ++umbrochen;
+            for (const auto& [seite, anzahl] : proSeite)
+                EXPECT_GE(anzahl, std::min(zeilen, proSeite.size() > 1 ? 2 : zeilen))
+                    << zeilen << " rows after " << n << " lines, page " << seite;
+            if (zeilen <= 3) {
+                EXPECT_EQ(proSeite.size(), 1u) << n;
+            }
+        }
+        if (zeilen > 3) {
+            EXPECT_GT(umbrochen, 0) << zeilen;
+        }
+    }
 }
 
 // The lowest point of the blocks set side by side belongs to its page: after a page break the
@@ -2226,6 +2425,26 @@ TEST(ListRenderer, TextsReadBackFromThePdfAsTheListWroteThem) {
     for (const std::string& erwartet : {U8("Fläche Größe Maß µm ±5 ½ § 90°"), U8("ÄÖÜ äöü ß"), U8("Stützenfuß"),
                                         std::string("Seite 1 von 1"), std::string("01.01.2000")})
         EXPECT_NE(t.find(erwartet), std::string::npos) << erwartet << " not in:\n" << t;
+}
+
+// The raised full stop of a combination ("1.35╬/.╬rLf1") is the multiplication dot: a reader
+// takes it from the PDF as "·" (U+00B7), in a paragraph and in a table row, as the text list
+// gives it; the decimal points stay full stops.
+TEST(ListRenderer, TheRaisedDotReadsBackFromThePdfAsTheMultiplicationDot) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is missing";
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("m.zav"), pdf = dir.file("m.pdf"), txt = dir.file("m.txt");
+    writeFile(liste, absatz("Kombination 1.35\xCE/.\xCErLf1+1.5\xCE/.\xCErLf2") +
+                         "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n  24 LF 1  1.35\xCE/.\xCErLf3+0.75\xCE/.\xCErLf4\n"
+                         "#END_OF_TEXT\n");
+    const zavrender::Result r = zavrender::toPdf(liste, pdf);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
+    const std::string t = readFile(txt);
+    for (const std::string& erwartet : {U8("1.35·Lf1+1.5·Lf2"), U8("1.35·Lf3+0.75·Lf4")})
+        EXPECT_NE(t.find(erwartet), std::string::npos) << erwartet << " not in:\n" << t;
+    EXPECT_EQ(t.find(".Lf"), std::string::npos) << t;
+    EXPECT_EQ(zavrender::textOf(liste).find(".Lf"), std::string::npos);
 }
 
 // A text's glyphs stand one advance after the other: the ink of a line begins and ends inside

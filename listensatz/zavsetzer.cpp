@@ -239,7 +239,9 @@ public:
             // A short text right after a heading (a note, a line that leads into a table) goes
             // with the heading, and so does the beginning of the table or drawing after it; after
             // such a text another heading or text begins a block of its own.
-            if (inhalt && gehalten_ && e.art == Art::Absatz) {
+            // (So do the layout records before that text: a room the writer reserves for the next
+            // heading does not leave the first heading alone, as its short text went with it.)
+            if (gehalten_ && (inhalt ? e.art == Art::Absatz : naechsterInhalt(doc, i) == Art::Absatz)) {
                 kopf_ = -1;
                 ersterPlatz_ = false;
             }
@@ -258,6 +260,8 @@ public:
             legendeDanach_ = e.art == Art::Tabelle  ? legendeNach(doc, i)
                              : e.art == Art::Grafik ? legendeNachBild(doc, i)
                                                     : 0;
+            abschlussDanach_ = e.art == Art::Absatz ? abschlussNach(doc, i) : 0.0;
+            vorBild_ = e.art == Art::Satz && naechsterInhalt(doc, i) == Art::Grafik;
             halten_ = inhalt && kopf_ >= 0 && ersterPlatz_ && e.art == Art::Absatz && e.zeilen.size() <= 2 &&
                       !istUeberschrift(e) && !istAbschluss(e);
             const double anfangY = y_;
@@ -267,6 +271,7 @@ public:
             rolle_ = "";
             element_ = -1;
             legendeDanach_ = 0;
+            abschlussDanach_ = 0;
             if (inhalt && !istUeberschrift(e)) nurKoepfe_ = false;
             if (inhalt && halten_) {
                 imInhalt_ = false;
@@ -304,6 +309,28 @@ private:
         return n;
     }
 
+    // The room of the verdicts and comparisons right after paragraph i (layout records in
+    // between draw nothing), which its last line takes along to the next page; 0 where there
+    // are none or they would take more than a third of a page.
+    static double abschlussNach(const Dokument& doc, size_t i) {
+        double raum = 0;
+        for (size_t j = i + 1; j < doc.elemente.size(); ++j) {
+            const Element& e = doc.elemente[j];
+            if (e.art == Art::Satz) continue;
+            if (!istAbschluss(e)) break;
+            raum += static_cast<double>(e.zeilen.size()) * kZeile + std::max(0.0, e.abstandVor) +
+                    std::max(0.0, e.abstandNach);
+        }
+        return raum <= (kUnten - kOben) / 3 ? raum : 0.0;
+    }
+
+    // The kind of the first element after i that is not a layout record (Satz at the end).
+    static Art naechsterInhalt(const Dokument& doc, size_t i) {
+        for (size_t j = i + 1; j < doc.elemente.size(); ++j)
+            if (doc.elemente[j].art != Art::Satz) return doc.elemente[j].art;
+        return Art::Satz;
+    }
+
     // The lines of the legend that closes a picture with the tables set beside it (and their
     // result lines), else 0: the picture begins on a page that holds that legend below it.
     static size_t legendeNachBild(const Dokument& doc, size_t i) {
@@ -317,16 +344,18 @@ private:
         return 0;
     }
 
-    size_t legendeDanach_ = 0;  // the lines of the legend after the table or picture being set
-    int element_ = -1;          // the element being set (for the layout's boxes)
-    const char* rolle_ = "";    // its part in the list: "heading", "verdict", "legend" or none
-    long kopf_ = -1;            // the element number of a heading just set, else -1
-    bool ersterPlatz_ = false;  // nothing has been drawn after that heading yet
-    bool imInhalt_ = false;     // an element that draws is being set (not a layout record)
-    bool halten_ = false;       // it is a short text that goes with the heading before it
-    bool nurKoepfe_ = true;     // nothing but headings since the top of the page
-    bool gehalten_ = false;     // the element before was such a short text
-    double kopfY_ = 0;          // where the heading kopf_ begins on its page
+    size_t legendeDanach_ = 0;    // the lines of the legend after the table or picture being set
+    double abschlussDanach_ = 0;  // the room of the verdicts after the paragraph being set
+    bool vorBild_ = false;        // the layout record being set comes right before a drawing
+    int element_ = -1;            // the element being set (for the layout's boxes)
+    const char* rolle_ = "";      // its part in the list: "heading", "verdict", "legend" or none
+    long kopf_ = -1;              // the element number of a heading just set, else -1
+    bool ersterPlatz_ = false;    // nothing has been drawn after that heading yet
+    bool imInhalt_ = false;       // an element that draws is being set (not a layout record)
+    bool halten_ = false;         // it is a short text that goes with the heading before it
+    bool nurKoepfe_ = true;       // nothing but headings since the top of the page
+    bool gehalten_ = false;       // the element before was such a short text
+    double kopfY_ = 0;            // where the heading kopf_ begins on its page
 
     cairo_t* cr() { return s_.cr; }
 
@@ -441,14 +470,16 @@ private:
     // A text shown at the current point, as cairo_show_text shows it: its characters as glyphs one
     // advance after the other from the current point (the PDF keeps the text and its clusters),
     // and the current point after the last glyph. The glyph and advance of each character are
-    // looked up once per scaled font.
-    void zeigen(const std::string& utf8) {
+    // looked up once per scaled font. A raised full stop is the multiplication dot (malpunkt):
+    // the page shows the raised stop, the PDF's text gives it as U+00B7.
+    void zeigen(const std::string& utf8, bool malpunkt = false) {
         if (nurZaehlen()) return;
-        if (!glyphenZeigen(utf8)) cairo_show_text(cr(), gueltigesUtf8(utf8).c_str());
+        if (!glyphenZeigen(utf8, malpunkt)) cairo_show_text(cr(), gueltigesUtf8(utf8).c_str());
     }
+    static bool istMalpunkt(const Stil& stil, const std::string& text) { return stil.hoch && trim(text) == "."; }
     // False when the text is left to cairo_show_text: a character beyond the plain planes' first
     // part (or bytes that are no UTF-8), or a font in error.
-    bool glyphenZeigen(const std::string& utf8) {
+    bool glyphenZeigen(const std::string& utf8, bool malpunkt) {
         if (utf8.empty()) return true;  // no glyph: nothing is drawn and the point stays
         cairo_t* c = cr();
         cairo_scaled_font_t* sf = cairo_get_scaled_font(c);
@@ -458,17 +489,26 @@ private:
         cairo_get_current_point(c, &x, &y);
         glyphen_.clear();
         cluster_.clear();
+        textschicht_.clear();
+        size_t stelle = 0;                    // the character's first byte in utf8
         const GlyphTafel::Mass* m = nullptr;  // the last character's
         if (!tafel->zeichenweise(sf, utf8, [&](const GlyphTafel::Mass& z, int n) {
                 glyphen_.push_back(cairo_glyph_t{z.index, x, y});
-                cluster_.push_back(cairo_text_cluster_t{n, 1});
+                if (malpunkt && n == 1 && utf8[stelle] == '.') {
+                    textschicht_ += "\xC2\xB7";
+                    cluster_.push_back(cairo_text_cluster_t{2, 1});
+                } else {
+                    textschicht_.append(utf8, stelle, static_cast<size_t>(n));
+                    cluster_.push_back(cairo_text_cluster_t{n, 1});
+                }
+                stelle += static_cast<size_t>(n);
                 x += z.dx;
                 y += z.dy;
                 m = &z;
             }))
             return false;
         if (cairo_surface_has_show_text_glyphs(cairo_get_target(c)))
-            cairo_show_text_glyphs(c, utf8.data(), static_cast<int>(utf8.size()), glyphen_.data(),
+            cairo_show_text_glyphs(c, textschicht_.data(), static_cast<int>(textschicht_.size()), glyphen_.data(),
                                    static_cast<int>(glyphen_.size()), cluster_.data(),
                                    static_cast<int>(cluster_.size()), static_cast<cairo_text_cluster_flags_t>(0));
         else
@@ -699,22 +739,27 @@ private:
         if (imInhalt_ && !halten_) ersterPlatz_ = false;
     }
 
-    // A heading: a short paragraph in one of the bold styles, or a lead-in: one short line of the
-    // text style set bold as a whole ("Schnittgrößen"), with no result in it.
+    // A heading: a short paragraph in one of the bold styles, or a lead-in: one line of the text
+    // style set bold as a whole ("Schnittgrößen"), however long, with no result in it.
     static bool istUeberschrift(const Element& e) {
         if (e.art != Art::Absatz || e.zeilen.empty()) return false;
         if (e.stil != 7 && e.stil != 3) return e.zeilen.size() <= 2;
         if (e.stil != 7 || e.zeilen.size() != 1) return false;
-        std::string z = e.zeilen.front();
-        z.erase(0, std::min(z.size(), z.find_first_not_of(' ')));
-        while (z.size() >= 2 && z.compare(z.size() - 2, 2, "\xCEr") == 0) z.resize(z.size() - 2);
-        if (z.compare(0, 2,
-                      "\xCE"
-                      "b") != 0 ||
-            z.find("\xCE", 2) != std::string::npos)
-            return false;
+        // Bold to its end, indices and exponents ("im Abstand a_crit") with it.
+        const std::string& z = e.zeilen.front();
+        for (const Stueck& s : zerlegen(z))
+            if (s.tab || (!s.stil.fett && !trim(s.text).empty())) return false;
         const std::string t = trim(klartext(z));
-        return !t.empty() && t.size() <= 60 && t.find_first_of("=<>\x88\xF2\xF3") == std::string::npos;
+        return !t.empty() && t.find('=') == std::string::npos && !hatVergleich(t);
+    }
+
+    // A comparison or a verdict in a line's plain text (UTF-8, as klartext gives it): "<", ">",
+    // or the list font's "⇒", "≥" and "≤" (bytes 0x88, 0xF2 and 0xF3 of the list).
+    static bool hatVergleich(const std::string& t) {
+        const std::array<std::string, 3> zeichen{klartext("\x88"), klartext("\xF2"), klartext("\xF3")};
+        if (t.find_first_of("<>") != std::string::npos) return true;
+        return std::any_of(zeichen.begin(), zeichen.end(),
+                           [&t](const std::string& z) { return t.find(z) != std::string::npos; });
     }
 
     // A line that closes the block before it with its result: a short text paragraph (two lines
@@ -725,7 +770,7 @@ private:
         bool fett = false, wert = false;
         for (const std::string& z : e.zeilen) {
             const std::string t = klartext(z);
-            if (t.find_first_of("<>\x88\xF2\xF3") != std::string::npos) return true;
+            if (hatVergleich(t)) return true;
             wert = wert || t.find('=') != std::string::npos;
             fett = fett || z.find(
                                "\xCE"
@@ -858,7 +903,7 @@ private:
         while (!z.klein && z.ersteLuecke < z.cps.size() && z.cps[z.ersteLuecke] != U' ') ++z.ersteLuecke;
         if (!z.klein && z.ersteLuecke == z.cps.size()) l.nachlauf = nachlaufHier;  // no blank: the shift goes on
         if (z.klein) {
-            kleinAufZellen(z, l);
+            kleinAufZellen(z, l, t.stil);
         } else if (nurZaehlen()) {
             // A pass that only counts the pages draws no characters: their cells are
             // known without them.
@@ -885,7 +930,7 @@ private:
     // Indices and exponents are set close, each phrase (words one blank apart) at the start
     // of the cells it owns: a raised or lowered run of several phrases keeps them on their
     // columns. A run that ends inside its last cell leaves the shift of the text after it.
-    void kleinAufZellen(const Zellenstueck& z, Zeilenlauf& l) {
+    void kleinAufZellen(const Zellenstueck& z, Zeilenlauf& l, const Stil& stil) {
         const std::vector<char32_t>& cps = z.cps;
         // Where the last word ends; the run may begin left of x, closed up to the
         // text before it by more than its own width.
@@ -899,7 +944,7 @@ private:
             if (!wort.empty()) {
                 const double xa = l.x + static_cast<double>(a) * l.zelle - (a == 0 ? z.nachlaufHier : 0.0) + l.raum(a);
                 cairo_move_to(cr(), xa, l.y + z.dy);
-                zeigen(wort);
+                zeigen(wort, istMalpunkt(stil, wort));
                 ende = std::max(ende, xa + vorschub(wort));
             }
             a = b;
@@ -994,7 +1039,7 @@ private:
     // blanks; returns its advance.
     double freiSetzen(const Stueck& t, const Zeilenlauf& l, double dy) {
         cairo_move_to(cr(), l.x, l.y + dy);
-        zeigen(t.text);
+        zeigen(t.text, istMalpunkt(t.stil, t.text));
         const double weite = vorschub(t.text);
         if (!trim(t.text).empty()) {
             std::string ohne = t.text;
@@ -1122,11 +1167,14 @@ private:
             for (const std::string& z : e.zeilen) n += umbruch(z, groesse, fett, zeilenEnde() - links()).size();
             platz(static_cast<double>(n) * zeile + e.abstandNach + 3 * kZeile);
         }
-        for (const std::string& z : e.zeilen) {
+        for (size_t k = 0; k < e.zeilen.size(); ++k) {
             // Long lines are wrapped at blanks; a line that still does not fit ends at the
-            // right margin.
-            for (const auto& u : umbruch(z, groesse, fett, zeilenEnde() - links())) {
-                platz(zeile);
+            // right margin. The last line takes the verdicts after the paragraph along.
+            const auto& zeilen = umbruch(e.zeilen[k], groesse, fett, zeilenEnde() - links());
+            for (size_t m = 0; m < zeilen.size(); ++m) {
+                const auto& u = zeilen[m];
+                const bool letzte = k + 1 == e.zeilen.size() && m + 1 == zeilen.size();
+                platz(zeile + (letzte ? abschlussDanach_ : 0.0));
                 double w = 0;
                 for (const Stueck& s : u) w += s.tab ? 0 : breite(s, groesse, fett);
                 double x = links();
@@ -1290,10 +1338,16 @@ private:
                 y_ += zeile;
             }
         }
+        // The rows up to the blank lines that close the table: a page break leaves at least two
+        // of them on either side, so that a table of three rows or fewer is set whole.
+        size_t inhaltBis = e.zeilen.size();
+        while (inhaltBis > static_cast<size_t>(std::max(0, e.kopfZeilen)) &&
+               trim(klartext(e.zeilen[inhaltBis - 1])).empty())
+            --inhaltBis;
         // A table is not begun in the last lines of a page: its head and two rows go together.
         {
             const size_t kopf = std::min(e.zeilen.size(), static_cast<size_t>(std::max(0, e.kopfZeilen)));
-            const size_t anfang = std::min(e.zeilen.size(), kopf + 2);
+            const size_t anfang = inhaltBis <= kopf + 3 ? e.zeilen.size() : std::min(e.zeilen.size(), kopf + 2);
             const double luft = kopf > 0 ? tabellenKopfLuft(g, zeile) : 0.0;
             // A short table goes whole with the lines that close it (its last rows could not
             // go along with them alone).
@@ -1310,16 +1364,21 @@ private:
         // legend not fit below them, the last rows begin the next page with it.
         const double legende = legendeDanach_ > 0 ? nachTabelle(zeile) - 0.65 : 0.0;
         const size_t schwanz = std::min<size_t>(3, e.zeilen.size() - kopfZeilen);
+        size_t ersteHier = kopfZeilen;  // the first row of the body on this page
         for (size_t k = 0; k < e.zeilen.size(); ++k) {
             const size_t rest = e.zeilen.size() - k;
             const bool legendeAllein = legende > 0 && k > kopfZeilen && rest == schwanz &&
                                        y_ + static_cast<double>(rest) * zeile <= kUnten &&
                                        y_ + static_cast<double>(rest) * zeile + 0.65 + legende > kUnten &&
                                        legende + static_cast<double>(rest + kopfZeilen) * zeile < (kUnten - kOben) / 2;
-            if ((y_ + zeile > kUnten || legendeAllein) && y_ > kOben + 0.01) {
+            // The last row alone would go on: the two last rows go on together.
+            const bool zeileAllein =
+                k + 2 == inhaltBis && k >= ersteHier + 2 && y_ + zeile <= kUnten && y_ + 2 * zeile > kUnten;
+            if ((y_ + zeile > kUnten || legendeAllein || zeileAllein) && y_ > kOben + 0.01) {
                 spalten(e, blockOben, y_, zeichen);
                 neueSeite();
                 blockOben = y_;
+                ersteHier = std::max(k, kopfZeilen);
                 // A table that goes on on the next page repeats its head lines there.
                 if (k >= kopfZeilen)
                     for (size_t h = 0; h < kopfZeilen; ++h)
@@ -1362,7 +1421,8 @@ private:
         if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) {
             for (size_t c = 0; c < e.kopfSpalten[k].size(); ++c) {
                 const auto& [ausLinie, t] = e.kopfSpalten[k][c];
-                const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, zeichenZahl(klartext(t)), laengste);
+                const double mehr = 2 * c < raumZellen_.size() ? raumZellen_[2 * c] : 0.0;
+                const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, zeichenZahl(klartext(t)), laengste, mehr);
                 const double raum = luft_.empty() ? 0.0 : luft_[std::min<size_t>(p.start, luft_.size() - 1)];
                 stuecke(zerlegen(t), links() + p.pos * zeichen + raum, y_ + zeile * 0.75,
                         g * std::min(1.0, p.faktor * 1.15), true, kopf, {}, 0, zeichen * p.faktor, "table", e.tabelle);
@@ -1429,10 +1489,20 @@ private:
     // The room (in cells) that each column rule of the table gets: half a cell on each side
     // where a row's text meets it. Rows are read as the writer set them (head lines that are set
     // column by column keep their own distance to the rules); group heads run across the rules.
+    // A head text longer than its column ("Bemessungssit." over a column of ten) widens the
+    // column to hold it at the size of the table's letters.
     static std::vector<double> raumAnRegeln(const Element& e) {
         std::vector<double> raum(2 * e.grenzen.size(), 0.0);
         for (size_t k = 0; k < e.zeilen.size(); ++k) {
-            if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) continue;
+            if (k < e.kopfSpalten.size() && !e.kopfSpalten[k].empty()) {
+                for (size_t c = 0; c < e.kopfSpalten[k].size() && c < e.grenzen.size(); ++c) {
+                    const auto& [ausLinie, t] = e.kopfSpalten[k][c];
+                    const size_t L = zeichenZahl(klartext(t));
+                    const KopfPlatz p = kopfPlatz(e.grenzen, c, ausLinie, L, 0);
+                    if (p.faktor < 1) raum[2 * c] = std::max(raum[2 * c], static_cast<double>(L) * (1 - p.faktor));
+                }
+                continue;
+            }
             if (static_cast<int>(k) >= e.kopfZeilen && ueberAlleSpalten(e.zeilen[k])) continue;
             const std::vector<char32_t> z = punkte(klartext(e.zeilen[k]));
             auto belegt = [&](double i) {
@@ -1456,6 +1526,7 @@ private:
     // far it stands right of its cell on the grid, per rule how far it stands right of its
     // boundary.
     void raumSetzen(const Element& e, const std::vector<double>& raumZellen, size_t laengste, double zeichen) {
+        raumZellen_ = raumZellen;
         luft_.assign(laengste + 1, 0.0);
         regelVersatz_.assign(e.grenzen.size(), 0.0);
         if (raumSumme(raumZellen) == 0) {
@@ -1530,7 +1601,9 @@ private:
             maxY_ = std::max(maxY_, y_);
             break;
         case zav::RecordKind::ReserveSpace:
-            platz(std::clamp(laenge(r.cm), 0.0, kUnten - kOben));
+            // Before a drawing the drawing itself decides: it begins on a page that holds it
+            // whole (see grafik), wherever the room the writer guessed for it would end.
+            if (!vorBild_) platz(std::clamp(laenge(r.cm), 0.0, kUnten - kOben));
             break;
         case zav::RecordKind::StoreY:
             if (r.slot >= 0 && r.slot < 10) {
@@ -2514,6 +2587,7 @@ private:
     GlyphTafeln glyphTafeln_;
     std::vector<cairo_glyph_t> glyphen_;  // the text being shown (zeigen)
     std::vector<cairo_text_cluster_t> cluster_;
+    std::string textschicht_;        // its text as the PDF keeps it
     Blockrand block_, letzter_;      // the block being set, the last one set (text, table)
     std::vector<double> breiteBis_;  // per element: the right end of its lines (0: the margin)
     double rechtsBis_ = 0;           // that of the element being set
@@ -2538,6 +2612,7 @@ private:
     };
     Ende ende_;
     std::vector<double> luft_;          // the table being set: the room of its rules per character (cm)
+    std::vector<double> raumZellen_;    // and the room at each side of its rules (cells)
     std::vector<double> regelVersatz_;  // and how far each rule stands right of its boundary (cm)
     double y_ = kOben;
     double maxY_ = 0;

@@ -23,7 +23,7 @@ TEST(MaterialMeldung, NoticeOfTheOldCodeGoesIntoTheMessageBuffer) {
     const std::string aus = testing::internal::GetCapturedStdout();
     EXPECT_NE(aus.find("Freie Betondef."), std::string::npos);  // batch runs still see it
     ASSERT_GE(MsgBuffer_Count(puffer), 1);
-    EXPECT_NE(std::string(MsgBuffer_Line(puffer, 0)).find("Intialiesierung mit B25."), std::string::npos);
+    EXPECT_NE(std::string(MsgBuffer_Line(puffer, 0)).find("Initialisierung mit B25."), std::string::npos);
     MsgBuffer_Close(puffer);
     MaterialMeldungenAus();
     MsgResetState();

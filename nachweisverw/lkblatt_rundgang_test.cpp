@@ -138,7 +138,7 @@ TEST_F(LastkollektivBlaetter, TheCollectiveTableSheetShowsEachTextAndControlInIt
     k->Zeilen = {g, s};
     G().codes = {31};  // a code the sheet redraws for
     Dialog_LkTabellen(&typ, k);
-    pruefen({"Programmgestütze Erzeugung von Lastkollektiv-Tabellen"});
+    pruefen({"Programmgestützte Erzeugung von Lastkollektiv-Tabellen"});
 }
 
 // The generator's tabs "Faktorisierung", "Lastfallgruppierungen", "Die Lastfälle wirken ..." and

@@ -177,7 +177,7 @@ void Dialog_LkTabellen(NACHWEISTYP* typ, NW_LASTKOLLEKTIV* k) {
     li.kombination = BitIndex(k->Kombination, 3);
     li.gamma = std::clamp(k->GammaWahl, 0, 2);
 
-    Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Programmgestütze Erzeugung von Lastkollektiv-Tabellen", 24, 1);
+    Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Programmgestützte Erzeugung von Lastkollektiv-Tabellen", 24, 1);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     // Each label stands above its two-row list (the lists at 58, 112, 166, 220, each 37 pixels

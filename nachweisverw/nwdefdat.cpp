@@ -254,7 +254,7 @@ int NW_LiesDefinitionen() {
     std::FILE* f = std::fopen(pfad.c_str(), "r");
     if (!f) {
         Init_Message();
-        Fill_Message("Dateieröffungsfehler:");
+        Fill_Message("Dateieröffnungsfehler:");
         Fill_Message(pfad.c_str());
         Draw_Message();
         return 0;
@@ -309,7 +309,7 @@ const char* NW_NachweisartText(int art, bool lang) {
     case 3:
         return lang ? "Nachweistyp frei wählbar" : "frei wählbar";
     default:
-        return lang ? "Nachweistyp irelevant" : "irelevant";
+        return lang ? "Nachweistyp irrelevant" : "irrelevant";
     }
 }
 

@@ -127,7 +127,7 @@ TEST_F(DefinitionsTest, MissingFileIsReportedAndTriedAgain) {
     // In code page 850, as every text of the program: the "ö" is the byte 0x94 (0xF6 is "÷" there).
     EXPECT_EQ(scripted::messages().back().lines.at(0),
               "Dateier\x94"
-              "ffungsfehler:");
+              "ffnungsfehler:");
     EXPECT_EQ(scripted::messages().back().lines.at(1), dir.file("nachweis.def"));
     talp::test::writeFile(dir.file("nachweis.def"), std::string(kKopf) + kTypA);
     EXPECT_EQ(NW_LiesDefinitionen(), 1);

@@ -232,7 +232,7 @@ void NW_DialogZustandPruefen() {
     };
     const Legende legende[4] = {
         {70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)", kFett},
-        {80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)", kNormal},
+        {80, 35, "normal gesetzte Meldungen (weisen auf außergewöhnliche Zustände hin)", kNormal},
         {90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)", kNormal},
         {100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)", 4098}};
     int w = 560, h = 350;
@@ -246,7 +246,7 @@ void NW_DialogZustandPruefen() {
     }
     int r[4] = {p.mx - w / 2, p.my - h / 2, p.mx - w / 2 + w - 1, p.my - h / 2 + h - 1};
     Check_Prop_Sheet_Frames(r);
-    Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Überpüfung des aktuellen Zustandes", 10, 1);
+    Define_Prop_Sheet(r[0], r[1], r[2], r[3], 1, 1, "Überprüfung des aktuellen Zustandes", 10, 1);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     Set_Windows_Break_Button(1);

@@ -357,7 +357,7 @@ struct EC2Fuellung {
     }
     // 6.2.2: members not requiring shear reinforcement.
     void querkraftOhneBewehrung() {
-        p.klausel("6.2.2 (1)", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
+        p.klausel("6.2.2 (1)", "Querkraftbemessung, Bauteile ohne", "erforderliche Querkraftbewehrung");
         p.wert("C", "Rd,c", &e->CRd_c, "%5.2f", 96,
                "/\xC0"
                "c");
@@ -410,7 +410,7 @@ struct EC2Fuellung {
     }
     // 12.6.3 (2): shear of plain concrete.
     void unbewehrterBetonQuerkraft() {
-        p.klausel("12.6.3 (2)", "Querkraftbemesung, Bauteile aus", "unbewehrtem Beton");
+        p.klausel("12.6.3 (2)", "Querkraftbemessung, Bauteile aus", "unbewehrtem Beton");
         if (p.national) {
             p.naDe("k", "p");
         } else {
@@ -419,7 +419,7 @@ struct EC2Fuellung {
     }
     // 6.2.3 and 11.6.2: members requiring shear reinforcement.
     void druckstreben() {
-        p.klausel("6.2.3 (2)", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
+        p.klausel("6.2.3 (2)", "Querkraftbemessung, Bauteile mit", "erforderlicher Querkraftbewehrung");
         p.zeile(14, "", "", "Grenzen für die Druckstrebenneigung");
         p.wert("min cot \xB0", "", &e->cot_theta_min, "%5.2f", 142, "", "untere Grenze");
         p.wert("max cot \xB0", "", &e->cot_theta_max, "%5.2f", 142, "", "obere Grenze");
@@ -479,7 +479,7 @@ struct EC2Fuellung {
         }
         p.klausel("8.2 (2)", "Stababstände von Betonstählen");
         p.erklaert("k", "1", &e->k1_Stababstand, "%5.2f",
-                   {"Beiwert für den lichten Abstand zw.", "parellelen Einzelstählen od. Stahllagen"});
+                   {"Beiwert für den lichten Abstand zw.", "parallelen Einzelstählen od. Stahllagen"});
     }
     // 9.2.1.1 (1): minimum reinforcement of beams.
     void mindestbewehrungBalken() {

@@ -252,7 +252,7 @@ bool parseLine(const std::string& raw, std::vector<scripted::Event>* out, std::s
         const std::string quoted = rest.substr(q1 + 1, q2 - q1 - 1);
         const int converted = utf8ToCp850(quoted, &e.text);
         if (converted == 2) {
-            *why = "Zeichen ausserhalb der Codepage 850";
+            *why = "Zeichen außerhalb der Codepage 850";
             return false;
         }
         if (converted == 1) e.text = quoted;

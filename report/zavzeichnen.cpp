@@ -614,23 +614,8 @@ void ZavBogenPfeil(double x, double y, double r, double a1, double a2, double H,
     ZavBogen(x, y, 2 * std::fabs(r), a1 * 180 / kPi, (a2 - a1) * 180 / kPi);
     const double ex = x + r * std::cos(a2), ey = y + r * std::sin(a2);
     const double b = a2 + kPi / 2;
-    ZavPfeilBeschriftung(ex + H * std::cos(b), ey + H * std::sin(b), b, H, H, W, art, textHoehe, "");
-    // The text stands outside the arc at its middle, away from the arrow's head and tail.
-    const double smax = ZavGrafik().smax;
-    if (smax > 0 && text && *text) {
-        const double am = (a1 + a2) / 2, c = std::cos(am), s = std::sin(am);
-        const double rt = std::fabs(r) + 0.1 / smax;
-        texthoehe(textHoehe);
-        ZavSetTextWinkel(0);
-        ZavTextRichtungF(x + rt * c, y + rt * s,
-                         s > 0.3    ? 2
-                         : s < -0.3 ? 0
-                                    : 4,
-                         c > 0.3    ? 3
-                         : c < -0.3 ? 1
-                                    : 4,
-                         "%s", text);
-    }
+    // The arrow is all head; its label stands beyond the head's tail, at the arc's end.
+    ZavPfeilBeschriftung(ex + H * std::cos(b), ey + H * std::sin(b), b, H, H, W, art, textHoehe, text);
     ZavGruppeEnde();
 }
 
@@ -684,10 +669,13 @@ void ZavStreckenlast(double x1, double y1, double x2, double y2, double hoehe, d
     ZavLinie(x1, y1, x2, y2);
     ZavLinie(x1, y1 + hoehe, x2, y2 + hoehe);
     ZavSetFuellmuster(0);
-    // The load's text stands centred above its upper line, clear of the arrows.
-    const double cx = (x1 + x2) / 2, cy = std::max(y1, y2) + hoehe + 0.1 / smax;
+    // The load's text stands on a blank box in the middle of the band, over the arrows: 1.3 text
+    // heights high, three quarters of a text height a character wide.
+    const double cx = (x1 + x2) / 2, cy = (y1 + y2 + hoehe) / 2;
+    const double kh = 1.3 * textHoehe / smax, kb = laenge(text) * textHoehe / smax * 0.75;
+    ZavRechteckGefuellt(cx - kb / 2, cy - kh / 2, cx + kb / 2, cy + kh / 2);
     ZavSetTextWinkel(0);
-    ZavTextRichtungF(cx, cy, 2, 4, "%s", text ? text : "");
+    ZavTextRichtung(cx, cy, text ? text : "");
     ZavGruppeEnde();
 }
 
@@ -700,9 +688,9 @@ void ZavDoppelpfeil(double x1, double y1, double x2, double y2, const char* text
     const double c = std::cos(a), s = std::sin(a);
     const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     const bool ohneText1 = laenge(text1) == 0;
-    // The line leaves a gap for a text set on it: half the text's width (about 0.6 of its
-    // height a sign) and a little air at each side.
-    const double g = ohneText1 ? (laenge(text2) * 0.6 * 0.25 / 2 + 0.08) / z.smax : 0;
+    // The line leaves a gap for a text set on it: a quarter of the text height (0.25 cm) a
+    // character on either side of the middle.
+    const double g = ohneText1 ? laenge(text2) * 0.25 / z.smax * 0.25 : 0;
     ZavLinie(x1, y1, mx - g * c, my - g * s);
     ZavLinie(mx + g * c, my + g * s, x2, y2);
     const double k = 0.35 / z.smax;

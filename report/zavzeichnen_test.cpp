@@ -399,6 +399,87 @@ TEST_F(Zeichnen, ArrowsAndLoadsGolden) {
     golden("zeichnen_pfeile.zav");
 }
 
+// The records of the load band, the two-headed arrow and the arc arrow in a block of 1 cm per
+// unit, worked by hand:
+// - band from (3, 7) to (7, 7), 1 high, text height 0.25, "10 kN/m" (7 characters): a blank box
+//   1.3 · 0.25 = 0.325 high and 7 · 0.25 · 0.75 = 1.3125 wide about the band's middle
+//   ((3 + 7) / 2, (7 + 7 + 1) / 2) = (5.0, 7.5), the text centred there (code 210);
+// - two-headed arrow from (1, 9) to (5, 9) with "2.00" on it: a gap of 4 · 0.0625 = 0.25 on
+//   either side of the middle 3.0, from 2.75 to 3.25 (0.5 cm);
+// - arc about (6, 2), radius 1, from 0 to π, head 0.3, width 0.2: the end E = (5, 2), the tangent
+//   β = 3π/2, the tip E + 0.3 · (0, -1) = (5, 1.7); the label one head width beyond the tail,
+//   (5, 1.7) + 0.5 · (0, 1) = (5, 2.2), above it (β in [5π/4, 7π/4): code 202).
+TEST_F(Zeichnen, LoadBandDoubleArrowAndArcArrowRecords) {
+    struct Fall {
+        const char* was;
+        void (*zeichnen)();
+        std::vector<std::string> records;  // in this order
+        std::vector<std::string> nicht;    // records that are not written
+    } faelle[] = {
+        {"load band",
+         [] { ZavStreckenlast(3, 7, 7, 7, 1, 0.25, "10 kN/m"); },
+         {" 20  0\n", " 24  4.343750 7.662500 5.656250 7.337500\n", " 14 0.000000 0\n",
+          " 10 5.000000 7.500000 5.000000 7.500000 210 \xAE"
+          "10 kN/m\xAF\n",
+          " 31\n"},
+         {}},
+        {"two-headed arrow",
+         [] { ZavDoppelpfeil(1, 9, 5, 9, "", "2.00"); },
+         {" 1  1.000000 9.000000 2.750000 9.000000\n", " 1  3.250000 9.000000 5.000000 9.000000\n",
+          " 10 3.000000 9.000000 3.000000 9.000000 210 \xAE"
+          "2.00\xAF\n"},
+         {}},
+        {"arc arrow",
+         [] { ZavBogenPfeil(6, 2, 1, 0, std::numbers::pi, 0.3, 0.2, 2, 0.25, "M"); },
+         {" 10 5.000000 2.200000 5.000000 2.200000 202 \xAE"
+          "M\xAF\n",
+          " 31\n 31\n"},
+         {" \xAE\xAF\n"}},
+    };
+    for (const Fall& f : faelle) {
+        Liste l;
+        ZavGrafikReset();
+        ZavGrafikAnfangMassstab(l.f(), 0, 0, 10, 10, 1.0, 0, nullptr);
+        const size_t vorher = l.text().size();
+        f.zeichnen();
+        const std::string s = l.text().substr(vorher);
+        size_t p = 0;
+        for (const std::string& r : f.records) {
+            const size_t q = s.find(r, p);
+            EXPECT_NE(q, std::string::npos) << f.was << ": " << r << " not after " << p << " in\n" << s;
+            if (q != std::string::npos) p = q + r.size();
+        }
+        for (const std::string& r : f.nicht) EXPECT_EQ(s.find(r), std::string::npos) << f.was << ": " << r;
+        EXPECT_EQ(zaehle(s, " 30\n"), zaehle(s, " 31\n")) << f.was;
+    }
+}
+
+// The texts of the two-headed arrow and of the section line turn with the block's direction
+// sign: in a block whose x axis runs backwards (sign -1) a line at 45° writes its text at
+// -45° and the section letters at -(45° + 90°) = -135°; the caller's text angle comes back.
+TEST_F(Zeichnen, ArrowTextAnglesFollowTheDirectionSign) {
+    for (const double vorzeichen : {1.0, -1.0}) {
+        Liste l;
+        ZavGrafikReset();
+        if (vorzeichen > 0)
+            ZavGrafikAnfangMassstab(l.f(), 0, 0, 10, 10, 1.0, 0, nullptr);
+        else
+            ZavGrafikAnfangMassstab(l.f(), 10, 0, 0, 10, 1.0, 0, nullptr);
+        ASSERT_EQ(ZavGrafik().vorzeichen, vorzeichen);
+        const double davor = ZavGetTextWinkel();
+        size_t vorher = l.text().size();
+        ZavDoppelpfeil(1, 1, 2, 2, "a", "b");
+        char r[64];
+        std::snprintf(r, sizeof r, " 14 %lf 0\n", 45.0 * vorzeichen);
+        EXPECT_NE(l.text().substr(vorher).find(r), std::string::npos) << vorzeichen << l.text().substr(vorher);
+        EXPECT_EQ(ZavGetTextWinkel(), davor);
+        vorher = l.text().size();
+        ZavSchnittlinie(1, 1, 2, 2, 0.3, "A", "A");
+        std::snprintf(r, sizeof r, " 14 %lf 0\n", 135.0 * vorzeichen);
+        EXPECT_NE(l.text().substr(vorher).find(r), std::string::npos) << vorzeichen << l.text().substr(vorher);
+    }
+}
+
 TEST_F(Zeichnen, LabelledArrowAngles) {
     struct Fall {
         double winkel;

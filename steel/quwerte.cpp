@@ -197,7 +197,7 @@ int LiesImportiert(std::FILE* f, const std::string& kopf, std::FILE* meldungen) 
     int n = 0;
     if (!Zeile(f, buf) || std::sscanf(buf, " %d", &n) != 1) return 99;
     if (n > Linienmodell_Max) {
-        Meldung(meldungen, "Es sind zuviele Knoten im 7Q-MIRL-Profil vorhanden.");
+        Meldung(meldungen, "Es sind zu viele Knoten im 7Q-MIRL-Profil vorhanden.");
         return 99;
     }
     std::vector<int> knr(std::max(n, 0));
@@ -208,7 +208,7 @@ int LiesImportiert(std::FILE* f, const std::string& kopf, std::FILE* meldungen) 
     int m = 0;
     if (!Zeile(f, buf) || std::sscanf(buf, " %d", &m) != 1) return 99;
     if (m > Linienmodell_Max) {
-        Meldung(meldungen, "Es sind zuviele Kanten im 7Q-MIRL-Profil vorhanden.");
+        Meldung(meldungen, "Es sind zu viele Kanten im 7Q-MIRL-Profil vorhanden.");
         return 99;
     }
     struct W {

@@ -290,7 +290,7 @@ TEST_F(ImportierteWerte, KastenAusEingabedatei) {
 TEST_F(ImportierteWerte, ZuvieleKnotenUndFehler) {
     std::string meldung;
     EXPECT_EQ(Rechne(ImportBlock(101), &meldung), 99);
-    EXPECT_EQ(meldung, " Es sind zuviele Knoten im 7Q-MIRL-Profil vorhanden.\n");
+    EXPECT_EQ(meldung, " Es sind zu viele Knoten im 7Q-MIRL-Profil vorhanden.\n");
     EXPECT_EQ(Get_Querschnittsmodus(), 0);
     Reset_Querschnittswerte_Cache();
     EXPECT_EQ(Rechne(ImportBlock(3) + " 1 /\n 1 1 9 1.0 /\n", &meldung), 99);  // unknown node

@@ -143,7 +143,7 @@ int Anker_Lage_Pruefen() {
         const STAHL_ANKER& a = f.Anker[k];
         const double e = std::min(f.bx / 2 - std::fabs(a.x), f.by / 2 - std::fabs(a.y));
         if (e <= 0) {
-            MsgFehler("Anker Nr. %d ausserhalb der Fußplatte!", k + 1);
+            MsgFehler("Anker Nr. %d außerhalb der Fußplatte!", k + 1);
             MsgSetMode(alt);
             return 1;
         }
@@ -226,7 +226,7 @@ void Anker_Seite(int area, int) {
         y += 10;
     }
     y += 30;
-    VA_Text(x, y, "Ersatzfeder für FE-Berechung", &z.aktiv);
+    VA_Text(x, y, "Ersatzfeder für FE-Berechnung", &z.aktiv);
     y += 20;
     int xx = x + 10 + VA_RadioButton(x + 10, y, "automatisch", 1, &f.AutoFeder, &z.aktiv) + 6;
     VA_TextSmall(xx, y, "(mit c = E*A/l)", &z.aktiv);
@@ -312,7 +312,7 @@ void AnkerKoordinaten_Zeile(int, int area, int x, int y, void* record) {
 int AnkerKoordinaten_Pruefen(int table) {
     STAHL_FUSSPLATTE& f = StahlFussPlatte();
     if (Tab_RowCount(table) <= 0) {
-        PrintMessage("Es müßen mindestens ein Anker angeordnet werden");
+        PrintMessage("Es muss mindestens ein Anker angeordnet werden");
         return 1;
     }
     int n = 0;

@@ -120,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Lage{"RandAbstand26_5Warnt", 150 - 26.5, 0, -100, 0, 0,
                            "Randabstand von Anker Nr. 1 kleiner als 1.2*Lochdurchmesser!\n e = 26 < 27 mm"},
                       Lage{"RandAbstand26_6Nicht", 150 - 26.6, 0, -100, 0, 0, nullptr},
-                      Lage{"AufDemRandAusserhalb", 150, 0, -100, 0, 1, "Anker Nr. 1 ausserhalb der Fußplatte!"},
-                      Lage{"ZweiterAusserhalb", 0, 0, 0, 400, 1, "Anker Nr. 2 ausserhalb der Fußplatte!"},
+                      Lage{"AufDemRandAusserhalb", 150, 0, -100, 0, 1, "Anker Nr. 1 außerhalb der Fußplatte!"},
+                      Lage{"ZweiterAusserhalb", 0, 0, 0, 400, 1, "Anker Nr. 2 außerhalb der Fußplatte!"},
                       Lage{"Lochabstand52_3Warnt", -26.15, 0, 26.15, 0, 0,
                            "Lochabstand zwischen Anker Nr. 1 und Nr. 2 kleiner als 2.4*Lochdurchmesser\n bzw. e = 52 < "
                            "53 mm"},
@@ -191,7 +191,7 @@ TEST_F(AnkerSeiteTest, TheCoordinatesTableNeedsOneRowAndItsRowsBecomeTheAnchors)
     Tab_ClearRows(t);
     EXPECT_EQ(AnkerKoordinaten_Pruefen(t), 1);
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].lines.at(0), "Es müßen mindestens ein Anker angeordnet werden");
+    EXPECT_EQ(messages()[0].lines.at(0), "Es muss mindestens ein Anker angeordnet werden");
     EXPECT_EQ(f.Ankerzahl, 4) << "nothing is taken from a refused table";
 
     const Zeile neu[3] = {{0, -200}, {0, 0}, {0, 200}};

@@ -233,7 +233,7 @@ void FemParameter_Seite(int area, int) {
     y += 40;
     VA_Text(x, y, "Bettung", &z.aktiv);
     y += 20;
-    VA_CheckBox(x + 10, y, "Begrenzung der Bettungssreaktion", &f.PressungBegrenzen, &z.aktiv);
+    VA_CheckBox(x + 10, y, "Begrenzung der Bettungsreaktion", &f.PressungBegrenzen, &z.aktiv);
     if (f.PressungBegrenzen) {
         y += 22;
         VA_Text(x + 30, y, "mit", &z.aktiv);

@@ -286,8 +286,8 @@ int querschnittFehlt(const STAHL_FUSSPLATTE& f, Zustand& z) {
 // list the rest as if it carried all of it. The column page refuses such a column; a file made
 // elsewhere (or before the plate was made smaller) is refused here with the page's text.
 int stuetzeAusserhalb(Zustand& z) {
-    MsgFehler("Das Stützenprofil ist teilweise ausserhalb der Fußplatte");
-    ZavListeZeile(2, "Das Stützenprofil ist teilweise ausserhalb der Fußplatte");
+    MsgFehler("Das Stützenprofil ist teilweise außerhalb der Fußplatte");
+    ZavListeZeile(2, "Das Stützenprofil ist teilweise außerhalb der Fußplatte");
     z.status = 1;
     return 2;
 }
@@ -699,8 +699,8 @@ int stuetzenNaht(Lauf& l, const Spannungen& sp, FUSSPLATTE_LK_ERGEBNIS& r) {
 // The solver run of collective k failed: the step fails in the list as well, so that the run cannot
 // end as passed; i collectives stand in the store.
 int femFehlgeschlagen(Zustand& z, int i, int k, const std::string& grund) {
-    MsgFehler("Fehler bei der FEM-Berchnung in LK %d", k);
-    ZavListeZeile(2, "Fehler bei der FEM-Berchnung in LK %d", k);
+    MsgFehler("Fehler bei der FEM-Berechnung in LK %d", k);
+    ZavListeZeile(2, "Fehler bei der FEM-Berechnung in LK %d", k);
     // The work file that failed, named (the solver's own message says it with the collective).
     if (!grund.empty()) ZavListeZeile(2, "%s", grund.c_str());
     z.status = 1;
@@ -765,7 +765,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     FemPlFortschritt hooks;
     hooks.iterationAnzeigen = fortschrittIterationen;
     FemPlFortschrittRegistrieren(hooks);
-    MsgFortschritt_SetText(0, "Stüzenanschluss");
+    MsgFortschritt_SetText(0, "Stützenanschluss");
     MsgFortschritt_SetMax(1, n);
 
     if (static_cast<int>(z.store.size()) < n) z.store.resize(n);

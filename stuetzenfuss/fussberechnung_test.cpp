@@ -300,7 +300,7 @@ TEST_F(FussBerechnung, AColumnPartlyBesideThePlateFailsTheStep) {
         for (std::size_t m = gezeigt; m < messages().size(); ++m)
             for (const auto& zeile : messages()[m].lines)
                 meldung = meldung ||
-                          zeile.find("Das Stützenprofil ist teilweise ausserhalb der Fußplatte!") != std::string::npos;
+                          zeile.find("Das Stützenprofil ist teilweise außerhalb der Fußplatte!") != std::string::npos;
         EXPECT_EQ(meldung, fall.ergebnis != 0);
         EXPECT_EQ(FussPlatteRechenStatus(), fall.ergebnis != 0 ? 1 : 0);
         EXPECT_EQ(ZavListeAnzahl(2), fall.ergebnis != 0 ? 1 : 0);
@@ -645,7 +645,7 @@ TEST_F(FussBerechnungNebeneinander, FailingCollectiveEndsTheRunAsOneAfterAnother
     const Ergebnis vier = lauf("4");
     EXPECT_EQ(eins.rueckgabe, 1);
     EXPECT_EQ(eins.anzahl, 0);
-    EXPECT_NE(eins.fehler.find("Fehler bei der FEM-Berchnung in LK"), std::string::npos);
+    EXPECT_NE(eins.fehler.find("Fehler bei der FEM-Berechnung in LK"), std::string::npos);
     EXPECT_EQ(vier.rueckgabe, eins.rueckgabe);
     EXPECT_EQ(vier.anzahl, eins.anzahl);
     EXPECT_EQ(vier.fehler, eins.fehler);

@@ -242,7 +242,7 @@ TEST_F(FussBlatt, OnAFootingFivePagesShowAndCancelRestoresThePlate) {
     EXPECT_TRUE(hat(lauf.bilder[1], "entsprechend der Betongüte"));
     EXPECT_TRUE(hat(lauf.bilder[2], "ohne Schaft"));
     EXPECT_TRUE(hat(lauf.bilder[3], "über Schubdübel"));
-    EXPECT_TRUE(hat(lauf.bilder[4], "Begrenzung der Bettungssreaktion"));
+    EXPECT_TRUE(hat(lauf.bilder[4], "Begrenzung der Bettungsreaktion"));
     EXPECT_EQ(f.bx, 300.0);
     EXPECT_TRUE(programm.rechnungen.empty());
 }

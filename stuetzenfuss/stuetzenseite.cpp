@@ -354,7 +354,7 @@ int Stuetze_Pruefen(int) {
         f.Profil.dy = 0.0;
     }
     if (Stuetzenfuss_StuetzeAusserhalb()) {
-        PrintMessage("Das Stützenprofil ist teilweise ausserhalb der Fußplatte!");
+        PrintMessage("Das Stützenprofil ist teilweise außerhalb der Fußplatte!");
         return 1;
     }
     return 0;

@@ -170,7 +170,7 @@ TEST_F(StuetzenSeiteTest, AColumnBeyondThePlateEdgeKeepsTheUserOnThePage) {
     f.Profil.dx = 100.0;  // 300 mm plate, 280 mm column: 10 mm left on each side when centred
     EXPECT_EQ(Stuetze_Pruefen(-1), 1);
     ASSERT_FALSE(messages().empty());
-    EXPECT_EQ(messages().back().lines.front(), "Das Stützenprofil ist teilweise ausserhalb der Fußplatte!");
+    EXPECT_EQ(messages().back().lines.front(), "Das Stützenprofil ist teilweise außerhalb der Fußplatte!");
     f.Profil.dx = 0.0;
     EXPECT_EQ(Stuetze_Pruefen(-1), 0);
 }

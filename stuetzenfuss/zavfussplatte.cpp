@@ -217,7 +217,7 @@ void ZavStuetzenSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTG
                                              : "Die Verbindung wird mit einer ╬bumlaufenden Kehlnaht╬r ausgeführt.");
     double alphaW = 0, fyk = 0;
     FussPlatteNahtMaterial(&alphaW, &fyk, nullptr, nullptr);
-    _ZavTxtZeile(liste, "Massgebender Wert der Streckgrenze  f╬\\y,k╬r = %.1f kN/cm²", fyk);
+    _ZavTxtZeile(liste, "Maßgebender Wert der Streckgrenze  f╬\\y,k╬r = %.1f kN/cm²", fyk);
     _ZavTxtZeile(liste, "Beiwert für Grenzschweißnahtspannung  ║╬\\w╬r = %.2f", alphaW);
     if (f.NahtEmpfehlung)
         _ZavTxtZeile(liste, "Es sind die Grenzwerte der Kehlnahtdicken nach Element (519) einzuhalten.");
@@ -255,7 +255,7 @@ void ZavStuetzenSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTG
         _ZavTxtZeile(liste,
                      "Für mehrzellige Stützenquerschnitte kann dieser Nachweis vom Programm nicht geführt werden.");
         ZavZeilenVorschub(liste, 0.3);
-        _ZavTxtZeile(liste, "╬bDer Nachweis ist seperat zu führen!");
+        _ZavTxtZeile(liste, "╬bDer Nachweis ist separat zu führen!");
         return;
     }
 
@@ -706,7 +706,7 @@ void ZavAnkerzugkraefte(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE
     // utilisation 0 (the result entry keeps -1).
     if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", std::max(Umax, 0.0), "<=", 1.0, 2, "", "",
                          "ê Zulässige Zugkraft überschritten") != 1)
-        ZavListeZeile(1, "Die zulässige Zugkraft eines oder mehrer Anker ist überschritten.");
+        ZavListeZeile(1, "Die zulässige Zugkraft eines oder mehrerer Anker ist überschritten.");
     FussPlatteFaktorTabelle(liste, last, iMax);
     ZavLegendeEintrag("Z╬\\d,i╬r", "Zugkraft des Ankers");
     ZavLegendeEintrag("Z╬\\R,d╬r", "Grenzzugkraft der Anker");
@@ -1002,7 +1002,7 @@ void ZavGleiten(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) 
     if (RundeDezimal(Umax, 2) != 0) {
         ZavHinweisZeile(liste, "H╬\\res,d╬r = (H╬\\x,St,d╬r²+H╬\\y,St,d╬r²)╬/0.5");
         ZavHinweisZeile(liste, "N╬\\z,d╬r = A╬\\Druck╬r╬/.╬r╠╬\\c,m╬r");
-        ZavHinweisZeile(liste, "H╬\\Rd╬r = ã╬\\k╬r/└╬\\ã╬r╬/.╬rN╬\\z,d╬r  mit ã╬\\k╬r = %.1f entsrpechend [%d]", 0.6,
+        ZavHinweisZeile(liste, "H╬\\Rd╬r = ã╬\\k╬r/└╬\\ã╬r╬/.╬rN╬\\z,d╬r  mit ã╬\\k╬r = %.1f entsprechend [%d]", 0.6,
                         ZavLiteraturNr("DIN V 4141-1: Lager im Bauwesen, Teil 1, Mai 2003"));
         ZavZeilenVorschub(liste, 0.3);
         const Auswahl aus(n, iMax);

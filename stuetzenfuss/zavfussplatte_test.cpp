@@ -301,7 +301,7 @@ TEST_F(FussPlatteListe, AWorkFileThatCannotBeUsedFailsTheCalculationNamingIt) {
     const std::string text = talp::test::writtenBy(
         [&](std::FILE* f) { EXPECT_EQ(StahlFussPlatteClc(f, 2, kGammaM, kGammaC, kGammaMu, g), 1); });
     const std::string fehler = talp::test::writtenBy([](std::FILE* f) { ZavListe(2, 0, f); });
-    EXPECT_NE(fehler.find("Fehler bei der FEM-Berchnung in LK 1"), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find("Fehler bei der FEM-Berechnung in LK 1"), std::string::npos) << fehler;
     EXPECT_NE(fehler.find("Die Arbeitsdatei " + pfad_ + ".ele der FE-Berechnung kann nicht geschrieben werden"),
               std::string::npos)
         << fehler;

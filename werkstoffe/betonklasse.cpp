@@ -192,13 +192,13 @@ void MaterialMeldung(int art, const char* text) {
 }
 
 int DefaultBetonDIN1045(BETON_DIN1045* b) {
-    MaterialMeldung(0, "Freie Betondef. für DIN 1045 (7.88) nicht möglich!\nIntialiesierung mit B25.");
+    MaterialMeldung(0, "Freie Betondef. für DIN 1045 (7.88) nicht möglich!\nInitialisierung mit B25.");
     InitBetonDIN1045(b, 1);
     return 1;
 }
 
 int DefaultStahlDIN1045(STAHL_DIN1045* s) {
-    MaterialMeldung(0, "Freie Stahldef. für DIN 1045 (7.88) nicht möglich!\nIntialiesierung mit BSt 500 S.");
+    MaterialMeldung(0, "Freie Stahldef. für DIN 1045 (7.88) nicht möglich!\nInitialisierung mit BSt 500 S.");
     InitStahlDIN1045(s, 2);
     return 1;
 }

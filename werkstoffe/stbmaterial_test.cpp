@@ -173,9 +173,9 @@ TEST_F(StbDatei, OldCodeFreeGradeOfAnOlderFileGetsTheDefaultsAndTheNotice) {
     EXPECT_EQ(r.BetonAlt.Name, "B25");
     EXPECT_EQ(r.StahlBiegung, STAHLGUETE_FREI);
     EXPECT_EQ(r.StahlBiegungAlt.Name, "BSt 500 S");
-    EXPECT_NE(aus.find("Freie Betondef. für DIN 1045 (7.88) nicht möglich!\nIntialiesierung mit B25."),
+    EXPECT_NE(aus.find("Freie Betondef. für DIN 1045 (7.88) nicht möglich!\nInitialisierung mit B25."),
               std::string::npos);
-    EXPECT_NE(aus.find("Freie Stahldef. für DIN 1045 (7.88) nicht möglich!\nIntialiesierung mit BSt 500 S."),
+    EXPECT_NE(aus.find("Freie Stahldef. für DIN 1045 (7.88) nicht möglich!\nInitialisierung mit BSt 500 S."),
               std::string::npos);
     ASSERT_EQ(meldungen.size(), 2u);  // also handed to the message buffer
     EXPECT_EQ(meldungen[0].substr(0, 1), "0");

@@ -534,7 +534,7 @@ void situationFuellen(int area, int) {
     VA_CheckBox(20, 42, "Automatisch", &z.lfAuto, &z.aktiv);
     if (z.lfAuto) {
         VA_SetFont(4096 | 0x10000);
-        VA_Text(20, 66, "Standartbemessungssituation", &z.aktiv);
+        VA_Text(20, 66, "Standardbemessungssituation", &z.aktiv);
         VA_SetFont(4096);
         VA_TextSmall(20, 80, "(aller ständigen und veränderlichen Lastfälle)", &z.aktiv);
         VA_RadioButton(30, 100, "LF 1", 0, &z.lfStandard, &z.aktiv);

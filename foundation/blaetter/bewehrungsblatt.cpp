@@ -285,7 +285,7 @@ int EditBewehrungswahlPropertySheet() {
     } else {
         if (koecher()) seite("", "Köcher", koecherFuellen, 1, 0);
         seite("Fundamentplatte", "Biegebewehrung", biegungFuellen, 1, 1);
-        seite("Fundamentplatte", "Druchstanzbewehrung", durchstanzFuellen, 1, 1);
+        seite("Fundamentplatte", "Durchstanzbewehrung", durchstanzFuellen, 1, 1);
     }
     if (z.sheet.startPage >= n) z.sheet.startPage = -1;  // the last page of another kind of footing
     const int ergebnis = VA_EditPropertySheetRegister2(&z.sheet, n, z.seiten);

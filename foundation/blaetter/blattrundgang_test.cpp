@@ -167,7 +167,7 @@ const Fall kFaelle[] = {
      "einzelfundament-stuetze",
      [] { EditZusatzschnittePropertySheet(); },
      {},
-     {"zusätzliche Bemessunsschnitte"}},
+     {"zusätzliche Bemessungsschnitte"}},
     {"Mattenrichtung", "einzelfundament-stuetze", [] { AskMattenRichtung(); }, {code(4)}, {}},
     {"Fundamentplatte", "einzelfundament-stuetze", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
     {"Fundamentplatte_Streifen", "streifenfundament", [] { EditPlattePropertySheet(); }, reiter1bis(4), {}},
@@ -240,7 +240,7 @@ const Fall kFaelle[] = {
      {klick("1: standard"), klick("Liste"), zurueck(), klick("Regel"), reiter(1), reiter(2), reiter(3), zurueck(),
       klick("L+"), code(1)},
      {"Übersicht über alle Lastkollektive zum Nachweis: DIN 1045-1 Bemessung", "Generierung von Lastkollektiven",
-      "ein neues Lastkollektiv hinzufügen", "Programmgestütze Erzeugung von Lastkollektiv-Tabellen"}},
+      "ein neues Lastkollektiv hinzufügen", "Programmgestützte Erzeugung von Lastkollektiv-Tabellen"}},
     {"Lastimport", "einzelfundament-stuetze", [] { LastimportAusfuehren(); }, {}, {}},
     {"Ende", "einzelfundament-stuetze", [] { BearbeitungBeenden(); }, {}, {"BEARBEITUNG BEENDEN"}},
 };

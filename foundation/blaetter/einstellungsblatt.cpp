@@ -160,7 +160,7 @@ void fundamenttypFuellen(int area, int) {
 
     linie(area, 200);
     y = 222;
-    ueberschrift(10, y, "Äussere Randbedingungen");
+    ueberschrift(10, y, "Äußere Randbedingungen");
     VA_CheckBox(20, y += 22, "Das Fundament ist horizontal unverschieblich gelagert", &p.Unverschieblich, &z.aktiv);
     if (p.Unverschieblich) VA_TextSmall(40, y += 16, "(Horizontalkräfte werden nicht berücksichtigt)", &z.aktiv);
     VA_CheckBox(20, y += 22, "Das Fundament ist gegen Biegung ausgesteift", &p.Ausgesteift, &z.aktiv);

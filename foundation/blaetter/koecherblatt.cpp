@@ -279,7 +279,7 @@ std::vector<Zeile> zeilen(KOECHER_ANZEIGE& a) {
         {KF_STUETZE_X, &a.StuetzeBx, "%5.1f", "Stützenbreite (in x-Richtung)", "Stützenbreite"},
         {KF_FUGE_OBEN_X, &a.FugeObenX, "%4.1f", "obere Fugenbreite (in x-Richtung)", "obere Fugenbreite"},
         {KF_WAND_OBEN_X, &a.WandObenX, "%5.1f", "obere Köcherwandstärke in (x-Richtung)", "obere Köcherwand"},
-        {KF_HOEHE_X, &a.Hoehe, "%4.1f", "Köcherhöhe über Fundamet OK", "Höhe über OK Platte"},
+        {KF_HOEHE_X, &a.Hoehe, "%4.1f", "Köcherhöhe über Fundament OK", "Höhe über OK Platte"},
         {KF_TIEFE_X, &a.Tiefe, "%4.1f", "Köchertiefe unter Fundament OK", "Tiefe unter OK Platte"},
         {KF_FUGE_FUSS_X, &a.FugeFuss, "%4.1f", "Fugenbreite unter Stützenfuß", "Fuge unter Stützenfuß"},
         {KF_FUGE_UNTEN_X, &a.FugeUntenX, "%4.1f", "untere Fugenbreite (in x-Richtung)", "untere Fugenbreite"},
@@ -288,7 +288,7 @@ std::vector<Zeile> zeilen(KOECHER_ANZEIGE& a) {
         {KF_STUETZE_Y, &a.StuetzeBy, "%5.1f", "Stützenbreite (in y-Richtung)", "Stützenbreite"},
         {KF_FUGE_OBEN_Y, &a.FugeObenY, "%4.1f", "obere Fugenbreite (in y-Richtung)", "obere Fugenbreite"},
         {KF_WAND_OBEN_Y, &a.WandObenY, "%5.1f", "obere Köcherwandstärke in (y-Richtung)", "obere Köcherwand"},
-        {KF_HOEHE_Y, &a.Hoehe, "%4.1f", "Köcherhöhe über Fundamet OK", "Höhe über OK Platte"},
+        {KF_HOEHE_Y, &a.Hoehe, "%4.1f", "Köcherhöhe über Fundament OK", "Höhe über OK Platte"},
         {KF_TIEFE_Y, &a.Tiefe, "%4.1f", "Köchertiefe unter Fundament OK", "Tiefe unter OK Platte"},
         {KF_FUGE_FUSS_Y, &a.FugeFuss, "%4.1f", "Fugenbreite unter Stützenfuß", "Fuge unter Stützenfuß"},
         {KF_FUGE_UNTEN_Y, &a.FugeUntenY, "%4.1f", "untere Fugenbreite (in y-Richtung)", "untere Fugenbreite"},
@@ -447,7 +447,7 @@ void parameterListe() {
         y += 18;
     }
     kopf("Durchstanznachweis");
-    SVA_AddText(f, 10, y - 3, "im Bauzstand", kFett, BLACK_CI, 0);
+    SVA_AddText(f, 10, y - 3, "im Bauzustand", kFett, BLACK_CI, 0);
     y += 15;
     const bool tiefe = RundeDezimal(a.Tiefe * 0.01, 3) > 0;
     SVA_AddCheckBox(f, 20, y, "Nachweis führen", 4096, tiefe ? BLACK_CI : Nearest_Color_Index(170, 170, 170),

@@ -86,7 +86,7 @@ const Fall kFaelle[] = {
      {klick("1: Eigengewicht"), klick("2: q Nutzlast"), klick("Gesamte Belastung"), klick("5: w Wind"), klick("A-J"),
       zurueck(), klick("\xFE"), zurueck(), klick("?!"), zurueck(), klick("123"), zurueck(), klick("S/L"), zurueck()},
      {"Verwaltung der Einwirkungen", "Bezeichnungen der alternativen Gruppen",
-      "Übersicht über alle definierten Lastfälle", "Überpüfung des aktuellen Zustandes", "Objekte neu durchnumerieren",
+      "Übersicht über alle definierten Lastfälle", "Überprüfung des aktuellen Zustandes", "Objekte neu durchnumerieren",
       "Import / Export"}},
 };
 

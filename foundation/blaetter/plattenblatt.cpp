@@ -210,7 +210,7 @@ void optionenBiegung() {
         kopf("am Wandende", false);
         check(30, "bemessen", &a.WandendeBemessen);
     } else if (streifen() && streifenart() == 2) {
-        kopf("Wandöffungbereich", true);
+        kopf("Wandöffnungsbereich", true);
         check(30, "bemessen", &a.WandendeBemessen);
     }
     kopf("Abhebende Plattenbereiche", true);
@@ -255,7 +255,7 @@ void optionenDurchstanzen() {
         radio("Heft 326", 2, &a.SchubspannungNach);
         radio("Heft 399", 3, &a.SchubspannungNach);
         kopf("Erhöhungsfaktor für nicht");
-        SVA_AddText(f, 10, y, "rotationssymetrischer Belastung", kFett, BLACK_CI, 0);
+        SVA_AddText(f, 10, y, "rotationssymmetrischer Belastung", kFett, BLACK_CI, 0);
         y += 18;
         SVA_AddFloatField(f, 30, y, &a.Erhoehungsfaktor, "%3.1f", 4096, aktiv, &z.schwarz);
         y += 18;
@@ -372,7 +372,7 @@ int mehrBreite() {
              {"Rundschnittbedingung bei gedr. Fundament", "Abstand der Bewehrungsreihen untereinander",
               "Winkel gegen die Plattenebene [Grad]", "Beiwert zur Berücksichtigung nicht ",
               "rotationssym. Querkraftverteilung", "Abstand der ersten Bewehrungsreihe", "Erhöhung der Längsbewehrung",
-              "Länge der Lasteinleitungsfläche", "rotationssymetrischer Belastung"})
+              "Länge der Lasteinleitungsfläche", "rotationssymmetrischer Belastung"})
             breit = std::max(breit, 10 + PS_Inquire_Text_Width(t, kFett));
         for (const char* t : {"Hinweise zu Durchstanzen berücksichtigen", "keine nichtrotationssym. Beanspruchung",
                               "zur Vermeidung von Durchstanzbewehrung", "zur Steigerung der Tragfähigkeit",
@@ -893,10 +893,10 @@ void EditZusatzschnittePropertySheet() {
         z.zy = NPIXEL_Y / 2;
         z.zusatzZentrum = true;
     }
-    int x1 = z.zx - 120, y1 = z.zy - 102, x2 = x1 + 239, y2 = y1 + 203;
+    int x1 = z.zx - 120, y1 = z.zy - 102, x2 = x1 + 247, y2 = y1 + 203;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     const int puffer = pxBuff(-1);
-    Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "zusätzliche Bemessunsschnitte", 12, 1);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "zusätzliche Bemessungsschnitte", 12, 1);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     // The headings stand on the columns' top at 68: the unit's line right above it, the

@@ -273,7 +273,7 @@ void Platte2Abmessungen_Fill(int area, int) {
     }
 
     // 6. Centring.
-    VA_TextButton(area, kRechts, 165, 150, 0, 0, "Stütze zenrieren", 1, &z.zentrieren, 1);
+    VA_TextButton(area, kRechts, 165, 150, 0, 0, "Stütze zentrieren", 1, &z.zentrieren, 1);
     VA_HoverText(str ? "Wand zentrieren" : "Stütze in Plattenmitte anordnen", 0, 0);
 
     // 7. Preview.
@@ -575,7 +575,7 @@ int EditPlattePropertySheet2() {
     };
     const Seite seiten[4] = {
         {"Abmessungen", Platte2Abmessungen_Init, Platte2Abmessungen_Fill, Platte2Abmessungen_Check, nullptr, 0},
-        {"Biegebemesung", Platte2Biegung_Init, Platte2Biegung_Fill, Platte2Biegung_Check, tabellenZeile, 350},
+        {"Biegebemessung", Platte2Biegung_Init, Platte2Biegung_Fill, Platte2Biegung_Check, tabellenZeile, 350},
         {"Durchstanzen", Platte2Durchstanzen_Init, Platte2Durchstanzen_Fill, Platte2Durchstanzen_Check, nullptr, 0},
         {"Schubbemessung", Platte2Schub_Init, Platte2Schub_Fill, Platte2Schub_Check, schubZeile, 50},
     };

@@ -183,7 +183,7 @@ TEST_P(PlatteSheet2Felder, TheFirstPageShowsTheDimensionsOfItsKindOfFoundation) 
     const Bild& b = lauf.bilder[0];
     EXPECT_EQ(b.seite, 1);
     for (const char* t :
-         {"Stützenquerschnitt", "Rechteck", "Kreis", "Betongüte", "Stütze zenrieren", "optische", "Kontrolle"})
+         {"Stützenquerschnitt", "Rechteck", "Kreis", "Betongüte", "Stütze zentrieren", "optische", "Kontrolle"})
         EXPECT_TRUE(hat(b, t)) << t;
 }
 
@@ -253,7 +253,7 @@ TEST_F(PlatteSheet2, CentringPutsTheColumnInThePlateMiddleAndTheWallOnlyAcross) 
     p().PlatteBx = 4.0;
     p().PlatteBy = 2.0;
     SetPlattenUmriss(&p());
-    schritt([](int area) { klicke(area, SVA_TEXT, "Stütze zenrieren"); });
+    schritt([](int area) { klicke(area, SVA_TEXT, "Stütze zentrieren"); });
     schritt([](int) { bestaetigen(); });
     EXPECT_NE(EditPlattePropertySheet2(), 0);
     EXPECT_DOUBLE_EQ(s().StuetzeX, 2.0);
@@ -262,7 +262,7 @@ TEST_F(PlatteSheet2, CentringPutsTheColumnInThePlateMiddleAndTheWallOnlyAcross) 
     Talp().Param.Fundamenttyp = 1;
     s().StuetzeX = 0.7;
     s().StuetzeY = 0.4;
-    schritt([](int area) { klicke(area, SVA_TEXT, "Stütze zenrieren"); });
+    schritt([](int area) { klicke(area, SVA_TEXT, "Stütze zentrieren"); });
     schritt([](int) { bestaetigen(); });
     EXPECT_NE(EditPlattePropertySheet2(), 0);
     EXPECT_DOUBLE_EQ(s().StuetzeY, 1.0);
@@ -369,19 +369,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "0",
                   {"FEHLER: Stützenabmessungen (y-Richtung) größer Plattenbreite!",
                    "FEHLER: Plattenabmessungen müssen größer Null sein!",
-                   "FEHLER: Stütze in y-Richtung ausserhalb der Plattenabemessungen!"}},
+                   "FEHLER: Stütze in y-Richtung außerhalb der Plattenabmessungen!"}},
         // 10 cm from the edge, a column of 40 cm reaches 10 cm beyond it.
         PruefFall{
-            "StuetzeAmRand", 1, stuetzeX, "10", {"FEHLER: Stütze in x-Richtung ausserhalb der Plattenabemessungen!"}},
+            "StuetzeAmRand", 1, stuetzeX, "10", {"FEHLER: Stütze in x-Richtung außerhalb der Plattenabmessungen!"}},
         PruefFall{"StuetzeBreiterAlsPlatte",
                   1,
                   stuetzeBx,
                   "400",
                   {"FEHLER: Stützenabmessungen (x-Richtung) größer Plattenbreite!",
-                   "FEHLER: Stütze in x-Richtung ausserhalb der Plattenabemessungen!"}},
+                   "FEHLER: Stütze in x-Richtung außerhalb der Plattenabmessungen!"}},
         // 80 cm high: 76 cm top and 5 cm bottom leave no room between the layers.
         PruefFall{
-            "UeberlappendeRandabstaende", 2, randXOben, "76", {"FEHLER: Überlappung der Randabstäande in x-Richtung!"}},
+            "UeberlappendeRandabstaende", 2, randXOben, "76", {"FEHLER: Überlappung der Randabstände in x-Richtung!"}},
         PruefFall{
             "RandabstandNull", 2, randYUnten, "0", {"FEHLER: Randabstand (y-Richtung, unten) muß größer Null sein!"}}),
     [](const auto& i) { return std::string(i.param.name); });

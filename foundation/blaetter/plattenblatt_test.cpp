@@ -157,8 +157,8 @@ TEST_F(PlatteSheet, FailingChecksShowEachMessageAndKeepTheSheetOpen) {
     const std::vector<std::string> m = meldungen();
     ASSERT_EQ(m.size(), 4u);
     EXPECT_EQ(m[0], "FEHLER: Negative Plattenhöhe nicht zulässig!");
-    EXPECT_EQ(m[1], "FEHLER: Stütze in x-Richtung ausserhalb der Plattenabemessungen!");
-    EXPECT_EQ(m[2], "FEHLER: Überlappung der Randabstäande in x-Richtung!");
+    EXPECT_EQ(m[1], "FEHLER: Stütze in x-Richtung außerhalb der Plattenabmessungen!");
+    EXPECT_EQ(m[2], "FEHLER: Überlappung der Randabstände in x-Richtung!");
     EXPECT_DOUBLE_EQ(Talp().Platte.PlatteH, 0.8);
 }
 

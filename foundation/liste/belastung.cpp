@@ -211,7 +211,7 @@ void ZavProtokollBelastung(std::FILE* l, int ebene) {
                 ZavUeberschrift(l, u + 1, "  Bemessungslastfälle ab Lastfall %d",
                                 ErsterUebernommenerBemessungslastfall());
                 _ZavTxtZeile(l, "%s",
-                             "  Diese Lastfälle enthalten die Bemessungswerte der Lagerreakionen am Stützenfuß ");
+                             "  Diese Lastfälle enthalten die Bemessungswerte der Lagerreaktionen am Stützenfuß ");
                 _ZavTxtZeile(l, "  (Auflager A) aus den Lastkollektiven des Nachweises '%s'.", p.Nachweisname.c_str());
                 _ZavTxtZeile(l, "%s", "  Mit diesen wird die Stahlbetonbemessung durchgeführt. ");
                 _ZavTxtZeile(l, "%s", "  Die Bemessungslastfälle werden alternativ zueinander angesetzt.");
@@ -324,7 +324,7 @@ void ZavProtokollBelastung(std::FILE* l, int ebene) {
                         innen && stahl ? "Erhöhungsfaktor für Momente bei Stahlbeton und Stahl"
                         : stahl        ? "Erhöhungsfaktor für Momente bei Stahlbemessung"
                                        : "Erhöhungsfaktor für Momente bei Stahlbetonbemessung");
-        ZavHinweisZeile(l, "%s", "Zur Berücksichtigung des Momentenzuwaches aus nichtlinearen Effekten");
+        ZavHinweisZeile(l, "%s", "Zur Berücksichtigung des Momentenzuwachses aus nichtlinearen Effekten");
         ZavZeilenVorschub(l, 0.3);
         _ZavTxtZeile(l, "úM╬\\St,TH.II.O╬r = M╬\\St╬/.╬r╬b%.0f%%", (p.Momentenzuwachsfaktor - 1.0) * 100.0);
         ZavZeilenVorschub(l, 1.0);

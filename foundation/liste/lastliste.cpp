@@ -325,7 +325,7 @@ void ZavProtokollLastkollektive(std::FILE* l, int level, const char* suffix, con
             norm = "DIN 1055-100";
         else
             norm = pa.NormBoden == 0 ? "DIN 1054 (11.76)" : "DIN 1054 (1.05)";
-        _ZavTxtZeile(l, "Die Anzahl der zu Berechnenden Lastkollketive beträgt nach %s:", norm.c_str());
+        _ZavTxtZeile(l, "Die Anzahl der zu berechnenden Lastkollektive beträgt nach %s:", norm.c_str());
         char format[80];
         std::snprintf(format, sizeof format, "%%%dd Lastkollektive der Bemessungssituation '%%s'", w);
         const int bis = Beton(g) ? 4 : 2;

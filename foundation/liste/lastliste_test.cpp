@@ -94,7 +94,7 @@ TEST_F(Abschnitt, TablesOfFactorsAndColumnLoads) {
 TEST_F(Abschnitt, MoreCollectivesThanTableRowsAreCountedPerSituation) {
     Talp().Param.MaxTabellenLastkollektive = 2;
     const std::string l = Liste(2);
-    EXPECT_NE(l.find("Die Anzahl der zu Berechnenden Lastkollketive beträgt nach DIN 1055-100:"), std::string::npos);
+    EXPECT_NE(l.find("Die Anzahl der zu berechnenden Lastkollektive beträgt nach DIN 1055-100:"), std::string::npos);
     EXPECT_NE(l.find("2 Lastkollektive der Bemessungssituation 'ständig und vorübergehend'"), std::string::npos);
     EXPECT_NE(l.find("1 Lastkollektive der Bemessungssituation 'außergewöhnlich'"), std::string::npos);
     EXPECT_NE(l.find("3 Lastkollektive insgesamt"), std::string::npos);

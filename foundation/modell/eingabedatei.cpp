@@ -421,7 +421,7 @@ void editionsHinweis() {
     MsgAddBuffer("%s", "Die Ausgabe der DIN 1045-1 von 2001 wird ");
     MsgAddBuffer("%s", "vom Programm nicht weiter unterstützt!");
     MsgAddBuffer("%s", "");
-    MsgAddBuffer("%s", "Die Berechung erfolgt stattdessen auf Basis");
+    MsgAddBuffer("%s", "Die Berechnung erfolgt stattdessen auf Basis");
     MsgAddBuffer("%s", "der Ausgabe 2008 von DIN 1045-1.");
     MsgBuffer_SetBackColor(Nearest_Color_Index(255, 255, 120));
     MsgBuffer_Show(n, 4);

@@ -287,18 +287,18 @@ std::vector<PLATTEN_FEHLER> PlattenwerteFehlerVon(const PLATTEN_ANZEIGE& a, bool
     if (py == 0) fehler(104, "Plattenabmessungen müssen größer Null sein");
     if (ph <= 0) fehler(105, "Negative Plattenhöhe nicht zulässig");
     if (!str && (r2(xs - bx / 2) < 0 || r2(xs + bx / 2 - px) > 0))
-        fehler(103, "Stütze in x-Richtung ausserhalb der Plattenabemessungen");
+        fehler(103, "Stütze in x-Richtung außerhalb der Plattenabmessungen");
     const double c = kreis ? bx : by;
     if (r2(ys - c / 2) < 0 || r2(ys + c / 2 - py) > 0)
-        fehler(106, "Stütze in y-Richtung ausserhalb der Plattenabemessungen");
+        fehler(106, "Stütze in y-Richtung außerhalb der Plattenabmessungen");
     if (biegungAktiv) {
         const double xo = r2(a.RandXOben), yo = r2(a.RandYOben), xu = r2(a.RandXUnten), yu = r2(a.RandYUnten);
         if (xo <= 0) fehler(202, "Randabstand (x-Richtung, oben) muß größer Null sein");
         if (yo <= 0) fehler(201, "Randabstand (y-Richtung, oben) muß größer Null sein");
         if (xu <= 0) fehler(204, "Randabstand (x-Richtung, unten) muß größer Null sein");
         if (yu <= 0) fehler(203, "Randabstand (y-Richtung, unten) muß größer Null sein");
-        if (r2(ph - xo - xu) <= 0) fehler(202, "Überlappung der Randabstäande in x-Richtung", 204);
-        if (r2(ph - yo - yu) <= 0) fehler(201, "Überlappung der Randabstäande in y-Richtung", 203);
+        if (r2(ph - xo - xu) <= 0) fehler(202, "Überlappung der Randabstände in x-Richtung", 204);
+        if (r2(ph - yo - yu) <= 0) fehler(201, "Überlappung der Randabstände in y-Richtung", 203);
     }
     return f;
 }

@@ -223,7 +223,7 @@ TEST_P(Stuetzenlage, FortyCentimetreColumnOnThreeMetrePlate) {
     } else {
         EXPECT_EQ(r, 103);
         EXPECT_EQ(fehlerTexte(),
-                  (std::vector<std::string>{"FEHLER: Stütze in x-Richtung ausserhalb der Plattenabemessungen!"}));
+                  (std::vector<std::string>{"FEHLER: Stütze in x-Richtung außerhalb der Plattenabmessungen!"}));
         EXPECT_EQ(felder.editiert, (std::vector<int>{103}));
     }
 }
@@ -249,8 +249,8 @@ TEST_F(Plattenwerte, FailuresComeInCheckOrderAndOnlyReportModeTalks) {
                                  "FEHLER: Negative Stützenabmessungen nicht zulässig!",
                                  "FEHLER: Negative Plattenhöhe nicht zulässig!",
                                  "FEHLER: Randabstand (x-Richtung, oben) muß größer Null sein!",
-                                 "FEHLER: Überlappung der Randabstäande in x-Richtung!",
-                                 "FEHLER: Überlappung der Randabstäande in y-Richtung!",
+                                 "FEHLER: Überlappung der Randabstände in x-Richtung!",
+                                 "FEHLER: Überlappung der Randabstände in y-Richtung!",
                              }));
     EXPECT_EQ(felder.editiert, (std::vector<int>{101}));
     // Every field is set back to the standard colour before the checks.

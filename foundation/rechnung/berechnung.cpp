@@ -552,7 +552,7 @@ std::vector<std::string> plattenEingabefehler() {
 }
 
 void stahlVorhanden() {
-    MsgFortschritt_TextStep(0, "Stüzenanschluss");
+    MsgFortschritt_TextStep(0, "Stützenanschluss");
     MsgFortschritt_SetCount(1, 0);
     ZavUeberschriftZaehlen(1);
 }

@@ -90,9 +90,9 @@ TEST_F(Berechnungsfortschritt, TheSheetCountsTheChecksOfTheRun) {
     // The plate, the single footing, punching, tilting and bearing capacity.
     MsgFortschritt_SetCount(0, 0);
     EXPECT_EQ(MsgFortschritt_CounterText(0), "0 von 5");
-    MsgFortschritt_TextStep(0, "Stüzenanschluss");
+    MsgFortschritt_TextStep(0, "Stützenanschluss");
     const std::vector<std::string> s = texte();
-    for (const char* z : {"Nachweise", "Lastkollektive", "Iteration", "Stüzenanschluss", "1 von 5"})
+    for (const char* z : {"Nachweise", "Lastkollektive", "Iteration", "Stützenanschluss", "1 von 5"})
         EXPECT_NE(std::find(s.begin(), s.end(), z), s.end()) << z;
     int x0, y0, x1, y1;
     Inquire_Prop_Sheet_Frame(&x0, &y0, &x1, &y1);

@@ -355,7 +355,8 @@ void Momententabelle(std::FILE* l, const Richtung& r, const Momentenfeld& moment
     if (f.pos.lk >= 0 && f.pos.lk < n) auswahl[f.pos.lk] = 1;
     if (f.neg.lk >= 0 && f.neg.lk < n) auswahl[f.neg.lk] = 1;
     const bool alle = pa.AusgabeAlleLastkollektive && n <= pa.MaxTabellenLastkollektive;
-    const char* fuss[] = {"1) ausgerundetes Moment unter Stützenmittelpunkt"};
+    const char* fuss[] = {r.strip ? "1) ausgerundetes Moment unter Wandmitte"
+                                  : "1) ausgerundetes Moment unter Stützenmittelpunkt"};
     ZavTabelleSUEK(l, ns + 1, n, sp.data(), alle ? nullptr : auswahl.data(), 0, 0, nullptr, nullptr,
                    p.SchnittLage == 0 ? 1 : 0, fuss);
     if (pa.NormBeton == 1 && p.Mindestbewehrung) {
@@ -434,7 +435,7 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
     if (p.Verteilung == 1) {
         int e = MomVertHeft240(r.B, r.c, r.sc, r.d, streifen);
         if (e == 1) {
-            ZavListeZeile(2, "%s", "Stützenrand ausserhalb des Plattenrandes");
+            ZavListeZeile(2, "%s", "Stützenrand außerhalb des Plattenrandes");
             return 1;
         }
         if (e == 2) {
@@ -621,12 +622,12 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
     // bars in 20.1.6.3, DIN 1045-1 in 13.3.2 (2).
     if (t.Param.NormBeton == 0)
         _ZavTxtZeile(l,
-                     "Nach [%d], Abschn. 20.1.6.3, ist bei einachsig gespannten Platten eine Mindesquerbewehrung von "
+                     "Nach [%d], Abschn. 20.1.6.3, ist bei einachsig gespannten Platten eine Mindestquerbewehrung von "
                      "20%%%% vorzusehen.",
                      ZavLiteraturNr(kDin1045Juli1988));
     else
         _ZavTxtZeile(l,
-                     "Nach [%d], Abschn. 13.3.2(2), ist bei einachsig gespannten Platten eine Mindesquerbewehrung von "
+                     "Nach [%d], Abschn. 13.3.2(2), ist bei einachsig gespannten Platten eine Mindestquerbewehrung von "
                      "20%%%% vorzusehen.",
                      ZavLiteraturNr(t.Din1045Ausgabe2008 ? kDin1045August2008 : kDin1045Juli2001));
     ZavZeilenVorschub(l, 0.3);
@@ -692,7 +693,7 @@ struct Abhebend {
 // The head of the chapter in the list.
 void AbhebendKopf(std::FILE* l, bool strip) {
     ZavUeberschrift(l, 3, "%s", "Bewehrung infolge abhebender Plattenbereiche");
-    ZavHinweisZeile(l, "%s", "Bemessung der oberen Bewehrungslagen für das Moment in der Bodenpressungsnulline");
+    ZavHinweisZeile(l, "%s", "Bemessung der oberen Bewehrungslagen für das Moment in der Bodenpressungsnulllinie");
     if (!strip)
         ZavHinweisZeile(l, "Transformation des Bemessungsmomentes auf die Bewehrungsrichtungen nach [%d]",
                         ZavLiteraturNr(kNetzbewehrung));
@@ -749,7 +750,7 @@ Abhebend BemesseAbhebendeBereiche(int n, const LK* lk, double g) {
         const double m0 = GetMNullLinie(lk[j], g, &F, X, Y);
         if (RundeDezimal(m0 - NULLLINIE_OHNE_GLEICHGEWICHT, 5) == 0.0) {
             MsgFehler(
-                "Bei der Berechnung des Bemessungsmomentes für abhebende Palttenteile (LK %d), kein "
+                "Bei der Berechnung des Bemessungsmomentes für abhebende Plattenteile (LK %d), kein "
                 "Gleichgewicht in der Bodenfuge",
                 j + 1);
             continue;

@@ -53,6 +53,20 @@ TEST_F(Biegung, WithoutChoiceTheRequiredAmountsAndDefaultDiametersGoToTheResult)
     EXPECT_EQ(l.find("Gewählte Bewehrung"), std::string::npos);
 }
 
+// The rounded moment at the centre line is the column's under a single footing and the wall's
+// under a strip footing.
+TEST_F(Biegung, TheRoundedMomentNamesTheColumnOrTheWall) {
+    for (const auto& [typ, text] : {std::pair<int, const char*>{0, "ausgerundetes Moment unter Stützenmittelpunkt"},
+                                    std::pair<int, const char*>{1, "ausgerundetes Moment unter Wandmitte"}}) {
+        Talp().Param.Fundamenttyp = typ;
+        Talp().Platte.Mindestbewehrung = 0;
+        PLATTENBEWEHRUNG erg;
+        const std::string l = rechnen(&erg);
+        EXPECT_NE(l.find(text), std::string::npos) << typ;
+        EXPECT_EQ(l.find(typ == 0 ? "unter Wandmitte" : "Stützenmittelpunkt"), std::string::npos) << typ;
+    }
+}
+
 TEST_F(Biegung, SectionsAtTheFacesAreNotRounded) {
     PLATTE& p = Talp().Platte;
     p.SchnittLage = 1;
@@ -217,7 +231,7 @@ TEST_F(Biegung, LiftingPlatePartsGetTopBarsForTheMomentInTheZeroLine) {
     const std::string l = rechnen(&erg, 100.0);
     for (const char* s :
          {"Bewehrung infolge abhebender Plattenbereiche",
-          "Bemessung der oberen Bewehrungslagen für das Moment in der Bodenpressungsnulline",
+          "Bemessung der oberen Bewehrungslagen für das Moment in der Bodenpressungsnulllinie",
           "Transformation des Bemessungsmomentes auf die Bewehrungsrichtungen nach [",
           "Flächenlast aus Eigengewicht und Boden  g╬\\Ek╬r = 100.00 kN/m╬/2", "28.13", "75.0", "300.0", "2.250",
           "erforderliche Bewehrung (x-/y-Richtung): erf A╬\\so╬r = (erf a╬\\so╬r)╬\\max╬r╬/.╬rb = "

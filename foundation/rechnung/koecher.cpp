@@ -328,7 +328,7 @@ void ZavKoecherModellDBV(std::FILE* l, int block) {
     ZavLegendeEintrag("a", "%s", "Versatz der vertikalen Köcher- und Stützenbewehrung");
     ZavLegendeEintrag("z", "%s", "maßgebender innerer Hebelarm");
     ZavZeilenVorschub(l, 0.3);
-    ZavHinweisZeile(l, "%s", "Vorraussetzungen: Profilierte Seitenflächen des Stützenfußes");
+    ZavHinweisZeile(l, "%s", "Voraussetzungen: Profilierte Seitenflächen des Stützenfußes");
     ZavHinweisZeile(l, "und der Innenflächen des Köchers entsprechend Bild 35 a) aus [%d].",
                     KoecherDin10451Literatur());
     ZAV_setYPositionCM(l, 4, -1.0);

@@ -49,7 +49,7 @@ void ZavKoecherLiteraturHeft411(std::FILE* l) {
     if (Talp().Koecher.Fuge == 1)
         ZavHinweisZeile(l, "Bemessung eines glatt geschalten Köchers nach [%d], Abschn. 11", lit);
     else
-        ZavHinweisZeile(l, "Bemessung eines profilerten Köchers nach [%d], Abschn. 11", lit);
+        ZavHinweisZeile(l, "Bemessung eines profilierten Köchers nach [%d], Abschn. 11", lit);
 }
 
 int KoecherBemessungHeft411(int n, const std::vector<STUETZENLAST>& lasten) {
@@ -96,7 +96,7 @@ int KoecherBemessungHeft411(int n, const std::vector<STUETZENLAST>& lasten) {
     e.MinAshY = 0.0015 * (k.WandObenX + k.WandUntenX) * k.KoecherHoehe;
     if (RundeDezimal(e.MaxRelExz - 0.33, 3) < 0.0) {
         MsgHinweis("%s\n%s\n \n%s\n \n                   vorh (e/d) = %.2f < 0.33  !",
-                   "Das Bemessungsmodel für den Köcher nach Heft 411 ist erst",
+                   "Das Bemessungsmodell für den Köcher nach Heft 411 ist erst",
                    "ab einer bezogenen Exzentrizität von (e/d) \xF2 0.33 gültig.",
                    "Die maximal vorhanden Exzentrizität beträgt aber nur:", e.MaxRelExz);
     }
@@ -165,7 +165,7 @@ void horizontalEbene(std::FILE* l, int L, bool x, double Ah) {
         if (KoecherMaximum(ash) == Ah) sp[8].Unterstrichen = 1;
         ZavTabelleSUEK(l, 9, e.n, sp.data(), KoecherAuswahl(), 0, 0, nullptr, nullptr, 0, nullptr);
         const double mn = x ? e.MinAshX : e.MinAshY;
-        _ZavTxtZeile(l, "Mindesbew.grad von 0.3%%%%: min A╬\\s,h╬r = %s%.2f╬r cm╬/2╬r  (je Köcherseitenwand)\n",
+        _ZavTxtZeile(l, "Mindestbew.grad von 0.3%%%%: min A╬\\s,h╬r = %s%.2f╬r cm╬/2╬r  (je Köcherseitenwand)\n",
                      mn == Ah ? "╬u" : "", mn * 10000.0);
     } else {
         _ZavTxtZeile(l, "%s", "╬bKeine horizontale Belastung des Köchers in dieser Richtung.");
@@ -293,7 +293,7 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
     vertikalEbene(l, L, true, Avx, vertMassg);
     vertikalEbene(l, L, false, Avy, vertMassg);
     ZavUeberschrift(l, L + 2, "%s", "Mindestbewehrung");
-    _ZavTxtZeile(l, "Mindesbew.grad von 0.3%%%%: min A╬\\s,v╬r = %s%.2f╬r cm╬/2╬r  (im Köcherquerschnitt)\n",
+    _ZavTxtZeile(l, "Mindestbew.grad von 0.3%%%%: min A╬\\s,v╬r = %s%.2f╬r cm╬/2╬r  (im Köcherquerschnitt)\n",
                  vertMassg ? "" : "╬u", e.MinAsv * 10000.0);
     const double Bx = 2.0 * (k.WandObenX + k.FugeObenX) + s.StuetzeBx;
     const double By = 2.0 * (k.WandObenY + k.FugeObenY) + s.StuetzeBy;
@@ -340,7 +340,7 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
     double grenze, faktor = 1.0;
     bool fett, marke;
     if (RundeDezimal(r - 0.33, 2) < 0.0) {
-        ZavListeZeile(1, "Köcherbemessungsmodel ist für Exzentrizitäten von e╬\\s╬r/%s╬\\St╬r < 0.33 nicht gegeignet.",
+        ZavListeZeile(1, "Köcherbemessungsmodell ist für Exzentrizitäten von e╬\\s╬r/%s╬\\St╬r < 0.33 nicht geeignet.",
                       sym);
         grenze = 0.33;
         fett = marke = true;
@@ -370,7 +370,7 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
     ZavTxtZeileMarkiert(l, tz.c_str(), zuKurz ? 0 : 1);
     if (zuKurz)
         NachweisNichtEingehalten(l, "erforderliche Einspanntiefe der Stütze nicht eingehalten.",
-                                 "Die Einspanntiefe der Stütze ist nicht aussreichend.");
+                                 "Die Einspanntiefe der Stütze ist nicht ausreichend.");
     ZavLegendeEintrag(fmt("%s╬\\St,max╬r", sym).c_str(), "%s", "maximale Stützenbreite");
     if (r > 2.5) {
         const double t2 = tErf * 0.4 * r;
@@ -394,7 +394,7 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
     ZavTxtZeileMarkiert(l, wz.c_str(), duenn ? 0 : 1);
     if (duenn)
         NachweisNichtEingehalten(l, "erforderliche Köcherwanddicke nicht eingehalten.",
-                                 "Die Köcherwanddicke ist nicht aussreichend.");
+                                 "Die Köcherwanddicke ist nicht ausreichend.");
     KoecherAuswahlFreigeben();
     return 0;
 }

@@ -213,7 +213,7 @@ TEST_F(Koecher, AMomentOnSidesWithoutBarsStopsTheDesignWithItsMessage) {
 TEST_F(Koecher, ASmoothPocketIsRefusedByTheStrutAndTieModel) {
     Talp().Koecher.Fuge = 1;
     EXPECT_EQ(CalcTalpa(0), TALP_KOECHER_PARAMETER);
-    EXPECT_NE(liste().find("Modell nach DBV nicht fuer glatte Koecherbemessung zulässig"), std::string::npos);
+    EXPECT_NE(liste().find("Modell nach DBV nicht für glatte Köcherbemessung zulässig"), std::string::npos);
 }
 
 TEST_F(Koecher, AColumnInTensionSkipsThePocketDesignAndGoesOn) {

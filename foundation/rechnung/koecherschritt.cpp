@@ -68,7 +68,7 @@ void verankerungStuetzeAlt(std::FILE* l, double lVorh, double lUe, double an) {
                                                 y ? k.AsVorh3 : k.AsVorh1, ds, dbr, lVorh);
     if (RundeDezimal(l1 - lVorh, 3) > 0.0)
         NachweisNichtEingehalten(l, "Verankerungslänge der Stützenlängsbewehrung nicht eingehalten.",
-                                 "Verankerungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
+                                 "Verankerungslänge der Stützenlängsbewehrung ist nicht ausreichend.");
     ZavZeilenVorschub(l, 0.3);
     _ZavTxtZeile(l, "%s", "╬bÜbergreifungslänge mit den vertikalen Stehbügelschenkeln");
     _ZavTxtZeile(l, "Vorhandene Übergreifungslänge  vorh l╬\\ü╬r = t - c╬\\nom,St,u╬r - c╬\\nom,F,o╬r = %.1f cm",
@@ -77,7 +77,7 @@ void verankerungStuetzeAlt(std::FILE* l, double lVorh, double lUe, double an) {
     const double lue = ZavUebergreifung1988(l, k.Verbund2 == 3, gut, 1.0, ds, dbr, l1, l0, an, lUe);
     if (RundeDezimal(lue - lUe, 3) > 0.0)
         NachweisNichtEingehalten(l, "Übergreifungslänge der Stützenlängsbewehrung nicht eingehalten.",
-                                 "Übergreifungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
+                                 "Übergreifungslänge der Stützenlängsbewehrung ist nicht ausreichend.");
 }
 
 // DIN 1045 (7.88): the vertical pocket bars in the plate.
@@ -98,7 +98,7 @@ void verankerungKoecherAlt(std::FILE* l, int ende, double ds, double erf, double
     const double lue = ZavUebergreifung1988(l, ende == 3, 1, 1.0, ds, dbr, l1, l0, an, lUe);
     if (RundeDezimal(lue - lUe, 3) > 0.0)
         NachweisNichtEingehalten(l, "Übergreifungslänge der lotrechten Köcherbewehrung nicht eingehalten.",
-                                 "Übergreifungslänge der lotrechten Köcherbewehrung ist nicht aussreichend.");
+                                 "Übergreifungslänge der lotrechten Köcherbewehrung ist nicht ausreichend.");
 }
 
 // What the pocket design needs beyond what column and pocket hold reaches the summary: the
@@ -206,7 +206,7 @@ void KoecherVerankerungKoecherbewehrung(std::FILE* l, int L, int /*block*/) {
     const double ls = ZavUebergreifung(l, 0, 1, alpha, 1.0, ds, lbNet, lb, an, lUe);
     if (RundeDezimal(ls - lUe, 3) > 0.0)
         NachweisNichtEingehalten(l, "Übergreifungslänge der lotrechten Köcherbewehrung nicht eingehalten.",
-                                 "Übergreifungslänge der lotrechten Köcherbewehrung ist nicht aussreichend.");
+                                 "Übergreifungslänge der lotrechten Köcherbewehrung ist nicht ausreichend.");
 }
 
 void KoecherVerankerungStuetzenbewehrung(std::FILE* l, int L, int block) {
@@ -284,7 +284,7 @@ void KoecherVerankerungStuetzenbewehrung(std::FILE* l, int L, int block) {
     }
     if (RundeDezimal(lc - lVorh, 3) > 0.0 || RundeDezimal(lt - lVorh, 3) > 0.0)
         NachweisNichtEingehalten(l, "Verankerungslänge der Stützenlängsbewehrung nicht eingehalten.",
-                                 "Verankerungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
+                                 "Verankerungslänge der Stützenlängsbewehrung ist nicht ausreichend.");
     ZavZeilenVorschub(l, 0.3);
     _ZavTxtZeile(l, "%s", "╬bÜbergreifungslänge der Biegezugbewehrung mit den vertikalen Stehbügelschenkeln");
     if (RundeDezimal(lt, 3) > 0.0) {
@@ -300,7 +300,7 @@ void KoecherVerankerungStuetzenbewehrung(std::FILE* l, int L, int block) {
         const double ls = ZavUebergreifung(l, k.Verbund2, 1, alphaZug, 1.0, ds, std::min(lRed, lt), lb, an, lUe);
         if (RundeDezimal(ls - lUe, 3) > 0.0)
             NachweisNichtEingehalten(l, "Übergreifungslänge der Stützenlängsbewehrung nicht eingehalten.",
-                                     "Übergreifungslänge der Stützenlängsbewehrung ist nicht aussreichend.");
+                                     "Übergreifungslänge der Stützenlängsbewehrung ist nicht ausreichend.");
     } else {
         _ZavTxtZeile(l, "%s", "Nicht erforderlich");
     }
@@ -339,8 +339,8 @@ int KoecherInt(std::FILE* l, double /*g*/) {
     if (dbv) {
         if (k.Fuge == 1) {
             ZavListeZeile(2, "%s",
-                          "Unzulässiger Paramter für Köcherbemessung: Modell nach DBV nicht fuer glatte "
-                          "Koecherbemessung zulässig");
+                          "Unzulässiger Parameter für Köcherbemessung: Modell nach DBV nicht für glatte "
+                          "Köcherbemessung zulässig");
             return TALP_KOECHER_PARAMETER;
         }
         k.KoecherSchalter = block ? 1 : 2;

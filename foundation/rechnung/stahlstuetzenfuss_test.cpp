@@ -122,7 +122,7 @@ int stahlBeobachten(std::FILE* l, double) {
 
 int stahlScheitert(std::FILE* l, double) {
     ZavUeberschrift(l, 1, "%s", "Nachweis des Stahlstützenfußes");
-    ZavListeZeile(2, "%s", "Fehler bei der FEM-Berchnung in LK 1");
+    ZavListeZeile(2, "%s", "Fehler bei der FEM-Berechnung in LK 1");
     return 1;
 }
 
@@ -235,7 +235,7 @@ TEST_F(Stuetzenfussschritt, AFailedColumnBaseEndsTheRunWithTheErrorBlock) {
     EXPECT_EQ(CalcTalpa(0), 1);
     const std::string l = liste();
     EXPECT_NE(l.find("Abbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:"), std::string::npos);
-    EXPECT_NE(l.find("Fehler bei der FEM-Berchnung in LK 1"), std::string::npos);
+    EXPECT_NE(l.find("Fehler bei der FEM-Berechnung in LK 1"), std::string::npos);
     EXPECT_EQ(l.find("Alle geführten Nachweise"), std::string::npos);
     EXPECT_EQ(TalpProgramm().Veraltet, 1);
     EXPECT_NE(readFile(dir.file("POS4.HIS")).find("Berechnung mit Fehler abgebrochen"), std::string::npos);

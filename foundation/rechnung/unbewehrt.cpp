@@ -196,7 +196,7 @@ bool teilflaechenpressung(std::FILE* l) {
     bool bestanden = false;
     if (ausserhalb) {
         ZavZeilenVorschub(l, 0.5);
-        _ZavTxtZeile(l, "%s", "Die Resultierende Stützenlast eines oder mehrerer Lastkombinationen liegt ausserhalb");
+        _ZavTxtZeile(l, "%s", "Die Resultierende Stützenlast eines oder mehrerer Lastkombinationen liegt außerhalb");
         ZavTxtZeileMarkiert(l, "der Lasteinleitungsfläche. ╬b\x88 Die effektive Belastungsfläche wird kleiner Null.╬r",
                             0);
     } else {
@@ -240,7 +240,7 @@ int UnbewBemZulaessig(std::FILE* l) {
             LastResultierendeImPolygon(p.UmrissAnzahl(), p.UmrissX.data(), p.UmrissY.data(), g.Kollektive[i], 0.0);
         if (RundeDezimal(r.N, 3) < 0.0) {
             PrintMessage(
-                "Zugbeanspruchte Fundament müssen grundsätlich bewehrt ausgefürht werden.\n\n=> Die Überprüfung, ob "
+                "Zugbeanspruchte Fundamente müssen grundsätzlich bewehrt ausgeführt werden.\n\n=> Die Überprüfung, ob "
                 "die "
                 "Platte unbewehrt ausgeführt werden darf, entfällt!");
             return 0;
@@ -310,7 +310,7 @@ int UnbewBemZulaessig(std::FILE* l) {
         ZavUeberschrift(l, 3, "%s", "Erforderliche Fundamenthöhe");
         if (RundeDezimal(fck - 35000.0, 2) > 0.0) {
             ZavZeilenVorschub(l, 0.3);
-            _ZavTxtZeile(l, "%s", "Bei Betonfestigkeiten höher als C35/45 ist keine unbewehrte Ausfuehrung möglich.");
+            _ZavTxtZeile(l, "%s", "Bei Betonfestigkeiten höher als C35/45 ist keine unbewehrte Ausführung möglich.");
         } else {
             ZavHinweisZeile(l, "Ermittlung der erforderlichen Fundamenthöhe nach [%d]:", ZavLiteraturNr(kLehrbuch));
             ZavHinweisZeile(l,
@@ -339,9 +339,9 @@ int UnbewBemZulaessig(std::FILE* l) {
             std::snprintf(kopf, sizeof kopf, "(h╬\\erf╬r/h╬\\vorh╬r)╬\\max╬r = ╬b%.2f %c 1.0╬r", maxV,
                           ZavVergleichZeichen(maxV, 1.0, 2));
             if (bestanden)
-                _ZavTxtZeile(l, "%s   %s vorhandene Fundamenthöhe aussreichend.", kopf, "\x88");
+                _ZavTxtZeile(l, "%s   %s vorhandene Fundamenthöhe ausreichend.", kopf, "\x88");
             else
-                _ZavTxtZeile(l, "%s   ╬b%s Fundamenthöhe nicht aussreichend.", kopf, "\x88");
+                _ZavTxtZeile(l, "%s   ╬b%s Fundamenthöhe nicht ausreichend.", kopf, "\x88");
             faktorisierung(l, g, massg);
         }
     }

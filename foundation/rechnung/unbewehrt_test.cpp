@@ -45,7 +45,7 @@ TEST_F(UnbewehrtePlatte, RequiredHeightAfterDin1045_1) {
         // a/0.85 = 1.53 m, which the formula does not give).
         {200.0, 1.0, 0, 0, "1.30"},
         {200.0, 1.6, 0, 1, "Die Fundamentplatte darf unbewehrt ausgeführt werden."},
-        {200.0, 1.6, 1, 1, "vorhandene Fundamenthöhe aussreichend."},
+        {200.0, 1.6, 1, 1, "vorhandene Fundamenthöhe ausreichend."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -107,7 +107,7 @@ TEST_F(UnbewehrtePlatte, ThePartialAreaLoadingDecidesASingleFooting) {
          2.5,
          0.0,
          0,
-         {"vorhandene Fundamenthöhe aussreichend.", "╬b1.06 > 1.0╬r", "zulässige Teilflächenbelastung überschritten.",
+         {"vorhandene Fundamenthöhe ausreichend.", "╬b1.06 > 1.0╬r", "zulässige Teilflächenbelastung überschritten.",
           "Die Fundamentplatte muss bewehrt ausgeführt werden."}},
         {200.0,
          1.6,
@@ -119,7 +119,7 @@ TEST_F(UnbewehrtePlatte, ThePartialAreaLoadingDecidesASingleFooting) {
          1.6,
          0.25,
          0,
-         {"Die Resultierende Stützenlast eines oder mehrerer Lastkombinationen liegt ausserhalb",
+         {"Die Resultierende Stützenlast eines oder mehrerer Lastkombinationen liegt außerhalb",
           "Die effektive Belastungsfläche wird kleiner Null.", "Die Fundamentplatte muss bewehrt ausgeführt werden."}},
     };
     for (const Fall& f : faelle) {

@@ -506,9 +506,9 @@ int LastuebernahmeKorv() {
         const int n = MsgBuffer_Open();
         if (n >= 0) {
             MsgBuffer_SetTitle(n, "Update 7Q-Talp erforderlich");
-            Msg("Ihre aktuelle Version von 7Q-Talp unterstüzt nur die Stahlbetonbemessung nach DIN 1045-1");
+            Msg("Ihre aktuelle Version von 7Q-Talp unterstützt nur die Stahlbetonbemessung nach DIN 1045-1");
             Msg(" ");
-            Msg("Für die Bemessung nach Eurocode benötgen sie eine neuere Programmversion.");
+            Msg("Für die Bemessung nach Eurocode benötigen Sie eine neuere Programmversion.");
             MsgBuffer_SetBackColor(Nearest_RGB_Color(255, 150, 150));
             MsgBuffer_Show(n, 4);
             MsgBuffer_Close(n);

@@ -89,7 +89,7 @@ TEST_F(Pruefung, ColumnOffTheCentreWithMomentsAboutBothAxesOpensTheJoint) {
     ASSERT_EQ(lk5.size(), 6u);
     EXPECT_NEAR(lk5[2], 675.40, 0.005);
     EXPECT_NEAR(lk5[5], 0.112, 0.0006);
-    EXPECT_NE(finde("ausserhalb der 2. Kernfläche"), std::string::npos);
+    EXPECT_NE(finde("außerhalb der 2. Kernfläche"), std::string::npos);
     EXPECT_NE(zusammenfassung().find(cp850::toUtf8("klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast")),
               std::string::npos)
         << zusammenfassung();
@@ -299,7 +299,7 @@ TEST_F(Pruefung, PocketAfterHeft411) {
     const std::string urteil(
         reinterpret_cast<const char*>(u8"⇒ erforderliche Einspanntiefe der Stütze nicht eingehalten."));
     EXPECT_NE(text.find(urteil), std::string::npos) << urteil;
-    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Die Einspanntiefe der Stütze ist nicht aussreichend.")),
+    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Die Einspanntiefe der Stütze ist nicht ausreichend.")),
               std::string::npos)
         << zusammenfassung();
 }
@@ -393,7 +393,7 @@ TEST_F(Pruefung, MomentAboutOneAxisPutsTheResultantOutsideTheSecondKern) {
     erwarteZeile(zeile("4.4. Nachweis der Sicherheit gegen Kippen", 1), {377.70, 0.0, 400.00, 1.06, 0.0, 0.166},
                  0.0006);
     EXPECT_NE(finde("((e_x/b_x)² + (e_y/b_y)²)_max = 0.166 > 1/9"), std::string::npos) << abschnittText("4.4.");
-    EXPECT_NE(finde("Die maßgebende Resultierende befindet sich ausserhalb der 2. Kernfläche"), std::string::npos);
+    EXPECT_NE(finde("Die maßgebende Resultierende befindet sich außerhalb der 2. Kernfläche"), std::string::npos);
     EXPECT_NE(zusammenfassung().find(cp850::toUtf8("klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast")),
               std::string::npos)
         << zusammenfassung();
@@ -481,7 +481,7 @@ TEST_F(Pruefung, PullOnTheColumnLiftsTheFootingOff) {
     EXPECT_NE(erst, std::string::npos) << z;
     EXPECT_EQ(z.find(abheben, erst + 1), std::string::npos) << z;
     EXPECT_EQ(z.find(ausserhalb), std::string::npos) << z;
-    EXPECT_NE(z.find(cp850::toUtf8("Die Vorraussetzungen für eine Regelfallbemessung sind nicht gegeben.")),
+    EXPECT_NE(z.find(cp850::toUtf8("Die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.")),
               std::string::npos)
         << z;
     EXPECT_NE(z.find(cp850::toUtf8("Bemessung konnte nicht erfolgreich durchgeführt werden!")), std::string::npos) << z;
@@ -702,7 +702,7 @@ TEST_F(Pruefung, AThinPocketWallFailsWhereItIsChecked) {
     const std::size_t k = text.find(urteil);
     EXPECT_NE(k, std::string::npos) << urteil;
     EXPECT_LT(k, finde("Zusammenfassung\n"));
-    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Die Köcherwanddicke ist nicht aussreichend.")), std::string::npos)
+    EXPECT_NE(zusammenfassung().find(cp850::toUtf8("Die Köcherwanddicke ist nicht ausreichend.")), std::string::npos)
         << zusammenfassung();
 }
 

@@ -140,7 +140,7 @@ TEST_F(StuetzenfussHandrechnung, WeldsOfTheColumn) {
     EXPECT_EQ(text.find("f_y,k(t\xE2\x89\xA4"
                         "40mm)"),
               std::string::npos);  // "≤" in UTF-8
-    EXPECT_TRUE(hat("Massgebender Wert der Streckgrenze  f_y,k = 21.5 kN/cm²"));
+    EXPECT_TRUE(hat("Maßgebender Wert der Streckgrenze  f_y,k = 21.5 kN/cm²"));
     EXPECT_TRUE(hat("Die Normalkraft wird zu 0 % durch die Schweißnaht übertragen."));
     const std::size_t flansch = finde("Flanschnaht");
     ASSERT_NE(flansch, std::string::npos);
