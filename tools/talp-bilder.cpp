@@ -1357,6 +1357,39 @@ void hauptUndPlattenBilder(Bildliste& add) {
         text(static_cast<int>(ox + 34), static_cast<int>(oy + 4), "x");
         text(static_cast<int>(ox + 0.4 * kDx - 10), static_cast<int>(oy - 0.4 * kDy + 4), "y");
     });
+    // The circular plate: a disc of the rectangle's width, its top face about the same centre.
+    constexpr double kKr = 125;
+    add("PlatteKreis.bmp", W, H, kWeiss, [](int, int) { zylinder(kMx, kMy + kPh, kKr, kPh); });
+    add("PlatteKreisAbmessungen.bmp", W, H, kWeiss, [](int, int) {
+        // D below the disc, h at its right, the column's axis at x_St from the circle's left and at
+        // y_St from its front tangent (measured in the depth beside the disc); the axes below.
+        const double fuss = kMy + kPh, yd = fuss + 44;
+        for (const double x : {kMx - kKr, kMx + kKr}) linie(x, fuss + 4, x, yd + 4, kMasse);
+        mass(kMx - kKr, yd, kMx + kKr, yd, "", nullptr, 0, 0);
+        plattenSymbol(kPfA, "D", nullptr, false);
+        const double xh = kMx + kKr + 10;
+        for (const double y : {fuss - kPh, fuss}) linie(kMx + kKr + 4, y, xh + 6, y, kMasse);
+        mass(xh, fuss, xh, fuss - kPh, "", nullptr, 0, 0);
+        plattenSymbol(kPfH, "h", nullptr, true);
+        // The depth of the picture's circle: a point at the front lies (tx, ty) before the centre.
+        const double tx = -0.45 * kKr * kDx / 139, ty = 0.45 * kKr * kDy / 139 * 1.6;
+        const double yx = kMy - ty - 14;
+        strichlinie(kMx, kMy, kMx - kKr - 14, kMy, kMasse);
+        for (const double x : {kMx - kKr, kMx}) linie(x, kMy - 4, x, yx - 4, kMasse);
+        mass(kMx - kKr, yx, kMx, yx, "", nullptr, 0, 0);
+        linie(pfRechts(kPfLx) + 1, pfUnten(kPfLx) + 1, kMx - kKr + 20, yx, kMasse);
+        plattenSymbol(kPfLx, "x", "St", true);
+        const double xl = kMx - kKr - 24;
+        strichlinie(kMx + tx, kMy + ty, xl + tx - 6, kMy + ty, kMasse);
+        mass(xl + tx, kMy + ty, xl, kMy, "", nullptr, 0, 0);
+        linie(pfRechts(kPfLy) - 20, pfOben(kPfLy) - 1, xl + tx / 2, kMy + ty / 2, kMasse);
+        plattenSymbol(kPfLy, "y", "St", true);
+        const double ox = 44, oy = kPy + 28;
+        pfeil(ox, oy, ox + 30, oy, kSchwarz);
+        pfeil(ox, oy, ox + 0.4 * kDx, oy - 0.4 * kDy, kSchwarz);
+        text(static_cast<int>(ox + 34), static_cast<int>(oy + 4), "x");
+        text(static_cast<int>(ox + 0.4 * kDx - 10), static_cast<int>(oy - 0.4 * kDy + 4), "y");
+    });
     add("StuetzeRechteck.bmp", W, H, kWeiss, [](int, int) { stuetzeRechteck(kMy, 165); });
     add("StuetzeRechteckAbmessungen.bmp", W, H, kWeiss, [](int, int) {
         // b_x along the head's back edge, b_y beside its right edge.

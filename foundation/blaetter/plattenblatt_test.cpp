@@ -153,17 +153,17 @@ TEST_F(PlatteSheet, FailingChecksShowEachMessageAndKeepTheSheetOpen) {
     code(1002);
     code(1000);
     EXPECT_EQ(EditPlattePropertySheet(), 0);
-    // The negative height also leaves no room between the edge distances.
+    // The negative height is refused where it is typed (the field keeps its 80 cm); the column
+    // 10 cm from the edge then fails on confirmation.
     const std::vector<std::string> m = meldungen();
-    ASSERT_EQ(m.size(), 4u);
-    EXPECT_EQ(m[0], "FEHLER: Negative Plattenhöhe nicht zulässig!");
-    EXPECT_EQ(m[1], "FEHLER: Stütze in x-Richtung ausserhalb der Plattenabemessungen!");
-    EXPECT_EQ(m[2], "FEHLER: Überlappung der Randabstäande in x-Richtung!");
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0], "FEHLER: Negative Plattenhöhe nicht zulässig (Plattenhöhe: zulässig 10.0 bis 500.0 cm)!");
+    EXPECT_EQ(m[1], "FEHLER: Stütze in x-Richtung ausserhalb der Plattenabmessungen!");
     EXPECT_DOUBLE_EQ(Talp().Platte.PlatteH, 0.8);
 }
 
 TEST_F(PlatteSheet, APreviewWithFailingChecksWritesNothing) {
-    tippe(107, "0");
+    tippe(103, "10");
     code(2000);
     code(1000);
     EXPECT_EQ(EditPlattePropertySheet(), 0);
