@@ -1578,8 +1578,8 @@ void einstellungsBilder(Bildliste& add) {
                 wand(0, 110);
         });
     }
+    // The column pictures lie over the plate's (white is transparent there): the column alone.
     auto kleineStuetze = [](int art) {
-        quader(15, 120, 95, 20, 30, 24);
         if (art == 1) quader(42, 108, 42, 16, 14, 11);
         if (art == 2) {
             quader(40, 107, 46, 4, 14, 11, kStahlHell, kStahl, kStahl);
@@ -1588,9 +1588,10 @@ void einstellungsBilder(Bildliste& add) {
             quader(54, art == 1 ? 92 : 106, 18, art == 1 ? 56 : 70, 8, 6);
         }
     };
-    option("OptionStuetzeBetonMonolithisch2.bmp", [kleineStuetze] { kleineStuetze(0); });
-    option("OptionStuetzeBetonKoecher2.bmp", [kleineStuetze] { kleineStuetze(1); });
-    option("OptionStuetzeStahlPlatte2.bmp", [kleineStuetze] { kleineStuetze(2); });
+    auto auflage = [&](std::string name, std::function<void()> f) { add(std::move(name), 151, 141, kWeiss, [f](int, int) { f(); }); };
+    auflage("OptionStuetzeBetonMonolithisch2.bmp", [kleineStuetze] { kleineStuetze(0); });
+    auflage("OptionStuetzeBetonKoecher2.bmp", [kleineStuetze] { kleineStuetze(1); });
+    auflage("OptionStuetzeStahlPlatte2.bmp", [kleineStuetze] { kleineStuetze(2); });
     add("OptionStahl.bmp", 91, 71, kHell, [](int, int) {
         rechteck(25, 10, 65, 16, kStahl);
         rechteck(42, 16, 48, 54, kStahl);

@@ -156,7 +156,7 @@ void fundamenttypFuellen(int area, int) {
 
     SVA_AddPicture(area, plattenBild(d), 190, 25, 340, 165, -1);
     if (p.Fundamenttyp == 0)
-        if (const char* s = stuetzenBild(p.Stuetzenanschluss)) SVA_AddPicture(area, s, 190, 25, 340, 165, -1);
+        if (const char* s = stuetzenBild(p.Stuetzenanschluss)) SVA_AddPicture(area, s, 190, 25, 340, 165, WHITE_CI);
 
     linie(area, 200);
     y = 222;

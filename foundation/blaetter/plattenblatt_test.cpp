@@ -405,4 +405,70 @@ TEST_F(PlatteSheet, SnapshotsOfThePages) {
     for (int s = 1; s <= 4; ++s) EXPECT_FALSE(lesen(dir + "/platte-" + std::to_string(s) + ".png").empty());
 }
 
+
+// ---- values no foundation has, refused where they are typed ----------------------------------
+
+struct Getippt {
+    const char* name;
+    int seite;  // 1 or 2
+    int code;
+    double PLATTEN_ANZEIGE::*feld;
+    const char* eingabe;
+    const char* meldung;
+};
+
+class PlatteGetippt : public PlatteSheet, public ::testing::WithParamInterface<Getippt> {};
+
+// The message comes when the field is left, naming the field and its range; the field shows its
+// value again, and the sheet confirms with the plate as it was.
+TEST_P(PlatteGetippt, AnAbsurdValueIsRefusedInItsFieldWithItsRange) {
+    const Getippt& g = GetParam();
+    const PLATTE vorher = Talp().Platte;
+    double angezeigt = 0.0, davor = 0.0;
+    std::vector<std::string> sofort;
+    if (g.seite == 2) code(10002);
+    schritt([&] {
+        davor = PlattenWerte().Anzeige.*g.feld;
+        const int h = PlatteSheetFeld(g.code);
+        ASSERT_NE(h, 0) << g.code;
+        clickElement(h);
+        type(g.eingabe);
+    });
+    schritt([&] {
+        angezeigt = PlattenWerte().Anzeige.*g.feld;
+        sofort = meldungen();
+        nextSheetReturns(1002);
+    });
+    EXPECT_EQ(EditPlattePropertySheet(), 1);
+    EXPECT_EQ(sofort, std::vector<std::string>{g.meldung});
+    EXPECT_EQ(angezeigt, davor);
+    EXPECT_EQ(meldungen().size(), 1u);
+    EXPECT_EQ(Talp().Platte.PlatteBx, vorher.PlatteBx);
+    EXPECT_EQ(Talp().Platte.PlatteBy, vorher.PlatteBy);
+    EXPECT_EQ(Talp().Platte.PlatteH, vorher.PlatteH);
+    EXPECT_EQ(Talp().Platte.RandXOben, vorher.RandXOben);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PlatteGetippt,
+    ::testing::Values(
+        Getippt{"Plattenbreite", 1, 107, &PLATTEN_ANZEIGE::PlatteBx, "1e308",
+                "FEHLER: Plattenabmessung in x-Richtung zu groß (Plattenabmessung in x-Richtung: zulässig 10.0 bis "
+                "5000.0 cm)!"},
+        Getippt{"NegativeBreite", 1, 104, &PLATTEN_ANZEIGE::PlatteBy, "-300",
+                "FEHLER: Negative Plattenabmessungen nicht zulässig (Plattenabmessung in y-Richtung: zulässig 10.0 "
+                "bis 5000.0 cm)!"},
+        Getippt{"Hoehe", 1, 105, &PLATTEN_ANZEIGE::PlatteH, "100000",
+                "FEHLER: Plattenhöhe zu groß (Plattenhöhe: zulässig 10.0 bis 500.0 cm)!"},
+        Getippt{"Stuetze", 1, 101, &PLATTEN_ANZEIGE::StuetzeBx, "1e308",
+                "FEHLER: Stützenabmessung in x-Richtung zu groß (Stützenabmessung in x-Richtung: zulässig 5.0 bis "
+                "1000.0 cm)!"},
+        Getippt{"Randabstand", 2, 202, &PLATTEN_ANZEIGE::RandXOben, "1e308",
+                "FEHLER: Randabstand (x-Richtung, oben) zu groß (Randabstand (x-Richtung, oben): zulässig 1.0 bis "
+                "50.0 cm)!"},
+        Getippt{"Grundbewehrung", 2, 205, &PLATTEN_ANZEIGE::GrundbewehrungX, "1e308",
+                "FEHLER: Grundbewehrung in x-Richtung zu groß (Grundbewehrung in x-Richtung: zulässig 0.0 bis 100.0 "
+                "cm²/m)!"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 }  // namespace
