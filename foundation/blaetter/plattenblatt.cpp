@@ -1010,8 +1010,9 @@ int EditPlattePropertySheet() {
 
     // 2. The tab strip.
     const char* titel[4] = {"Abmessungen", "Biegebemessung", "Durchstanzen", "Schubbemessung"};
+    // An inactive page's caption is grey, as the sheet's other inactive texts.
     for (int i = 0; i < 4; ++i)
-        PXScreenTextCI(x1 + 15 + 132 * i, y1 + 58, titel[i], 4096, z.aktiv[i + 1] == 1 ? 1 : -1);
+        PXScreenText(x1 + 15 + 132 * i, y1 + 58, titel[i], 4096, z.aktiv[i + 1] == 1 ? BLACK_CI : grauFarbe());
     Add_Register_to_PS(8, 43, 532 + m, 445 + kTiefer, 67);
     for (int i = 0; i < 4; ++i)
         z.reiter[i] = Add_Member_to_Register(8 + 132 * i, 139 + 132 * i, 10001 + i, z.aktiv[i + 1]);

@@ -471,4 +471,43 @@ INSTANTIATE_TEST_SUITE_P(
                 "cm²/m)!"}),
     [](const auto& i) { return std::string(i.param.name); });
 
+
+// ---- the tab of a page that cannot be shown ---------------------------------------------------
+
+struct ReiterFall {
+    const char* name;
+    int fundamenttyp, streifenart;
+    bool schwarz;
+};
+
+class PlatteReiter : public PlatteSheet, public ::testing::WithParamInterface<ReiterFall> {};
+
+// A through strip footing never shows the punching page: its tab caption is grey, not black.
+TEST_P(PlatteReiter, ThePunchingTabIsDrawnAsItWorks) {
+    const ReiterFall& f = GetParam();
+    Talp().Param.Fundamenttyp = f.fundamenttyp;
+    Talp().Platte.Streifenart = f.streifenart;
+    Talp().Platte.Durchstanzen = 1;
+    int schwarz = -1;
+    schritt([&] {
+        for (const scripted::LaidOut& t : scripted::sheetLayout().texts)
+            if (t.text == "Durchstanzen" && schwarz < 0) {
+                schwarz = 0;
+                for (int y = t.y1; y <= t.y2; ++y)
+                    for (int x = t.x1; x <= t.x2; ++x)
+                        if (scripted::pixelRGB(x, y) == 0x000000) schwarz = 1;
+            }
+        nextSheetReturns(1000);
+    });
+    EditPlattePropertySheet();
+    ASSERT_GE(schwarz, 0) << "no tab caption";
+    EXPECT_EQ(schwarz == 1, f.schwarz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, PlatteReiter,
+                         ::testing::Values(ReiterFall{"Einzelfundament", 0, 0, true},
+                                           ReiterFall{"DurchlaufenderStreifen", 1, 0, false},
+                                           ReiterFall{"StreifenMitWandende", 1, 1, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 }  // namespace

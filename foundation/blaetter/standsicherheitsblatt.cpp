@@ -329,7 +329,7 @@ void nwFuellen(int area, int) {
                 VA_RadioButton(70, y += 18, "brüchig oder stark verwittert", 1, &b.Gesteinszustand, &z.aktiv);
             } else {
                 VA_CheckBox(60, y += 20, "Das Bauwerk ist setzungsempfindlich", &b.Setzungsempfindlich, &z.aktiv);
-                VA_CheckBox(60, y += 20, "Der Boden weiste eine Hohe Festigleit auf", &b.HoheFestigkeit, &z.aktiv);
+                VA_CheckBox(60, y += 20, "Der Boden weist eine hohe Festigkeit auf", &b.HoheFestigkeit, &z.aktiv);
                 if (b.HoheFestigkeit) {
                     int x = 80;
                     x += VA_Text(x, y += 20, "Der aufnehmbare Sohldruck wird um ", &z.aktiv) + 4;
