@@ -49,12 +49,16 @@ TEST_P(PlattenSeiteAbsurd, IsRefusedWithItsLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, PlattenSeiteAbsurd,
-    ::testing::Values(
-        Absurd{"BreiteRiesig", bx, 1e308, 3000.0, "HINWEIS: Die Breite der Fußplatte darf den Wert 3000 nicht überschreiten."},
-        Absurd{"LaengeWinzig", by, 0.5, 50.0, "HINWEIS: Die Länge der Fußplatte darf den Wert 50 nicht unterschreiten."},
-        Absurd{"DickeRiesig", tp, 1e100, 200.0, "HINWEIS: Die Dicke der Fußplatte darf den Wert 200 nicht überschreiten."},
-        Absurd{"MoertelfugeNegativ", tF, -5.0, 0.0, "HINWEIS: Die Dicke der Mörtelfuge darf den Wert 0 nicht unterschreiten."},
-        Absurd{"MoertelfugeRiesig", tF, 1e308, 100.0, "HINWEIS: Die Dicke der Mörtelfuge darf den Wert 100 nicht überschreiten."}),
+    ::testing::Values(Absurd{"BreiteRiesig", bx, 1e308, 3000.0,
+                             "HINWEIS: Die Breite der Fußplatte darf den Wert 3000 nicht überschreiten."},
+                      Absurd{"LaengeWinzig", by, 0.5, 50.0,
+                             "HINWEIS: Die Länge der Fußplatte darf den Wert 50 nicht unterschreiten."},
+                      Absurd{"DickeRiesig", tp, 1e100, 200.0,
+                             "HINWEIS: Die Dicke der Fußplatte darf den Wert 200 nicht überschreiten."},
+                      Absurd{"MoertelfugeNegativ", tF, -5.0, 0.0,
+                             "HINWEIS: Die Dicke der Mörtelfuge darf den Wert 0 nicht unterschreiten."},
+                      Absurd{"MoertelfugeRiesig", tF, 1e308, 100.0,
+                             "HINWEIS: Die Dicke der Mörtelfuge darf den Wert 100 nicht überschreiten."}),
     [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

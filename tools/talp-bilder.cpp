@@ -1588,7 +1588,9 @@ void einstellungsBilder(Bildliste& add) {
             quader(54, art == 1 ? 92 : 106, 18, art == 1 ? 56 : 70, 8, 6);
         }
     };
-    auto auflage = [&](std::string name, std::function<void()> f) { add(std::move(name), 151, 141, kWeiss, [f](int, int) { f(); }); };
+    auto auflage = [&](std::string name, std::function<void()> f) {
+        add(std::move(name), 151, 141, kWeiss, [f](int, int) { f(); });
+    };
     auflage("OptionStuetzeBetonMonolithisch2.bmp", [kleineStuetze] { kleineStuetze(0); });
     auflage("OptionStuetzeBetonKoecher2.bmp", [kleineStuetze] { kleineStuetze(1); });
     auflage("OptionStuetzeStahlPlatte2.bmp", [kleineStuetze] { kleineStuetze(2); });

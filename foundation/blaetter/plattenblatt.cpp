@@ -517,7 +517,7 @@ void zeichneSeite1() {
     // The fields beside the picture's dimension lines are in centimetres.
     text("Maße in cm", 20, 92);
     // Without the pictures of the sheet the fields are named beside them.
-    const bool bilder = streifen()                     ? vorhanden(PlatteStreifenBild(streifenart()))
+    const bool bilder = streifen()                   ? vorhanden(PlatteStreifenBild(streifenart()))
                         : w.Anzeige.Plattenform == 2 ? vorhanden("PlatteKreis.bmp")
                                                      : vorhanden("PlatteRechteck.bmp");
     if (!bilder)

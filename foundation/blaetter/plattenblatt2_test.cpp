@@ -362,7 +362,11 @@ TEST_P(PlatteSheet2Pruefung, AConfirmationWithValuesThatCannotBeCalculatedIsRefu
 INSTANTIATE_TEST_SUITE_P(
     Faelle, PlatteSheet2Pruefung,
     ::testing::Values(
-        PruefFall{"NegativeHoehe", 1, platteH, "-5", {"FEHLER: Negative Plattenhöhe nicht zulässig (Plattenhöhe: zulässig 10.0 bis 500.0 cm)!"}},
+        PruefFall{"NegativeHoehe",
+                  1,
+                  platteH,
+                  "-5",
+                  {"FEHLER: Negative Plattenhöhe nicht zulässig (Plattenhöhe: zulässig 10.0 bis 500.0 cm)!"}},
         PruefFall{"PlatteOhneBreite",
                   1,
                   platteBy,
@@ -680,7 +684,9 @@ TEST_F(PlatteSheet2, APreviewOfValuesThatCannotBeCalculatedDrawsNothing) {
     EXPECT_EQ(EditPlattePropertySheet2(), 0);
     EXPECT_EQ(gesehen.aufrufe, 0);
     EXPECT_TRUE(scripted::viewerCalls().empty());
-    EXPECT_EQ(meldungen(), std::vector<std::string>{"FEHLER: Negative Plattenhöhe nicht zulässig (Plattenhöhe: zulässig 10.0 bis 500.0 cm)!"});
+    EXPECT_EQ(meldungen(),
+              std::vector<std::string>{
+                  "FEHLER: Negative Plattenhöhe nicht zulässig (Plattenhöhe: zulässig 10.0 bis 500.0 cm)!"});
 }
 
 // The four pages as pictures (PLATTE2_PNG=dir keeps them); the sheet reopens on the page shown last.

@@ -405,7 +405,6 @@ TEST_F(PlatteSheet, SnapshotsOfThePages) {
     for (int s = 1; s <= 4; ++s) EXPECT_FALSE(lesen(dir + "/platte-" + std::to_string(s) + ".png").empty());
 }
 
-
 // ---- values no foundation has, refused where they are typed ----------------------------------
 
 struct Getippt {
@@ -470,7 +469,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "FEHLER: Grundbewehrung in x-Richtung zu groß (Grundbewehrung in x-Richtung: zulässig 0.0 bis 100.0 "
                 "cm²/m)!"}),
     [](const auto& i) { return std::string(i.param.name); });
-
 
 // ---- the tab of a page that cannot be shown ---------------------------------------------------
 

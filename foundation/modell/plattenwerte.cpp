@@ -358,7 +358,8 @@ std::vector<Eigenpruefung> eigenpruefungen(const PLATTEN_ANZEIGE& a, bool stuetz
     if (stuetzeEditierbar) {
         if (!str)
             p.push_back({101, a.StuetzeBx, 5.0, 1000.0,
-                         kreisStuetze ? "Stützendurchmesser" : "Stützenabmessung in x-Richtung", "cm", stuetzeNeg, true});
+                         kreisStuetze ? "Stützendurchmesser" : "Stützenabmessung in x-Richtung", "cm", stuetzeNeg,
+                         true});
         else if (art == 2)
             p.push_back({101, a.StuetzeBx, 0.0, 5000.0, "Länge der Wandlücke", "cm", stuetzeNeg, false});
         else
@@ -394,8 +395,8 @@ std::vector<Eigenpruefung> eigenpruefungen(const PLATTEN_ANZEIGE& a, bool stuetz
 std::string eigenfehler(const Eigenpruefung& e) {
     const double v = r2(e.wert);
     const bool endlich = std::isfinite(e.wert);
-    const bool unter = !endlich || v < 0 || (e.nullVerboten && v <= 0) || (e.nullText && v == 0) ||
-                       v < e.min || v > e.max;
+    const bool unter =
+        !endlich || v < 0 || (e.nullVerboten && v <= 0) || (e.nullText && v == 0) || v < e.min || v > e.max;
     if (!unter) return {};
     std::string grund;
     if (endlich && e.nullText && v == 0)
@@ -405,8 +406,10 @@ std::string eigenfehler(const Eigenpruefung& e) {
     else
         grund = std::string(e.name) + (endlich && v < e.min ? " zu klein" : " zu groß");
     std::string text = grund + " (" + e.name + ": ";
-    if (e.min > -1e299) text += "zulässig " + zahl(e.min) + " bis " + zahl(e.max) + " " + e.einheit;
-    else text += "nicht negativ";
+    if (e.min > -1e299)
+        text += "zulässig " + zahl(e.min) + " bis " + zahl(e.max) + " " + e.einheit;
+    else
+        text += "nicht negativ";
     return text + ")";
 }
 

@@ -224,7 +224,7 @@ TEST_P(Stuetzenlage, FortyCentimetreColumnOnThreeMetrePlate) {
     } else {
         EXPECT_EQ(r, 103);
         EXPECT_EQ(fehlerTexte(),
-                  (std::vector<std::string>{"FEHLER: Stütze in x-Richtung ausserhalb der Plattenabemessungen!"}));
+                  (std::vector<std::string>{"FEHLER: Stütze in x-Richtung ausserhalb der Plattenabmessungen!"}));
         EXPECT_EQ(felder.editiert, (std::vector<int>{103}));
     }
 }
@@ -274,12 +274,14 @@ TEST_F(Plattenwerte, ZeroPlateOrColumnIsRefused) {
     EXPECT_EQ(CheckPlatteValues(0), 102);
     const std::vector<PLATTEN_FEHLER> f = PlattenwerteFehler();
     ASSERT_GE(f.size(), 2u);
-    EXPECT_EQ(f[0].Text, "Negative Stützenabmessungen nicht zulässig (Stützenabmessung in y-Richtung: zulässig 5.0 "
-                         "bis 1000.0 cm)");
+    EXPECT_EQ(f[0].Text,
+              "Negative Stützenabmessungen nicht zulässig (Stützenabmessung in y-Richtung: zulässig 5.0 "
+              "bis 1000.0 cm)");
     EXPECT_EQ(f[1].Feld, 104);
     // a plate of no width is refused for what it is, not as a negative one
-    EXPECT_EQ(f[1].Text,
-              "Plattenabmessungen müssen größer Null sein (Plattenabmessung in y-Richtung: zulässig 10.0 bis 5000.0 cm)");
+    EXPECT_EQ(
+        f[1].Text,
+        "Plattenabmessungen müssen größer Null sein (Plattenabmessung in y-Richtung: zulässig 10.0 bis 5000.0 cm)");
 }
 
 TEST_F(Plattenwerte, StripWallThickerThanThePlateFails) {
@@ -329,7 +331,6 @@ TEST_F(Plattenwerte, EveryFailureIsKeptHoweverManyThereAre) {
     EXPECT_EQ(rot().size(), 11u);
     EXPECT_EQ(messages().size(), 11u);
 }
-
 
 // ---- ranges a foundation can have ------------------------------------------------------------
 
