@@ -246,6 +246,36 @@ TEST_F(MainDialog, TheLoadCasePageShowsItsNameWholeAndEveryAction) {
     EXPECT_TRUE(gezeigt("in Lastfallordner"));
 }
 
+// The hover text of "\xFE" says what it opens: the overview of all load cases.
+std::vector<std::string> gGesehen;
+void merkeTexte() {
+    for (const scripted::LaidOut& t : scripted::sheetLayout().texts) gGesehen.push_back(t.text);
+}
+
+TEST_F(MainDialog, TheOverviewButtonSaysItShowsAllLoadCases) {
+    EINW_EINWIRKUNG* g = einwirkung(1, "G");
+    lastfall(1, "g", g);
+    EinwirkVorgaben v;
+    gGesehen.clear();
+    scripted::setSheetWaitHook(merkeTexte);
+    schritte({[] {
+                  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                  ASSERT_TRUE(scripted::elementFrame(Einw_Verwaltung_Knopf(8), &x1, &y1, &x2, &y2));
+                  scripted::pushMove((x1 + x2) / 2, (y1 + y2) / 2);
+                  scripted::pushTick(10);
+                  weiter();
+              },
+              [] { nextSheetReturns(12); }});
+    ASSERT_EQ(Verwaltung_Einwirkungen(&v), 1);
+    scripted::setSheetWaitHook(nullptr);
+    auto gesehen = [](const std::string& t) {
+        return std::find(gGesehen.begin(), gGesehen.end(), t) != gGesehen.end();
+    };
+    EXPECT_TRUE(gesehen("alle Lastfälle"));
+    EXPECT_TRUE(gesehen("im Überblick"));
+    EXPECT_FALSE(gesehen("Lastfalleigenschaften"));
+}
+
 TEST_F(MainDialog, AnEmptyStructureStartsTheLoadAssistant) {
     static int gerufen = 0;
     struct Fall {
