@@ -483,7 +483,9 @@ int EditAllgParamPropertySheet() {
         ergebnis = VA_EditPropertySheetRegister(400, allgParamBreite(), "Ausgabe Steuerung", anzahl, seiten, nullptr,
                                                 "Hauptfenster");
     else
-        ergebnis = VA_EditPropertySheetRegister(580, allgParamBreite(), "Allgemeine Einstellungen", anzahl, seiten,
+        // 540 pixels of pages: the sheet round the screen's middle then stays below the index
+        // sheet's bar (whose content frame begins at y 45), the calculation icon in sight.
+        ergebnis = VA_EditPropertySheetRegister(540, allgParamBreite(), "Allgemeine Einstellungen", anzahl, seiten,
                                                 nullptr, "Allgemeine_Einstellungen");
     if (ergebnis) {
         TalpProgramm().Veraltet = 1;
