@@ -183,4 +183,18 @@ TEST_F(Kreisfundament, TheRectangleOfTheSameSizeShowsItsCorner) {
     EXPECT_TRUE(ecke);
 }
 
+// The index sheet's picture of the footing: the circle leaves the ground at the rectangle's back
+// left corner (the picture's (40, 212)), which the rectangle covers with the colour of its top
+// face (as at (260, 250)).
+TEST_F(Kreisfundament, TheIndexSheetsPictureIsTheCircle) {
+    auto ecke = [] {
+        DrawPlatteSkizze(144, 73, 0, 0);
+        return scripted::pixelRGB(144 + 40, 73 + 212) == scripted::pixelRGB(144 + 260, 73 + 250);
+    };
+    EXPECT_FALSE(ecke());
+    Talp().Platte.Plattenform = 0;
+    SetPlattenUmriss(&Talp().Platte);
+    EXPECT_TRUE(ecke());
+}
+
 }  // namespace
