@@ -211,7 +211,8 @@ void stahlstuetze() {
 // The strip footing: the strip along x with its depth going back to the right, the wall along
 // x in the middle of the strip's width. art 0: through wall; 1: wall end; 2: wall gap.
 constexpr double kSx = 40, kSy = 318, kSa = 360, kSh = 45, kSdx = 90, kSdy = 75;
-constexpr double kWf = 0.26, kWh = 120;
+// The wall's top stays below the plate page's concrete box (to its row 177, the picture's 124).
+constexpr double kWf = 0.26, kWh = 96;
 constexpr double kWx = kSx + (0.5 - kWf / 2) * kSdx, kWy = kSy - kSh - (0.5 - kWf / 2) * kSdy;
 // Where the wall ends short of the strip's left end, and the gap.
 constexpr double kWandende = 70, kLueckeVon = 258, kLueckeBis = 318;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "platform/fontmetric.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -507,5 +509,44 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PlatteReiter,
                                            ReiterFall{"DurchlaufenderStreifen", 1, 0, false},
                                            ReiterFall{"StreifenMitWandende", 1, 1, true}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// ---- the strip footing's picture beside the concrete box ----------------------------------------
+
+class PlatteStreifenBild : public PlatteSheet, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        PlatteSheet::SetUp();
+        vorher = std::filesystem::current_path();
+        std::filesystem::current_path(talp::test::sourceDir() / "foundation/exec/7Q-TALP");
+    }
+    void TearDown() override {
+        std::filesystem::current_path(vorher);
+        PlatteSheet::TearDown();
+    }
+    std::filesystem::path vorher;
+};
+
+// The concrete box (rows 79 to 177 of the sheet) covers none of the wall: right below it the
+// picture shows the ground above the wall, as above the box (the wall's top lay under the box).
+TEST_P(PlatteStreifenBild, TheConcreteBoxLeavesTheWallWhole) {
+    Talp().Param.Fundamenttyp = 1;
+    Talp().Platte.Streifenart = GetParam();
+    Talp().Platte.PlatteBy = 1.0;
+    Talp().Stuetze.StuetzeBy = 0.24;
+    Talp().Stuetze.StuetzeY = 0.5;
+    bool gleich = false;
+    schritt([&] {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Inquire_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+        // (below the box's frame and its light edge in row 178)
+        gleich = scripted::pixelRGB(x1 + 484, y1 + 181) == scripted::pixelRGB(x1 + 484, y1 + 75);
+        nextSheetReturns(1000);
+    });
+    EditPlattePropertySheet();
+    EXPECT_TRUE(gleich);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, PlatteStreifenBild, ::testing::Values(0, 1, 2),
+                         [](const auto& i) { return "Streifenart" + std::to_string(i.param); });
 
 }  // namespace
