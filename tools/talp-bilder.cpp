@@ -354,10 +354,12 @@ void lastSkizze(double x, double y, double k, bool wand) {
            static_cast<int>(y + 60 * k), kSchwarz);
     pfeil(x, y - 30 * k, x, y, kLast, 2);
     symbol(static_cast<int>(x + 4), static_cast<int>(y - 18 * k), "N", "");
+    // The labels stand above their arrows with their indices (4 pixels below the baseline) clear
+    // of the arrows' heads.
     pfeil(x, y, x + 34 * k, y, kLast, 2);
-    symbol(static_cast<int>(x + 22 * k), static_cast<int>(y - 4), "H", wand ? "y" : "x");
+    symbol(static_cast<int>(x + 22 * k), static_cast<int>(y - 10), "H", wand ? "y" : "x");
     doppelpfeil(x - 4 * k, y + 10 * k, x - 36 * k, y + 10 * k, kLast);
-    symbol(static_cast<int>(x - 38 * k), static_cast<int>(y + 5 * k), "M", wand ? "x" : "y");
+    symbol(static_cast<int>(x - 38 * k), static_cast<int>(y), "M", wand ? "x" : "y");
     mass(x + 46 * k, y + 60 * k, x + 46 * k, y, "h", nullptr, 6, 4);
 }
 
