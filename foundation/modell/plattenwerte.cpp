@@ -456,6 +456,12 @@ std::vector<PLATTEN_FEHLER> PlattenwerteFehlerVon(const PLATTEN_ANZEIGE& a, bool
     const double c = kreis ? bx : by;
     if (gut({kreis ? 101 : 102, 104, 107}) && (r2(ys - c / 2) < 0 || r2(ys + c / 2 - py) > 0))
         fehler(106, "Stütze in y-Richtung ausserhalb der Plattenabmessungen");
+    // On a circular plate the column stands within the circle, not only within its square.
+    if (!str && a.Plattenform == 2 && gut({101, 102, 107}) && f.empty()) {
+        const double r = px / 2, cx = std::fabs(xs - r) + bx / 2, cy = std::fabs(ys - r) + (kreis ? bx : by) / 2;
+        const double weit = kreis ? std::hypot(std::fabs(xs - r), std::fabs(ys - r)) + bx / 2 : std::hypot(cx, cy);
+        if (r2(weit - r) > 0) fehler(103, "Stütze ausserhalb der kreisförmigen Platte", 106);
+    }
     if (biegungAktiv) {
         const double xo = r2(a.RandXOben), yo = r2(a.RandYOben), xu = r2(a.RandXUnten), yu = r2(a.RandYUnten);
         if (gut({105, 202, 204}) && r2(ph - xo - xu) <= 0)

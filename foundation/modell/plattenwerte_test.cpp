@@ -433,6 +433,32 @@ TEST_F(Kreisplatte, ShowsItsDiameterAndTheColumnFromTheCirclesTangents) {
     EXPECT_TRUE(PlattenwerteFehler().empty());
 }
 
+// A column in the circle's square but beyond the circle is refused; within the circle it stands.
+// 40 cm column on the 260 cm circle (r = 130 cm about (130, 130)): at (30, 30) its far corner
+// (10, 10) lies sqrt(120² + 120²) = 169.7 cm from the centre; at (40, 130) its corners lie
+// sqrt(110² + 20²) = 111.8 cm from it; a 40 cm round column at (30, 30) reaches
+// sqrt(100² + 100²) + 20 = 161.4 cm.
+TEST_F(Kreisplatte, TheColumnStandsWithinTheCircle) {
+    struct Fall {
+        int querschnitt;
+        double x, y;
+        bool draussen;
+    };
+    for (const Fall& f :
+         {Fall{1, 30, 30, true}, Fall{1, 40, 130, false}, Fall{2, 30, 30, true}, Fall{1, 130, 130, false}}) {
+        PlattenWerteOeffnen();
+        a().Querschnitt = f.querschnitt;
+        a().StuetzeX = f.x;
+        a().StuetzeY = f.y;
+        const std::vector<PLATTEN_FEHLER> e = PlattenwerteFehler();
+        EXPECT_EQ(!e.empty(), f.draussen) << f.x << " " << f.y;
+        if (!e.empty()) {
+            EXPECT_EQ(e[0].Text, "Stütze ausserhalb der kreisförmigen Platte");
+            EXPECT_EQ(e[0].Feld, 103);
+        }
+    }
+}
+
 TEST_F(Kreisplatte, KeepsItsOutlineWhileTheDiameterStays) {
     const PLATTE vorher = Talp().Platte;
     PlattenWerteOeffnen();
