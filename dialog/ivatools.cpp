@@ -571,11 +571,14 @@ int VA_FloatFieldChecked(int x, int y, double* value, double factor, int w, int 
     const int width = floatField(x, y, value, factor, w, d, state, -1);
     if (!value) return width;
     if (name && *name) {
+        // The limit as the field shows its values; a limit beyond any field's width (1e100 and the
+        // like) in the short exponent form, so that the text stays readable and bounded.
         char number[64];
         const double limit = *value > max ? max : min;
-        char fmt[16];
-        std::snprintf(fmt, sizeof fmt, "%%.%df", std::max(0, d));
-        std::snprintf(number, sizeof number, fmt, limit);
+        if (std::fabs(limit) < 1e15)
+            std::snprintf(number, sizeof number, "%.*f", std::clamp(d, 0, 15), limit);
+        else
+            std::snprintf(number, sizeof number, "%.6g", limit);
         std::string text;
         if (*value > max)
             text = std::string(name) + " darf den Wert " + number + " nicht überschreiten";

@@ -10,6 +10,11 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
+
+#include "base/igeo2d.h"
+
 #include "platform/window.h"
 #include "tests/support/testsupport.h"
 
@@ -256,6 +261,85 @@ TEST(Fenster, OneClickSavesWithTheMouseInTheBarAndTheManagersCloseButtonAsks) {
     EXPECT_EQ(talp::test::readFile(work.file("exit")), "0\n") << "answered yes: left without saving";
     EXPECT_EQ(talp::test::readFile(work.file("talp.err")).find("-> "), std::string::npos)
         << "no box may answer itself in the window";
+}
+
+}  // namespace
+
+namespace {
+
+// The numbers of the line of the plate (the line that begins with its shape and strip kind, then
+// the plate height 0.70 m of the example), empty when there is none.
+std::vector<double> plattenZeile(const std::string& datei) {
+    std::istringstream in(datei);
+    for (std::string z; std::getline(in, z);)
+        if (z.find("7.000000e-001  2.600000e+000  2.600000e+000") != std::string::npos) {
+            std::istringstream zahlen(z);
+            std::vector<double> v;
+            for (double d = 0; zahlen >> d;) v.push_back(d);
+            return v;
+        }
+    return {};
+}
+
+// A circular footing as a person opens it in the window: the plate sheet shows the circle (the
+// picture leaves the ground at the back left corner of a rectangular plate's top face, where a
+// rectangle shows the colour of its top face), its confirmation takes it as it stands, and the
+// file saved from the bar holds the circle's outline as it was.
+TEST(Fenster, ACircularFootingIsShownAsACircleAndSavedWithItsOutline) {
+    if (!window::available()) GTEST_SKIP() << "built without the window";
+    for (const char* tool : {"xvfb-run", "xdotool"})
+        if (!haveTool(tool)) GTEST_SKIP() << tool << " is missing (scripts/setup.sh installs it)";
+    talp::test::TempDir work;
+    for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "B"}) fs::create_directories(work.path() / d);
+    const fs::path src = talp::test::sourceDir();
+    fs::copy(src / "foundation/exec/7Q-TALP", work.path() / "EXEC/7Q-TALP", fs::copy_options::recursive);
+    fs::copy(src / "data", work.path() / "DATA", fs::copy_options::recursive);
+    // The single footing example with a plate of 2.60 m diameter: the 32-point outline of the
+    // circle's area about (1.30, 1.30) in place of the rectangle's four corners.
+    std::string inp = talp::test::readFile((src / "examples/einzelfundament-stuetze/POS1.INP").string());
+    const std::string rechteck =
+        " 0  0  7.000000e-001  2.600000e+000  2.600000e+000  4  0.000000e+000  2.600000e+000 "
+        " 2.600000e+000  2.600000e+000  2.600000e+000  0.000000e+000  0.000000e+000 "
+        " 0.000000e+000 ";
+    const std::size_t at = inp.find(rechteck);
+    ASSERT_NE(at, std::string::npos);
+    double x[32], y[32];
+    KreisPolygon(1.3, 1.3, 1.3, 32, x, y);
+    std::string kreis = " 2  0  7.000000e-001  2.600000e+000  2.600000e+000  32 ";
+    for (int i = 0; i < 32; ++i) {
+        char b[64];
+        std::snprintf(b, sizeof b, " %.6e  %.6e ", x[i], y[i]);
+        kreis += b;
+    }
+    inp.replace(at, rechteck.size(), kreis);
+    const std::string cmd = "timeout 900 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
+                            (src / "scripts/window-kreis.sh").string() + "' '" + TALP_EXE + "' '" + work.str() + "' '" +
+                            work.file("B/POS1") + "' >'" + work.file("session.log") + "' 2>&1";
+    bool durch = false;
+    for (int versuch = 0; versuch < 3 && !durch; ++versuch) {
+        for (const char* n : {"B/POS1.HIS", "B/POS1.LCK"}) fs::remove(work.file(n));
+        ASSERT_TRUE(talp::test::writeFile(work.file("B/POS1.INP"), inp));
+        durch = std::system(cmd.c_str()) == 0;
+    }
+    ASSERT_TRUE(durch) << talp::test::readFile(work.file("session.log")) << talp::test::readFile(work.file("talp.err"));
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> platte = readPng(work.file("platte.png"), &w, &h);
+    ASSERT_EQ(w, 1024);
+    // The sheet's top left corner at (155, 135); the picture's layers from their row 20 at (14, 73).
+    auto px = [&](int sx, int sy) { return platte[std::size_t(135 + sy) * w + 155 + sx]; };
+    EXPECT_NE(px(54, 265), px(274, 303)) << "the plate is drawn as a rectangle";
+    // The program wrote the file anew (its numbers in its own form, "e+000").
+    EXPECT_NE(talp::test::readFile(work.file("B/POS1.HIS")).find(" - Eingabedaten gespeichert"), std::string::npos);
+    const std::string gesichert = talp::test::readFile(work.file("saved.INP"));
+    EXPECT_EQ(gesichert.find("e+00 "), std::string::npos);
+    const std::vector<double> z = plattenZeile(gesichert);
+    ASSERT_EQ(z.size(), 6u + 64u);
+    EXPECT_EQ(z[0], 2.0);
+    EXPECT_EQ(z[5], 32.0);
+    for (int i = 0; i < 32; ++i) {
+        EXPECT_NEAR(z[6 + 2 * i], x[i], 1e-6) << i;
+        EXPECT_NEAR(z[7 + 2 * i], y[i], 1e-6) << i;
+    }
 }
 
 }  // namespace

@@ -501,18 +501,24 @@ void Baue_Ordnerseite(int x0, int y0) {
     S().AktOrdner = nullptr;
 }
 
+// The load case page below its list of actions, which shows four rows: one row further down.
+constexpr int kLfTiefer = 18;
+
 void Baue_Lastfallseite(int x0, int y0) {
     Kontrollen& k = Z().k;
     EinwSeitenwerte& w = Z().werte;
     k.code[28] = Add_Float_to_PS(x0 + 272, y0 + 100, &w.LfNummer, "%4.0f", 28, 0);
-    k.code[29] = Add_Text_to_PS(x0 + 318, y0 + 100, &w.LfName, 24, kEinwNameEingabeMax, 29, 0);
-    k.code[30] = Add_Stringlist_to_PS(x0 + 272, y0 + 141, 26, 3, &w.LfEinwirkung, 30, 0);
+    // The name shows as much as the box holds (a name of the load model may be longer than the 24
+    // characters one can type); the actions' list shows four of them.
+    k.code[29] = Add_Text_to_PS(x0 + 318, y0 + 100, &w.LfName, 30, kEinwNameEingabeMax, 29, 0);
+    k.code[30] = Add_Stringlist_to_PS(x0 + 272, y0 + 141, 26, 4, &w.LfEinwirkung, 30, 0);
     k.code[31] = Add_Logical_Button_to_PS(x0 + 490, y0 + 143, 0, 31, &w.LfKeine, CHECKBOX_LAYOUT);
-    k.code[35] = Add_Stringlist_to_PS(x0 + 272, y0 + 213, 30, 3, &w.LfOrdner, 35, 0);
-    k.code[33] = Add_Stringlist_to_PS(x0 + 355, y0 + 270, 18, 3, &w.LfTyp, 33, 0);
+    k.code[35] = Add_Stringlist_to_PS(x0 + 272, y0 + 213 + kLfTiefer, 30, 3, &w.LfOrdner, 35, 0);
+    k.code[33] = Add_Stringlist_to_PS(x0 + 355, y0 + 270 + kLfTiefer, 18, 3, &w.LfTyp, 33, 0);
     for (int i = 0; i < 10; ++i)
-        k.gruppe[static_cast<std::size_t>(i)] = Add_Alternativ_Button_to_PS(
-            x0 + 280 + 135 * (i / 5), y0 + 348 + 18 * (i % 5), 0, 34, 3, i + 1, 0, RADIO_BUTTON_LAYOUT, &w.Gruppe);
+        k.gruppe[static_cast<std::size_t>(i)] =
+            Add_Alternativ_Button_to_PS(x0 + 280 + 135 * (i / 5), y0 + 348 + kLfTiefer + 18 * (i % 5), 0, 34, 3, i + 1,
+                                        0, RADIO_BUTTON_LAYOUT, &w.Gruppe);
     S().AktLastfall = nullptr;
 }
 
@@ -748,14 +754,14 @@ int Zeige_Lastfallseite(EINW_LASTFALL* l) {
     text(271, 92, "Lastfall");
     text(272, 138, "gehört zur Einwirkung");
     text(507, 155, "keine");
-    text(272, 210, "in Lastfallordner");
+    text(272, 210 + kLfTiefer, "in Lastfallordner");
     if (!imOrdner) {
-        text(272, 285, "Lastfalltyp:");
-        text(272, 342, "Gruppenzuordnung");
+        text(272, 285 + kLfTiefer, "Lastfalltyp:");
+        text(272, 342 + kLfTiefer, "Gruppenzuordnung");
     } else {
-        text(272, 285, "Lastfalltyp siehe Ordner");
-        symbol(EINW_BAUM_ORDNER, 285, 300);
-        text(300, 305, Einw_Trim(l->Ordner->Bezeichnung));
+        text(272, 285 + kLfTiefer, "Lastfalltyp siehe Ordner");
+        symbol(EINW_BAUM_ORDNER, 285, 300 + kLfTiefer);
+        text(300, 305 + kLfTiefer, Einw_Trim(l->Ordner->Bezeichnung));
     }
     aktivCode(28, 1);
     aktivCode(29, 1);

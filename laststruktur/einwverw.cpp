@@ -4,11 +4,14 @@
 #include "platform/hookregistry.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "lastmodell/lastio.h"
 #include "laststruktur/einwbaum.h"
+#include "laststruktur/einwdatei.h"
 #include "laststruktur/einwobjekt.h"
 #include "laststruktur/einwseiten.h"
 #include "laststruktur/einwsheets.h"
@@ -206,7 +209,7 @@ void BaueLeiste(const EinwirkVorgaben& v, const Blattlage& b) {
          (v.Flags & EINW_OHNE_NEUE_IMPERFEKTION) || s.Imperfektionsarten == 0},
         {5, 202, "Objekt löschen", "X", false},
         {17, 248, "Darstellungseigenschaften\nder Einwirkungsattribute", "Ans", ed.Normtypen.size() < 2},
-        {8, 284, "aktuelle\nLastfalleigenschaften\nim Überblick", "\xFE", false},
+        {8, 284, "alle Lastfälle\nim Überblick", "\xFE", false},
         {6, 320, "Objekte neu\ndurchnumerieren", "123", false},
         {14, 356, "Bezeichnungen der\nalternativen\nLastfallgruppen\nbearbeiten", "A-J", false},
         {9, 392, "Zustand überprüfen", "?!", false},
@@ -461,8 +464,29 @@ void Seitenfeld(int code) {
     }
 }
 
+// The load structure as its file section holds it, to tell whether the sheet changed it.
+std::string strukturStand() {
+    char* puffer = nullptr;
+    std::size_t laenge = 0;
+    std::FILE* f = open_memstream(&puffer, &laenge);
+    if (!f) return {};
+    Schreib_EINWIRK(f, S());
+    std::fclose(f);
+    std::string stand(puffer ? puffer : "", laenge);
+    std::free(puffer);
+    return stand;
+}
+
+// Leaving by "Esc" with changes made asks first whether they are to be dropped.
+bool abbrechenBestaetigt(const std::string& vorher) {
+    if (strukturStand() == vorher) return true;
+    Init_Message();
+    Fill_Message("Die Änderungen an Einwirkungen und Lastfällen verwerfen?");
+    return Answer_is_Yes(1) != 0;
+}
+
 // Runs the sheet until it is left by "Esc" (code 10) or "OK" (12), which is returned.
-int BearbeiteBlatt(const Blattlage& b) {
+int BearbeiteBlatt(const Blattlage& b, const std::string& vorher) {
     for (;;) {
         SetzeLeistenzustand();
         const int code = Edit_Prop_Sheet();
@@ -470,6 +494,7 @@ int BearbeiteBlatt(const Blattlage& b) {
             updateTreeView(Einw_Baum(), 0, 0, code);
             continue;
         }
+        if (code == 10 && !abbrechenBestaetigt(vorher)) continue;
         if (code == 10 || code == 12) return code;
         if (code >= 18)
             Seitenfeld(code);
@@ -525,6 +550,7 @@ int Verwaltung_Einwirkungen(EinwirkVorgaben* vorgaben) {
     TREEVIEW_COLOURS farben{};
     const bool farbenGesichert = getTreeViewColours(&farben) != 0;
     const EinwirkVorgaben v = vorgaben ? *vorgaben : EinwirkVorgaben{};
+    const std::string vorher = strukturStand();
     UebernimmVorgaben(v);
     Blattlage b;
     b.mehr = Einw_Seitenmehrbreite();
@@ -532,7 +558,7 @@ int Verwaltung_Einwirkungen(EinwirkVorgaben* vorgaben) {
     b.zusatz = S().Zusatzfunktion != nullptr;
     BaueLeiste(v, b);
     BaueSeitenUndBaum(b);
-    const int code = BearbeiteBlatt(b);
+    const int code = BearbeiteBlatt(b, vorher);
     SchliesseBlatt(b, vorgaben, code);
     if (farbenGesichert) setTreeViewColours(&farben);
     return code == 12 ? 1 : 0;

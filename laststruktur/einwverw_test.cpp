@@ -180,10 +180,100 @@ TEST_F(MainDialog, CancelReturnsZeroAndKeepsTheRecordButTheEditsStay) {
     v.AktEinwirkung = 1;
     nextSheetReturns(2);  // a new action
     nextSheetReturns(10);
+    scripted::pushYes();  // dropped, as the question asks
     EXPECT_EQ(Verwaltung_Einwirkungen(&v), 0);
     EXPECT_EQ(v.AktEinwirkung, 1);
     EXPECT_EQ(Get_Laststruktur().Einwirkungen.Anzahl, 2);
     EXPECT_EQ(Get_Aktuelle_EinwirkungsId(), 2);
+}
+
+// "Esc" after a change asks before the change is dropped: "no" goes on editing, "yes" leaves; with
+// nothing changed it leaves at once.
+TEST_F(MainDialog, EscapeAsksBeforeDroppingChanges) {
+    struct Fall {
+        const char* name;
+        bool aendern;
+        std::vector<int> antworten;  // to the question, in turn
+        std::size_t fragen;
+    };
+    for (const Fall& f : {Fall{"unveraendert", false, {}, 0}, Fall{"verworfen", true, {1}, 1},
+                          Fall{"weiter und verworfen", true, {0, 1}, 2}}) {
+        SCOPED_TRACE(f.name);
+        Reset_Laststruktur_Zustand();
+        Set_Einwirkung_Zusatzfunktion(naechsterSchritt);
+        einwirkung(1, "G");
+        EinwirkVorgaben v;
+        v.AktEinwirkung = 1;
+        const std::size_t vorher = messages().size();
+        if (f.aendern) nextSheetReturns(2);  // a new action
+        for (int a : f.antworten) {
+            nextSheetReturns(10);
+            scripted::pushAnswer(a);
+        }
+        if (f.antworten.empty()) nextSheetReturns(10);
+        EXPECT_EQ(Verwaltung_Einwirkungen(&v), 0);
+        std::size_t fragen = 0;
+        for (std::size_t i = vorher; i < messages().size(); ++i)
+            for (const std::string& l : messages()[i].lines)
+                if (l == "Die Änderungen an Einwirkungen und Lastfällen verwerfen?") ++fragen;
+        EXPECT_EQ(fragen, f.fragen);
+        EXPECT_EQ(scripted::pending(), 0);
+    }
+}
+
+// The load case page shows a name of the load model whole and all four actions it can belong to,
+// with the folder's caption below them.
+TEST_F(MainDialog, TheLoadCasePageShowsItsNameWholeAndEveryAction) {
+    EINW_EINWIRKUNG* g = einwirkung(1, "Eigengewicht");
+    EINW_LASTFALL* l = lastfall(1, "g", g);
+    l->Bezeichnung = "g Eigengewicht und Ausbau";  // 25 characters, as the load model gives it
+    einwirkung(2, "Nutzlast");
+    einwirkung(3, "Schnee");
+    einwirkung(4, "Wind", 2, 8);
+    EinwirkVorgaben v;
+    v.AktLastfall = l->Id;
+    std::vector<std::string> texte;
+    schritte({[&] {
+        ASSERT_EQ(Einw_Aktuelle_Seite(), EinwSeite::Lastfall);
+        for (const scripted::LaidOut& t : scripted::sheetLayout().texts)
+            if (t.kind == "text") texte.push_back(t.text);
+        nextSheetReturns(12);
+    }});
+    ASSERT_EQ(Verwaltung_Einwirkungen(&v), 1);
+    auto gezeigt = [&](const std::string& t) { return std::find(texte.begin(), texte.end(), t) != texte.end(); };
+    EXPECT_TRUE(gezeigt("g Eigengewicht und Ausbau"));
+    EXPECT_TRUE(gezeigt("4: Wind"));
+    EXPECT_TRUE(gezeigt("in Lastfallordner"));
+}
+
+// The hover text of "\xFE" says what it opens: the overview of all load cases.
+std::vector<std::string> gGesehen;
+void merkeTexte() {
+    for (const scripted::LaidOut& t : scripted::sheetLayout().texts) gGesehen.push_back(t.text);
+}
+
+TEST_F(MainDialog, TheOverviewButtonSaysItShowsAllLoadCases) {
+    EINW_EINWIRKUNG* g = einwirkung(1, "G");
+    lastfall(1, "g", g);
+    EinwirkVorgaben v;
+    gGesehen.clear();
+    scripted::setSheetWaitHook(merkeTexte);
+    schritte({[] {
+                  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                  ASSERT_TRUE(scripted::elementFrame(Einw_Verwaltung_Knopf(8), &x1, &y1, &x2, &y2));
+                  scripted::pushMove((x1 + x2) / 2, (y1 + y2) / 2);
+                  scripted::pushTick(10);
+                  weiter();
+              },
+              [] { nextSheetReturns(12); }});
+    ASSERT_EQ(Verwaltung_Einwirkungen(&v), 1);
+    scripted::setSheetWaitHook(nullptr);
+    auto gesehen = [](const std::string& t) {
+        return std::find(gGesehen.begin(), gGesehen.end(), t) != gGesehen.end();
+    };
+    EXPECT_TRUE(gesehen("alle Lastfälle"));
+    EXPECT_TRUE(gesehen("im Überblick"));
+    EXPECT_FALSE(gesehen("Lastfalleigenschaften"));
 }
 
 TEST_F(MainDialog, AnEmptyStructureStartsTheLoadAssistant) {
@@ -312,6 +402,7 @@ TEST_F(MainDialog, TheChecksEditTheirLoadModelThroughTheDialog) {
     schritte({[] {
         nextSheetReturns(2);
         nextSheetReturns(10);
+        scripted::pushYes();  // the changes are dropped
     }});
     EXPECT_FALSE(Bearbeite_Einwirkungen(&a));
     EXPECT_EQ(Count_Einwirkungen(Get_Lastmodell()), 2);

@@ -307,6 +307,8 @@ int EditStuetzenfussPropertySheet(int eigenstaendig) {
     if (z.eigenstaendig) {
         veraltet();
         if (dienste().lastfallNamen) dienste().lastfallNamen(50);
+        // The data as they were opened: a page change without an edit leaves them saved.
+        Stuetzenfuss_Sichern();
     }
     CopySTAHL_FUSSPLATTE(&z.kopie, &StahlFussPlatte());
 

@@ -301,10 +301,12 @@ TEST_F(FussBlatt, StandAloneTheResultsPageCalculatesAndColoursEachResult) {
 
 TEST_F(FussBlatt, StandAloneAPageChangeWithAnEditMakesTheDataUnsavedOnceOnly) {
     STAHL_FUSSPLATTE& f = StahlFussPlatte();
-    schritt([](int) { zur(1); });  // first change: no snapshot yet, counts as a change
+    // The data as opened are the snapshot: a page change without an edit leaves them saved (the
+    // save icon turned active with nothing changed).
+    schritt([](int) { zur(1); });
     schritt([](int) {
-        EXPECT_EQ(Stuetzenfuss_Ungesichert(), 1);
-        Stuetzenfuss_Ungesichert() = 0;
+        EXPECT_EQ(Stuetzenfuss_Ungesichert(), 0);
+        EXPECT_EQ(Stuetzenfuss_MenueZustand().sichern, 0);
         zur(2);
     });
     schritt([&f](int) {

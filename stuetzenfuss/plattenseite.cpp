@@ -43,10 +43,13 @@ void listeBauen() {
     if (!z.betone) z.betone = VA_StrLstMaterial_Create_Beton(1, 0);
 }
 
-// A field with index symbol, value and unit; the plate dimensions must not vanish.
+// What a base plate can be, in mm: its sides, its thickness and the mortar joint beneath it.
+constexpr double kSeiteMin = 50.0, kSeiteMax = 3000.0, kDickeMin = 5.0, kDickeMax = 200.0, kFugeMax = 100.0;
+
+// A field with index symbol, value and unit; the plate dimensions lie in the range of a base plate.
 int mass(int x, int y, const char* index, double* wert, int w, const char* name, int* state) {
     int xx = x + VA_TextIndex(x, y, "b", index, state) + 4;
-    xx += VA_FloatFieldChecked(xx, y, wert, 1.0, w, 0, 1.0, 1e100, name, state) + 4;
+    xx += VA_FloatFieldChecked(xx, y, wert, 1.0, w, 0, kSeiteMin, kSeiteMax, name, state) + 4;
     return xx + VA_Text(xx, y, "mm", state) - x;
 }
 
@@ -82,17 +85,17 @@ void Fussplatte_Seite(int area, int) {
     VA_Text(x, y, "Abmessung", &z.aktiv);
     VA_Text(510, y, "Mörtelfuge", &z.aktiv);
     y += 22;
-    // Plate dimensions and thicknesses are limited to at least 1 mm: the plate model and the plan
-    // drawing divide by them.
+    // Plate dimensions and thicknesses are limited to what a base plate can be (the plate model
+    // and the plan drawing divide by them).
     mass(x + 10, y, "x", &f.bx, 5, "Die Breite der Fußplatte", &z.aktiv);
     int xx = 520 + VA_TextIndex(520, y, "t", "f", &z.aktiv) + 4;
-    xx += VA_FloatFieldPlain(xx, y, &f.tF, 3, 0, &z.aktiv) + 4;
+    xx += VA_FloatFieldChecked(xx, y, &f.tF, 1.0, 3, 0, 0.0, kFugeMax, "Die Dicke der Mörtelfuge", &z.aktiv) + 4;
     VA_Text(xx, y, "mm", &z.aktiv);
     y += 22;
     mass(x + 10, y, "y", &f.by, 5, "Die Länge der Fußplatte", &z.aktiv);
     y += 22;
     xx = x + 10 + VA_TextIndex(x + 10, y, "t", "p", &z.aktiv) + 4;
-    xx += VA_FloatFieldChecked(xx, y, &f.tp, 1.0, 3, 0, 1.0, 1e100, "Die Dicke der Fußplatte", &z.aktiv) + 4;
+    xx += VA_FloatFieldChecked(xx, y, &f.tp, 1.0, 3, 0, kDickeMin, kDickeMax, "Die Dicke der Fußplatte", &z.aktiv) + 4;
     VA_Text(xx, y, "mm", &z.aktiv);
     y += 30;
     VA_Text(x, y, "Stahlgüte", &z.aktiv);

@@ -211,7 +211,8 @@ void stahlstuetze() {
 // The strip footing: the strip along x with its depth going back to the right, the wall along
 // x in the middle of the strip's width. art 0: through wall; 1: wall end; 2: wall gap.
 constexpr double kSx = 40, kSy = 318, kSa = 360, kSh = 45, kSdx = 90, kSdy = 75;
-constexpr double kWf = 0.26, kWh = 120;
+// The wall's top stays below the plate page's concrete box (to its row 177, the picture's 124).
+constexpr double kWf = 0.26, kWh = 96;
 constexpr double kWx = kSx + (0.5 - kWf / 2) * kSdx, kWy = kSy - kSh - (0.5 - kWf / 2) * kSdy;
 // Where the wall ends short of the strip's left end, and the gap.
 constexpr double kWandende = 70, kLueckeVon = 258, kLueckeBis = 318;
@@ -353,10 +354,12 @@ void lastSkizze(double x, double y, double k, bool wand) {
            static_cast<int>(y + 60 * k), kSchwarz);
     pfeil(x, y - 30 * k, x, y, kLast, 2);
     symbol(static_cast<int>(x + 4), static_cast<int>(y - 18 * k), "N", "");
+    // The labels stand above their arrows with their indices (4 pixels below the baseline) clear
+    // of the arrows' heads.
     pfeil(x, y, x + 34 * k, y, kLast, 2);
-    symbol(static_cast<int>(x + 22 * k), static_cast<int>(y - 4), "H", wand ? "y" : "x");
+    symbol(static_cast<int>(x + 22 * k), static_cast<int>(y - 10), "H", wand ? "y" : "x");
     doppelpfeil(x - 4 * k, y + 10 * k, x - 36 * k, y + 10 * k, kLast);
-    symbol(static_cast<int>(x - 38 * k), static_cast<int>(y + 5 * k), "M", wand ? "x" : "y");
+    symbol(static_cast<int>(x - 38 * k), static_cast<int>(y), "M", wand ? "x" : "y");
     mass(x + 46 * k, y + 60 * k, x + 46 * k, y, "h", nullptr, 6, 4);
 }
 
@@ -1357,6 +1360,39 @@ void hauptUndPlattenBilder(Bildliste& add) {
         text(static_cast<int>(ox + 34), static_cast<int>(oy + 4), "x");
         text(static_cast<int>(ox + 0.4 * kDx - 10), static_cast<int>(oy - 0.4 * kDy + 4), "y");
     });
+    // The circular plate: a disc of the rectangle's width, its top face about the same centre.
+    constexpr double kKr = 125;
+    add("PlatteKreis.bmp", W, H, kWeiss, [](int, int) { zylinder(kMx, kMy + kPh, kKr, kPh); });
+    add("PlatteKreisAbmessungen.bmp", W, H, kWeiss, [](int, int) {
+        // D below the disc, h at its right, the column's axis at x_St from the circle's left and at
+        // y_St from its front tangent (measured in the depth beside the disc); the axes below.
+        const double fuss = kMy + kPh, yd = fuss + 44;
+        for (const double x : {kMx - kKr, kMx + kKr}) linie(x, fuss + 4, x, yd + 4, kMasse);
+        mass(kMx - kKr, yd, kMx + kKr, yd, "", nullptr, 0, 0);
+        plattenSymbol(kPfA, "D", nullptr, false);
+        const double xh = kMx + kKr + 10;
+        for (const double y : {fuss - kPh, fuss}) linie(kMx + kKr + 4, y, xh + 6, y, kMasse);
+        mass(xh, fuss, xh, fuss - kPh, "", nullptr, 0, 0);
+        plattenSymbol(kPfH, "h", nullptr, true);
+        // The depth of the picture's circle: a point at the front lies (tx, ty) before the centre.
+        const double tx = -0.45 * kKr * kDx / 139, ty = 0.45 * kKr * kDy / 139 * 1.6;
+        const double yx = kMy - ty - 14;
+        strichlinie(kMx, kMy, kMx - kKr - 14, kMy, kMasse);
+        for (const double x : {kMx - kKr, kMx}) linie(x, kMy - 4, x, yx - 4, kMasse);
+        mass(kMx - kKr, yx, kMx, yx, "", nullptr, 0, 0);
+        linie(pfRechts(kPfLx) + 1, pfUnten(kPfLx) + 1, kMx - kKr + 20, yx, kMasse);
+        plattenSymbol(kPfLx, "x", "St", true);
+        const double xl = kMx - kKr - 24;
+        strichlinie(kMx + tx, kMy + ty, xl + tx - 6, kMy + ty, kMasse);
+        mass(xl + tx, kMy + ty, xl, kMy, "", nullptr, 0, 0);
+        linie(pfRechts(kPfLy) - 20, pfOben(kPfLy) - 1, xl + tx / 2, kMy + ty / 2, kMasse);
+        plattenSymbol(kPfLy, "y", "St", true);
+        const double ox = 44, oy = kPy + 28;
+        pfeil(ox, oy, ox + 30, oy, kSchwarz);
+        pfeil(ox, oy, ox + 0.4 * kDx, oy - 0.4 * kDy, kSchwarz);
+        text(static_cast<int>(ox + 34), static_cast<int>(oy + 4), "x");
+        text(static_cast<int>(ox + 0.4 * kDx - 10), static_cast<int>(oy - 0.4 * kDy + 4), "y");
+    });
     add("StuetzeRechteck.bmp", W, H, kWeiss, [](int, int) { stuetzeRechteck(kMy, 165); });
     add("StuetzeRechteckAbmessungen.bmp", W, H, kWeiss, [](int, int) {
         // b_x along the head's back edge, b_y beside its right edge.
@@ -1545,8 +1581,8 @@ void einstellungsBilder(Bildliste& add) {
                 wand(0, 110);
         });
     }
+    // The column pictures lie over the plate's (white is transparent there): the column alone.
     auto kleineStuetze = [](int art) {
-        quader(15, 120, 95, 20, 30, 24);
         if (art == 1) quader(42, 108, 42, 16, 14, 11);
         if (art == 2) {
             quader(40, 107, 46, 4, 14, 11, kStahlHell, kStahl, kStahl);
@@ -1555,9 +1591,12 @@ void einstellungsBilder(Bildliste& add) {
             quader(54, art == 1 ? 92 : 106, 18, art == 1 ? 56 : 70, 8, 6);
         }
     };
-    option("OptionStuetzeBetonMonolithisch2.bmp", [kleineStuetze] { kleineStuetze(0); });
-    option("OptionStuetzeBetonKoecher2.bmp", [kleineStuetze] { kleineStuetze(1); });
-    option("OptionStuetzeStahlPlatte2.bmp", [kleineStuetze] { kleineStuetze(2); });
+    auto auflage = [&](std::string name, std::function<void()> f) {
+        add(std::move(name), 151, 141, kWeiss, [f](int, int) { f(); });
+    };
+    auflage("OptionStuetzeBetonMonolithisch2.bmp", [kleineStuetze] { kleineStuetze(0); });
+    auflage("OptionStuetzeBetonKoecher2.bmp", [kleineStuetze] { kleineStuetze(1); });
+    auflage("OptionStuetzeStahlPlatte2.bmp", [kleineStuetze] { kleineStuetze(2); });
     add("OptionStahl.bmp", 91, 71, kHell, [](int, int) {
         rechteck(25, 10, 65, 16, kStahl);
         rechteck(42, 16, 48, 54, kStahl);

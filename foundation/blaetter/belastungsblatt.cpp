@@ -119,6 +119,13 @@ void situationenBauen() {
     }
 }
 
+// What a foundation's loads can be (kN, kNm, m; the positions of extra loads in cm), refused
+// beyond that where they are typed with the limit in the message.
+constexpr double kLastGrenze[6] = {1e5, 1e5, 1e5, 1e5, 1e5, 100.0};
+constexpr const char* kLastName[6] = {"Die Normalkraft N", "Die Horizontalkraft Hx", "Die Horizontalkraft Hy",
+                                      "Das Moment Mx",     "Das Moment My",          "Die Lasthöhe h"};
+constexpr double kLageGrenze = 10000.0;
+
 void stuetzenZeile(int, int area, int x, int y, void* record) {
     auto* r = static_cast<STUETZENLAST_ZEILE*>(record);
     Zustand& z = Z();
@@ -140,8 +147,10 @@ void stuetzenZeile(int, int area, int x, int y, void* record) {
     const int spalten[2][6] = {{0, 1, 2, 3, 4, 5}, {0, 2, 3, 5, -1, -1}};
     const int* sp = spalten[wand() ? 1 : 0];
     for (int k = 0; k < 6 && sp[k] >= 0; ++k) {
-        const bool hoehe = sp[k] == 5;
-        VA_FloatFieldPlain(wertX + 64 * k, y + 14, &r->Werte[sp[k]], hoehe ? 5 : 6, 2, &z.aktiv);
+        const int i = sp[k];
+        const bool hoehe = i == 5;
+        VA_FloatFieldChecked(wertX + 64 * k, y + 14, &r->Werte[i], 1.0, hoehe ? 5 : 6, 2, -kLastGrenze[i],
+                             kLastGrenze[i], kLastName[i], &z.aktiv);
     }
 }
 
@@ -337,9 +346,9 @@ void einzelZeile(int, int area, int x, int y, void* record) {
     VA_SetArea(area);
     const std::vector<int> s = zusatzSpalten(x, 3);
     VA_StrLst(s[0], y + 14, z.lastfaelle.c_str(), nullptr, kZusatzName + 1, z.anzahlLastfaelle, &r->Index, &z.aktiv);
-    VA_FloatFieldPlain(s[1], y + 14, &r->P, 6, 2, &z.aktiv);
-    VA_FloatFieldPlain(s[2], y + 14, &r->x, 6, 1, &z.aktiv);
-    VA_FloatFieldPlain(s[3], y + 14, &r->y, 6, 1, &z.aktiv);
+    VA_FloatFieldChecked(s[1], y + 14, &r->P, 1.0, 6, 2, -1e5, 1e5, "Die Einzellast P", &z.aktiv);
+    VA_FloatFieldChecked(s[2], y + 14, &r->x, 1.0, 6, 1, -kLageGrenze, kLageGrenze, "Die Lage x", &z.aktiv);
+    VA_FloatFieldChecked(s[3], y + 14, &r->y, 1.0, 6, 1, -kLageGrenze, kLageGrenze, "Die Lage y", &z.aktiv);
 }
 
 void linienZeile(int, int area, int x, int y, void* record) {
@@ -348,9 +357,12 @@ void linienZeile(int, int area, int x, int y, void* record) {
     VA_SetArea(area);
     const std::vector<int> s = zusatzSpalten(x, 5);
     VA_StrLst(s[0], y + 14, z.lastfaelle.c_str(), nullptr, kZusatzName + 1, z.anzahlLastfaelle, &r->Index, &z.aktiv);
-    VA_FloatFieldPlain(s[1], y + 14, &r->q, 6, 2, &z.aktiv);
+    VA_FloatFieldChecked(s[1], y + 14, &r->q, 1.0, 6, 2, -1e5, 1e5, "Die Linienlast q", &z.aktiv);
     double* pos[4] = {&r->x1, &r->y1, &r->x2, &r->y2};
-    for (int i = 0; i < 4; ++i) VA_FloatFieldPlain(s[static_cast<std::size_t>(i) + 2], y + 14, pos[i], 6, 1, &z.aktiv);
+    const char* namen[4] = {"Die Lage x1", "Die Lage y1", "Die Lage x2", "Die Lage y2"};
+    for (int i = 0; i < 4; ++i)
+        VA_FloatFieldChecked(s[static_cast<std::size_t>(i) + 2], y + 14, pos[i], 1.0, 6, 1, -kLageGrenze, kLageGrenze,
+                             namen[i], &z.aktiv);
 }
 
 void zusatzOptionen(int tabelle) {

@@ -213,6 +213,54 @@ TEST_F(LastSheet, SingleLoadPositionsAreTypedInCentimetres) {
     EXPECT_DOUBLE_EQ(e[0].werte[1], 1.5);
 }
 
+// A load no foundation carries is refused where it is typed: the field shows the limit, the
+// message names the load and the limit (it was taken and calculated with).
+struct Lastgrenze {
+    const char* name;
+    int seite;
+    double* (*wert)(void* zeile);
+    const char* meldung;
+    double grenze;
+};
+
+class LastSheetGrenzen : public LastSheet, public ::testing::WithParamInterface<Lastgrenze> {};
+
+TEST_P(LastSheetGrenzen, AnAbsurdLoadIsRefusedWithItsLimit) {
+    const Lastgrenze& g = GetParam();
+    const int tabelle = g.seite == 1 ? kLastSeiteBemessung : kLastSeiteEinzel;
+    double danach = 0;
+    schritt([&](int) { seite(g.seite); });
+    schritt([&](int) {
+        void* r = zeile<void>(tabelle, 0);
+        ASSERT_NE(r, nullptr);
+        *g.wert(r) = 1e308;
+        seite(g.seite);  // the page drawn again with the typed value
+    });
+    schritt([&](int) {
+        danach = *g.wert(zeile<void>(tabelle, 0));
+        abbrechen();
+    });
+    EditLastPropertySheet2();
+    EXPECT_EQ(danach, g.grenze);
+    bool gemeldet = false;
+    for (const auto& m : messages())
+        for (const auto& l : m.lines) gemeldet = gemeldet || l == g.meldung;
+    EXPECT_TRUE(gemeldet) << g.meldung;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, LastSheetGrenzen,
+    ::testing::Values(Lastgrenze{"Normalkraft", 1,
+                                 [](void* r) { return &static_cast<STUETZENLAST_ZEILE*>(r)->Werte[0]; },
+                                 "HINWEIS: Die Normalkraft N darf den Wert 100000.00 nicht überschreiten.", 1e5},
+                      Lastgrenze{"Moment", 1, [](void* r) { return &static_cast<STUETZENLAST_ZEILE*>(r)->Werte[3]; },
+                                 "HINWEIS: Das Moment Mx darf den Wert 100000.00 nicht überschreiten.", 1e5},
+                      Lastgrenze{"Einzellast", 2, [](void* r) { return &static_cast<EINZELLAST_ZEILE*>(r)->P; },
+                                 "HINWEIS: Die Einzellast P darf den Wert 100000.00 nicht überschreiten.", 1e5},
+                      Lastgrenze{"Lage", 2, [](void* r) { return &static_cast<EINZELLAST_ZEILE*>(r)->x; },
+                                 "HINWEIS: Die Lage x darf den Wert 10000.0 nicht überschreiten.", 1e4}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 int lfBits(int index) { return LastfallDaten(Get_TeilEinwirkung_Gesamt(Talp().Lastfaelle, index))->LfBits; }
 
 TEST_F(LastSheet, AutomaticSituationsWithAnAccidentalAction) {

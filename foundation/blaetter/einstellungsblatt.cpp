@@ -156,7 +156,7 @@ void fundamenttypFuellen(int area, int) {
 
     SVA_AddPicture(area, plattenBild(d), 190, 25, 340, 165, -1);
     if (p.Fundamenttyp == 0)
-        if (const char* s = stuetzenBild(p.Stuetzenanschluss)) SVA_AddPicture(area, s, 190, 25, 340, 165, -1);
+        if (const char* s = stuetzenBild(p.Stuetzenanschluss)) SVA_AddPicture(area, s, 190, 25, 340, 165, WHITE_CI);
 
     linie(area, 200);
     y = 222;
@@ -483,7 +483,9 @@ int EditAllgParamPropertySheet() {
         ergebnis = VA_EditPropertySheetRegister(400, allgParamBreite(), "Ausgabe Steuerung", anzahl, seiten, nullptr,
                                                 "Hauptfenster");
     else
-        ergebnis = VA_EditPropertySheetRegister(580, allgParamBreite(), "Allgemeine Einstellungen", anzahl, seiten,
+        // 540 pixels of pages: the sheet round the screen's middle then stays below the index
+        // sheet's bar (whose content frame begins at y 45), the calculation icon in sight.
+        ergebnis = VA_EditPropertySheetRegister(540, allgParamBreite(), "Allgemeine Einstellungen", anzahl, seiten,
                                                 nullptr, "Allgemeine_Einstellungen");
     if (ergebnis) {
         TalpProgramm().Veraltet = 1;

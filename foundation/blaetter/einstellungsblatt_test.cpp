@@ -92,6 +92,18 @@ protected:
     static void abbrechen() { scripted::pushSheetResult(1); }
 };
 
+// The sheet stands below the index sheet's bar of icons (its content frame begins at y 45; the
+// calculation icon lies at 252 .. 294 x 4 .. 40), which stays in sight and can be clicked.
+TEST_F(AllgParamSheet, LeavesTheIndexBarInSight) {
+    int oben = 0;
+    schritt([&oben](int) {
+        oben = scripted::sheetLayout().y1;
+        bestaetigen();
+    });
+    EXPECT_EQ(EditAllgParamPropertySheet(), 1);
+    EXPECT_GT(oben, 45);
+}
+
 TEST_F(AllgParamSheet, SteelProfileForcesTheBasePlateAndConcreteTurnsItMonolithic) {
     schritt([](int a) { klicke(a, "Stahlprofil"); });
     schritt([](int a) { klicke(a, "Stahlbeton"); });

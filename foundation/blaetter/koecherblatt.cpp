@@ -235,6 +235,32 @@ int KoecherEingabePruefen(int meldungen) {
     if (r2(a.AsVorh12) < 0) fehler({KF_AS_VORH_12}, "Vorhandene Stützenbewehrung muß größer Null sein");
     if (r2(a.AsVorh34) < 0) fehler({KF_AS_VORH_34}, "Vorhandene Stützenbewehrung muß größer Null sein");
     if (r2(a.DsMax) < 6) fehler({KF_DS_MAX}, "Stabdurchmesser < 6 mm nicht zulässig");
+    // Beyond what a pocket can have each value is refused with its limit (cm, cm², mm).
+    struct Grenze {
+        int feld;
+        double wert, max;
+        const char* text;
+    };
+    const Grenze grenzen[] = {
+        {KF_FUGE_OBEN_X, a.FugeObenX, 50.0, "Fugenbreite größer 50.0 cm nicht zulässig"},
+        {KF_WAND_OBEN_X, a.WandObenX, 200.0, "Köcherwanddicke größer 200.0 cm nicht zulässig"},
+        {KF_HOEHE_X, a.Hoehe, 500.0, "Köcherhöhe größer 500.0 cm nicht zulässig"},
+        {KF_TIEFE_X, a.Tiefe, 500.0, "Köchertiefe größer 500.0 cm nicht zulässig"},
+        {KF_FUGE_UNTEN_X, a.FugeUntenX, 50.0, "Fugenbreite größer 50.0 cm nicht zulässig"},
+        {KF_FUGE_FUSS_X, a.FugeFuss, 50.0, "Fugenbreite größer 50.0 cm nicht zulässig"},
+        {KF_FUGE_OBEN_Y, a.FugeObenY, 50.0, "Fugenbreite größer 50.0 cm nicht zulässig"},
+        {KF_WAND_OBEN_Y, a.WandObenY, 200.0, "Köcherwanddicke größer 200.0 cm nicht zulässig"},
+        {KF_FUGE_UNTEN_Y, a.FugeUntenY, 50.0, "Fugenbreite größer 50.0 cm nicht zulässig"},
+        {KF_RAND_KOECHER, a.RandKoecher, 50.0, "Stahlrandabstand größer 50.0 cm nicht zulässig"},
+        {KF_SCHENKEL, a.Schenkel, 100.0, "Stahlabstand größer 100.0 cm nicht zulässig"},
+        {KF_AS_ERF_12, a.Automatisch ? 0.0 : a.AsErf12, 1000.0, "Stützenbewehrung größer 1000.0 cm² nicht zulässig"},
+        {KF_AS_ERF_34, a.Automatisch ? 0.0 : a.AsErf34, 1000.0, "Stützenbewehrung größer 1000.0 cm² nicht zulässig"},
+        {KF_AS_VORH_12, a.AsVorh12, 1000.0, "Stützenbewehrung größer 1000.0 cm² nicht zulässig"},
+        {KF_AS_VORH_34, a.AsVorh34, 1000.0, "Stützenbewehrung größer 1000.0 cm² nicht zulässig"},
+        {KF_DS_MAX, a.DsMax, 40.0, "Stabdurchmesser > 40 mm nicht zulässig"},
+    };
+    for (const Grenze& g : grenzen)
+        if (!std::isfinite(g.wert) || r2(g.wert) > g.max) fehler({g.feld}, g.text);
     for (int c : f)
         if (int h = handle(c)) Set_Float_Button_Color(h, RED_CI);
     if (f.empty()) return 0;

@@ -114,6 +114,40 @@ TEST_F(KoecherSheet, TheChecksRunInTheirOrder) {
     EXPECT_EQ(KoecherFehlerFelder(), (std::vector<int>{KF_FUGE_OBEN_X, KF_RAND_STUETZE, KF_AS_ERF_12, KF_DS_MAX}));
 }
 
+// What no pocket has is refused with its limit (any size was taken before), one field each.
+struct KoecherAbsurd {
+    const char* name;
+    double KOECHER_ANZEIGE::*feld;
+    double wert;
+    int code;
+    const char* meldung;
+};
+
+class KoecherGrenzen : public KoecherSheet, public ::testing::WithParamInterface<KoecherAbsurd> {};
+
+TEST_P(KoecherGrenzen, AnAbsurdValueIsRefusedWithItsLimit) {
+    const KoecherAbsurd& x = GetParam();
+    KoecherWerteOeffnen();
+    a().Hoehe = 40.0;
+    a().Tiefe = 0.0;
+    a().*x.feld = x.wert;
+    EXPECT_EQ(KoecherEingabePruefen(1), x.code);
+    EXPECT_EQ(meldungen(), std::vector<std::string>{x.meldung});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KoecherGrenzen,
+                         ::testing::Values(KoecherAbsurd{"Wand", &KOECHER_ANZEIGE::WandObenY, 1e308, KF_WAND_OBEN_Y,
+                                                         "FEHLER: Köcherwanddicke größer 200.0 cm nicht zulässig!"},
+                                           KoecherAbsurd{"Hoehe", &KOECHER_ANZEIGE::Hoehe, 1e6, KF_HOEHE_X,
+                                                         "FEHLER: Köcherhöhe größer 500.0 cm nicht zulässig!"},
+                                           KoecherAbsurd{"Fuge", &KOECHER_ANZEIGE::FugeObenX, 1e308, KF_FUGE_OBEN_X,
+                                                         "FEHLER: Fugenbreite größer 50.0 cm nicht zulässig!"},
+                                           KoecherAbsurd{"Bewehrung", &KOECHER_ANZEIGE::AsVorh34, 1e308, KF_AS_VORH_34,
+                                                         "FEHLER: Stützenbewehrung größer 1000.0 cm² nicht zulässig!"},
+                                           KoecherAbsurd{"Stab", &KOECHER_ANZEIGE::DsMax, 1e308, KF_DS_MAX,
+                                                         "FEHLER: Stabdurchmesser > 40 mm nicht zulässig!"}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(KoecherSheet, ASmoothJointForcesHeft411AndNoHeightForcesAConstantWall) {
     KoecherWerteOeffnen();
     a().Fuge = 2;

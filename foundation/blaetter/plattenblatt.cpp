@@ -13,6 +13,7 @@
 
 #include "base/ingo.h"
 #include "dialog/ienv.h"
+#include "dialog/imsg.h"
 #include "dialog/ipstools.h"
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
@@ -459,10 +460,15 @@ void seite1Bilder(int x, int y, bool mitMassen, bool kreis, const KOECHER& k) {
         if (mitMassen) zeichne(PlatteStreifenMasse(streifenart()));
         return;
     }
-    zeichne("PlatteRechteck.bmp");
-    if (mitMassen) {
-        zeichne("PlatteRechteckAbmessungen.bmp");
-        zeichne("PositionStuetze.bmp");
+    if (PlatteIstKreis(PlattenWerte().Platte, false)) {
+        zeichne("PlatteKreis.bmp");
+        if (mitMassen) zeichne("PlatteKreisAbmessungen.bmp");
+    } else {
+        zeichne("PlatteRechteck.bmp");
+        if (mitMassen) {
+            zeichne("PlatteRechteckAbmessungen.bmp");
+            zeichne("PositionStuetze.bmp");
+        }
     }
     if (p.Stuetzenanschluss == 2) {
         zeichne("StuetzeStahl.bmp");
@@ -501,7 +507,8 @@ void zeichneSeite1() {
         }
         setze(141, s);
         setze(103, s);
-        setze(104, s);
+        // A circular plate has its diameter in the x field alone.
+        if (w.Anzeige.Plattenform != 2) setze(104, s);
         setze(107, s);
         if (edit) setze(101, s);
     }
@@ -510,7 +517,9 @@ void zeichneSeite1() {
     // The fields beside the picture's dimension lines are in centimetres.
     text("Maße in cm", 20, 92);
     // Without the pictures of the sheet the fields are named beside them.
-    const bool bilder = streifen() ? vorhanden(PlatteStreifenBild(streifenart())) : vorhanden("PlatteRechteck.bmp");
+    const bool bilder = streifen()                   ? vorhanden(PlatteStreifenBild(streifenart()))
+                        : w.Anzeige.Plattenform == 2 ? vorhanden("PlatteKreis.bmp")
+                                                     : vorhanden("PlatteRechteck.bmp");
     if (!bilder)
         for (const auto& b : z.beschriftungen)
             if (int h = handle(b.code); h && ActivState_of_Button_PS(h) != 0) text(b.text, b.x, b.y, 4098);
@@ -682,6 +691,27 @@ void editieren(int feld) {
     }
 }
 
+// A value typed into a field that lies outside the field's range is refused there: its message
+// names the field and the range, the field gets its value back and is edited again.
+bool feldAbgelehnt(int code, const PLATTEN_ANZEIGE& vorher) {
+    const std::vector<PLATTEN_FEHLER> f = PlattenFeldFehler(code);
+    if (f.empty()) return false;
+    PLATTEN_ANZEIGE& a = PlattenWerte().Anzeige;
+    static constexpr std::pair<int, double PLATTEN_ANZEIGE::*> kWerte[] = {
+        {101, &PLATTEN_ANZEIGE::StuetzeBx},       {102, &PLATTEN_ANZEIGE::StuetzeBy},
+        {103, &PLATTEN_ANZEIGE::StuetzeX},        {104, &PLATTEN_ANZEIGE::PlatteBy},
+        {105, &PLATTEN_ANZEIGE::PlatteH},         {107, &PLATTEN_ANZEIGE::PlatteBx},
+        {201, &PLATTEN_ANZEIGE::RandYOben},       {202, &PLATTEN_ANZEIGE::RandXOben},
+        {203, &PLATTEN_ANZEIGE::RandYUnten},      {204, &PLATTEN_ANZEIGE::RandXUnten},
+        {205, &PLATTEN_ANZEIGE::GrundbewehrungX}, {206, &PLATTEN_ANZEIGE::GrundbewehrungY},
+    };
+    for (const auto& [feld, wert] : kWerte)
+        if (feld == code) a.*wert = vorher.*wert;
+    MsgFehlerM(0, "%s", f.front().Text.c_str());
+    editieren(code);
+    return true;
+}
+
 int feld(int code, int x, int y, double* wert, const char* format, const char* hinweis,
          const char* beschriftung = nullptr) {
     const int h = Add_Float_to_PS(x, y, wert, format, code, 0);
@@ -713,7 +743,10 @@ void seite1Felder() {
         }
         feld(103, 52, 189, &a.StuetzeX, "%6.1f", "Position der Stütze in x-Richtung", "Lage x [cm]");
         feld(106, 22, 337, &a.StuetzeY, "%6.1f", "Position der Stütze in y-Richtung", "Lage y [cm]");
-        feld(107, 282, 389, &a.PlatteBx, "%6.1f", "Abmessungen der Platte in x-Richtung", "Platte x [cm]");
+        if (a.Plattenform == 2)
+            feld(107, 282, 389, &a.PlatteBx, "%6.1f", "Durchmesser der Platte", "Durchmesser [cm]");
+        else
+            feld(107, 282, 389, &a.PlatteBx, "%6.1f", "Abmessungen der Platte in x-Richtung", "Platte x [cm]");
         feld(104, 343, 223, &a.PlatteBy, "%6.1f", "Abmessungen der Platte in y-Richtung", "Platte y [cm]");
         feld(105, 377, 312, &a.PlatteH, "%5.1f", "Höhe der Fundamentplatte", "Höhe [cm]");
     }
@@ -860,10 +893,15 @@ void DrawPlatteSkizze(double x, double y, int mitMassen, int kreis) {
         if (mitMassen) zeichne(PlatteStreifenMasse(art), 30);
         return;
     }
-    zeichne("PlatteRechteck.bmp", 0);
-    if (mitMassen) {
-        zeichne("PlatteRechteckAbmessungen.bmp", 0);
-        zeichne("PositionStuetze.bmp", 0);
+    if (PlatteIstKreis(Talp().Platte, false)) {
+        zeichne("PlatteKreis.bmp", 0);
+        if (mitMassen) zeichne("PlatteKreisAbmessungen.bmp", 0);
+    } else {
+        zeichne("PlatteRechteck.bmp", 0);
+        if (mitMassen) {
+            zeichne("PlatteRechteckAbmessungen.bmp", 0);
+            zeichne("PositionStuetze.bmp", 0);
+        }
     }
     if (p.Stuetzenanschluss == 2) {
         zeichne("StuetzeStahl.bmp", 0);
@@ -972,8 +1010,9 @@ int EditPlattePropertySheet() {
 
     // 2. The tab strip.
     const char* titel[4] = {"Abmessungen", "Biegebemessung", "Durchstanzen", "Schubbemessung"};
+    // An inactive page's caption is grey, as the sheet's other inactive texts.
     for (int i = 0; i < 4; ++i)
-        PXScreenTextCI(x1 + 15 + 132 * i, y1 + 58, titel[i], 4096, z.aktiv[i + 1] == 1 ? 1 : -1);
+        PXScreenText(x1 + 15 + 132 * i, y1 + 58, titel[i], 4096, z.aktiv[i + 1] == 1 ? BLACK_CI : grauFarbe());
     Add_Register_to_PS(8, 43, 532 + m, 445 + kTiefer, 67);
     for (int i = 0; i < 4; ++i)
         z.reiter[i] = Add_Member_to_Register(8 + 132 * i, 139 + 132 * i, 10001 + i, z.aktiv[i + 1]);
@@ -1022,8 +1061,10 @@ int EditPlattePropertySheet() {
     while (ergebnis < 0) {
         CheckPlatteValues(0);
         DrawPlattePage();
+        const PLATTEN_ANZEIGE vorher = PlattenWerte().Anzeige;
         const int code = Edit_Prop_Sheet();
         PLATTEN_ANZEIGE& a = PlattenWerte().Anzeige;
+        if (feldAbgelehnt(code, vorher)) continue;
         switch (code) {
         case kAbbrechen:
             ergebnis = 0;

@@ -125,12 +125,13 @@ std::vector<PLATTEN_FEHLER> randFehler(const PLATTE& p, const STUETZE& s) {
 }
 
 // What follows from the dimensions (records in m): a circular column of a single footing has its
-// diameter in both dimensions, and a plate whose size changed gets the rectangle as its outline.
+// diameter in both dimensions, and a plate whose size changed gets the outline of its size (a
+// circular plate its circle scaled to the new diameter).
 void abmessungenAbschliessen(PLATTE& p, STUETZE& s, const PLATTE& vorher) {
     if (!streifen() && s.Querschnitt == 1) s.StuetzeBy = s.StuetzeBx;
     // (The sizes come back from the cm shown, so they are compared to a micrometre.)
     if (std::fabs(p.PlatteBx - vorher.PlatteBx) > 1e-6 || std::fabs(p.PlatteBy - vorher.PlatteBy) > 1e-6)
-        SetPlattenUmriss(&p);
+        PlattenUmrissNachMassen(&p, vorher);
 }
 
 // The section rows of a table, in table order.

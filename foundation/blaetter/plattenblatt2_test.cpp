@@ -362,14 +362,18 @@ TEST_P(PlatteSheet2Pruefung, AConfirmationWithValuesThatCannotBeCalculatedIsRefu
 INSTANTIATE_TEST_SUITE_P(
     Faelle, PlatteSheet2Pruefung,
     ::testing::Values(
-        PruefFall{"NegativeHoehe", 1, platteH, "-5", {"FEHLER: Negative Plattenhöhe nicht zulässig!"}},
+        PruefFall{"NegativeHoehe",
+                  1,
+                  platteH,
+                  "-5",
+                  {"FEHLER: Negative Plattenhöhe nicht zulässig (Plattenhöhe: zulässig 10.0 bis 500.0 cm)!"}},
         PruefFall{"PlatteOhneBreite",
                   1,
                   platteBy,
                   "0",
-                  {"FEHLER: Stützenabmessungen (y-Richtung) größer Plattenbreite!",
-                   "FEHLER: Plattenabmessungen müssen größer Null sein!",
-                   "FEHLER: Stütze in y-Richtung außerhalb der Plattenabmessungen!"}},
+                  // the field at fault alone: the column is not compared with a plate of no width
+                  {"FEHLER: Plattenabmessungen müssen größer Null sein (Plattenabmessung in y-Richtung: zulässig "
+                   "10.0 bis 5000.0 cm)!"}},
         // 10 cm from the edge, a column of 40 cm reaches 10 cm beyond it.
         PruefFall{
             "StuetzeAmRand", 1, stuetzeX, "10", {"FEHLER: Stütze in x-Richtung außerhalb der Plattenabmessungen!"}},
@@ -379,11 +383,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "400",
                   {"FEHLER: Stützenabmessungen (x-Richtung) größer Plattenbreite!",
                    "FEHLER: Stütze in x-Richtung außerhalb der Plattenabmessungen!"}},
-        // 80 cm high: 76 cm top and 5 cm bottom leave no room between the layers.
-        PruefFall{
-            "UeberlappendeRandabstaende", 2, randXOben, "76", {"FEHLER: Überlappung der Randabstände in x-Richtung!"}},
-        PruefFall{
-            "RandabstandNull", 2, randYUnten, "0", {"FEHLER: Randabstand (y-Richtung, unten) muß größer Null sein!"}}),
+        // 76 cm of concrete above the top layer is no edge distance of bars (at most 50 cm).
+        PruefFall{"RandabstandZuGross",
+                  2,
+                  randXOben,
+                  "76",
+                  {"FEHLER: Randabstand (x-Richtung, oben) zu groß (Randabstand (x-Richtung, oben): zulässig 1.0 bis "
+                   "50.0 cm)!"}},
+        PruefFall{"RandabstandNull",
+                  2,
+                  randYUnten,
+                  "0",
+                  {"FEHLER: Randabstand (y-Richtung, unten) muß größer Null sein (Randabstand (y-Richtung, unten): "
+                   "zulässig 1.0 bis 50.0 cm)!"}}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // ---- page 2 --------------------------------------------------------------------------------
@@ -672,7 +684,9 @@ TEST_F(PlatteSheet2, APreviewOfValuesThatCannotBeCalculatedDrawsNothing) {
     EXPECT_EQ(EditPlattePropertySheet2(), 0);
     EXPECT_EQ(gesehen.aufrufe, 0);
     EXPECT_TRUE(scripted::viewerCalls().empty());
-    EXPECT_EQ(meldungen(), std::vector<std::string>{"FEHLER: Negative Plattenhöhe nicht zulässig!"});
+    EXPECT_EQ(meldungen(),
+              std::vector<std::string>{
+                  "FEHLER: Negative Plattenhöhe nicht zulässig (Plattenhöhe: zulässig 10.0 bis 500.0 cm)!"});
 }
 
 // The four pages as pictures (PLATTE2_PNG=dir keeps them); the sheet reopens on the page shown last.

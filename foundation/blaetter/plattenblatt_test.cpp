@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "platform/fontmetric.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -153,17 +155,17 @@ TEST_F(PlatteSheet, FailingChecksShowEachMessageAndKeepTheSheetOpen) {
     code(1002);
     code(1000);
     EXPECT_EQ(EditPlattePropertySheet(), 0);
-    // The negative height also leaves no room between the edge distances.
+    // The negative height is refused where it is typed (the field keeps its 80 cm); the column
+    // 10 cm from the edge then fails on confirmation.
     const std::vector<std::string> m = meldungen();
-    ASSERT_EQ(m.size(), 4u);
-    EXPECT_EQ(m[0], "FEHLER: Negative Plattenhöhe nicht zulässig!");
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0], "FEHLER: Negative Plattenhöhe nicht zulässig (Plattenhöhe: zulässig 10.0 bis 500.0 cm)!");
     EXPECT_EQ(m[1], "FEHLER: Stütze in x-Richtung außerhalb der Plattenabmessungen!");
-    EXPECT_EQ(m[2], "FEHLER: Überlappung der Randabstände in x-Richtung!");
     EXPECT_DOUBLE_EQ(Talp().Platte.PlatteH, 0.8);
 }
 
 TEST_F(PlatteSheet, APreviewWithFailingChecksWritesNothing) {
-    tippe(107, "0");
+    tippe(103, "10");
     code(2000);
     code(1000);
     EXPECT_EQ(EditPlattePropertySheet(), 0);
@@ -404,5 +406,147 @@ TEST_F(PlatteSheet, SnapshotsOfThePages) {
     EditPlattePropertySheet();
     for (int s = 1; s <= 4; ++s) EXPECT_FALSE(lesen(dir + "/platte-" + std::to_string(s) + ".png").empty());
 }
+
+// ---- values no foundation has, refused where they are typed ----------------------------------
+
+struct Getippt {
+    const char* name;
+    int seite;  // 1 or 2
+    int code;
+    double PLATTEN_ANZEIGE::*feld;
+    const char* eingabe;
+    const char* meldung;
+};
+
+class PlatteGetippt : public PlatteSheet, public ::testing::WithParamInterface<Getippt> {};
+
+// The message comes when the field is left, naming the field and its range; the field shows its
+// value again, and the sheet confirms with the plate as it was.
+TEST_P(PlatteGetippt, AnAbsurdValueIsRefusedInItsFieldWithItsRange) {
+    const Getippt& g = GetParam();
+    const PLATTE vorher = Talp().Platte;
+    double angezeigt = 0.0, davor = 0.0;
+    std::vector<std::string> sofort;
+    if (g.seite == 2) code(10002);
+    schritt([&] {
+        davor = PlattenWerte().Anzeige.*g.feld;
+        const int h = PlatteSheetFeld(g.code);
+        ASSERT_NE(h, 0) << g.code;
+        clickElement(h);
+        type(g.eingabe);
+    });
+    schritt([&] {
+        angezeigt = PlattenWerte().Anzeige.*g.feld;
+        sofort = meldungen();
+        nextSheetReturns(1002);
+    });
+    EXPECT_EQ(EditPlattePropertySheet(), 1);
+    EXPECT_EQ(sofort, std::vector<std::string>{g.meldung});
+    EXPECT_EQ(angezeigt, davor);
+    EXPECT_EQ(meldungen().size(), 1u);
+    EXPECT_EQ(Talp().Platte.PlatteBx, vorher.PlatteBx);
+    EXPECT_EQ(Talp().Platte.PlatteBy, vorher.PlatteBy);
+    EXPECT_EQ(Talp().Platte.PlatteH, vorher.PlatteH);
+    EXPECT_EQ(Talp().Platte.RandXOben, vorher.RandXOben);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PlatteGetippt,
+    ::testing::Values(
+        Getippt{"Plattenbreite", 1, 107, &PLATTEN_ANZEIGE::PlatteBx, "1e308",
+                "FEHLER: Plattenabmessung in x-Richtung zu groß (Plattenabmessung in x-Richtung: zulässig 10.0 bis "
+                "5000.0 cm)!"},
+        Getippt{"NegativeBreite", 1, 104, &PLATTEN_ANZEIGE::PlatteBy, "-300",
+                "FEHLER: Negative Plattenabmessungen nicht zulässig (Plattenabmessung in y-Richtung: zulässig 10.0 "
+                "bis 5000.0 cm)!"},
+        Getippt{"Hoehe", 1, 105, &PLATTEN_ANZEIGE::PlatteH, "100000",
+                "FEHLER: Plattenhöhe zu groß (Plattenhöhe: zulässig 10.0 bis 500.0 cm)!"},
+        Getippt{"Stuetze", 1, 101, &PLATTEN_ANZEIGE::StuetzeBx, "1e308",
+                "FEHLER: Stützenabmessung in x-Richtung zu groß (Stützenabmessung in x-Richtung: zulässig 5.0 bis "
+                "1000.0 cm)!"},
+        Getippt{"Randabstand", 2, 202, &PLATTEN_ANZEIGE::RandXOben, "1e308",
+                "FEHLER: Randabstand (x-Richtung, oben) zu groß (Randabstand (x-Richtung, oben): zulässig 1.0 bis "
+                "50.0 cm)!"},
+        Getippt{"Grundbewehrung", 2, 205, &PLATTEN_ANZEIGE::GrundbewehrungX, "1e308",
+                "FEHLER: Grundbewehrung in x-Richtung zu groß (Grundbewehrung in x-Richtung: zulässig 0.0 bis 100.0 "
+                "cm²/m)!"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// ---- the tab of a page that cannot be shown ---------------------------------------------------
+
+struct ReiterFall {
+    const char* name;
+    int fundamenttyp, streifenart;
+    bool schwarz;
+};
+
+class PlatteReiter : public PlatteSheet, public ::testing::WithParamInterface<ReiterFall> {};
+
+// A through strip footing never shows the punching page: its tab caption is grey, not black.
+TEST_P(PlatteReiter, ThePunchingTabIsDrawnAsItWorks) {
+    const ReiterFall& f = GetParam();
+    Talp().Param.Fundamenttyp = f.fundamenttyp;
+    Talp().Platte.Streifenart = f.streifenart;
+    Talp().Platte.Durchstanzen = 1;
+    int schwarz = -1;
+    schritt([&] {
+        for (const scripted::LaidOut& t : scripted::sheetLayout().texts)
+            if (t.text == "Durchstanzen" && schwarz < 0) {
+                schwarz = 0;
+                for (int y = t.y1; y <= t.y2; ++y)
+                    for (int x = t.x1; x <= t.x2; ++x)
+                        if (scripted::pixelRGB(x, y) == 0x000000) schwarz = 1;
+            }
+        nextSheetReturns(1000);
+    });
+    EditPlattePropertySheet();
+    ASSERT_GE(schwarz, 0) << "no tab caption";
+    EXPECT_EQ(schwarz == 1, f.schwarz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, PlatteReiter,
+                         ::testing::Values(ReiterFall{"Einzelfundament", 0, 0, true},
+                                           ReiterFall{"DurchlaufenderStreifen", 1, 0, false},
+                                           ReiterFall{"StreifenMitWandende", 1, 1, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// ---- the strip footing's picture beside the concrete box ----------------------------------------
+
+class PlatteStreifenBild : public PlatteSheet, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        PlatteSheet::SetUp();
+        vorher = std::filesystem::current_path();
+        std::filesystem::current_path(talp::test::sourceDir() / "foundation/exec/7Q-TALP");
+    }
+    void TearDown() override {
+        std::filesystem::current_path(vorher);
+        PlatteSheet::TearDown();
+    }
+    std::filesystem::path vorher;
+};
+
+// The concrete box (rows 79 to 177 of the sheet) covers none of the wall: right below it the
+// picture shows the ground above the wall, as above the box (the wall's top lay under the box).
+TEST_P(PlatteStreifenBild, TheConcreteBoxLeavesTheWallWhole) {
+    Talp().Param.Fundamenttyp = 1;
+    Talp().Platte.Streifenart = GetParam();
+    Talp().Platte.PlatteBy = 1.0;
+    Talp().Stuetze.StuetzeBy = 0.24;
+    Talp().Stuetze.StuetzeY = 0.5;
+    bool gleich = false;
+    schritt([&] {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Inquire_Prop_Sheet_Frame(&x1, &y1, &x2, &y2);
+        // (below the box's frame and its light edge in row 178)
+        gleich = scripted::pixelRGB(x1 + 484, y1 + 181) == scripted::pixelRGB(x1 + 484, y1 + 75);
+        nextSheetReturns(1000);
+    });
+    EditPlattePropertySheet();
+    EXPECT_TRUE(gleich);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, PlatteStreifenBild, ::testing::Values(0, 1, 2),
+                         [](const auto& i) { return "Streifenart" + std::to_string(i.param); });
 
 }  // namespace

@@ -110,13 +110,15 @@ void geoFuellen(int area, int) {
     VA_TextSmall(20, 50, "Alle Angaben in [m]", &z.aktiv);
     VA_Text(20, 150, "Einbindetiefe", &z.aktiv);
     VA_Text(20, 230, "Grundwasserstand unter OK Boden", &z.aktiv);
-    VA_FloatFieldChecked(250, 150, &b.Einbindetiefe, 1.0, 6, 2, 0.0, 1000.0, "Einbindetief", &z.aktiv);
+    // What a shallow foundation can have: an embedment of up to 50 m, the ground water up to 100 m
+    // below the ground, a plate of 10 to 30 kN/m³ (light to heavy concrete).
+    VA_FloatFieldChecked(250, 150, &b.Einbindetiefe, 1.0, 6, 2, 0.0, 50.0, "Die Einbindetiefe", &z.aktiv);
     VA_HoverText("Einbindetiefe", 0, 0);
-    VA_FloatFieldChecked(250, 230, &b.Grundwasser, 1.0, 6, 2, 0.0, 1000.0, "Grundwasserstand unter OK Boden", &z.aktiv);
+    VA_FloatFieldChecked(250, 230, &b.Grundwasser, 1.0, 6, 2, 0.0, 100.0, "Grundwasserstand unter OK Boden", &z.aktiv);
     VA_HoverText("Grundwasserstand", 0, 0);
     VA_Text(20, 380, "Wichte der Fundamentplatte", &z.aktiv);
     VA_Text(220, 380, "\xC0 =", &z.aktiv);
-    VA_FloatFieldPlain(245, 380, &b.WichtePlatte, 6, 2, &z.aktiv);
+    VA_FloatFieldChecked(245, 380, &b.WichtePlatte, 1.0, 6, 2, 10.0, 30.0, "Die Wichte der Fundamentplatte", &z.aktiv);
     VA_Text(310, 380, "kN/m\xFA", &z.aktiv);
 
     // Right panel.

@@ -87,6 +87,27 @@ TEST_F(StandSheet, ConfirmingKeepsTheLayerTypesAndTheMobilisationFactors) {
     EXPECT_FALSE(hat(lauf.bilder[1], kKeineWerte));
 }
 
+// An embedment, a ground-water level and a plate weight no foundation has are refused where they
+// are shown: each field takes its limit, each message names it (1000 m and any weight were taken).
+TEST_F(StandSheet, AbsurdEmbedmentWaterAndWeightAreRefusedWithTheirLimits) {
+    BODEN& b = Talp().Boden;
+    b.Einbindetiefe = 1e308;
+    b.Grundwasser = 500.0;
+    b.WichtePlatte = -1.0;
+    schritt([](int) { bestaetigen(); });
+    EXPECT_EQ(EditStandsicherheitPropertySheet(), 1);
+    EXPECT_EQ(b.Einbindetiefe, 50.0);
+    EXPECT_EQ(b.Grundwasser, 100.0);
+    EXPECT_EQ(b.WichtePlatte, 10.0);
+    std::vector<std::string> zeilen;
+    for (const auto& m : messages())
+        for (const auto& l : m.lines) zeilen.push_back(l);
+    for (const char* t : {"HINWEIS: Die Einbindetiefe darf den Wert 50.00 nicht überschreiten.",
+                          "HINWEIS: Grundwasserstand unter OK Boden darf den Wert 100.00 nicht überschreiten.",
+                          "HINWEIS: Die Wichte der Fundamentplatte darf den Wert 10.00 nicht unterschreiten."})
+        EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), t), zeilen.end()) << t;
+}
+
 // The wall-friction factor as stored, the list entry shown and the factor stored back.
 struct ReibungFall {
     const char* name;

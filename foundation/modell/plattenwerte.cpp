@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-
+#include <cstdio>
+#include <initializer_list>
 #include <numbers>
+#include <string>
+
+#include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "dialog/imsg.h"
 #include "platform/brovwin.h"
@@ -92,6 +96,36 @@ void FelderZurPlatte(const PLATTEN_ANZEIGE& a, PLATTE& pl) {
 
 }  // namespace
 
+bool PlatteIstKreis(const PLATTE& p, bool streifen) {
+    return !streifen && p.Plattenform == 2 && p.UmrissAnzahl() >= 3 &&
+           PolygonFlaeche(p.UmrissAnzahl(), p.UmrissX.data(), p.UmrissY.data()) > 1e-12;
+}
+
+void PlattenKreis(const PLATTE& p, double* durchmesser, double* mitteX, double* mitteY) {
+    const int n = p.UmrissAnzahl();
+    *durchmesser = 2.0 * std::sqrt(PolygonFlaeche(n, p.UmrissX.data(), p.UmrissY.data()) / std::numbers::pi);
+    PolygonSchwerpunkt(n, p.UmrissX.data(), p.UmrissY.data(), mitteX, mitteY);
+}
+
+void PlattenUmrissNachMassen(PLATTE* p, const PLATTE& vorher) {
+    if (!PlatteIstKreis(vorher, streifen())) {
+        SetPlattenUmriss(p);
+        return;
+    }
+    double d = 0.0, mx = 0.0, my = 0.0;
+    PlattenKreis(vorher, &d, &mx, &my);
+    p->Plattenform = vorher.Plattenform;
+    p->UmrissX = vorher.UmrissX;
+    p->UmrissY = vorher.UmrissY;
+    if (std::fabs(p->PlatteBx - vorher.PlatteBx) <= 1e-9) return;
+    const double f = p->PlatteBx / d;
+    for (std::size_t i = 0; i < p->UmrissX.size(); ++i) {
+        p->UmrissX[i] = mx + (p->UmrissX[i] - mx) * f;
+        p->UmrissY[i] = my + (p->UmrissY[i] - my) * f;
+    }
+    p->PlatteBy = p->PlatteBx;
+}
+
 PLATTEN_WERTE& PlattenWerte() { return Z().werte; }
 
 void PlattenWerteOeffnen() {
@@ -108,8 +142,17 @@ void PlattenWerteOeffnen() {
     PLATTEN_ANZEIGE& a = w.Anzeige;
     a = PLATTEN_ANZEIGE{};
     const bool str = streifen();
-    const double eckeX = pl.UmrissX.size() >= 4 ? pl.UmrissX[3] : 0.0;
-    const double eckeY = pl.UmrissY.size() >= 4 ? pl.UmrissY[3] : 0.0;
+    double eckeX = pl.UmrissX.size() >= 4 ? pl.UmrissX[3] : 0.0;
+    double eckeY = pl.UmrissY.size() >= 4 ? pl.UmrissY[3] : 0.0;
+    w.KreisMitteX = w.KreisMitteY = w.KreisDurchmesser = w.KreisAnzeige = 0.0;
+    if (PlatteIstKreis(pl, str)) {
+        // A circular plate: its diameter in both plate fields, the column's position from the
+        // circle's left and front tangent.
+        a.Plattenform = 2;
+        PlattenKreis(pl, &w.KreisDurchmesser, &w.KreisMitteX, &w.KreisMitteY);
+        eckeX = w.KreisMitteX - w.KreisDurchmesser / 2.0;
+        eckeY = w.KreisMitteY - w.KreisDurchmesser / 2.0;
+    }
     a.Querschnitt = st.Querschnitt != 0 && !fussplatte() ? 2 : 1;
     if (str && pl.Streifenart == 2)
         a.StuetzeBx = st.Wandabstand * 100.0;
@@ -121,6 +164,10 @@ void PlattenWerteOeffnen() {
     a.StuetzeX = str && pl.Streifenart == 1 ? st.Wandabstand * 100.0 : (st.StuetzeX - eckeX) * 100.0;
     a.StuetzeY = (st.StuetzeY - eckeY) * 100.0;
     FelderZurAnzeige(pl, a);
+    if (a.Plattenform == 2) {
+        a.PlatteBx = a.PlatteBy = w.KreisDurchmesser * 100.0;
+        w.KreisAnzeige = a.PlatteBx;
+    }
     a.SchnittLage = pl.SchnittLage ? 2 : 1;
     const int standard = standardAnzahl(a.SchnittLage);
     a.ZusatzAnzahl = std::max(0, static_cast<int>(pl.Schnitte.size()) - standard);
@@ -189,16 +236,36 @@ void GetLocalvalue() {
     st.StuetzeBy = by * 0.01;
 
     // 2. Plate (size, height, edge distances, basic reinforcement, the options shown as they
-    // are) and its outline.
+    // are) and its outline.  A circular plate keeps its outline (and the sizes it was opened with)
+    // while its diameter stays as shown; a new diameter scales the outline about its centre.
+    const double vorherBx = pl.PlatteBx, vorherBy = pl.PlatteBy;
     FelderZurPlatte(a, pl);
-    SetPlattenUmriss(&pl);
+    double eckeX = 0.0, eckeY = 0.0;
+    if (a.Plattenform == 2 && PlatteIstKreis(pl, str)) {
+        PLATTE vorher = pl;
+        vorher.PlatteBx = w.KreisDurchmesser;
+        if (a.PlatteBx == w.KreisAnzeige) {
+            pl.PlatteBx = vorherBx;
+            pl.PlatteBy = vorherBy;
+        } else {
+            PlattenUmrissNachMassen(&pl, vorher);
+            w.KreisDurchmesser = pl.PlatteBx;
+            w.KreisAnzeige = a.PlatteBx;
+        }
+        eckeX = w.KreisMitteX - w.KreisDurchmesser / 2.0;
+        eckeY = w.KreisMitteY - w.KreisDurchmesser / 2.0;
+    } else {
+        SetPlattenUmriss(&pl);
+        eckeX = pl.UmrissX[3];
+        eckeY = pl.UmrissY[3];
+    }
 
     // 3. Column positions.
     if (str && pl.Streifenart == 1)
         st.Wandabstand = a.StuetzeX * 0.01;
     else
-        st.StuetzeX = a.StuetzeX * 0.01 + pl.UmrissX[3];
-    st.StuetzeY = a.StuetzeY * 0.01;
+        st.StuetzeX = a.StuetzeX * 0.01 + eckeX;
+    st.StuetzeY = a.StuetzeY * 0.01 + eckeY;
 
     // 4. Design sections.
     pl.SchnittLage = a.SchnittLage != 1 ? 1 : 0;
@@ -258,47 +325,149 @@ std::vector<PLATTEN_FEHLER> PlattenwerteFehler() {
     return PlattenwerteFehlerVon(w.Anzeige, w.StuetzeEditierbar, w.BiegungAktiv);
 }
 
+namespace {
+
+// A field's value on its own: the range a foundation can have, the field's name in the message
+// and the message the sign (or zero) of the value gets (null: the range's message).
+struct Eigenpruefung {
+    int feld;
+    double wert;
+    double min, max;
+    const char* name;
+    const char* einheit;
+    const char* vorzeichenText;  // for a value below zero (or at zero with nullVerboten)
+    bool nullVerboten;
+    const char* nullText = nullptr;  // a value of zero, where it has a message of its own
+};
+
+std::string zahl(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f", v);
+    return b;
+}
+
+std::vector<Eigenpruefung> eigenpruefungen(const PLATTEN_ANZEIGE& a, bool stuetzeEditierbar, bool biegungAktiv) {
+    const bool str = streifen();
+    const bool kreisStuetze = !str && a.Querschnitt == 2;
+    const bool kreisPlatte = !str && a.Plattenform == 2;
+    const int art = PlattenWerte().Platte.Streifenart;
+    const char* stuetzeNeg = "Negative Stützenabmessungen nicht zulässig";
+    const char* platteNeg = "Negative Plattenabmessungen nicht zulässig";
+    const char* platteNull = "Plattenabmessungen müssen größer Null sein";
+    std::vector<Eigenpruefung> p;
+    if (stuetzeEditierbar) {
+        if (!str)
+            p.push_back({101, a.StuetzeBx, 5.0, 1000.0,
+                         kreisStuetze ? "Stützendurchmesser" : "Stützenabmessung in x-Richtung", "cm", stuetzeNeg,
+                         true});
+        else if (art == 2)
+            p.push_back({101, a.StuetzeBx, 0.0, 5000.0, "Länge der Wandlücke", "cm", stuetzeNeg, false});
+        else
+            p.push_back({101, a.StuetzeBx, -1e300, 1e300, "Stützenabmessung in x-Richtung", "cm", stuetzeNeg, false});
+        if (!kreisStuetze)
+            p.push_back({102, a.StuetzeBy, 5.0, 1000.0, str ? "Dicke der Wand" : "Stützenabmessung in y-Richtung", "cm",
+                         stuetzeNeg, true});
+    }
+    p.push_back({107, a.PlatteBx, 10.0, 5000.0, kreisPlatte ? "Plattendurchmesser" : "Plattenabmessung in x-Richtung",
+                 "cm", platteNeg, false, platteNull});
+    if (!kreisPlatte)
+        p.push_back({104, a.PlatteBy, 10.0, 5000.0,
+                     str ? "Breite des Streifenfundaments" : "Plattenabmessung in y-Richtung", "cm", platteNeg, false,
+                     platteNull});
+    p.push_back({105, a.PlatteH, 10.0, 500.0, "Plattenhöhe", "cm", "Negative Plattenhöhe nicht zulässig", true});
+    if (str && art == 1) p.push_back({103, a.StuetzeX, 0.0, 5000.0, "Randabstand des Wandendes", "cm", nullptr, false});
+    if (biegungAktiv) {
+        p.push_back({202, a.RandXOben, 1.0, 50.0, "Randabstand (x-Richtung, oben)", "cm",
+                     "Randabstand (x-Richtung, oben) muß größer Null sein", true});
+        p.push_back({201, a.RandYOben, 1.0, 50.0, "Randabstand (y-Richtung, oben)", "cm",
+                     "Randabstand (y-Richtung, oben) muß größer Null sein", true});
+        p.push_back({204, a.RandXUnten, 1.0, 50.0, "Randabstand (x-Richtung, unten)", "cm",
+                     "Randabstand (x-Richtung, unten) muß größer Null sein", true});
+        p.push_back({203, a.RandYUnten, 1.0, 50.0, "Randabstand (y-Richtung, unten)", "cm",
+                     "Randabstand (y-Richtung, unten) muß größer Null sein", true});
+        p.push_back({205, a.GrundbewehrungX, 0.0, 100.0, "Grundbewehrung in x-Richtung", "cm²/m", nullptr, false});
+        p.push_back({206, a.GrundbewehrungY, 0.0, 100.0, "Grundbewehrung in y-Richtung", "cm²/m", nullptr, false});
+    }
+    return p;
+}
+
+// The message of a field whose value lies outside its range (empty when it lies inside).
+std::string eigenfehler(const Eigenpruefung& e) {
+    const double v = r2(e.wert);
+    const bool endlich = std::isfinite(e.wert);
+    const bool unter =
+        !endlich || v < 0 || (e.nullVerboten && v <= 0) || (e.nullText && v == 0) || v < e.min || v > e.max;
+    if (!unter) return {};
+    std::string grund;
+    if (endlich && e.nullText && v == 0)
+        grund = e.nullText;
+    else if (endlich && e.vorzeichenText && (v < 0 || (e.nullVerboten && v <= 0)))
+        grund = e.vorzeichenText;
+    else
+        grund = std::string(e.name) + (endlich && v < e.min ? " zu klein" : " zu groß");
+    std::string text = grund + " (" + e.name + ": ";
+    if (e.min > -1e299)
+        text += "zulässig " + zahl(e.min) + " bis " + zahl(e.max) + " " + e.einheit;
+    else
+        text += "nicht negativ";
+    return text + ")";
+}
+
+}  // namespace
+
+std::vector<PLATTEN_FEHLER> PlattenFeldFehler(int feld) {
+    const PLATTEN_WERTE& w = Z().werte;
+    std::vector<PLATTEN_FEHLER> f;
+    for (const Eigenpruefung& e : eigenpruefungen(w.Anzeige, w.StuetzeEditierbar, w.BiegungAktiv))
+        if (e.feld == feld)
+            if (std::string t = eigenfehler(e); !t.empty()) f.push_back({feld, 0, t, true});
+    return f;
+}
+
 std::vector<PLATTEN_FEHLER> PlattenwerteFehlerVon(const PLATTEN_ANZEIGE& a, bool stuetzeEditierbar, bool biegungAktiv) {
     const bool str = streifen();
     const bool kreis = !str && a.Querschnitt == 2;
     std::vector<PLATTEN_FEHLER> f;
+    // First each field on its own, so that the first message names the field at fault.
+    std::vector<int> falsch;
+    for (const Eigenpruefung& e : eigenpruefungen(a, stuetzeEditierbar, biegungAktiv))
+        if (std::string t = eigenfehler(e); !t.empty()) {
+            f.push_back({e.feld, 0, t, true});
+            falsch.push_back(e.feld);
+        }
+    auto gut = [&](std::initializer_list<int> felder) {
+        for (int x : felder)
+            if (std::find(falsch.begin(), falsch.end(), x) != falsch.end()) return false;
+        return true;
+    };
+    // Then the fields against each other, where the fields compared passed their own checks.
     auto fehler = [&](int feld, const char* text, int feld2 = 0) { f.push_back({feld, feld2, text}); };
     const double bx = r2(a.StuetzeBx), by = r2(a.StuetzeBy);
-    const double px = r2(a.PlatteBx), py = r2(a.PlatteBy), ph = r2(a.PlatteH);
+    const double px = r2(a.PlatteBx), py = a.Plattenform == 2 && !str ? px : r2(a.PlatteBy), ph = r2(a.PlatteH);
     const double xs = r2(a.StuetzeX), ys = r2(a.StuetzeY);
-    // A column of no size (or a wall of no thickness) is as unusable as a negative one.  The x
-    // value of a strip footing (wall gap) and the y value of a circle (replaced by the diameter)
-    // keep the test for negative values.
-    if (stuetzeEditierbar && (bx < 0 || (!str && bx <= 0))) fehler(101, "Negative Stützenabmessungen nicht zulässig");
-    if (!str && r2(bx - px) > 0)
+    if (!str && gut({101, 107}) && r2(bx - px) > 0)
         fehler(stuetzeEditierbar ? 101 : 0, "Stützenabmessungen (x-Richtung) größer Plattenbreite");
-    if (stuetzeEditierbar && (by < 0 || (!kreis && by <= 0))) {
-        fehler(102, "Negative Stützenabmessungen nicht zulässig");
-    } else if (!kreis && r2(by - py) > 0) {
+    if (!kreis && gut({102, 104}) && r2(by - py) > 0)
         fehler(stuetzeEditierbar ? 102 : 0, "Stützenabmessungen (y-Richtung) größer Plattenbreite");
-    } else if (kreis && r2(bx - py) > 0) {
+    else if (kreis && gut({101, 104, 107}) && r2(bx - py) > 0)
         fehler(101, "Stützenabmessungen (y-Richtung) größer Plattenbreite");
-    }
-    // A plate without area or height has nothing to calculate.
-    // (A width of zero is no negative one: the message says what is wrong with it.)
-    if (px < 0) fehler(107, "Negative Plattenabmessungen nicht zulässig");
-    if (px == 0) fehler(107, "Plattenabmessungen müssen größer Null sein");
-    if (py < 0) fehler(104, "Negative Plattenabmessungen nicht zulässig");
-    if (py == 0) fehler(104, "Plattenabmessungen müssen größer Null sein");
-    if (ph <= 0) fehler(105, "Negative Plattenhöhe nicht zulässig");
-    if (!str && (r2(xs - bx / 2) < 0 || r2(xs + bx / 2 - px) > 0))
+    if (!str && gut({101, 107}) && (r2(xs - bx / 2) < 0 || r2(xs + bx / 2 - px) > 0))
         fehler(103, "Stütze in x-Richtung außerhalb der Plattenabmessungen");
     const double c = kreis ? bx : by;
-    if (r2(ys - c / 2) < 0 || r2(ys + c / 2 - py) > 0)
+    if (gut({kreis ? 101 : 102, 104, 107}) && (r2(ys - c / 2) < 0 || r2(ys + c / 2 - py) > 0))
         fehler(106, "Stütze in y-Richtung außerhalb der Plattenabmessungen");
+    // On a circular plate the column stands within the circle, not only within its square.
+    if (!str && a.Plattenform == 2 && gut({101, 102, 107}) && f.empty()) {
+        const double r = px / 2, cx = std::fabs(xs - r) + bx / 2, cy = std::fabs(ys - r) + (kreis ? bx : by) / 2;
+        const double weit = kreis ? std::hypot(std::fabs(xs - r), std::fabs(ys - r)) + bx / 2 : std::hypot(cx, cy);
+        if (r2(weit - r) > 0) fehler(103, "Stütze außerhalb der kreisförmigen Platte", 106);
+    }
     if (biegungAktiv) {
         const double xo = r2(a.RandXOben), yo = r2(a.RandYOben), xu = r2(a.RandXUnten), yu = r2(a.RandYUnten);
-        if (xo <= 0) fehler(202, "Randabstand (x-Richtung, oben) muß größer Null sein");
-        if (yo <= 0) fehler(201, "Randabstand (y-Richtung, oben) muß größer Null sein");
-        if (xu <= 0) fehler(204, "Randabstand (x-Richtung, unten) muß größer Null sein");
-        if (yu <= 0) fehler(203, "Randabstand (y-Richtung, unten) muß größer Null sein");
-        if (r2(ph - xo - xu) <= 0) fehler(202, "Überlappung der Randabstände in x-Richtung", 204);
-        if (r2(ph - yo - yu) <= 0) fehler(201, "Überlappung der Randabstände in y-Richtung", 203);
+        if (gut({105, 202, 204}) && r2(ph - xo - xu) <= 0)
+            fehler(202, "Überlappung der Randabstände in x-Richtung", 204);
+        if (gut({105, 201, 203}) && r2(ph - yo - yu) <= 0)
+            fehler(201, "Überlappung der Randabstände in y-Richtung", 203);
     }
     return f;
 }
@@ -307,7 +476,7 @@ void SetPlattenFelder(const PLATTEN_FELDER& f) { Z().felder = f; }
 
 int CheckPlatteValues(int mode) {
     const PLATTEN_FELDER& h = Z().felder;
-    static const int kFelder[] = {101, 102, 103, 104, 105, 106, 107, 201, 202, 203, 204};
+    static const int kFelder[] = {101, 102, 103, 104, 105, 106, 107, 201, 202, 203, 204, 205, 206};
     if (h.farbe)
         for (int feld : kFelder) h.farbe(feld, -11);
     const std::vector<PLATTEN_FEHLER> f = PlattenwerteFehler();

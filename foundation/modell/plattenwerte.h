@@ -15,12 +15,13 @@
 #include "foundation/modell/projektdaten.h"
 
 struct PLATTEN_ANZEIGE {
+    int Plattenform = 0;                                   // of PLATTE: 0 rectangle, 2 circular plate
     int Querschnitt = 1;                                   // 1 rectangle, 2 circle
     double StuetzeBx = 0.0;                                // column x dimension, or wall-gap length (strip kind 2), cm
     double StuetzeBy = 0.0;                                // column y dimension or wall thickness, cm
     double StuetzeX = 0.0;                                 // column x position, or wall-end distance (strip kind 1), cm
     double StuetzeY = 0.0;                                 // column y position or wall position, cm
-    double PlatteBx = 0.0, PlatteBy = 0.0, PlatteH = 0.0;  // cm
+    double PlatteBx = 0.0, PlatteBy = 0.0, PlatteH = 0.0;  // cm; a circular plate: its diameter in both
     double RandXOben = 0.0, RandYOben = 0.0, RandXUnten = 0.0, RandYUnten = 0.0;  // cm
     double GrundbewehrungX = 0.0, GrundbewehrungY = 0.0;                          // cm²/m
     int SchnittLage = 1;                                                          // 1 centroid, 2 faces
@@ -67,7 +68,20 @@ struct PLATTEN_WERTE {
     std::vector<double> ZusatzY;  // y positions of extra sections of kind 1, m
     bool StuetzeEditierbar = true;
     bool BiegungAktiv = true;  // the page "Biegebemessung" can be shown
+    // A circular plate as it was opened: the centre of its outline (m) and the diameter of the circle
+    // of its area, in m and as shown (cm).  The column position is shown from the left and front
+    // tangent of that circle.
+    double KreisMitteX = 0.0, KreisMitteY = 0.0, KreisDurchmesser = 0.0, KreisAnzeige = 0.0;
 };
+
+// Whether the plate is a circular one (`Plattenform` 2 with an outline of area): a single footing's.
+bool PlatteIstKreis(const PLATTE& p, bool streifen);
+// The diameter (m) of the circle of the outline's area and the outline's centre.
+void PlattenKreis(const PLATTE& p, double* durchmesser, double* mitteX, double* mitteY);
+// The outline after the plate's size changed from vorher: a rectangular plate gets the rectangle of
+// its size, a circular one its outline scaled about its centre to the new diameter (`PlatteBx`),
+// its points kept as they were when the size is the same.
+void PlattenUmrissNachMassen(PLATTE* p, const PLATTE& vorher);
 
 PLATTEN_WERTE& PlattenWerte();
 
@@ -87,12 +101,16 @@ void _GetValuesSchubbemessung(const std::vector<SCHUBSCHNITT_ZEILE>& zeilen);
 // The shear-section rows of the working PLATTE at opening (kinds 1 and 2).
 std::vector<SCHUBSCHNITT_ZEILE> SchubschnittZeilen();
 
-// One failing check: its field code (101 .. 107, 201 .. 204; 0 when the failure has no field of
+// One failing check: its field code (101 .. 107, 201 .. 206; 0 when the failure has no field of
 // its own), a second field for the overlap of two edge distances (else 0) and its message.
+// Bereich: the value of the field on its own lies outside what a foundation can have (the message
+// names the field and its range); the checks of one field against another run only on fields
+// that passed their own.
 struct PLATTEN_FEHLER {
     int Feld = 0;
     int Feld2 = 0;
     std::string Text;
+    bool Bereich = false;
 };
 
 // Runs the input checks on the display block, in their order.  A field may appear twice.
@@ -100,6 +118,10 @@ std::vector<PLATTEN_FEHLER> PlattenwerteFehler();
 // The same checks on any block of display values (cm): the column checks count the column
 // dimension fields only when they are editable, the edge distances only with the bending design.
 std::vector<PLATTEN_FEHLER> PlattenwerteFehlerVon(const PLATTEN_ANZEIGE& a, bool stuetzeEditierbar, bool biegungAktiv);
+
+// The failure of one field's value on its own (empty when it lies in its range), for the field
+// just typed: the sheet refuses it there.
+std::vector<PLATTEN_FEHLER> PlattenFeldFehler(int feld);
 
 // Colour hooks of the running sheet: the field colours are reset before the checks and the
 // failing ones coloured; in report mode the first failing field is edited.  Null: no sheet.

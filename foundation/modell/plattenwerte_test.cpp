@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include "base/igeo2d.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "platform/scripted.h"
@@ -241,17 +242,19 @@ TEST_F(Plattenwerte, FailuresComeInCheckOrderAndOnlyReportModeTalks) {
     EXPECT_EQ(CheckPlatteValues(0), 101);
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(felder.editiert.empty());
-    EXPECT_EQ(rot(), (std::vector<int>{101, 105, 202, 202, 204, 201, 203}));
+    // The fields at fault alone: the valid fields compared with them stay unmarked.
+    EXPECT_EQ(rot(), (std::vector<int>{101, 105, 202}));
 
     felder = Felder{};
     EXPECT_EQ(CheckPlatteValues(1), 101);
-    EXPECT_EQ(fehlerTexte(), (std::vector<std::string>{
-                                 "FEHLER: Negative Stützenabmessungen nicht zulässig!",
-                                 "FEHLER: Negative Plattenhöhe nicht zulässig!",
-                                 "FEHLER: Randabstand (x-Richtung, oben) muß größer Null sein!",
-                                 "FEHLER: Überlappung der Randabstände in x-Richtung!",
-                                 "FEHLER: Überlappung der Randabstände in y-Richtung!",
-                             }));
+    EXPECT_EQ(fehlerTexte(),
+              (std::vector<std::string>{
+                  "FEHLER: Negative Stützenabmessungen nicht zulässig (Stützenabmessung in x-Richtung: zulässig 5.0 "
+                  "bis 1000.0 cm)!",
+                  "FEHLER: Negative Plattenhöhe nicht zulässig (Plattenhöhe: zulässig 10.0 bis 500.0 cm)!",
+                  "FEHLER: Randabstand (x-Richtung, oben) muß größer Null sein (Randabstand (x-Richtung, oben): "
+                  "zulässig 1.0 bis 50.0 cm)!",
+              }));
     EXPECT_EQ(felder.editiert, (std::vector<int>{101}));
     // Every field is set back to the standard colour before the checks.
     EXPECT_EQ(felder.farben.front(), (std::pair<int, int>{101, -11}));
@@ -271,10 +274,14 @@ TEST_F(Plattenwerte, ZeroPlateOrColumnIsRefused) {
     EXPECT_EQ(CheckPlatteValues(0), 102);
     const std::vector<PLATTEN_FEHLER> f = PlattenwerteFehler();
     ASSERT_GE(f.size(), 2u);
-    EXPECT_EQ(f[0].Text, "Negative Stützenabmessungen nicht zulässig");
+    EXPECT_EQ(f[0].Text,
+              "Negative Stützenabmessungen nicht zulässig (Stützenabmessung in y-Richtung: zulässig 5.0 "
+              "bis 1000.0 cm)");
     EXPECT_EQ(f[1].Feld, 104);
     // a plate of no width is refused for what it is, not as a negative one
-    EXPECT_EQ(f[1].Text, "Plattenabmessungen müssen größer Null sein");
+    EXPECT_EQ(
+        f[1].Text,
+        "Plattenabmessungen müssen größer Null sein (Plattenabmessung in y-Richtung: zulässig 10.0 bis 5000.0 cm)");
 }
 
 TEST_F(Plattenwerte, StripWallThickerThanThePlateFails) {
@@ -316,10 +323,175 @@ TEST_F(Plattenwerte, EveryFailureIsKeptHoweverManyThereAre) {
     a().PlatteH = -3;
     a().StuetzeX = a().StuetzeY = -100;
     a().RandXOben = a().RandYOben = a().RandXUnten = a().RandYUnten = -1;
-    EXPECT_EQ(PlattenwerteFehler().size(), 14u);
+    a().GrundbewehrungX = a().GrundbewehrungY = -1;
+    // Each field at fault on its own (nine dimensions and edge distances, two reinforcements); the
+    // positions are not compared with a plate of no size.
+    EXPECT_EQ(PlattenwerteFehler().size(), 11u);
     EXPECT_EQ(CheckPlatteValues(1), 101);
-    EXPECT_EQ(rot().size(), 16u);
-    EXPECT_EQ(messages().size(), 14u);
+    EXPECT_EQ(rot().size(), 11u);
+    EXPECT_EQ(messages().size(), 11u);
+}
+
+// ---- ranges a foundation can have ------------------------------------------------------------
+
+struct Absurd {
+    const char* name;
+    double PLATTEN_ANZEIGE::*feld;
+    double wert;
+    int code;
+    const char* text;
+};
+
+class AbsurdeWerte : public Plattenwerte, public ::testing::WithParamInterface<Absurd> {};
+
+// Each kind of field refuses what no foundation has, alone and with its range in the message.
+TEST_P(AbsurdeWerte, AreRefusedWithTheFieldsRange) {
+    const Absurd& x = GetParam();
+    PlattenWerteOeffnen();
+    a().*x.feld = x.wert;
+    const std::vector<PLATTEN_FEHLER> f = PlattenwerteFehler();
+    ASSERT_EQ(f.size(), 1u) << f.front().Text;
+    EXPECT_EQ(f[0].Feld, x.code);
+    EXPECT_TRUE(f[0].Bereich);
+    EXPECT_EQ(f[0].Text, x.text);
+    EXPECT_EQ(PlattenFeldFehler(x.code).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, AbsurdeWerte,
+    ::testing::Values(
+        Absurd{"PlattenbreiteRiesig", &PLATTEN_ANZEIGE::PlatteBx, 1e308, 107,
+               "Plattenabmessung in x-Richtung zu groß (Plattenabmessung in x-Richtung: zulässig 10.0 bis 5000.0 cm)"},
+        Absurd{"PlattenlaengeWinzig", &PLATTEN_ANZEIGE::PlatteBy, 0.5, 104,
+               "Plattenabmessung in y-Richtung zu klein (Plattenabmessung in y-Richtung: zulässig 10.0 bis 5000.0 cm)"},
+        Absurd{"PlattenhoeheRiesig", &PLATTEN_ANZEIGE::PlatteH, 1e6, 105,
+               "Plattenhöhe zu groß (Plattenhöhe: zulässig 10.0 bis 500.0 cm)"},
+        Absurd{"StuetzeNegativRiesig", &PLATTEN_ANZEIGE::StuetzeBy, -1e308, 102,
+               "Negative Stützenabmessungen nicht zulässig (Stützenabmessung in y-Richtung: zulässig 5.0 bis 1000.0 "
+               "cm)"},
+        Absurd{"RandabstandRiesig", &PLATTEN_ANZEIGE::RandXUnten, 1e308, 204,
+               "Randabstand (x-Richtung, unten) zu groß (Randabstand (x-Richtung, unten): zulässig 1.0 bis 50.0 cm)"},
+        Absurd{"GrundbewehrungRiesig", &PLATTEN_ANZEIGE::GrundbewehrungY, 1e308, 206,
+               "Grundbewehrung in y-Richtung zu groß (Grundbewehrung in y-Richtung: zulässig 0.0 bis 100.0 cm²/m)"},
+        Absurd{"GrundbewehrungNegativ", &PLATTEN_ANZEIGE::GrundbewehrungX, -3.0, 205,
+               "Grundbewehrung in x-Richtung zu klein (Grundbewehrung in x-Richtung: zulässig 0.0 bis 100.0 cm²/m)"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// A negative width is the one fault: the column that fits the plate as it was is not reported
+// against it, and its field is not marked.
+TEST_F(Plattenwerte, ANegativeWidthIsReportedAloneNamingItsField) {
+    PlattenWerteOeffnen();
+    a().PlatteBx = -300.0;
+    EXPECT_EQ(CheckPlatteValues(1), 107);
+    EXPECT_EQ(fehlerTexte(), (std::vector<std::string>{"FEHLER: Negative Plattenabmessungen nicht zulässig "
+                                                       "(Plattenabmessung in x-Richtung: zulässig 10.0 bis 5000.0 "
+                                                       "cm)!"}));
+    EXPECT_EQ(rot(), (std::vector<int>{107}));
+    EXPECT_EQ(felder.editiert, (std::vector<int>{107}));
+}
+
+TEST_F(Plattenwerte, EdgeDistancesOfAThinPlateStillOverlap) {
+    PlattenWerteOeffnen();
+    a().PlatteH = 30.0;
+    a().RandYOben = 20.0;
+    a().RandYUnten = 10.0;
+    const std::vector<PLATTEN_FEHLER> f = PlattenwerteFehler();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].Text, "Überlappung der Randabstände in y-Richtung");
+    EXPECT_EQ(f[0].Feld, 201);
+    EXPECT_EQ(f[0].Feld2, 203);
+    EXPECT_FALSE(f[0].Bereich);
+}
+
+// ---- a circular plate ------------------------------------------------------------------------
+
+// A plate of 2.60 m diameter as its file gives it: the 32-point outline of the circle's area about
+// (1.30, 1.30), the column in the middle.
+class Kreisplatte : public Plattenwerte {
+protected:
+    void SetUp() override {
+        Plattenwerte::SetUp();
+        PLATTE& p = Talp().Platte;
+        p.Plattenform = 2;
+        p.PlatteBx = p.PlatteBy = 2.6;
+        p.UmrissX.assign(32, 0.0);
+        p.UmrissY.assign(32, 0.0);
+        KreisPolygon(1.3, 1.3, 1.3, 32, p.UmrissX.data(), p.UmrissY.data());
+        Talp().Stuetze.StuetzeX = Talp().Stuetze.StuetzeY = 1.3;
+    }
+};
+
+TEST_F(Kreisplatte, ShowsItsDiameterAndTheColumnFromTheCirclesTangents) {
+    PlattenWerteOeffnen();
+    EXPECT_EQ(a().Plattenform, 2);
+    // area-equal outline: D = 2 sqrt(A / pi) = 2.60 m; the column 1.30 m from the left and front
+    // tangent (a rectangle's corner 3 of the outline gave -108.1 and -72.2 here)
+    EXPECT_NEAR(a().PlatteBx, 260.0, 1e-9);
+    EXPECT_NEAR(a().PlatteBy, 260.0, 1e-9);
+    EXPECT_NEAR(a().StuetzeX, 130.0, 1e-9);
+    EXPECT_NEAR(a().StuetzeY, 130.0, 1e-9);
+    EXPECT_TRUE(PlattenwerteFehler().empty());
+}
+
+// A column in the circle's square but beyond the circle is refused; within the circle it stands.
+// 40 cm column on the 260 cm circle (r = 130 cm about (130, 130)): at (30, 30) its far corner
+// (10, 10) lies sqrt(120² + 120²) = 169.7 cm from the centre; at (40, 130) its corners lie
+// sqrt(110² + 20²) = 111.8 cm from it; a 40 cm round column at (30, 30) reaches
+// sqrt(100² + 100²) + 20 = 161.4 cm.
+TEST_F(Kreisplatte, TheColumnStandsWithinTheCircle) {
+    struct Fall {
+        int querschnitt;
+        double x, y;
+        bool draussen;
+    };
+    for (const Fall& f :
+         {Fall{1, 30, 30, true}, Fall{1, 40, 130, false}, Fall{2, 30, 30, true}, Fall{1, 130, 130, false}}) {
+        PlattenWerteOeffnen();
+        a().Querschnitt = f.querschnitt;
+        a().StuetzeX = f.x;
+        a().StuetzeY = f.y;
+        const std::vector<PLATTEN_FEHLER> e = PlattenwerteFehler();
+        EXPECT_EQ(!e.empty(), f.draussen) << f.x << " " << f.y;
+        if (!e.empty()) {
+            EXPECT_EQ(e[0].Text, "Stütze außerhalb der kreisförmigen Platte");
+            EXPECT_EQ(e[0].Feld, 103);
+        }
+    }
+}
+
+TEST_F(Kreisplatte, KeepsItsOutlineWhileTheDiameterStays) {
+    const PLATTE vorher = Talp().Platte;
+    PlattenWerteOeffnen();
+    a().PlatteH = 90.0;
+    GetLocalvalue();
+    const PLATTE& p = PlattenWerte().Platte;
+    EXPECT_EQ(p.Plattenform, 2);
+    EXPECT_EQ(p.UmrissX, vorher.UmrissX);
+    EXPECT_EQ(p.UmrissY, vorher.UmrissY);
+    EXPECT_EQ(p.PlatteBx, 2.6);
+    EXPECT_EQ(p.PlatteBy, 2.6);
+    EXPECT_NEAR(PlattenWerte().Stuetze.StuetzeX, 1.3, 1e-12);
+    EXPECT_NEAR(PlattenWerte().Stuetze.StuetzeY, 1.3, 1e-12);
+}
+
+TEST_F(Kreisplatte, ANewDiameterScalesTheCircleAboutItsCentre) {
+    PlattenWerteOeffnen();
+    a().PlatteBx = 300.0;
+    a().StuetzeX = a().StuetzeY = 150.0;  // "Stütze zentrieren"
+    GetLocalvalue();
+    const PLATTE& p = PlattenWerte().Platte;
+    ASSERT_EQ(p.UmrissAnzahl(), 32);
+    // pi 1.5^2 = 7.0686 m2 about the same centre (1.30, 1.30)
+    EXPECT_NEAR(PolygonFlaeche(32, p.UmrissX.data(), p.UmrissY.data()), std::numbers::pi * 1.5 * 1.5, 1e-9);
+    double xs = 0, ys = 0;
+    PolygonSchwerpunkt(32, p.UmrissX.data(), p.UmrissY.data(), &xs, &ys);
+    EXPECT_NEAR(xs, 1.3, 1e-9);
+    EXPECT_NEAR(ys, 1.3, 1e-9);
+    EXPECT_DOUBLE_EQ(p.PlatteBx, 3.0);
+    EXPECT_DOUBLE_EQ(p.PlatteBy, 3.0);
+    // the middle of the new circle: 1.30 - 1.50 + 1.50
+    EXPECT_NEAR(PlattenWerte().Stuetze.StuetzeX, 1.3, 1e-12);
+    EXPECT_NEAR(PlattenWerte().Stuetze.StuetzeY, 1.3, 1e-12);
 }
 
 struct Grenze {

@@ -543,11 +543,10 @@ std::vector<std::string> plattenEingabefehler() {
     };
     PlattenWerteOeffnen();
     std::vector<std::string> texte;
-    // The values no footing can have (negative or zero dimensions, edge distances not above zero);
-    // a column beside or larger than the plate is the geometry check's (TalpGeometriePruefen).
+    // The values no footing can have (each field outside its range on its own); a column beside
+    // or larger than the plate is the geometry check's (TalpGeometriePruefen).
     for (const PLATTEN_FEHLER& f : PlattenwerteFehler())
-        if (f.Text.rfind("Negative", 0) == 0 || f.Text.find("größer Null") != std::string::npos)
-            texte.push_back("Eingabefehler (" + feldname(f.Feld) + "): " + f.Text);
+        if (f.Bereich) texte.push_back("Eingabefehler (" + feldname(f.Feld) + "): " + f.Text);
     return texte;
 }
 

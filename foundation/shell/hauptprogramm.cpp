@@ -441,7 +441,7 @@ int TalpMain(int argc, char** argv) {
         titel = std::string("7Q-TALP [") + (name ? name : "") + "]";
     } else if (p.modus == kModusStuetzenfuss) {
         LiesPosition(argv[1]);
-        titel = "7Q-TORVE [Position " + p.positionNr + ":" + p.positionTitel + "]";
+        titel = StuetzenfussTitel(p.positionNr, p.positionTitel, CurOb_Basicname());
     } else {
         titel = "7Q-TALP [Aufgerufen von " + p.aufrufer + "]";
         if (p.untermodus == kUntermodusInput) titel += " -> Eingabe";

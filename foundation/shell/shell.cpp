@@ -165,6 +165,11 @@ int LiesPosition(const char* componentPath) {
     return LiesPositionDatei((ordner + name.substr(0, 4) + state().txtName).c_str());
 }
 
+std::string StuetzenfussTitel(const std::string& nummer, const std::string& titel, const char* basisname) {
+    const std::string nr = !nummer.empty() ? nummer : basisname ? basisname : "";
+    return "7Q-TORVE [Position " + nr + (titel.empty() ? "" : ":" + titel) + "]";
+}
+
 namespace shell {
 
 void _programm_abbrechen() {

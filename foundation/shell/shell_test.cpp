@@ -160,6 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  0, "1", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}),
     [](const testing::TestParamInfo<PositionFall>& i) { return std::string(i.param.name); });
 
+// The column base's frame title names its position: the file's number and title, else the
+// component's name (the title read "7Q-TORVE [Position :]").
+TEST(PositionDatei, TheColumnBaseTitleShowsItsPosition) {
+    EXPECT_EQ(StuetzenfussTitel("12A", "Stütze Achse 3", "POS1"), "7Q-TORVE [Position 12A:Stütze Achse 3]");
+    EXPECT_EQ(StuetzenfussTitel("7B", "", "POS1"), "7Q-TORVE [Position 7B]");
+    EXPECT_EQ(StuetzenfussTitel("", "", "POS1"), "7Q-TORVE [Position POS1]");
+    EXPECT_EQ(StuetzenfussTitel("", "", nullptr), "7Q-TORVE [Position ]");
+}
+
 // A FIFO where the position file would be is not read (it would wait for a writer for ever).
 TEST(PositionDatei, AFifoIsNotReadAndDoesNotWait) {
     TempDir dir;
