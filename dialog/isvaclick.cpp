@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "dialog/ienv.h"
@@ -53,8 +54,13 @@ int fieldExtent(const SVA_Item* it) {
     case SVA_TEXTLIST:
         return it->x2 + 20;
     case SVA_TEXTFIELD: {
+        // As many characters as the field shows, as wide as an "X" each, but never beyond the
+        // box drawn for the text it shows: a field whose text is narrower than that (most texts
+        // in a proportional font) would otherwise take the clicks meant for the field beside it.
         Font f(it->font);
-        return (xWidth() + 1) * it->y2;
+        const size_t n = strnlen(it->buffer, static_cast<size_t>(std::max(it->aux, 0)));
+        const std::string shown(it->buffer, std::min(n, static_cast<size_t>(std::max(it->y2, 0))));
+        return std::min((xWidth() + 1) * it->y2, sva::even(sva::widthIn(shown, it->font)));
     }
     case SVA_FLOAT:
         return sva::widthIn(sva::printValue(it->text, it->dvalue ? *it->dvalue : 0.0, it->aux), it->font);
