@@ -357,6 +357,11 @@ int Add_Text_to_PS(int x, int y, std::string* text, int visibleChars, int maxCha
 int Short_Edit_Float(int x, int y, const char* format, double* value);
 int Short_Edit_Text(int x, int y, char* buffer, int visibleChars, int flag = 0);
 void Set_Short_Edit_Text_Scrollmode(int bufferLength);
+// The key that ended the last in-place edit: Enter (also a typed text taken whole), Tab, Esc, or
+// cursor up or down (these end the edit with what was typed and stop a walk on to the next
+// field); 0 when no edit ended since it was cleared.
+int Short_Edit_Last_Key();
+void Clear_Short_Edit_Last_Key();
 
 // String lists bound to an int selection (0-based).
 int Add_Stringlist_to_PS(int x, int y, int widthChars, int lines, int* selection, int code, int activity);

@@ -149,6 +149,7 @@ struct Sheets {
     int shortEditScroll = 0;
     bool dropRelease = false;     // the release of a press that a refused entry swallowed
     bool editEndedByTab = false;  // the last edit of a line was taken with Tab
+    int lastEditKey = 0;          // the key that ended the last edit of a line (0: none)
     // The hover text of the button under the resting mouse: the button, the idle ticks the mouse
     // rested on it, and the screen under the text while it is shown.
     struct Tip {
@@ -777,13 +778,13 @@ bool editKey(LineEdit& e, int key) {
     return true;
 }
 
-enum class EditEnd { Commit, CommitByEvent, Cancel, Stop };
+enum class EditEnd { Commit, CommitByEvent, CommitByCursor, Cancel, Stop };
 
 constexpr int kTab = 9;
 
-// Edits the text in a box on the screen until Enter or Tab (Commit), Esc (Cancel) or an event that
-// is not for the field (the event stays queued; what was typed is committed: CommitByEvent, else
-// Stop).  The text
+// Edits the text in a box on the screen until Enter or Tab (Commit), cursor up or down
+// (CommitByCursor), Esc (Cancel) or an event that is not for the field (the event stays queued;
+// what was typed is committed: CommitByEvent, else Stop).  The text
 // starts selected, so that typing replaces it; firstKey (when not 0) is the key that began the edit.
 // A scripted text event replaces the whole text and commits, as typing it and Enter would.
 EditEnd editLine(int x1, int y1, int x2, int y2, std::string* text, std::size_t maxLen, int firstKey) {
@@ -807,17 +808,22 @@ EditEnd editLine(int x1, int y1, int x2, int y2, std::string* text, std::size_t 
         switch (ev.kind) {
         case K::Key:
             layer::take(&ev);
-            if (ev.value == KEY_ENTER || ev.value == kTab) {
+            if (ev.value == KEY_ENTER || ev.value == kTab || ev.value == KEY_UP || ev.value == KEY_DOWN) {
                 *text = e.text;
                 P().editEndedByTab = ev.value == kTab;
-                return EditEnd::Commit;
+                P().lastEditKey = ev.value;
+                return ev.value == KEY_UP || ev.value == KEY_DOWN ? EditEnd::CommitByCursor : EditEnd::Commit;
             }
-            if (ev.value == KEY_ESC) return EditEnd::Cancel;
+            if (ev.value == KEY_ESC) {
+                P().lastEditKey = KEY_ESC;
+                return EditEnd::Cancel;
+            }
             editKey(e, ev.value);
             break;
         case K::Text:
             layer::take(&ev);
             *text = maxLen > 0 && ev.text.size() > maxLen ? ev.text.substr(0, maxLen) : ev.text;
+            P().lastEditKey = KEY_ENTER;
             return EditEnd::Commit;
         case K::Tick:
             layer::take(&ev);
@@ -925,7 +931,7 @@ bool editOneField(Element& e, int firstKey, int* code) {
         maxLen = e.buffer ? static_cast<std::size_t>(std::max(e.bufferLen - 1, 0))
                           : static_cast<std::size_t>(std::max(e.bufferLen, 0));
     const EditEnd end = editLine(x1, y1, x2, y2, &text, maxLen, firstKey);
-    if ((end != EditEnd::Commit && end != EditEnd::CommitByEvent) || text == before) {
+    if ((end != EditEnd::Commit && end != EditEnd::CommitByEvent && end != EditEnd::CommitByCursor) || text == before) {
         redraw(e);
         return false;
     }
@@ -2217,12 +2223,14 @@ int shortEdit(int x, int y, int chars, const std::string& shownText, std::size_t
     if (ev.kind == scripted::EventKind::Text) {
         layer::take(&ev);
         take(ev.text);
+        P().lastEditKey = KEY_ENTER;
         return 1;
     }
     const bool keys = ev.kind == scripted::EventKind::Key;
     if (!keys && !window::isOpen()) return 0;
     if (keys && (ev.value == KEY_ESC || ev.value == KEY_ENTER)) {
         layer::take(&ev);
+        P().lastEditKey = ev.value;
         return ev.value == KEY_ESC ? 0 : 1;
     }
     const int h = layer::fontHeight(4096) + 4;
@@ -2249,6 +2257,9 @@ int shortEdit(int x, int y, int chars, const std::string& shownText, std::size_t
     return end == EditEnd::Commit ? 1 : 0;
 }
 }  // namespace
+
+int Short_Edit_Last_Key() { return P().lastEditKey; }
+void Clear_Short_Edit_Last_Key() { P().lastEditKey = 0; }
 
 int Short_Edit_Float(int x, int y, const char* format, double* value) {
     const std::string f = format ? format : "%g";
