@@ -267,6 +267,10 @@ void Activate_Prop_Sheet();
 int Edit_Prop_Sheet();
 // Polls: the code of an element that fired, -1 when nothing happened.
 int Quick_Check_Prop_Sheet();
+// Tells the current sheet that the mouse moved while a loop of the program took its events (a
+// menu of the bar): its next wait looks where the mouse is now, as a move there would, and an
+// escape area with mouse-move events that the mouse lies in now fires then.
+void Prop_Sheet_Mouse_Moved();
 // Starts editing one field (the next typed text goes into it); 1 when the field is on the current
 // sheet, 0 otherwise.
 int Quick_Edit_Prop_Sheet(int field);
