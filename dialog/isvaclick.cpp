@@ -633,6 +633,58 @@ int SVA_PopupTextList(int viewTop, int viewBottom, int xs, int ys, SVA_Item* it)
     return popup(xs, ys, it, p, true, mx, my, xs + width - 14, ys + 4);
 }
 
+// ---- keyboard
+
+bool SVA_TakesFocus(const SVA_Item* it) {
+    return it && (it->kind == SVA_CHECKBOX || it->kind == SVA_RADIO) && activeItem(it) && it->value;
+}
+
+int SVA_Keyboard(int index, int what) {
+    Scrollable_View_Area* a = sva::area(index);
+    if (!a) return 0;
+    int n = 0;
+    SVA_Item* focused = nullptr;
+    for (SVA_Item* it = a->first; it; it = it->next)
+        if (SVA_TakesFocus(it)) {
+            if (n == a->keyFocus) focused = it;
+            ++n;
+        }
+    switch (what) {
+    case 1:
+        a->keyFocus = n > 0 ? 0 : -1;
+        break;
+    case 9:
+        a->keyFocus = a->keyFocus >= 0 && a->keyFocus + 1 < n ? a->keyFocus + 1 : -1;
+        break;
+    case 0:
+        a->keyFocus = -1;
+        break;
+    case ' ': {
+        if (!focused) return 0;
+        *focused->value = focused->kind == SVA_CHECKBOX ? (*focused->value == 0 ? 1 : 0) : focused->aux;
+        if (focused->callback) focused->callback(*focused->value);
+        sva::redraw(a);
+        return 1;
+    }
+    default:
+        return 0;
+    }
+    // The control with the focus in view, and the area drawn with its frame.
+    if (a->keyFocus >= 0) {
+        int k = 0;
+        for (const SVA_Item* it = a->first; it; it = it->next)
+            if (SVA_TakesFocus(it) && k++ == a->keyFocus) {
+                const int w = sva::widthIn(it->text, it->font);
+                SVA_ScrollIntoView(index, it->x1 - 22, it->y1 - 12, it->x1 + w + 4, it->y1 + 4);
+                break;
+            }
+        SVA_Refresh(index);
+    } else {
+        sva::redraw(a);
+    }
+    return a->keyFocus >= 0 ? 1 : 0;
+}
+
 // ---- events
 
 void SVA_MouseMove(int index) {

@@ -348,6 +348,13 @@ void Inquire_Scrollable_Area_PS(int area, int* x, int* y);
 void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a = 5, int b = 10, int c = 5, int d = 10);
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 void Refresh_Scrollable_Area_PS(int area);
+// The keyboard in a scrollable area: fct(area, what, user) with what 1 (the focus comes to the area:
+// its first control), 9 (Tab: its next control), 0 (the focus leaves the area) or ' ' (Space on the
+// control with the focus).  For 1 and 9 the result is 1 when a control of the area has the focus
+// now, 0 when none has (Tab goes on to the sheet's next element); for ' ' it is 1 when the press
+// changed something (Edit_Prop_Sheet then returns 0, so that the page is built anew).
+using PS_AREA_KEY_FCT = int (*)(int area, int what, void* userData);
+void Set_Keyboard_Function_of_Scrollable_Area_PS(int area, PS_AREA_KEY_FCT fct, void* userData);
 
 // Edit fields.  The bound variable is updated before Edit_Prop_Sheet returns.
 int Add_Float_to_PS(int x, int y, double* value, const char* format, int code = 0, int activity = 1);

@@ -67,6 +67,8 @@ struct Element {
     int scrollX = 0, scrollY = 0, contentW = 0, contentH = 0;
     int frameFlag = 1;
     PS_SLIDER_FCT sliderFct = nullptr;
+    PS_AREA_KEY_FCT keyFct = nullptr;  // scroll areas: the keyboard among their own controls
+    void* keyUser = nullptr;
     double speed = 1;
     bool mouseMoveEvent = false;
     // escape areas that show a view of their own (tree views)
@@ -989,9 +991,16 @@ bool focusable(const Element& e) {
     case Kind::Copy:
     case Kind::Stringlist:
         return true;
+    case Kind::Scroll:
+        return e.keyFct != nullptr;
     default:
         return false;
     }
+}
+
+// The keyboard handed to a scrollable area's own controls (0 for an area without them).
+int areaKeys(Element& e, int what) {
+    return e.kind == Kind::Scroll && e.keyFct ? e.keyFct(e.handle, what, e.keyUser) : 0;
 }
 
 Element* firstField(Sheet& s) {
@@ -1019,17 +1028,40 @@ void setFocus(Sheet& s, int handle) {
     if (s.focus == handle) return;
     const int before = s.focus;
     s.focus = handle;
-    if (const Element* e = find(before); e && e->sheet == s.handle) redraw(*e);
-    if (const Element* e = find(handle)) redraw(*e);
+    if (Element* e = find(before); e && e->sheet == s.handle) {
+        if (e->kind == Kind::Scroll)
+            areaKeys(*e, 0);
+        else
+            redraw(*e);
+    }
+    if (const Element* e = find(handle); e && e->kind != Kind::Scroll) redraw(*e);
 }
 
 // Tab moves the focus on to the next control; on a field in the window its edit begins there at
 // once, as a click on it would.  Returns the field to edit, null when there is none.
 Element* tabTo(Sheet& s, int from) {
-    Element* next = nextFocus(s, from);
-    if (!next) return nullptr;
-    setFocus(s, next->handle);
-    return window::isOpen() && isField(*next) ? next : nullptr;
+    // Within an area with controls of its own the focus goes on among them first.
+    if (Element* f = find(from); f && f->sheet == s.handle && f->kind == Kind::Scroll && s.focus == from &&
+                                 usable(*f) && shown(*f) && areaKeys(*f, kTab) > 0)
+        return nullptr;
+    int at = from;
+    for (std::size_t k = 0; k <= s.elements.size(); ++k) {
+        Element* next = nextFocus(s, at);
+        if (!next) return nullptr;
+        if (next->kind == Kind::Scroll) {
+            // An area whose controls take the focus: its first control; one without: passed over.
+            if (next->handle != s.focus) setFocus(s, 0);
+            if (areaKeys(*next, 1) > 0) {
+                s.focus = next->handle;
+                return nullptr;
+            }
+            at = next->handle;
+            continue;
+        }
+        setFocus(s, next->handle);
+        return window::isOpen() && isField(*next) ? next : nullptr;
+    }
+    return nullptr;
 }
 
 // The edit of a field; taken with Tab, the edit goes on in the next field until a field fires or
@@ -1483,6 +1515,11 @@ bool handle(const scripted::Event& ev, int* code) {
         // Space presses the button, box or tab with the focus.
         if (ev.value == ' ') {
             Element* f = find(s->focus);
+            if (f && f->sheet == s->handle && f->kind == Kind::Scroll && usable(*f) && shown(*f)) {
+                if (areaKeys(*f, ' ') <= 0) return false;
+                *code = 0;
+                return true;
+            }
             if (f && f->sheet == s->handle && usable(*f) && shown(*f) && !isField(*f) && f->kind != Kind::Stringlist)
                 return pressByKey(*s, *f, code);
         }
@@ -2264,6 +2301,13 @@ void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int, i
 
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
     if (Element* e = find(area)) e->frameFlag = flag;
+}
+
+void Set_Keyboard_Function_of_Scrollable_Area_PS(int area, PS_AREA_KEY_FCT fct, void* userData) {
+    if (Element* e = find(area); e && e->kind == Kind::Scroll) {
+        e->keyFct = fct;
+        e->keyUser = userData;
+    }
 }
 
 void Refresh_Scrollable_Area_PS(int area) {
