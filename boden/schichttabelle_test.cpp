@@ -273,6 +273,67 @@ TEST_F(SchichtTabelle, ATypedNameIsTakenWholeUpToWhatARowHolds) {
     }
 }
 
+// A click in a column of a row edits that column's field, also on the left part of a field that
+// follows a long name: each field takes clicks only inside the box drawn for it.  Before, the
+// name field of "Sand, mitteldicht gelagert" took clicks as far as 19 characters of "X" reach
+// (well into the thickness column): a click on d = 3.00 and "4.5" made the name "4.5".
+TEST_F(SchichtTabelle, AClickInEachColumnEditsThatColumn) {
+    // The thickness right after the name, and after the short name.
+    const std::vector<int> anordnungen[] = {{1, 3, 4, 5, 6, 21, 22}, {1, 2, 3, 4, 5, 6, 21, 22}};
+    for (const std::vector<int>& spalten : anordnungen)
+        for (int spalte : spalten) {
+            SCOPED_TRACE(testing::Message() << "column " << spalte << " of " << spalten.size());
+            InitBODEN_PROFIL(&profil);
+            for (int i : spalten) profil.Spalten[static_cast<std::size_t>(i)] = 1;
+            profil.Schicht[1].Name = "Sand, mitteldicht gelagert";
+            fuellungen = 0;
+            int schritt = 0;
+            std::vector<std::string> vorher, nachher;
+            // What every field of the row shows, in the order of the columns.
+            auto zeigt = [&](int area, int x, int y) {
+                std::vector<std::string> t;
+                for (int i : spalten) {
+                    const SVA_Item* it = feld(area, x, y, i);
+                    t.push_back(!it ? "-" : it->kind == SVA_TEXTFIELD ? std::string(it->buffer) : angezeigt(it));
+                }
+                return t;
+            };
+            nachZeile = [&](int area, int x, int y, BODEN_SCHICHT_ZEILE* z) {
+                if (z->Nr != 1) return;
+                if (++schritt == 1) {
+                    vorher = zeigt(area, x, y);
+                    const SVA_Item* it = feld(area, x, y, spalte);
+                    ASSERT_NE(it, nullptr);
+                    ASSERT_EQ(ansicht(it), 1);
+                    // 3 pixels into the column, where its field's frame begins.
+                    klicke(area, x + 45 + SpaltenX_BODEN_SCHICHT(spalte) + 3, y + 10 - 4);
+                    scripted::pushText(it->kind == SVA_TEXTFIELD ? "Kies" : "4.5");
+                    ende(5);
+                    return;
+                }
+                nachher = zeigt(area, x, y);
+                ende(200);
+            };
+            EXPECT_EQ(bearbeite(), 1);
+            ASSERT_EQ(vorher.size(), spalten.size());
+            ASSERT_EQ(nachher.size(), spalten.size());
+            for (std::size_t k = 0; k < spalten.size(); ++k) {
+                if (spalten[k] == spalte)
+                    EXPECT_NE(nachher[k], vorher[k]) << "column " << spalten[k] << " was not edited";
+                else
+                    EXPECT_EQ(nachher[k], vorher[k]) << "column " << spalten[k] << " changed";
+            }
+            if (spalte == 1) {
+                EXPECT_EQ(profil.Schicht[1].Name, "Kies               ");
+            } else {
+                EXPECT_EQ(profil.Schicht[1].Name, "Sand, mitteldicht gelagert");
+            }
+            if (spalte == 3) {
+                EXPECT_DOUBLE_EQ(profil.Schicht[1].d, 4.5);
+            }
+        }
+}
+
 TEST_F(SchichtTabelle, ModulusModeChoosesTheTypedAndTheDerivedModuli) {
     zeige({16, 17, 18, 19, 20});
     profil.Schicht[0].Kappa = 2.0;

@@ -21,6 +21,7 @@ struct Saved {
 struct State {
     int clearBackground = 0;
     Saved tip, panel;
+    int depth = 0;  // runs under way: the bar's, and a sub-menu's within it
 };
 
 State& st() {
@@ -237,9 +238,12 @@ int HoverMenu_Run(const HoverMenu* menu) {
     // A bar is run by its press as well as by the mouse entering it: a button already down is
     // this press, and the entry under it is chosen at once rather than after the next event.
     bool warten = !M_LEFT;
+    bool verlassen = false;
+    ++st().depth;
     for (;;) {
         if (M_XPOS < menu->x0 || M_XPOS > menu->x1 || M_YPOS < menu->y0 || M_YPOS > menu->y1) {
             waitRelease(&msg);
+            verlassen = true;
             break;
         }
         if (warten) GetGSUMessage(0x40000022, &msg);
@@ -266,6 +270,10 @@ int HoverMenu_Run(const HoverMenu* menu) {
     HoverMenu_ShowTip(nullptr);
     HoverMenu_ShowSub(nullptr);
     GSUSetTimer(oldTimer);
+    // The bar's run took the moves that led the mouse out of it: the sheet is told where the mouse
+    // went, so that a bar it lands on lights up and shows its text at once, and a bar left for the
+    // sheet's content is entered anew by the next move onto it.
+    if (--st().depth == 0 && verlassen) Prop_Sheet_Mouse_Moved();
     return code;
 }
 

@@ -2,6 +2,8 @@
 // that reaches the caller, the help box kept on the screen, and each click on a bar entry once.
 #include "dialog/ihovermenu.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -127,6 +129,61 @@ TEST_F(HoverMenuRun, EveryClickOnAnEntryOfTheBarChoosesItOnce) {
     pressAt(125, 30);
     EXPECT_EQ(waehle(), (std::vector<int>{11, 11})) << "two clicks, two choices";
     EXPECT_EQ(scripted::pending(), 0u);
+    Undefine_Prop_Sheet();
+}
+
+// Two bars on a sheet as the index sheet has them, each an escape area that fires when the mouse
+// enters it.  The mouse jumps in one move from "A" of the left bar onto "E" of the right one: the
+// right bar lights up and shows its help at once (before, the left bar's run had taken the move,
+// and the sheet still took the mouse to be in the left bar: the right one stayed dark until the
+// mouse moved again).  Then from "E" to the sheet's content and in one move back onto "E": its
+// help shows again (before, the sheet still took the mouse to be in the right bar and never
+// entered it anew).
+std::vector<std::string> schritte;  // what the waits saw, one line each
+std::function<void()> beimWarten;
+void warteHook() {
+    if (beimWarten) beimWarten();
+}
+
+TEST_F(HoverMenuRun, ABarReachedInOneMoveShowsItsHelpAtOnce) {
+    HoverMenu_Item rechts[1] = {item(0, 0, 31)};
+    rechts[0].help = "Ergebnisse drucken";
+    HoverMenu zweite{1, 600, 10, 700, 50, "menue.bmp", rechts};
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 20, -2);
+    Set_Escape_Area_to_MouseMoveEvent(Add_Escape_Area_to_PS(menu.x0, menu.y0, menu.x1, menu.y1, 101), 1);
+    Set_Escape_Area_to_MouseMoveEvent(Add_Escape_Area_to_PS(zweite.x0, zweite.y0, zweite.x1, zweite.y1, 102), 1);
+    Init_Mouse_Position(300, 300);
+    Activate_Prop_Sheet();
+    // Each wait with nothing queued: what shows, then the user's next move and a rest (idle ticks).
+    const std::vector<std::pair<int, int>> wege = {{120, 30}, {620, 30}, {300, 300}, {620, 30}, {300, 300}};
+    std::size_t weg = 0;
+    schritte.clear();
+    beimWarten = [&] {
+        if (scripted::pending() != 0) return;
+        int x1, y1, x2, y2;
+        schritte.push_back(HoverMenu_TipRect(&x1, &y1, &x2, &y2) ? (x1 < 400 ? "links" : "rechts") : "-");
+        if (weg < wege.size()) {
+            scripted::pushMove(wege[weg].first, wege[weg].second);
+            ++weg;
+            scripted::pushTick(2);
+        } else {
+            scripted::pushSheetResult(9);
+        }
+    };
+    scripted::setSheetWaitHook(warteHook);
+    std::vector<int> laeufe;
+    for (int code = 0; code != 9;) {
+        code = Edit_Prop_Sheet();
+        if (code == 101 || code == 102) {
+            laeufe.push_back(code);
+            code = HoverMenu_Run(code == 101 ? &menu : &zweite);
+        }
+    }
+    scripted::setSheetWaitHook(nullptr);
+    beimWarten = nullptr;
+    EXPECT_EQ(laeufe, (std::vector<int>{101, 102, 102}));
+    // At rest on the content, on "A", on "E", on the content, on "E", on the content.
+    EXPECT_EQ(schritte, (std::vector<std::string>{"-", "links", "rechts", "-", "rechts", "-"}));
     Undefine_Prop_Sheet();
 }
 

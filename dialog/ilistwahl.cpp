@@ -77,10 +77,12 @@ int VA_StrLst(int x, int y, const char* strings, const int* colours, int stride,
         // Bounded copy of the slot: a text that fills its slot is never read past it.
         const char* p = strings + static_cast<size_t>(i) * stride;
         copies[static_cast<size_t>(i)].assign(p, strnlen(p, static_cast<size_t>(stride)));
-        entries[static_cast<size_t>(i)] = {colours && (!state || *state == 1) ? colours[i] : colour,
-                                           copies[static_cast<size_t>(i)].c_str()};
+        // Each entry in its own colour where the caller gives colours (a read-only or inactive
+        // choice too: its background and frame tell the state), else in the state's colour.
+        entries[static_cast<size_t>(i)] = {colours ? colours[i] : colour, copies[static_cast<size_t>(i)].c_str()};
     }
     SVA_AddStrLst(area, x + 7, y, entries.data(), font, units, count, selected, active);
+    VA_SetLastItem(x, x + width, y - 13, y + 5, state ? *state : 1);
     return width;
 }
 

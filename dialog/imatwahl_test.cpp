@@ -53,6 +53,9 @@ TEST_F(MatWahl, GradeLists) {
     EXPECT_STREQ(stahl->text(4), "BSt 500 S(A)");  // 12 characters fill the slot
 }
 
+// A read-only choice: a grey background, its entries in their own colours, and its rectangle as
+// the last item's (before, the entries took the lightened text colour and the last item stayed
+// the one before the list).
 TEST_F(MatWahl, ReadOnlyChoiceHasAGreyBackground) {
     Define_Prop_Sheet(100, 100, 700, 600, 1, 0, "T", 40, 1);
     const int area = SVA_Create(10, 10, 400, 300, 0, 0);
@@ -82,14 +85,45 @@ TEST_F(MatWahl, ReadOnlyChoiceHasAGreyBackground) {
     ASSERT_EQ(wahl->kind, SVA_STRLST);
     ASSERT_NE(wahl->state, nullptr);
     EXPECT_EQ(*wahl->state, 0);  // read-only: not clickable
+    // The grades keep the colours of their families, read-only as when editable.
     ASSERT_EQ(wahl->entries.size(), 8u);
-    for (const auto& [farbe, text] : wahl->entries) {
+    for (std::size_t i = 0; i < wahl->entries.size(); ++i) {
+        SCOPED_TRACE(wahl->entries[i].second);
+        EXPECT_EQ(wahl->entries[i].first, stahl->colours[i]);
+    }
+    EXPECT_EQ(wahl->entries[0].first, Nearest_Color_Index(0, 164, 0));  // "BSt 220/340", an old grade
+    EXPECT_EQ(wahl->entries[7].first, Nearest_Color_Index(0, 0, 255));  // "frei"
+    // Its rectangle is the last item's: from x to the width, 13 above the base line to 5 below.
+    int l = 0, rr = 0, t = 0, u = 0, zustand = 0;
+    VA_GetLastItem(&l, &rr, &t, &u, &zustand);
+    EXPECT_EQ(l, 10);
+    EXPECT_EQ(rr, 10 + w);
+    EXPECT_EQ(t, 30 - 13);
+    EXPECT_EQ(u, 30 + 5);
+    EXPECT_EQ(zustand, -1);
+
+    // A list without colours of its own shows its entries in the lightened text colour.
+    SVA_Clear(area);
+    VA_SetColor(Nearest_RGB_Color(0, 0, 255));
+    const char texte[2][6] = {"oben", "unten"};
+    int auswahl = 0;
+    const int w2 = VA_StrLst(200, 60, &texte[0][0], nullptr, 6, 2, &auswahl, &readOnly);
+    const SVA_Item* ohne = SVA_GetArea(area)->first;
+    while (ohne && ohne->kind != SVA_STRLST) ohne = ohne->next;
+    ASSERT_NE(ohne, nullptr);
+    ASSERT_EQ(ohne->entries.size(), 2u);
+    for (const auto& [farbe, text] : ohne->entries) {
         SCOPED_TRACE(text);
         pxQCR(farbe, &r, &g, &b);
         EXPECT_EQ(r, 102);
         EXPECT_EQ(g, 102);
         EXPECT_EQ(b, 255);
     }
+    VA_GetLastItem(&l, &rr, &t, &u, &zustand);
+    EXPECT_EQ(l, 200);
+    EXPECT_EQ(rr, 200 + w2);
+    EXPECT_EQ(t, 60 - 13);
+    EXPECT_EQ(u, 60 + 5);
 }
 
 // ---- pickers in a sheet ----------------------------------------------------------------------

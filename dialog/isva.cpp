@@ -128,6 +128,16 @@ void makeLibraryArea(int index, Scrollable_View_Area* a, int x1, int y1, int x2,
     a->active = 1;
     a->vSlider = a->hSlider = 0;
     a->area = Add_Scrollable_Area_to_PS(x1, y1, a->x2, a->y2, 1, 0, 10, 10, SVA_DrawArea, a, 1);
+    if (a->area > 0)
+        Set_Keyboard_Function_of_Scrollable_Area_PS(
+            a->area,
+            [](int, int what, void* rec) {
+                auto* r = static_cast<Scrollable_View_Area*>(rec);
+                for (int k = 0; k < kSvaMaxAreas; ++k)
+                    if (&st().areas[k] == r) return SVA_Keyboard(k, what);
+                return 0;
+            },
+            a);
     if (a->area <= 0) a->area = kSvaReserved + 1 + index;  // no sheet: the slot is kept in use
     if (v) {
         a->vSlider = Add_VSlider_to_Scrollable_Area(a->area, 5, 10, -1, 0);

@@ -106,6 +106,7 @@ struct Scrollable_View_Area {
     int stopOnKey = 0;
     int hover = 0;
     int hx1 = 0, hy1 = 0, hx2 = 0, hy2 = 0;
+    int keyFocus = -1;  // the check box or radio button with the keyboard's focus: its place among them
     SVA_Item* first = nullptr;
     SVA_Item* last = nullptr;
 };
@@ -195,6 +196,13 @@ void SVA_DrawArea(int unused, int scrollX, int scrollY, int left, int top, int r
 // ---- clicks, editing, drop-down lists, mouse-over ---------------------------------------------
 
 int SVA_Event(int index);  // 1 when the click changed an item or ran an edit, else 0
+// The keyboard among the area's check boxes and radio buttons (the sheet's Tab and Space): what
+// 1 takes the focus to the first, 9 to the next, 0 takes it away, ' ' presses the one with the
+// focus.  The result as the sheet's keyboard function gives it (1: a control has the focus, or
+// the press changed something).
+int SVA_Keyboard(int index, int what);
+// Whether an item takes the keyboard's focus.
+bool SVA_TakesFocus(const SVA_Item* it);
 void SVA_MouseMove(int index);
 void SVA_ShowTip(const char* text, int show);
 int SVA_TextWidthN(const char* text, int n);  // width in pixels of the first n characters

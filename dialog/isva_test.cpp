@@ -73,6 +73,60 @@ protected:
     int index = -1;
 };
 
+// The sheet's Tab reaches the check boxes and radio buttons of a page's area, one after the other
+// and then on to the sheet's tick button; the one with the focus wears a dotted frame; Space ticks
+// the box or chooses the button, and the sheet's wait returns 0 for the page to be built anew.
+// Before, Tab passed over the area: a page of check boxes (the settings page "Ausgabe") showed no
+// focus at all.
+TEST_F(Sva, TabWalksTheAreasBoxesAndSpaceTicksThem) {
+    int a = 0, b = 1, r = 1, aktiv = 1;
+    const int ok = Add_Single_Button_to_PS(500, 450, 1, 2, 0, SYMBOLIC_OK_RASTER, 0);
+    auto fuellen = [&] {
+        SVA_Clear(index);
+        SVA_AddCheckBox(index, 40, 30, "erste", 4096, BLACK_CI, &a, &aktiv);
+        SVA_AddText(index, 40, 50, "nur Text", 4096, BLACK_CI, 0);
+        SVA_AddCheckBox(index, 40, 70, "zweite", 4096, BLACK_CI, &b, &aktiv);
+        SVA_AddRadio(index, 40, 90, "eins", 4096, BLACK_CI, 1, &r, &aktiv);
+        SVA_AddRadio(index, 40, 110, "zwei", 4096, BLACK_CI, 2, &r, &aktiv);
+        refresh();
+    };
+    fuellen();
+    // The dotted frame of the control at content baseline y: its left edge at x 40 - 22.
+    auto rahmen = [&](int y) { return count(L + 40 - 22, T + y - 12, L + 40 - 22, T + y + 4, BLACK_CI) > 4; };
+    const int ys[] = {30, 70, 90, 110};
+    for (int schritt = 0; schritt < 4; ++schritt) {
+        key(9);
+        EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(rahmen(ys[k]), k == schritt) << "step " << schritt << ", control " << k;
+    }
+    // On from the last radio button: the tick button; the area shows no focus any more.
+    key(9);
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+    for (int y : ys) EXPECT_FALSE(rahmen(y));
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(scripted::elementFrame(ok, &x1, &y1, &x2, &y2));
+    EXPECT_EQ(scripted::pixel(x1 + 3, y1 + 3), BLACK_CI);
+    // Round again into the area: Space ticks "erste", Tab, Space takes "zweite" off, and on the
+    // radio button "zwei" Space chooses it.
+    key(9);
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+    key(' ');
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    fuellen();
+    EXPECT_EQ(a, 1);
+    EXPECT_TRUE(rahmen(30)) << "the focus stays where it was when the page is built anew";
+    key(9);
+    key(' ');
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    fuellen();
+    EXPECT_EQ(b, 0);
+    key(9);
+    key(9);
+    key(' ');
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_EQ(r, 2);
+}
+
 TEST_F(Sva, AreaTableLimitAndSliderAllowance) {
     const Scrollable_View_Area* a = SVA_GetArea(index);
     ASSERT_NE(a, nullptr);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "dialog/ienv.h"
@@ -53,8 +54,13 @@ int fieldExtent(const SVA_Item* it) {
     case SVA_TEXTLIST:
         return it->x2 + 20;
     case SVA_TEXTFIELD: {
+        // As many characters as the field shows, as wide as an "X" each, but never beyond the
+        // box drawn for the text it shows: a field whose text is narrower than that (most texts
+        // in a proportional font) would otherwise take the clicks meant for the field beside it.
         Font f(it->font);
-        return (xWidth() + 1) * it->y2;
+        const size_t n = strnlen(it->buffer, static_cast<size_t>(std::max(it->aux, 0)));
+        const std::string shown(it->buffer, std::min(n, static_cast<size_t>(std::max(it->y2, 0))));
+        return std::min((xWidth() + 1) * it->y2, sva::even(sva::widthIn(shown, it->font)));
     }
     case SVA_FLOAT:
         return sva::widthIn(sva::printValue(it->text, it->dvalue ? *it->dvalue : 0.0, it->aux), it->font);
@@ -625,6 +631,58 @@ int SVA_PopupTextList(int viewTop, int viewBottom, int xs, int ys, SVA_Item* it)
     Popup p{xs, xs + width, n, pitch, SVA_TextListLayout(viewTop, viewBottom, ys, n, h, sel), sel, drawPic};
     const int mx = xs + width / 2, my = p.layout.top + pitch / 2 + pitch * (sel - p.layout.first);
     return popup(xs, ys, it, p, true, mx, my, xs + width - 14, ys + 4);
+}
+
+// ---- keyboard
+
+bool SVA_TakesFocus(const SVA_Item* it) {
+    return it && (it->kind == SVA_CHECKBOX || it->kind == SVA_RADIO) && activeItem(it) && it->value;
+}
+
+int SVA_Keyboard(int index, int what) {
+    Scrollable_View_Area* a = sva::area(index);
+    if (!a) return 0;
+    int n = 0;
+    SVA_Item* focused = nullptr;
+    for (SVA_Item* it = a->first; it; it = it->next)
+        if (SVA_TakesFocus(it)) {
+            if (n == a->keyFocus) focused = it;
+            ++n;
+        }
+    switch (what) {
+    case 1:
+        a->keyFocus = n > 0 ? 0 : -1;
+        break;
+    case 9:
+        a->keyFocus = a->keyFocus >= 0 && a->keyFocus + 1 < n ? a->keyFocus + 1 : -1;
+        break;
+    case 0:
+        a->keyFocus = -1;
+        break;
+    case ' ': {
+        if (!focused) return 0;
+        *focused->value = focused->kind == SVA_CHECKBOX ? (*focused->value == 0 ? 1 : 0) : focused->aux;
+        if (focused->callback) focused->callback(*focused->value);
+        sva::redraw(a);
+        return 1;
+    }
+    default:
+        return 0;
+    }
+    // The control with the focus in view, and the area drawn with its frame.
+    if (a->keyFocus >= 0) {
+        int k = 0;
+        for (const SVA_Item* it = a->first; it; it = it->next)
+            if (SVA_TakesFocus(it) && k++ == a->keyFocus) {
+                const int w = sva::widthIn(it->text, it->font);
+                SVA_ScrollIntoView(index, it->x1 - 22, it->y1 - 12, it->x1 + w + 4, it->y1 + 4);
+                break;
+            }
+        SVA_Refresh(index);
+    } else {
+        sva::redraw(a);
+    }
+    return a->keyFocus >= 0 ? 1 : 0;
 }
 
 // ---- events

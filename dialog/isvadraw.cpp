@@ -266,7 +266,17 @@ void SVA_DrawArea(int, int scrollX, int scrollY, int left, int top, int right, i
     pxFgc(a->backColor);
     pxRect(left, top, right, bottom);
     const View v{left, top, right, bottom, scrollX, scrollY};
-    for (const SVA_Item* it = a->first; it; it = it->next) drawItem(v, a, it);
+    int k = 0;
+    for (const SVA_Item* it = a->first; it; it = it->next) {
+        drawItem(v, a, it);
+        // The keyboard's focus: a dotted frame around the box or button and its caption.
+        if (SVA_TakesFocus(it) && k++ == a->keyFocus) {
+            const int xs = v.xs(it->x1), ys = v.ys(it->y1);
+            int w = sva::widthIn(it->text, it->font);
+            if (w == 0) w = -9;
+            sva::dashedFrame(xs - 22, ys - 12, xs + w + 3, ys + 4, sva::st().black);
+        }
+    }
     pxBuff(token);
     pxFgc(fg);
     pxView(vp[0], vp[1], vp[2], vp[3]);

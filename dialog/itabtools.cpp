@@ -384,6 +384,14 @@ int Tab_SpalteBelegen(int tb, int column) {
     return result;
 }
 
+namespace {
+// Waits until the left button is up (a source without further mouse events lets it go).
+void waitRelease() {
+    while (M_LEFT)
+        if (!Get_Mouse_Event()) break;
+}
+}  // namespace
+
 int Tab_Event(int tb) {
     Table* t = table(tb);
     if (!t) return 0;
@@ -391,65 +399,98 @@ int Tab_Event(int tb) {
         SVA_MouseMove(t->area);
         if (!M_LEFT) return 0;
     }
-    int ox = 0, oy = 0, sx = 0, sy = 0;
-    SVA_GetScreenOrigin(t->area, &ox, &oy);
-    SVA_GetScrollPos(t->area, &sx, &sy);
-    const int bx1 = ox + t->left - sx, bx2 = ox + t->right - sx;
-    int by1 = oy + t->top - sy;
-    const int by2 = by1 + t->rowHeight * (static_cast<int>(t->rows.size()) + (t->app.on ? 1 : 0));
-    if (!t->columns.empty()) by1 -= 25;
-    if (M_XPOS < bx1 || M_XPOS > bx2 || M_YPOS < by1 || M_YPOS > by2) return 0;
-    t->pendingDelete = t->pendingInsert = t->clickedColumn = 0;
-    t->appendRequest = 0;
-    if (!SVA_Event(t->area)) return 1;
-    auto find = [&](intptr_t id) {
-        for (auto it = t->rows.begin(); it != t->rows.end(); ++it)
-            if (reinterpret_cast<intptr_t>(it->data()) == id) return it;
-        return t->rows.end();
+    // An edit ended with cursor up or down repeats the click one row higher or lower; the button
+    // is then only marked pressed and is let go again when the table is done.
+    bool repeated = false;
+    auto done = [&](int result) {
+        if (repeated) M_LEFT = 0;
+        return result;
     };
-    if (t->pendingDelete && t->del.on) {
-        auto it = find(t->pendingDelete);
-        t->pendingDelete = 0;
-        if (it != t->rows.end()) {
-            if (t->cursor == it) t->cursor = t->rows.end();
-            t->rows.erase(it);
-        }
-        return 2;
-    }
-    if (t->pendingInsert && t->ins.on) {
-        auto it = find(t->pendingInsert);
-        t->pendingInsert = 0;
-        if (it != t->rows.end()) t->rows.insert(std::next(it), *it);
-        return 2;
-    }
-    if (t->appendRequest && t->app.on) {
+    for (;;) {
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        SVA_GetScreenOrigin(t->area, &ox, &oy);
+        SVA_GetScrollPos(t->area, &sx, &sy);
+        const int bx1 = ox + t->left - sx, bx2 = ox + t->right - sx;
+        int by1 = oy + t->top - sy;
+        const int by2 = by1 + t->rowHeight * (static_cast<int>(t->rows.size()) + (t->app.on ? 1 : 0));
+        if (!t->columns.empty()) by1 -= 25;
+        if (M_XPOS < bx1 || M_XPOS > bx2 || M_YPOS < by1 || M_YPOS > by2) return done(0);
+        t->pendingDelete = t->pendingInsert = t->clickedColumn = 0;
         t->appendRequest = 0;
-        std::vector<unsigned char> r =
-            t->hasTemplate ? t->templ : std::vector<unsigned char>(static_cast<size_t>(t->rowSize), 0);
-        t->rows.push_back(std::move(r));
-        return 2;
+        Clear_Short_Edit_Last_Key();
+        if (!SVA_Event(t->area)) {
+            waitRelease();
+            return done(1);
+        }
+        auto find = [&](intptr_t id) {
+            for (auto it = t->rows.begin(); it != t->rows.end(); ++it)
+                if (reinterpret_cast<intptr_t>(it->data()) == id) return it;
+            return t->rows.end();
+        };
+        if (t->pendingDelete && t->del.on) {
+            auto it = find(t->pendingDelete);
+            t->pendingDelete = 0;
+            if (it != t->rows.end()) {
+                if (t->cursor == it) t->cursor = t->rows.end();
+                t->rows.erase(it);
+            }
+            return done(2);
+        }
+        if (t->pendingInsert && t->ins.on) {
+            auto it = find(t->pendingInsert);
+            t->pendingInsert = 0;
+            if (it != t->rows.end()) t->rows.insert(std::next(it), *it);
+            return done(2);
+        }
+        if (t->appendRequest && t->app.on) {
+            t->appendRequest = 0;
+            std::vector<unsigned char> r =
+                t->hasTemplate ? t->templ : std::vector<unsigned char>(static_cast<size_t>(t->rowSize), 0);
+            t->rows.push_back(std::move(r));
+            return done(2);
+        }
+        if (t->clickedColumn && !t->columns.empty()) {
+            const int column = static_cast<int>(t->clickedColumn) - 1;
+            t->clickedColumn = 0;
+            const Column& c = t->columns[static_cast<size_t>(column)];
+            MENUE sort;
+            sort.entries.push_back({"aufsteigend", 1, 1, nullptr, nullptr});
+            sort.entries.push_back({"absteigend", 2, 1, nullptr, nullptr});
+            MENUE menu;
+            menu.entries.push_back({"Spalte sortieren", 10, c.sortable ? 1 : 0, nullptr, &sort});
+            menu.entries.push_back({"Spalte belegen", 20, c.fillable ? 1 : 0, nullptr, nullptr});
+            const int code = Menue_Manager(&menu);
+            if (code == 1 && c.sortable)
+                Tab_SortColumn(tb, column, 1);
+            else if (code == 2 && c.sortable)
+                Tab_SortColumn(tb, column, 0);
+            else if (code == 20 && c.fillable)
+                Tab_SpalteBelegen(tb, column);
+            SVA_Refresh(t->area);
+            return done(1);
+        }
+        // The edit's last key: cursor up or down goes on with the same column of the row above or
+        // below (the edit left the mouse on its field), scrolling the area by one row where the
+        // row lies at the edge of the view.
+        const int key = Short_Edit_Last_Key();
+        Clear_Short_Edit_Last_Key();
+        if (key != KEY_UP && key != KEY_DOWN) return done(1);
+        int vw = 0, vh = 0;
+        SVA_GetViewSize(t->area, &vw, &vh);
+        M_YPOS += key == KEY_UP ? -t->rowHeight : t->rowHeight;
+        M_LEFT = 1;
+        repeated = true;
+        int dx = 0, dy = 0;
+        if (key == KEY_UP && M_YPOS - oy <= 9 && sy > 0)
+            dy = -t->rowHeight;
+        else if (key == KEY_DOWN && M_YPOS - oy > vh + 10 - t->rowHeight)
+            dy = t->rowHeight;
+        if (dy != 0) {
+            SVA_ScrollBy(t->area, &dx, &dy);
+            M_YPOS -= dy;
+            SVA_Refresh(t->area);
+        }
     }
-    if (t->clickedColumn && !t->columns.empty()) {
-        const int column = static_cast<int>(t->clickedColumn) - 1;
-        t->clickedColumn = 0;
-        const Column& c = t->columns[static_cast<size_t>(column)];
-        MENUE sort;
-        sort.entries.push_back({"aufsteigend", 1, 1, nullptr, nullptr});
-        sort.entries.push_back({"absteigend", 2, 1, nullptr, nullptr});
-        MENUE menu;
-        menu.entries.push_back({"Spalte sortieren", 10, c.sortable ? 1 : 0, nullptr, &sort});
-        menu.entries.push_back({"Spalte belegen", 20, c.fillable ? 1 : 0, nullptr, nullptr});
-        const int code = Menue_Manager(&menu);
-        if (code == 1 && c.sortable)
-            Tab_SortColumn(tb, column, 1);
-        else if (code == 2 && c.sortable)
-            Tab_SortColumn(tb, column, 0);
-        else if (code == 20 && c.fillable)
-            Tab_SpalteBelegen(tb, column);
-        SVA_Refresh(t->area);
-        return 1;
-    }
-    return 1;
 }
 
 void Tab_ResetState() { st() = State{}; }

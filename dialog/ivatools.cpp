@@ -409,6 +409,8 @@ int VA_StrLstWidth(const char* strings, int stride, int count, int font) {
     return widest / 8 * 8 + 33;
 }
 
+void VA_SetLastItem(int left, int right, int top, int bottom, int state) { setLast(left, right, top, bottom, state); }
+
 void VA_GetLastItem(int* left, int* right, int* top, int* bottom, int* state) {
     const State& s = st();
     if (left) *left = s.lastL;

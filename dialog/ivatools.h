@@ -134,6 +134,8 @@ int VA_StrLstWidth(const char* strings, int stride, int count, int font);
 
 // Last field-like item: the rectangle a hover text belongs to.
 void VA_GetLastItem(int* left, int* right, int* top, int* bottom, int* state);
+// Sets the rectangle and state of the last item, for the adders of other modules (list choices).
+void VA_SetLastItem(int left, int right, int top, int bottom, int state);
 
 void VA_Stufen_Default();
 void VA_Stufen_SetBase(double base);

@@ -656,6 +656,87 @@ TEST_F(Tab, ClicksDeleteInsertAndAppend) {
     EXPECT_EQ(clickAt(350, 300), 0);  // outside the table
 }
 
+// A table of eight rows in a view of five: each row's number field at (left + 70, row top + 12).
+void zahlZeile(int, int area, int x, int y, void* record) {
+    SVA_AddFloatField(area, x + 70, y + 12, &static_cast<Row*>(record)->value, "%5.1f", 4096, BLACK_CI, nullptr);
+}
+
+class TabKeys : public Va {
+protected:
+    void SetUp() override {
+        Va::SetUp();
+        Define_Prop_Sheet(100, 100, 700, 600, 1, 0, "T", 40, 1);
+        Activate_Prop_Sheet();
+        area = SVA_Create(20, 40, 420, 140, 0, 1);
+        table = Tab_Create(area, 10, 30, 300, 20, sizeof(Row), zahlZeile);
+        for (double v = 1; v <= 8; ++v) {
+            Row r{v};
+            Tab_AppendRow(table, &r);
+        }
+        SVA_Clear(area);
+        Tab_Fill(table);
+        SVA_Refresh(area);
+    }
+    std::vector<double> values() {
+        std::vector<double> v;
+        for (void* r = Tab_FirstRow(table); r; r = Tab_NextRow(table)) v.push_back(static_cast<Row*>(r)->value);
+        return v;
+    }
+    int scrollY() {
+        int sx = 0, sy = 0;
+        SVA_GetScrollPos(area, &sx, &sy);
+        return sy;
+    }
+    // A click on the field of row k (from 0) as the area is scrolled now, then the keys.
+    int clickAndType(int k, std::initializer_list<int> keys) {
+        int ox = 0, oy = 0;
+        SVA_GetScreenOrigin(area, &ox, &oy);
+        scripted::pushClick(ox + 30 + 70 + 5, oy + 10 + 20 * k + 12 - 4 - scrollY());
+        for (int key : keys) scripted::pushKey(key);
+        Get_Mouse_Event();
+        return Tab_Event(table);
+    }
+    int area = -1, table = -1;
+};
+
+// Cursor down ends the edit of a row's field and goes on with the same column of the next row;
+// where that row lies below the view the area scrolls by one row.  Cursor up likewise upwards,
+// scrolling back at the top.  The view is 100 pixels high: rows 1 to 4 lie in it whole, row 5's
+// field (baseline 102) only after a scroll of 20.  Before, the cursor keys did nothing in an edit.
+TEST_F(TabKeys, CursorUpAndDownEditTheSameColumnOfTheNextRow) {
+    EXPECT_EQ(clickAndType(0, {'9', KEY_DOWN, '8', KEY_DOWN, '7', KEY_DOWN, '6', KEY_DOWN, '5', KEY_ESC}), 1);
+    EXPECT_EQ(values(), (std::vector<double>{9, 8, 7, 6, 5, 6, 7, 8}));
+    EXPECT_EQ(scrollY(), 20);  // one row, for row 5
+    EXPECT_EQ(scripted::pending(), 0u);
+    EXPECT_EQ(M_LEFT, 0);  // the button marked pressed for the repeats is let go again
+
+    // From row 3 up: rows 3 and 2 take their keys; row 1 lies above the view and is scrolled in
+    // (the area back at 0), and Esc leaves its value.
+    SVA_Clear(area);
+    Tab_Fill(table);
+    SVA_Refresh(area);
+    EXPECT_EQ(clickAndType(2, {'3', KEY_UP, '2', KEY_UP, '1', KEY_ESC}), 1);
+    EXPECT_EQ(values(), (std::vector<double>{9, 2, 3, 6, 5, 6, 7, 8}));
+    EXPECT_EQ(scrollY(), 0);
+    EXPECT_EQ(scripted::pending(), 0u);
+}
+
+// A press that nothing of the table's area takes (here: an area that is gone) is waited out to
+// its release, so that the release does not reach the sheet as a click of its own.  Before, the
+// release stayed queued.
+TEST_F(Tab, APressNoItemTookIsWaitedOutToItsRelease) {
+    SVA_Delete(area);
+    rows({1, 2});
+    scripted::pushPress(60, 15);
+    scripted::pushMove(70, 16);
+    scripted::pushRelease(70, 16);
+    Get_Mouse_Event();
+    ASSERT_EQ(M_LEFT, 1);
+    EXPECT_EQ(Tab_Event(table), 1);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(scripted::pending(), 0u);
+}
+
 TEST_F(Tab, FillDialogOnTheWholeColumn) {
     rows({0, 0, 0});
     scripted::pushSheetResult(2);

@@ -343,3 +343,59 @@ TEST(Fenster, ACircularFootingIsShownAsACircleAndSavedWithItsOutline) {
 }
 
 }  // namespace
+
+namespace {
+
+// White pixels (a hover text's box) in a rectangle of a frame.
+std::size_t weisse(const std::vector<std::uint32_t>& f, int w, int x1, int y1, int x2, int y2) {
+    std::size_t n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += f[std::size_t(y) * w + x] == 0xFFFFFF;
+    return n;
+}
+
+// The bars and the keyboard in a real window: the mouse goes in one move from the left bar onto
+// the printer of the right one, and the printer shows its hover text at once; so it does again
+// when the mouse comes in one move from the content (before, the right bar stayed dark and
+// without its text in both cases until the mouse moved on it).  The settings sheet, walked with
+// Tab, is confirmed with Enter (before, Enter left it open).
+TEST(Fenster, ABarReachedInOneMoveShowsItsTextAndEnterConfirmsTheSettings) {
+    if (!window::available()) GTEST_SKIP() << "built without the window";
+    for (const char* tool : {"xvfb-run", "xdotool"})
+        if (!haveTool(tool)) GTEST_SKIP() << tool << " is missing (scripts/setup.sh installs it)";
+    talp::test::TempDir work;
+    for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "B"}) fs::create_directories(work.path() / d);
+    const fs::path src = talp::test::sourceDir();
+    fs::copy(src / "foundation/exec/7Q-TALP", work.path() / "EXEC/7Q-TALP", fs::copy_options::recursive);
+    fs::copy(src / "data", work.path() / "DATA", fs::copy_options::recursive);
+    const std::string cmd = "timeout 900 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
+                            (src / "scripts/window-tastatur.sh").string() + "' '" + TALP_EXE + "' '" + work.str() +
+                            "' '" + work.file("B/POS1") + "' >'" + work.file("session.log") + "' 2>&1";
+    bool durch = false;
+    for (int versuch = 0; versuch < 3 && !durch; ++versuch) {
+        for (const char* n : {"B/POS1.HIS", "B/POS1.LCK"}) fs::remove(work.file(n));
+        fs::copy_file(src / "examples/einzelfundament-stuetze/POS1.INP", work.path() / "B/POS1.INP",
+                      fs::copy_options::overwrite_existing);
+        durch = std::system(cmd.c_str()) == 0;
+    }
+    ASSERT_TRUE(durch) << talp::test::readFile(work.file("session.log")) << talp::test::readFile(work.file("talp.err"));
+    int w = 0, h = 0;
+    std::vector<std::vector<std::uint32_t>> f;
+    for (const char* n : {"jump", "content", "again", "settings", "tab", "confirmed"}) {
+        int fw = 0, fh = 0;
+        f.push_back(readPng(work.file(std::string(n) + ".png"), &fw, &fh));
+        ASSERT_EQ(fw, 1024) << n;
+        w = fw;
+        h = fh;
+    }
+    // The hover text's box below the printer (at the mouse, 20 pixels down).
+    EXPECT_GT(weisse(f[0], w, 870, 44, 1015, 66), 500u) << "the printer's text after the move from the left bar";
+    EXPECT_EQ(weisse(f[1], w, 870, 44, 1015, 66), 0u) << "no text with the mouse on the content";
+    EXPECT_GT(weisse(f[2], w, 870, 44, 1015, 66), 500u) << "the printer's text after the move from the content";
+    // Tab moved a focus on the sheet; Enter closed it: the frame is the index sheet's again.
+    EXPECT_GT(diff(f[3], f[4], w).count, 0u) << "Tab shows a focus";
+    EXPECT_GT(diff(f[1], f[3], w).count, std::size_t(w) * h / 20) << "the settings sheet is shown";
+    EXPECT_LT(diff(f[1], f[5], w).count, std::size_t(w) * h / 100) << "Enter confirmed and closed the sheet";
+}
+
+}  // namespace

@@ -267,6 +267,10 @@ void Activate_Prop_Sheet();
 int Edit_Prop_Sheet();
 // Polls: the code of an element that fired, -1 when nothing happened.
 int Quick_Check_Prop_Sheet();
+// Tells the current sheet that the mouse moved while a loop of the program took its events (a
+// menu of the bar): its next wait looks where the mouse is now, as a move there would, and an
+// escape area with mouse-move events that the mouse lies in now fires then.
+void Prop_Sheet_Mouse_Moved();
 // Starts editing one field (the next typed text goes into it); 1 when the field is on the current
 // sheet, 0 otherwise.
 int Quick_Edit_Prop_Sheet(int field);
@@ -344,6 +348,13 @@ void Inquire_Scrollable_Area_PS(int area, int* x, int* y);
 void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a = 5, int b = 10, int c = 5, int d = 10);
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 void Refresh_Scrollable_Area_PS(int area);
+// The keyboard in a scrollable area: fct(area, what, user) with what 1 (the focus comes to the area:
+// its first control), 9 (Tab: its next control), 0 (the focus leaves the area) or ' ' (Space on the
+// control with the focus).  For 1 and 9 the result is 1 when a control of the area has the focus
+// now, 0 when none has (Tab goes on to the sheet's next element); for ' ' it is 1 when the press
+// changed something (Edit_Prop_Sheet then returns 0, so that the page is built anew).
+using PS_AREA_KEY_FCT = int (*)(int area, int what, void* userData);
+void Set_Keyboard_Function_of_Scrollable_Area_PS(int area, PS_AREA_KEY_FCT fct, void* userData);
 
 // Edit fields.  The bound variable is updated before Edit_Prop_Sheet returns.
 int Add_Float_to_PS(int x, int y, double* value, const char* format, int code = 0, int activity = 1);
@@ -357,6 +368,11 @@ int Add_Text_to_PS(int x, int y, std::string* text, int visibleChars, int maxCha
 int Short_Edit_Float(int x, int y, const char* format, double* value);
 int Short_Edit_Text(int x, int y, char* buffer, int visibleChars, int flag = 0);
 void Set_Short_Edit_Text_Scrollmode(int bufferLength);
+// The key that ended the last in-place edit: Enter (also a typed text taken whole), Tab, Esc, or
+// cursor up or down (these end the edit with what was typed and stop a walk on to the next
+// field); 0 when no edit ended since it was cleared.
+int Short_Edit_Last_Key();
+void Clear_Short_Edit_Last_Key();
 
 // String lists bound to an int selection (0-based).
 int Add_Stringlist_to_PS(int x, int y, int widthChars, int lines, int* selection, int code, int activity);

@@ -67,6 +67,8 @@ struct Element {
     int scrollX = 0, scrollY = 0, contentW = 0, contentH = 0;
     int frameFlag = 1;
     PS_SLIDER_FCT sliderFct = nullptr;
+    PS_AREA_KEY_FCT keyFct = nullptr;  // scroll areas: the keyboard among their own controls
+    void* keyUser = nullptr;
     double speed = 1;
     bool mouseMoveEvent = false;
     // escape areas that show a view of their own (tree views)
@@ -134,7 +136,8 @@ struct Sheet {
     int pressTarget = 0;
     MENUE* menu = nullptr;  // the menu the sheet offers while it waits
     SavedScreen under;
-    bool uncovered = false;  // a sheet above it closed, and no mouse event came since
+    bool uncovered = false;   // a sheet above it closed, and no mouse event came since
+    bool mouseMoved = false;  // the mouse moved while a loop of the program took its events
 };
 
 struct Sheets {
@@ -149,6 +152,7 @@ struct Sheets {
     int shortEditScroll = 0;
     bool dropRelease = false;     // the release of a press that a refused entry swallowed
     bool editEndedByTab = false;  // the last edit of a line was taken with Tab
+    int lastEditKey = 0;          // the key that ended the last edit of a line (0: none)
     // The hover text of the button under the resting mouse: the button, the idle ticks the mouse
     // rested on it, and the screen under the text while it is shown.
     struct Tip {
@@ -329,6 +333,23 @@ void drawScroll(const Element& e) {
     pxView(v[0], v[1], v[2], v[3]);
 }
 
+// The keyboard's focus: a dotted frame in ci.
+void dottedFrame(int x1, int y1, int x2, int y2, int ci) {
+    for (int x = x1; x <= x2; x += 2) {
+        layer::plot(x, y1, ci);
+        layer::plot(x, y2, ci);
+    }
+    for (int y = y1; y <= y2; y += 2) {
+        layer::plot(x1, y, ci);
+        layer::plot(x2, y, ci);
+    }
+}
+
+bool hasFocus(const Element& e) {
+    const Sheet* s = sheetOf(e);
+    return s && s->focus == e.handle;
+}
+
 void drawElement(const Element& e) {
     if (!shown(e)) return;
     const bool grey = e.activity < 0;
@@ -365,6 +386,7 @@ void drawElement(const Element& e) {
             pxMask(rx, ry, rx + e.rasterW - 1, ry + e.rasterH - 1, e.rasterBits.data(), e.rasterBpr);
             pxFgc(fg);
         }
+        if (hasFocus(e)) dottedFrame(x1 + 3, y1 + 3, x2 - 3, y2 - 3, BLACK_CI);
         break;
     }
     case Kind::Logical:
@@ -374,8 +396,15 @@ void drawElement(const Element& e) {
             layer::fillRect(x1, y1, x2, y2, BUTTON_CI);
             layer::frameRect(x1, y1, x2, y2, -3);
             drawSymbol(on ? 4 : 5, x1, y1, x2, y2, grey ? -15 : BLACK_CI);
+            if (hasFocus(e)) dottedFrame(x1 + 2, y1 + 2, x2 - 2, y2 - 2, BLACK_CI);
             break;
         }
+        // The focus frames the caption (the box alone when there is none); it is wiped again in
+        // the sheet's colour when the focus goes on.
+        if (e.text.empty())
+            dottedFrame(x1 - 2, y1 - 2, x1 + 14, y1 + 14, hasFocus(e) ? BLACK_CI : -1);
+        else
+            dottedFrame(x1 + 15, y1, x2, y2, hasFocus(e) ? BLACK_CI : -1);
         if (e.kind == Kind::Logical) {
             layer::fillRect(x1, y1, x1 + 12, y1 + 12, -11);
             layer::frameRect(x1, y1, x1 + 12, y1 + 12, -3);
@@ -411,6 +440,7 @@ void drawElement(const Element& e) {
         layer::frameRect(x1, y1, x2, y2, -3);
         if (sel) layer::line(x1 + 1, y2, x2 - 1, y2, -1);
         if (!e.text.empty()) centredText(x1, y1, x2, y2, e.text, ink);
+        if (hasFocus(e)) dottedFrame(x1 + 3, y1 + 3, x2 - 3, y2 - 3, BLACK_CI);
         break;
     }
     case Kind::Escape:
@@ -452,6 +482,7 @@ void drawElement(const Element& e) {
         if (static_cast<int>(shownText.size()) > e.visible && e.visible > 0)
             shownText.resize(static_cast<std::size_t>(e.visible));
         textAt(x1 + 3, y1 + 2, shownText, grey ? -15 : BLACK_CI);
+        if (hasFocus(e)) layer::frameRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, -8);
         break;
     }
     case Kind::Stringlist: {
@@ -467,6 +498,7 @@ void drawElement(const Element& e) {
             textAt(x1 + 3, ry, e.entries[static_cast<std::size_t>(idx)].first,
                    grey ? -15 : e.entries[static_cast<std::size_t>(idx)].second);
         }
+        if (hasFocus(e)) dottedFrame(x1 + 1, y1 + 1, x2 - 1, y2 - 1, BLACK_CI);
         break;
     }
     case Kind::Table:
@@ -777,13 +809,13 @@ bool editKey(LineEdit& e, int key) {
     return true;
 }
 
-enum class EditEnd { Commit, CommitByEvent, Cancel, Stop };
+enum class EditEnd { Commit, CommitByEvent, CommitByCursor, Cancel, Stop };
 
 constexpr int kTab = 9;
 
-// Edits the text in a box on the screen until Enter or Tab (Commit), Esc (Cancel) or an event that
-// is not for the field (the event stays queued; what was typed is committed: CommitByEvent, else
-// Stop).  The text
+// Edits the text in a box on the screen until Enter or Tab (Commit), cursor up or down
+// (CommitByCursor), Esc (Cancel) or an event that is not for the field (the event stays queued;
+// what was typed is committed: CommitByEvent, else Stop).  The text
 // starts selected, so that typing replaces it; firstKey (when not 0) is the key that began the edit.
 // A scripted text event replaces the whole text and commits, as typing it and Enter would.
 EditEnd editLine(int x1, int y1, int x2, int y2, std::string* text, std::size_t maxLen, int firstKey) {
@@ -807,17 +839,22 @@ EditEnd editLine(int x1, int y1, int x2, int y2, std::string* text, std::size_t 
         switch (ev.kind) {
         case K::Key:
             layer::take(&ev);
-            if (ev.value == KEY_ENTER || ev.value == kTab) {
+            if (ev.value == KEY_ENTER || ev.value == kTab || ev.value == KEY_UP || ev.value == KEY_DOWN) {
                 *text = e.text;
                 P().editEndedByTab = ev.value == kTab;
-                return EditEnd::Commit;
+                P().lastEditKey = ev.value;
+                return ev.value == KEY_UP || ev.value == KEY_DOWN ? EditEnd::CommitByCursor : EditEnd::Commit;
             }
-            if (ev.value == KEY_ESC) return EditEnd::Cancel;
+            if (ev.value == KEY_ESC) {
+                P().lastEditKey = KEY_ESC;
+                return EditEnd::Cancel;
+            }
             editKey(e, ev.value);
             break;
         case K::Text:
             layer::take(&ev);
             *text = maxLen > 0 && ev.text.size() > maxLen ? ev.text.substr(0, maxLen) : ev.text;
+            P().lastEditKey = KEY_ENTER;
             return EditEnd::Commit;
         case K::Tick:
             layer::take(&ev);
@@ -925,7 +962,7 @@ bool editOneField(Element& e, int firstKey, int* code) {
         maxLen = e.buffer ? static_cast<std::size_t>(std::max(e.bufferLen - 1, 0))
                           : static_cast<std::size_t>(std::max(e.bufferLen, 0));
     const EditEnd end = editLine(x1, y1, x2, y2, &text, maxLen, firstKey);
-    if ((end != EditEnd::Commit && end != EditEnd::CommitByEvent) || text == before) {
+    if ((end != EditEnd::Commit && end != EditEnd::CommitByEvent && end != EditEnd::CommitByCursor) || text == before) {
         redraw(e);
         return false;
     }
@@ -936,33 +973,95 @@ bool editOneField(Element& e, int firstKey, int* code) {
     return fires;
 }
 
+bool isField(const Element& e) { return e.kind == Kind::Float || e.kind == Kind::Text; }
+// What takes typed text: the fields and the cells of tables.
+bool takesText(const Element& e) { return isField(e) || e.kind == Kind::Column; }
+
+// What the keyboard's Tab reaches: the fields, check boxes, radio buttons, the tabs of registers,
+// buttons and lists.
+bool focusable(const Element& e) {
+    switch (e.kind) {
+    case Kind::Float:
+    case Kind::Text:
+    case Kind::Logical:
+    case Kind::Alternativ:
+    case Kind::Member:
+    case Kind::Button:
+    case Kind::Help:
+    case Kind::Copy:
+    case Kind::Stringlist:
+        return true;
+    case Kind::Scroll:
+        return e.keyFct != nullptr;
+    default:
+        return false;
+    }
+}
+
+// The keyboard handed to a scrollable area's own controls (0 for an area without them).
+int areaKeys(Element& e, int what) {
+    return e.kind == Kind::Scroll && e.keyFct ? e.keyFct(e.handle, what, e.keyUser) : 0;
+}
+
 Element* firstField(Sheet& s) {
     for (int h : s.elements)
-        if (Element* e = find(h); e && usable(*e) && (e->kind == Kind::Float || e->kind == Kind::Text)) return e;
+        if (Element* e = find(h); e && usable(*e) && isField(*e)) return e;
     return nullptr;
 }
 
-// The field after `from` in the order the sheet was built (the first after the last), null when
-// the sheet has no other.
-Element* nextField(Sheet& s, int from) {
+// The control after `from` that Tab reaches, in the order the sheet was built (the first after the
+// last), null when the sheet has no other.
+Element* nextFocus(Sheet& s, int from) {
     const auto at = std::find(s.elements.begin(), s.elements.end(), from);
     const std::size_t n = s.elements.size(),
                       start = at == s.elements.end() ? n - 1 : std::size_t(at - s.elements.begin());
     for (std::size_t k = 1; k <= n; ++k) {
         Element* e = find(s.elements[(start + k) % n]);
-        if (e && e->handle != from && usable(*e) && shown(*e) && (e->kind == Kind::Float || e->kind == Kind::Text))
-            return e;
+        if (e && e->handle != from && usable(*e) && shown(*e) && focusable(*e)) return e;
     }
     return nullptr;
 }
 
-// Tab moves the focus on to the next field; in the window its edit begins there at once, as a
-// click on it would.  Returns the next field to edit, null when none is.
+// Moves the keyboard's focus to another control; both are drawn again (the focus shows as a
+// dotted frame).
+void setFocus(Sheet& s, int handle) {
+    if (s.focus == handle) return;
+    const int before = s.focus;
+    s.focus = handle;
+    if (Element* e = find(before); e && e->sheet == s.handle) {
+        if (e->kind == Kind::Scroll)
+            areaKeys(*e, 0);
+        else
+            redraw(*e);
+    }
+    if (const Element* e = find(handle); e && e->kind != Kind::Scroll) redraw(*e);
+}
+
+// Tab moves the focus on to the next control; on a field in the window its edit begins there at
+// once, as a click on it would.  Returns the field to edit, null when there is none.
 Element* tabTo(Sheet& s, int from) {
-    Element* next = nextField(s, from);
-    if (!next) return nullptr;
-    s.focus = next->handle;
-    return window::isOpen() ? next : nullptr;
+    // Within an area with controls of its own the focus goes on among them first.
+    if (Element* f = find(from); f && f->sheet == s.handle && f->kind == Kind::Scroll && s.focus == from &&
+                                 usable(*f) && shown(*f) && areaKeys(*f, kTab) > 0)
+        return nullptr;
+    int at = from;
+    for (std::size_t k = 0; k <= s.elements.size(); ++k) {
+        Element* next = nextFocus(s, at);
+        if (!next) return nullptr;
+        if (next->kind == Kind::Scroll) {
+            // An area whose controls take the focus: its first control; one without: passed over.
+            if (next->handle != s.focus) setFocus(s, 0);
+            if (areaKeys(*next, 1) > 0) {
+                s.focus = next->handle;
+                return nullptr;
+            }
+            at = next->handle;
+            continue;
+        }
+        setFocus(s, next->handle);
+        return window::isOpen() && isField(*next) ? next : nullptr;
+    }
+    return nullptr;
 }
 
 // The edit of a field; taken with Tab, the edit goes on in the next field until a field fires or
@@ -1304,6 +1403,32 @@ bool entersHoverArea(Sheet& s, const scripted::Event& ev, int* code) {
     return true;
 }
 
+constexpr int kF1 = 0x13B;
+
+// What Enter returns on a sheet: its own code for the key, else that of its confirm button (the
+// button with the tick), else that of its only button; 0 when it has none of them.
+int okCode(const Sheet& s) {
+    if (s.okCode) return s.okCode;
+    int only = 0, buttons = 0;
+    for (int h : s.elements) {
+        const Element* e = find(h);
+        if (!e || e->kind != Kind::Button || !usable(*e) || !shown(*e)) continue;
+        if (e->symbol == 1) return e->code;
+        ++buttons;
+        only = e->code;
+    }
+    return buttons == 1 ? only : 0;
+}
+
+// A control pressed by the keyboard (Space, F1) as a click on it would: true with *code when it
+// fires.
+bool pressByKey(Sheet& s, Element& e, int* code) {
+    int x1, y1, x2, y2;
+    absolute(e, &x1, &y1, &x2, &y2);
+    if (e.kind == Kind::Logical || e.kind == Kind::Alternativ) return click(s, x1 + 3, y1 + 3, code);
+    return click(s, (x1 + x2) / 2, (y1 + y2) / 2, code);
+}
+
 // One event for the current sheet: true with *code when it ends the edit.
 bool handle(const scripted::Event& ev, int* code) {
     using K = scripted::EventKind;
@@ -1371,9 +1496,18 @@ bool handle(const scripted::Event& ev, int* code) {
     }
     case K::Key:
         if (!s) return false;
-        if (ev.value == KEY_ENTER && s->okCode) {
-            *code = s->okCode;
-            return true;
+        if (ev.value == KEY_ENTER) {
+            if (const int ok = okCode(*s)) {
+                *code = ok;
+                return true;
+            }
+            return false;
+        }
+        if (ev.value == kF1) {
+            for (int h : s->elements)
+                if (Element* e = find(h); e && e->kind == Kind::Help && usable(*e) && shown(*e))
+                    return pressByKey(*s, *e, code);
+            return false;
         }
         if (ev.value == KEY_ESC) {
             if (const int b = escCode(*s)) {
@@ -1387,9 +1521,22 @@ bool handle(const scripted::Event& ev, int* code) {
             Element* next = tabTo(*s, f && f->sheet == s->handle ? f->handle : 0);
             return next && editField(*next, 0, code);
         }
+        // Space presses the button, box or tab with the focus.
+        if (ev.value == ' ') {
+            Element* f = find(s->focus);
+            if (f && f->sheet == s->handle && f->kind == Kind::Scroll && usable(*f) && shown(*f)) {
+                if (areaKeys(*f, ' ') <= 0) return false;
+                *code = 0;
+                return true;
+            }
+            if (f && f->sheet == s->handle && usable(*f) && shown(*f) && !isField(*f) && f->kind != Kind::Stringlist)
+                return pressByKey(*s, *f, code);
+        }
         // A typed character (or Backspace, Delete) begins the edit of the field with the focus.
         if ((ev.value >= 0x20 && ev.value < 0x100 && ev.value != 0x7F) || ev.value == 8 || ev.value == KEY_DELETE) {
             Element* f = find(s->focus);
+            // A key typed while a button, box or tab has the focus is no entry.
+            if (f && f->sheet == s->handle && usable(*f) && shown(*f) && !takesText(*f)) return false;
             if (!f || f->sheet != s->handle || !usable(*f) || !shown(*f)) f = firstField(*s);
             if (!f) return false;
             s->focus = f->handle;
@@ -1399,7 +1546,7 @@ bool handle(const scripted::Event& ev, int* code) {
     case K::Text: {
         if (!s) return false;
         Element* f = find(s->focus);
-        if (!f || f->sheet != s->handle || !usable(*f)) f = firstField(*s);
+        if (!f || f->sheet != s->handle || !usable(*f) || !takesText(*f)) f = firstField(*s);
         if (!f) return false;
         s->focus = f->handle;
         if (typeInto(*f, ev.text)) {
@@ -1671,10 +1818,31 @@ void layer::sheetWaits() {
     if (const Sheet* s = current(); s && s->active) lookAtWait();
 }
 
+void Prop_Sheet_Mouse_Moved() {
+    if (Sheet* s = current()) s->mouseMoved = true;
+}
+
+namespace {
+// Where a loop of the program left the mouse: seen as a move there (the hover texts follow it, an
+// area with mouse-move events that the mouse lies in now fires).
+bool mouseMovedMeanwhile(int* code) {
+    Sheet* s = current();
+    if (!s || !s->mouseMoved) return false;
+    s->mouseMoved = false;
+    scripted::Event move;
+    move.kind = scripted::EventKind::Move;
+    move.x = M_XPOS;
+    move.y = M_YPOS;
+    followTip(s, move);
+    return mouseMove(*s, M_XPOS, M_YPOS, code);
+}
+}  // namespace
+
 int Edit_Prop_Sheet() {
     // A sheet that is edited is shown, also when its program did not show it before.
     if (const Sheet* s = current(); s && !s->active) Activate_Prop_Sheet();
     snapshotForLooking();
+    if (int code = 0; mouseMovedMeanwhile(&code)) return code;
     for (;;) {
         layer::pollHooks(true);
         lookAtWait();
@@ -1695,6 +1863,7 @@ int Edit_Prop_Sheet() {
 }
 
 int Quick_Check_Prop_Sheet() {
+    if (int code = 0; mouseMovedMeanwhile(&code)) return code;
     layer::pollHooks(true);
     lookAtWait();
     if (offerMenu()) return -1;
@@ -2143,6 +2312,13 @@ void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
     if (Element* e = find(area)) e->frameFlag = flag;
 }
 
+void Set_Keyboard_Function_of_Scrollable_Area_PS(int area, PS_AREA_KEY_FCT fct, void* userData) {
+    if (Element* e = find(area); e && e->kind == Kind::Scroll) {
+        e->keyFct = fct;
+        e->keyUser = userData;
+    }
+}
+
 void Refresh_Scrollable_Area_PS(int area) {
     Guard g(layer::drawLock());
     if (Element* e = find(area)) redraw(*e);
@@ -2226,12 +2402,14 @@ int shortEdit(int x, int y, int chars, const std::string& shownText, std::size_t
     if (ev.kind == scripted::EventKind::Text) {
         layer::take(&ev);
         take(ev.text);
+        P().lastEditKey = KEY_ENTER;
         return 1;
     }
     const bool keys = ev.kind == scripted::EventKind::Key;
     if (!keys && !window::isOpen()) return 0;
     if (keys && (ev.value == KEY_ESC || ev.value == KEY_ENTER)) {
         layer::take(&ev);
+        P().lastEditKey = ev.value;
         return ev.value == KEY_ESC ? 0 : 1;
     }
     const int h = layer::fontHeight(4096) + 4;
@@ -2258,6 +2436,9 @@ int shortEdit(int x, int y, int chars, const std::string& shownText, std::size_t
     return end == EditEnd::Commit ? 1 : 0;
 }
 }  // namespace
+
+int Short_Edit_Last_Key() { return P().lastEditKey; }
+void Clear_Short_Edit_Last_Key() { P().lastEditKey = 0; }
 
 int Short_Edit_Float(int x, int y, const char* format, double* value) {
     const std::string f = format ? format : "%g";

@@ -775,19 +775,133 @@ TEST_F(Sheets, TabTakesTheFieldAndMovesOnToTheNextField) {
     double a = 1, b = 2, c = 3;
     Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Probe", 4, 1);
     Add_Float_to_PS(150, 50, &a, "%6.2f", 0);
-    Add_Single_Button_to_PS(250, 150, 1, 4, 0, SYMBOLIC_OK_RASTER, 0);  // no field: passed over
+    Add_Single_Button_to_PS(250, 150, 1, 4, 0, SYMBOLIC_OK_RASTER, 0);  // a stop of its own
     Add_Float_to_PS(150, 80, &b, "%6.2f", 0);
     Add_Float_to_PS(150, 110, &c, "%6.2f", 0);
     Activate_Prop_Sheet();
     for (const char* t : {"7", "8", "9", "6"}) {
         key(t[0]);
         key(9);
+        if (t[0] == '7' || t[0] == '6') key(9);  // on from the button (a key typed there is no entry)
     }
     nextSheetReturns(5);
     EXPECT_EQ(Edit_Prop_Sheet(), 5);
     EXPECT_DOUBLE_EQ(a, 6);  // the fourth went round to the first field
     EXPECT_DOUBLE_EQ(b, 8);
     EXPECT_DOUBLE_EQ(c, 9);
+    Undefine_Prop_Sheet();
+}
+
+// Enter confirms a sheet by its tick button (or by its only button) where the sheet sets no code
+// of its own for the key; before, Enter did nothing on such sheets.  A sheet with its own code for
+// Enter keeps it; one with two buttons and no tick leaves Enter alone.
+TEST_F(Sheets, EnterConfirmsTheSheetByItsTickButton) {
+    struct Fall {
+        const char* name;
+        int okCode;
+        bool tick, second;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {"tick", 0, true, true, 2},
+        {"own code", 7, true, true, 7},
+        {"only button", 0, false, false, 1},
+        {"two buttons, no tick", 0, false, true, 9},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Probe", 10, 1);
+        Add_Single_Button_to_PS(20, 150, 100, 22, 1, 1, "Weiter", BLACK_CI, BUTTON_CI);
+        if (f.second) Add_Single_Button_to_PS(130, 150, 1, 5, 0, SYMBOLIC_BREAK_RASTER, 0);
+        if (f.tick) Add_Single_Button_to_PS(250, 150, 1, 2, 0, SYMBOLIC_OK_RASTER, 0);
+        if (f.okCode) Set_Windows_OK_Button(f.okCode);
+        Activate_Prop_Sheet();
+        key(KEY_ENTER);
+        nextSheetReturns(9);
+        EXPECT_EQ(Edit_Prop_Sheet(), f.erwartet);
+        Undefine_Prop_Sheet();
+        while (scripted::pending()) Quick_Check_Prop_Sheet();
+    }
+}
+
+// Tab walks every control in the order the sheet was built (tabs, check box, radio buttons, the
+// field, the help, cancel and tick buttons) and round again; the control with the focus shows a
+// dotted black frame, which goes when the focus goes on.  Space presses what has the focus: it
+// ticks the box, chooses the radio button, changes the tab, and on the tick button confirms.  F1
+// opens the sheet's help.  Before, Tab went from field to field only, and F1 did nothing.
+TEST_F(Sheets, TabWalksEveryControlWithAVisibleFocusAndSpacePressesIt) {
+    int box = 0, wahl = 1;
+    double wert = 2;
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Probe", 20, 1);
+    Add_Register_to_PS(10, 30, 390, 200, 50);
+    const int reiter1 = Add_Member_to_Register(10, 90, 11);
+    const int reiter2 = Add_Member_to_Register(92, 170, 12);
+    const int kasten = Add_Logical_Button_to_PS(20, 70, 1, 0, &box, CHECKBOX_LAYOUT);
+    const int radio1 = Add_Alternativ_Button_to_PS(20, 100, 1, 0, 1, 1, 0, RADIO_BUTTON_LAYOUT, &wahl);
+    const int radio2 = Add_Alternativ_Button_to_PS(20, 120, 1, 0, 1, 2, 0, RADIO_BUTTON_LAYOUT, &wahl);
+    Set_Alternativ_Button_Text_PS(radio1, "eins");
+    Set_Alternativ_Button_Text_PS(radio2, "zwei");
+    const int feld = Add_Float_to_PS(150, 100, &wert, "%6.2f", 0);
+    const int hilfe = Add_Help_to_PS(20, 250, 1, 0, 0, "Probehilfe");
+    const int abbruch = Add_Single_Button_to_PS(150, 250, 1, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    const int ok = Add_Single_Button_to_PS(300, 250, 1, 2, 0, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    // The pixel of each control where its focus frame runs.
+    auto rahmen = [](int handle) {
+        int x1, y1, x2, y2;
+        scripted::elementFrame(handle, &x1, &y1, &x2, &y2);
+        if (handle == 0) return -1;
+        return x2 - x1 <= 13 ? scripted::pixel(x1 - 2, y1 - 2) : scripted::pixel(x1 + 3, y1 + 3);
+    };
+    auto rahmenText = [](int handle) {
+        int x1, y1, x2, y2;
+        scripted::elementFrame(handle, &x1, &y1, &x2, &y2);
+        return scripted::pixel(x1 + 15, y1);
+    };
+    const std::vector<int> reihe = {reiter1, reiter2, kasten, radio1, radio2, feld, hilfe, abbruch, ok, reiter1};
+    std::vector<int> gesehen;
+    for (int schritt = 0; schritt < static_cast<int>(reihe.size()); ++schritt) {
+        key(9);
+        EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+        int mit = 0;
+        for (std::size_t k = 0; k + 1 < reihe.size(); ++k) {  // each control once
+            const int h = reihe[k];
+            const bool radio = h == radio1 || h == radio2;
+            const int p = h == feld ? -2 : radio ? rahmenText(h) : rahmen(h);
+            if (p == BLACK_CI) ++mit, gesehen.push_back(h);
+        }
+        EXPECT_LE(mit, 1) << "one focus at a time, step " << schritt;
+    }
+    // The field shows its focus by its own frame; every other stop shows the dotted frame.
+    std::vector<int> erwartet;
+    for (int h : reihe)
+        if (h != feld) erwartet.push_back(h);
+    EXPECT_EQ(gesehen, erwartet);
+
+    // The focus on tab 1: Space on to the box, then on each radio button and the second tab.
+    key(9);  // tab 2
+    key(' ');
+    EXPECT_EQ(Edit_Prop_Sheet(), 12);
+    EXPECT_EQ(Inquire_Selected_Register_Member(), reiter2);
+    key(9);  // the box
+    key(' ');
+    key(9);  // "eins"
+    key(9);  // "zwei"
+    key(' ');
+    nextSheetReturns(9);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_EQ(box, 1);
+    EXPECT_EQ(wahl, 2);
+    // F1: the help of the sheet.
+    key(0x13B);
+    nextSheetReturns(9);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    ASSERT_FALSE(scripted::helpKeys().empty());
+    EXPECT_EQ(scripted::helpKeys().back(), "Probehilfe");
+    // On to the tick button (field, help, cancel, tick): Space confirms.
+    for (int i = 0; i < 4; ++i) key(9);
+    key(' ');
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
     Undefine_Prop_Sheet();
 }
 
