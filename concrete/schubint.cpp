@@ -30,7 +30,9 @@ void Spalte(OLITABSPALTE& c, const char* symbol, const char* typ, int breite, in
 int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
     if (q && q->Ergebnis) *q->Ergebnis = SCHUBERGEBNIS{};
     if (!q || q->n < 1 || !q->Schnitte || !q->Material) return 0;
-    const NormAusgabeSchalter schalter(0);  // the tables use the 2008 edition
+    // The tables use the 2008 edition; the project's edition stands again once they are written,
+    // so that the names and citations of the rest of the list keep the edition the project chose.
+    const NormAusgabeSchalter schalter(0);
     const int n = q->n;
     const bool neu = q->NormArt != 0;
     const STB_MATERIAL* mat = q->Material;

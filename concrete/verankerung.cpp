@@ -59,7 +59,9 @@ int LitDin10451() {
 
 bool Lang(const char* t) { return t && std::string(t).size() > 1; }
 
-// Large-diameter column of the lap tables: d_s >= 16 mm.
+// Large-diameter column of the lap tables: d_s >= 16 mm. Both codes draw the line there
+// (DIN 1045 (7.88) Tabelle 21 and DIN 1045-1 Tabelle 27: "d_s < 16 mm" and "d_s >= 16 mm"),
+// so a 16 mm bar takes the larger lap factor.
 bool GrosserDurchmesser(double ds) { return RundeDezimal(ds - 0.016, 5) >= 0.0; }
 
 }  // namespace

@@ -190,7 +190,9 @@ double Fcm_Norm(int code, double fck, double dichte) {
     if (fck < 12.0) return fck;
     if (code == 0) return fck + 5.0;
     if (code == 4 && dichte < 2001.0 && fck < 20.0) {
-        // Lightweight concrete below LC20: the increment grows from 5 at fck 12 to 8 at fck 20.
+        // Lightweight concrete below LC20: the increment over fck grows from 5 at fck 12 to 8 at
+        // fck 20, where it meets fck + 8. The increment alone would give a mean strength below
+        // the characteristic one (5 at fck 12).
         const double d = fck - 12.0;
         return fck + 5.0 + d / 8.0 + d * d / 32.0;
     }

@@ -465,7 +465,9 @@ int Bemessungswerte_StahlBeton(StahlBeton* set, double gc, double gs, int modus)
     StahlBeton& s = *set;
     if (m.gespeichertFuer && m.gespeichertFuer != set) return 0;  // another set is converted
     if (m.gespeichertFuer == set) {
-        // Converted before: start again from the kept original values.
+        // Converted before: start again from the kept original values. Keeping the converted
+        // values instead would divide by the partial factors twice, and the restore would no
+        // longer give the set back as it was.
         if (m.speicher.stahl.size() != s.Stahl.size()) return 0;
         zurueckschreiben(m.speicher, s);
     } else {

@@ -171,6 +171,8 @@ void Schreib_ACTIV_NADNAME(std::FILE* f) {
     std::fputc('\n', f);
 }
 
+// 0 when the file was written and closed; a file that cannot be created gives 1 like a failed
+// close, so that no caller takes an unwritten annex file for a saved one.
 int Speichere_AktivesNAD(const char* path) {
     if (!path) return 1;
     sicherAktiviert();

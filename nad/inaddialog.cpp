@@ -80,6 +80,17 @@ void editorStarten() {
 
 void InitNADDialog() {}
 
+void ZeigeNADKopf(int kopf, int* startFlag) {
+    if (startFlag) *startFlag = 0;
+    SVA_AddText(kopf, 3, 13, "Auswahl:", 4096, BLACK_CI, 0);
+    const int grund = Nearest_RGB_Color(212, 208, 200);
+    // The picture of the choice; it answers no click.
+    SVA_AddButton(kopf, 206, 6, 24, 12, "NAD/Buttons.bmp", 577, grund, 18, nullptr, 0, nullptr, nullptr);
+    SVA_AddButton(kopf, 251, 7, 24, 12, "NAD/Buttons.bmp", 587, grund, 18, "Anwendungs-\ndokumente\nbearbeiten", 1,
+                  startFlag, nullptr);
+    SVA_Refresh(kopf);
+}
+
 void ZeigeNADListe(int area) {
     DialogState& d = D();
     farben();
@@ -134,11 +145,7 @@ int NADAuswahlDialog() {
     const int kopf = SVA_Create(12, 35, 275, 50, 0, 0);
     SVA_SetFrame(kopf, 0);
     SVA_SetBackColor(kopf, GetGSUColor(-1));
-    SVA_AddText(kopf, 3, 13, "Auswahl:", 4096, BLACK_CI, 0);
-    d.startFlag = 0;
-    SVA_AddButton(kopf, 251, 7, 24, 12, "NAD/Buttons.bmp", 587, Nearest_RGB_Color(212, 208, 200), 18,
-                  "Anwendungs-\ndokumente\nbearbeiten", 1, &d.startFlag, nullptr);
-    SVA_Refresh(kopf);
+    ZeigeNADKopf(kopf, &d.startFlag);
     Set_Windows_Break_Button(3);  // the close box cancels
     ZeigeNADListe(liste);
     Move_Mouse_Cursor_to_Button_of_PS(abbrechen);

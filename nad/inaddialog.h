@@ -11,6 +11,9 @@ void InitNADDialog();
 int NADAuswahlDialog();
 // Fills the list area of the choice dialog.
 void ZeigeNADListe(int area);
+// Fills the head area of the choice dialog: "Auswahl:", the choice's picture and the button that
+// starts the national-annex editor, which sets *startFlag (cleared here) when clicked.
+void ZeigeNADKopf(int kopf, int* startFlag);
 // The warning sheet: the requested annex is missing, the annex in use is shown; its button opens
 // the choice dialog.
 void NADWarnungBlatt(const char* gewuenscht, const char* inGebrauch);

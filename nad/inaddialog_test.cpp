@@ -3,10 +3,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "dialog/imsg.h"
+#include "dialog/isva.h"
 #include "nad/inad.h"
 #include "nad/inadalt.h"
 #include "nad/inadapp.h"
@@ -120,6 +122,39 @@ TEST_F(NADDialog, DisplayOptionsCancelChangesNothing) {
     EXPECT_EQ(DarstellungsoptionenDialog(), 0);
     EXPECT_EQ(AlleRegelnDarstellenWert(), 1);
     ResetNADAnwendungen();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NADDialog, TheHeadHoldsTheChoicePictureAndTheEditorButton) {
+    Define_Prop_Sheet(100, 20, 400, 320, 1, 0, "Kopf", 40, 1);
+    Activate_Prop_Sheet();
+    const int kopf = SVA_Create(12, 35, 275, 50, 0, 0);
+    int start = 7;
+    ZeigeNADKopf(kopf, &start);
+    EXPECT_EQ(start, 0);
+    std::vector<const SVA_Item*> knoepfe;
+    bool auswahl = false;
+    for (const SVA_Item* it = SVA_GetArea(kopf)->first; it; it = it->next) {
+        if (it->kind == SVA_BUTTON) knoepfe.push_back(it);
+        auswahl |= it->kind == SVA_TEXT && it->text == "Auswahl:";
+    }
+    EXPECT_TRUE(auswahl);
+    ASSERT_EQ(knoepfe.size(), 2u);
+    // Picture 577 at (206, 6), answering no click; picture 587 at (251, 7) sets the start flag.
+    EXPECT_EQ(knoepfe[0]->aux, 577);
+    EXPECT_EQ(knoepfe[0]->x1, 206);
+    EXPECT_EQ(knoepfe[0]->y1, 6);
+    EXPECT_EQ(knoepfe[0]->value, nullptr);
+    EXPECT_EQ(knoepfe[1]->aux, 587);
+    EXPECT_EQ(knoepfe[1]->x1, 251);
+    EXPECT_EQ(knoepfe[1]->y1, 7);
+    EXPECT_EQ(knoepfe[1]->value, &start);
+    EXPECT_EQ(knoepfe[1]->font, 1);
+    SVA_Delete(kopf);
+    Undefine_Prop_Sheet();
 }
 
 }  // namespace

@@ -100,6 +100,10 @@ void Lies_EC1_Werte(std::FILE* f, NAD_EC1* s) {
     }
 }
 
+// Reads every section of the file whose name line is the name. The name is compared whole: over
+// the searched name's length only, the search for annex "A" would load the values of an annex "AB"
+// that stands in the same file. The "#NAD" line that ends a section read is the head of the next
+// one, and that section is examined too, so that two sections of one name end with the later.
 void SucheNADAbschnitt(const char* path, const char* name, NAD_EC1* s) {
     if (!path || !name || !s) return;
     std::FILE* f = std::fopen(path, "rb");

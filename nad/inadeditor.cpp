@@ -237,6 +237,15 @@ struct EC2Seite {
 
 namespace {
 
+// The text after a lightweight-concrete reduction factor: eta_1 stands after the constant only;
+// as a factor the value multiplies eta_1 (1 - f_lck/250) of the formula beside it, and an eta_1
+// after "mit x =" would read as part of x.
+const char* etaNachKonstante(int wort) {
+    return wort == 1 ? "\xC1"
+                       "1"
+                     : "";
+}
+
 // The rows of the EC2 page, one clause group after the other, on the page's builder.
 struct EC2Fuellung {
     EC2Seite& p;
@@ -396,17 +405,14 @@ struct EC2Fuellung {
         p.klausel("11.6.1 (2)", "Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft");
         p.bild("NAD_Func2d.bmp");
         p.wahl("\xC7", "l", &e->Wahl_nu_l, &e->nu_l_V, "%5.3f", "= Funkt. von x", "   x",
-               "\xC1"
-               "1");
+               etaNachKonstante(e->Wahl_nu_l));
     }
     // 11.6.1 (2): lightweight concrete, torsion (shown, set with shear).
     void leichtbetonTorsion() {
         p.klausel("", "Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion");
         p.bild("NAD_Func2d.bmp");
         p.wahl("\xC7", "l", &e->Wahl_nu_l, &e->nu_l_T, "%5.3f", "= Funkt. von x", "   x",
-               "\xC1"
-               "1",
-               EC2Seite::KEINE, &s.nie);
+               etaNachKonstante(e->Wahl_nu_l), EC2Seite::KEINE, &s.nie);
     }
     // 12.6.3 (2): shear of plain concrete.
     void unbewehrterBetonQuerkraft() {
@@ -431,8 +437,7 @@ struct EC2Fuellung {
         p.klausel("11.6.2 (1)", "");
         p.bild("NAD_Func7.bmp");
         p.wahl("\xC7", "1l", &e->Wahl_nu_1l, &e->nu_1l, "%5.3f", "= Funkt. von x", "   x",
-               "\xC1"
-               "1");
+               etaNachKonstante(e->Wahl_nu_1l));
         p.zeile(12, "", "", "unter Querkraft geriss. Leichtbeton");
     }
     // 6.2.4 and 6.2.5: flange connections and joints.

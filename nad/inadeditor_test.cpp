@@ -364,4 +364,29 @@ TEST_F(NADEditor, EC2NotEditableAndNationalMode) {
     EXPECT_EQ(grau, 2);
 }
 
+TEST_F(NADEditor, EC2EtaStandsAfterTheLightweightConstantOnly) {
+    // nu_l, nu_l (torsion) and nu_1l: as constants the page shows "0.500 eta_1"; as factors
+    // row 2 shows "mit x =" and the field alone, the formula beside it holds eta_1.
+    anwendung(0);
+    NAD_EC2* set = Get_Aktiv_NAD_EC2();
+    auto etas = [&] {
+        int n = 0;
+        for (const SVA_Item* it : items(SVA_TEXT))
+            n += it->text ==
+                 "\xC1"
+                 "1";
+        return n;
+    };
+    set->Wahl_nu_l = 2;
+    set->Wahl_nu_1l = 2;
+    EC2Editor_Fuellen(area, set, 1);
+    EXPECT_EQ(etas(), 0);
+    set->Wahl_nu_l = 1;
+    EC2Editor_Fuellen(area, set, 1);
+    EXPECT_EQ(etas(), 2);
+    set->Wahl_nu_1l = 1;
+    EC2Editor_Fuellen(area, set, 1);
+    EXPECT_EQ(etas(), 3);
+}
+
 }  // namespace

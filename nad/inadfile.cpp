@@ -94,6 +94,8 @@ int Lies_NADDatei(std::FILE* f, NAD* nad) {
     return 1;
 }
 
+// 0 when the file was written (or removed); a missing user folder or a file that cannot be
+// created gives 1 like a failed removal or close, never the 0 of success.
 int Speichere_NAD(int n, const NAD* nad) {
     const std::string path = NADBenutzerDatei(n);
     if (path.empty()) return 1;

@@ -92,5 +92,10 @@ double AbstandGerade(int n, double L) { return n < 2 ? 1e100 : L / (n - 1); }
 
 int AnzahlStaebeKreis(double s, double r) {
     const double y = s / (2.0 * r);
-    return static_cast<int>(2.0 * kPi / (2.0 * std::atan2(y, std::sqrt(1.0 - y * y))));
+    // No spacing (or no radius) gives no count; a chord as long as the diameter or longer gives
+    // the two bars opposite each other. Outside these bounds the quotient would be no number, or
+    // an infinite one, and no int could hold it.
+    if (!(r > 0.0) || !(y > 0.0)) return 0;
+    const double yy = std::min(y, 1.0);
+    return static_cast<int>(2.0 * kPi / (2.0 * std::atan2(yy, std::sqrt(1.0 - yy * yy))));
 }

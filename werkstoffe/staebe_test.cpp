@@ -32,6 +32,20 @@ TEST(Staebe, SpacingsCountsAndAreas) {
     EXPECT_DOUBLE_EQ(AbstandKreis(0, 2.0), 1e100);
 }
 
+TEST(Staebe, BarsOnACircle) {
+    // Chord s = 0.1 m on r = 1 m: half angle asin(0.05) = 0.0500209, 2 pi / 0.1000417 = 62.81,
+    // so 62 bars fit.
+    EXPECT_EQ(AnzahlStaebeKreis(0.1, 1.0), 62);
+    // Chord of the diameter: half angle pi/2, two bars; a longer chord has no angle of its own
+    // and gives the same two bars.
+    EXPECT_EQ(AnzahlStaebeKreis(2.0, 1.0), 2);
+    EXPECT_EQ(AnzahlStaebeKreis(3.0, 1.0), 2);
+    // No spacing, or no radius: no count.
+    EXPECT_EQ(AnzahlStaebeKreis(0.0, 1.0), 0);
+    EXPECT_EQ(AnzahlStaebeKreis(0.1, 0.0), 0);
+    EXPECT_EQ(AnzahlStaebeKreis(-0.1, 1.0), 0);
+}
+
 TEST(BewWahlPos, DefaultsAndBarChoiceByCount) {
     BEWWAHLPOS p[3];
     InitBEWWAHLPOS(3, p);
