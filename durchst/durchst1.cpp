@@ -744,8 +744,10 @@ void OeffneAnFreienRaendern(Kette& k, int klasse, const DQM_LASTFLAECHE& lf, dou
         k.frei(8, ha, ye, ha + s, ye);
         k.setAnf(9, ha + s, ye);
         if (lf.Art == 3) {
+            // The limited halves next to the two edges: the top side's left half runs to the
+            // edge in x, the right side's lower half to the edge in y.
             if (a1 < a) k.art[1] = 2;
-            if (b1 < b) k.art[10] = 2;
+            if (b1 < b) k.art[9] = 2;
         }
     } else {  // class 1
         k.setEnd(4, -ha - s, ye);
@@ -851,7 +853,9 @@ double FlaecheRundschnitt(int area, const DQM* problem, double s) {
     const int klasse = SituationsklasseSchnitt(area, problem, 2.0 * s);
     double A;
     if (lf.Art == 5) {
-        // The polygonal load area: the area inside its offset perimeter.
+        // The polygonal load area: the area inside its offset perimeter.  Without a closed form
+        // for it, a mark of -1 would go into the deduction as a negative area and raise the
+        // design load; the offset polygon gives the area itself.
         const int nS = static_cast<int>(std::min(problem->xLast.size(), problem->yLast.size()));
         std::vector<double> px, py;
         GetRundschnittPolygon(nS, problem->xLast.data(), problem->yLast.data(), s, px, py);

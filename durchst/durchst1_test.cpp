@@ -145,6 +145,29 @@ TEST_F(DurchstTest, EdgeColumnDropsTheSideTowardsTheEdge) {
     EXPECT_NEAR(u2, 1.6 + 2 * std::numbers::pi * 0.6, 1e-9);
 }
 
+// A square wall corner (1.0 m, d = 0.15 m, s = 1.5 d = 0.225 m) with both free edges 0.2 m off:
+// the extended-area limits give b_1 = min(1.0, 2.8 d) = 0.42 and a_1 = min(1.0, 2.0, 5.6 d - b_1)
+// = 0.42, so every side keeps 0.21 m at each end beside the cut-out middle (1.0 - 0.42)/2 = 0.29.
+// The left and the bottom side lie on the free edges; of the limited sides the halves next to the
+// edges (top-left and right-bottom, each running 0.41 m to its edge) drop out as well, which
+// leaves the two outer halves and the arc between them: u = 0.21 + 0.21 + pi/2 · 0.225. The
+// situation is symmetric about the corner's diagonal, and so must be the perimeter.
+TEST_F(DurchstTest, WallCornerDropsTheLimitedHalvesNextToBothEdges) {
+    DQM p = platte();
+    setzeLf(1.0, 1.0, 3, 0.2, 0.2, 0.15);
+    DQM_SCHNITT s;
+    const double u = RundschnittDIN1045neu(0, &p, nullptr, 0.15, 0.225, 1, &s);
+    EXPECT_EQ(s.Klasse, 3);
+    EXPECT_NEAR(s.a1, 0.42, 1e-12);
+    EXPECT_NEAR(s.b1, 0.42, 1e-12);
+    EXPECT_NEAR(u, 0.21 + 0.21 + std::numbers::pi / 2 * 0.225, 1e-9);
+    // The segments that count: top right half, right top half, the top-right arc.
+    for (int i = 0; i < s.nSeg; ++i) {
+        const bool zaehlt = i == 0 || i == 10 || i == 11;
+        EXPECT_EQ(s.SegArt[static_cast<std::size_t>(i)] != 2, zaehlt) << "segment " << i;
+    }
+}
+
 TEST_F(DurchstTest, CircleAtACornerArea) {
     DQM p = platte();
     setzeLf(0.4, 0.4, 1, 0.1, 0.1);
