@@ -1027,6 +1027,7 @@ int BemessungSchraegstaebe(int area, const DQM* p, double Vcrit, double Vdyn, do
         if (BEWWAHLPOS* pos = position(DQM_POS_SCHRAEG)) {
             pos->name.clear();
             pos->as_erf = Amax;
+            pos->dm_max = r->dsGrenz;
             BewWahlBerechnen(1, pos, &Amax, 0);
             if (pos->anzahl > 0) {
                 sec->n = std::max(sec->n, pos->anzahl);
@@ -1164,6 +1165,8 @@ int BemessungBuegelreihen(int area, const DQM* p, const DQM_OPTION* o, double Vc
             pos->name = name;
             erf[i] = std::max({q.Asw, q.AswDyn, q.AswMin});
             pos->as_erf = erf[i];
+            // The chosen bars keep to the diameter limit of the punching reinforcement.
+            pos->dm_max = r->dsGrenz;
         }
         BewWahlBerechnen(nPos, position(DQM_POS_REIHE1), erf.data(), 0);
         BEWWAHLPOS* p1 = position(DQM_POS_REIHE1);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <numbers>
 #include "dialog/imsg.h"
@@ -356,6 +357,28 @@ TEST_F(DurchstTest, StirrupRowsWithSecondMinimumRow) {
     EXPECT_NEAR(r[0].Reihe[1].s, 0.125 + 0.75 * 0.25, 1e-12);
     EXPECT_GT(r[0].Reihe[1].AswMin, 0.0);
     for (int i = 0; i < r[0].nReihen; ++i) EXPECT_GE(r[0].Reihe[i].n, 1);
+}
+
+// In the bar-choice run the stirrup rows take no bar above the diameter limit of DIN 1045-1,
+// 13.3.3 (9): d_s <= 0.05 d_m.  With d_m = 0.22 m the limit is 11 mm, so the standard 12 mm of a
+// new position gives way to 10 mm, the largest standard diameter below it, the diameter the rows
+// were designed with (min(10 mm, d_s,max = 10 mm of the options)).
+TEST_F(DurchstTest, BarChoiceOfTheRowsKeepsToTheDiameterLimit) {
+    DQM p = innenstuetze(0.27, 0.22);
+    p.Lx[0] = p.Ly[0] = 6.0;
+    const DQM_LAST L = last(650.0);
+    DQM_OPTION o = bewehrung(0.001);
+    o.Schnitte = 2;
+    o.BewWahl = 1;
+    std::vector<BEWWAHLPOS> pos(DQM_POS_ANZAHL);
+    SetDurchstanzPositionen(pos.data());
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    SetDurchstanzPositionen(nullptr);
+    ASSERT_EQ(r[0].Status, 2);
+    EXPECT_NEAR(r[0].dsGrenz, 0.011, 1e-12);
+    EXPECT_EQ(pos[DQM_POS_REIHE1].dm_index, 2);
+    EXPECT_NEAR(r[0].ds, 0.010, 1e-12);
 }
 
 TEST_F(DurchstTest, StirrupFactorLimits) {
