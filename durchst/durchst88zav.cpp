@@ -79,8 +79,8 @@ struct AltListe {
     // ratios use it too: the ratio is worked from the raised stress, and a formula naming tau_r
     // there would not give the printed value.
     const char* tauIdx = "r";
-    const char* muIdx = "G";     // ratio index, "G,cal" once the ratio is limited
-    std::string kWort{};         // plate-thickness factor before the tau_011 term
+    const char* muIdx = "G";  // ratio index, "G,cal" once the ratio is limited
+    std::string kWort{};      // plate-thickness factor before the tau_011 term
     bool keineBemessung = false;
 };
 
