@@ -1059,7 +1059,9 @@ double BPSchichtMittel_cal(double a, double b, int n, const double* dicken, cons
     double summe = 0.0;
     double oben = 0.0;
     for (int i = 0; i < n; ++i) {
-        // The last entry reaches down without end.
+        // The last entry reaches down without end, as the layer lists state for the last layer:
+        // a part of the interval below it counting with nothing would dilute the mean of the soil
+        // that is there.
         const double unten = (i == n - 1) ? std::max(oben + dicken[i], ende) : oben + dicken[i];
         const double von = std::max(oben, b);
         const double bis = std::min(unten, ende);

@@ -381,7 +381,9 @@ struct Setzungsnachweis {
     bool dsVorgabe = RundeDezimal(opt->Grenztiefe, 2) > 0.0;
     std::size_t un = static_cast<std::size_t>(std::max(n, 0));
     // Sides of the rigid rectangle the settlement is computed on: the rectangle itself, the
-    // equivalent rectangle of a polygon, the square of equal area of a circle.
+    // equivalent rectangle of a polygon, the square of equal area of a circle.  A polygon or a
+    // circle so gets its settlement, tilt and verdict like a rectangle; without them its check
+    // could only ever report both limits exceeded.
     double aR = kreis ? z.r * std::sqrt(std::numbers::pi) : z.a;
     double bR = kreis ? z.r * std::sqrt(std::numbers::pi) : z.b;
     double sigmaA = 0.0;  // excavation relief

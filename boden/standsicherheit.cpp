@@ -414,6 +414,8 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
     umriss(*s, &x, &y);
     const int ne = static_cast<int>(x.size());
     const bool rechteck = z.Form == STAND_RECHTECK;
+    // A circular base is taken as the 64-gon of its area and gets the table of extreme values: left
+    // out, its pressures would be missing from the list without a word.
     const bool extremTabelle = z.Form == STAND_STREIFEN || z.Form == STAND_KREIS || ne > 8;
     double xs = 0.0, ys = 0.0;
     // A base without area has no pressure plane.
@@ -776,7 +778,9 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
 // The kern checks of a circular base of radius r: the resultant at e = sqrt(e_x^2 + e_y^2) from
 // the centre lies in the first kern (no gaping joint) for e <= r/4, and the joint gapes at most up
 // to the centre for e <= 0.59 r.  `staendig` chooses the first (one collective, no passive
-// resistance), otherwise the second over all collectives.
+// resistance), otherwise the second over all collectives.  A circle has these two kerns in closed
+// form, so it gets a verdict like a rectangle; the stresses of its 64-gon alone would leave the
+// check of the resultant's position undone.
 double ausmitteKreis(std::FILE* liste, int n, const STAND_LAST* lasten, double mobilisierung, bool staendig,
                      double* werte) {
     STAND_ZUSTAND& z = Zs();

@@ -159,12 +159,16 @@ STAND_ZUSTAND& StandZustand();
 void ResetStandZustand();
 
 // Sets the state up for the record.  A record whose set-up flag is set is not set up again as
-// long as it is the record of the state and its inputs have not changed since; the first
-// load-collective number and the failure-list number are taken from every call.
+// long as it is the record of the state and its inputs have not changed since: a flag alone
+// would let a check run on the state of another record, or of this one before it was changed.
+// The first load-collective number and the failure-list number are taken from every call, so that
+// each check numbers its rows and files its failure lines as its own caller asks.
 void StandSetFundament(STAND* s, int erstesLK, int fehlerListe);
 // Builds the working profile of the state down to the depth.  Returns 0.
 int _CalcBodenProfil(int n, const STAND_SCHICHT* schichten, double tw, double tiefe);
-// Mean unit weight from the ground surface down to z (the state's working profile stays).
+// Mean unit weight from the ground surface down to z.  The state's working profile stays: it
+// was built down to the reach of the checks, and one cut off at z + 1 would leave the later
+// checks of the same record without the soil below.
 double StandMittlereWichte(int n, const STAND_SCHICHT* schichten, double tw, double z);
 int StandMassgebendesLK();  // index of the governing collective of the last check; -1 none
 // A normal force in the base joint that pulls (N_0 < 0 beyond the tolerance of the checks): the

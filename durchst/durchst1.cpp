@@ -744,8 +744,10 @@ void OeffneAnFreienRaendern(Kette& k, int klasse, const DQM_LASTFLAECHE& lf, dou
         k.frei(8, ha, ye, ha + s, ye);
         k.setAnf(9, ha + s, ye);
         if (lf.Art == 3) {
+            // The limited halves next to the two edges: the top side's left half runs to the
+            // edge in x, the right side's lower half to the edge in y.
             if (a1 < a) k.art[1] = 2;
-            if (b1 < b) k.art[10] = 2;
+            if (b1 < b) k.art[9] = 2;
         }
     } else {  // class 1
         k.setEnd(4, -ha - s, ye);
@@ -851,7 +853,9 @@ double FlaecheRundschnitt(int area, const DQM* problem, double s) {
     const int klasse = SituationsklasseSchnitt(area, problem, 2.0 * s);
     double A;
     if (lf.Art == 5) {
-        // The polygonal load area: the area inside its offset perimeter.
+        // The polygonal load area: the area inside its offset perimeter.  Without a closed form
+        // for it, a mark of -1 would go into the deduction as a negative area and raise the
+        // design load; the offset polygon gives the area itself.
         const int nS = static_cast<int>(std::min(problem->xLast.size(), problem->yLast.size()));
         std::vector<double> px, py;
         GetRundschnittPolygon(nS, problem->xLast.data(), problem->yLast.data(), s, px, py);
@@ -1023,6 +1027,7 @@ int BemessungSchraegstaebe(int area, const DQM* p, double Vcrit, double Vdyn, do
         if (BEWWAHLPOS* pos = position(DQM_POS_SCHRAEG)) {
             pos->name.clear();
             pos->as_erf = Amax;
+            pos->dm_max = r->dsGrenz;
             BewWahlBerechnen(1, pos, &Amax, 0);
             if (pos->anzahl > 0) {
                 sec->n = std::max(sec->n, pos->anzahl);
@@ -1160,6 +1165,8 @@ int BemessungBuegelreihen(int area, const DQM* p, const DQM_OPTION* o, double Vc
             pos->name = name;
             erf[i] = std::max({q.Asw, q.AswDyn, q.AswMin});
             pos->as_erf = erf[i];
+            // The chosen bars keep to the diameter limit of the punching reinforcement.
+            pos->dm_max = r->dsGrenz;
         }
         BewWahlBerechnen(nPos, position(DQM_POS_REIHE1), erf.data(), 0);
         BEWWAHLPOS* p1 = position(DQM_POS_REIHE1);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <numbers>
 #include "dialog/imsg.h"
@@ -143,6 +144,29 @@ TEST_F(DurchstTest, EdgeColumnDropsTheSideTowardsTheEdge) {
     const double u2 = RundschnittDIN1045neu(0, &p, nullptr, 0.4, 0.6, 1, &s);
     EXPECT_EQ(s.Klasse, 0);
     EXPECT_NEAR(u2, 1.6 + 2 * std::numbers::pi * 0.6, 1e-9);
+}
+
+// A square wall corner (1.0 m, d = 0.15 m, s = 1.5 d = 0.225 m) with both free edges 0.2 m off:
+// the extended-area limits give b_1 = min(1.0, 2.8 d) = 0.42 and a_1 = min(1.0, 2.0, 5.6 d - b_1)
+// = 0.42, so every side keeps 0.21 m at each end beside the cut-out middle (1.0 - 0.42)/2 = 0.29.
+// The left and the bottom side lie on the free edges; of the limited sides the halves next to the
+// edges (top-left and right-bottom, each running 0.41 m to its edge) drop out as well, which
+// leaves the two outer halves and the arc between them: u = 0.21 + 0.21 + pi/2 · 0.225. The
+// situation is symmetric about the corner's diagonal, and so must be the perimeter.
+TEST_F(DurchstTest, WallCornerDropsTheLimitedHalvesNextToBothEdges) {
+    DQM p = platte();
+    setzeLf(1.0, 1.0, 3, 0.2, 0.2, 0.15);
+    DQM_SCHNITT s;
+    const double u = RundschnittDIN1045neu(0, &p, nullptr, 0.15, 0.225, 1, &s);
+    EXPECT_EQ(s.Klasse, 3);
+    EXPECT_NEAR(s.a1, 0.42, 1e-12);
+    EXPECT_NEAR(s.b1, 0.42, 1e-12);
+    EXPECT_NEAR(u, 0.21 + 0.21 + std::numbers::pi / 2 * 0.225, 1e-9);
+    // The segments that count: top right half, right top half, the top-right arc.
+    for (int i = 0; i < s.nSeg; ++i) {
+        const bool zaehlt = i == 0 || i == 10 || i == 11;
+        EXPECT_EQ(s.SegArt[static_cast<std::size_t>(i)] != 2, zaehlt) << "segment " << i;
+    }
 }
 
 TEST_F(DurchstTest, CircleAtACornerArea) {
@@ -333,6 +357,28 @@ TEST_F(DurchstTest, StirrupRowsWithSecondMinimumRow) {
     EXPECT_NEAR(r[0].Reihe[1].s, 0.125 + 0.75 * 0.25, 1e-12);
     EXPECT_GT(r[0].Reihe[1].AswMin, 0.0);
     for (int i = 0; i < r[0].nReihen; ++i) EXPECT_GE(r[0].Reihe[i].n, 1);
+}
+
+// In the bar-choice run the stirrup rows take no bar above the diameter limit of DIN 1045-1,
+// 13.3.3 (9): d_s <= 0.05 d_m.  With d_m = 0.22 m the limit is 11 mm, so the standard 12 mm of a
+// new position gives way to 10 mm, the largest standard diameter below it, the diameter the rows
+// were designed with (min(10 mm, d_s,max = 10 mm of the options)).
+TEST_F(DurchstTest, BarChoiceOfTheRowsKeepsToTheDiameterLimit) {
+    DQM p = innenstuetze(0.27, 0.22);
+    p.Lx[0] = p.Ly[0] = 6.0;
+    const DQM_LAST L = last(650.0);
+    DQM_OPTION o = bewehrung(0.001);
+    o.Schnitte = 2;
+    o.BewWahl = 1;
+    std::vector<BEWWAHLPOS> pos(DQM_POS_ANZAHL);
+    SetDurchstanzPositionen(pos.data());
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    SetDurchstanzPositionen(nullptr);
+    ASSERT_EQ(r[0].Status, 2);
+    EXPECT_NEAR(r[0].dsGrenz, 0.011, 1e-12);
+    EXPECT_EQ(pos[DQM_POS_REIHE1].dm_index, 2);
+    EXPECT_NEAR(r[0].ds, 0.010, 1e-12);
 }
 
 TEST_F(DurchstTest, StirrupFactorLimits) {

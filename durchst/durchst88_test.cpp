@@ -358,3 +358,39 @@ TEST_F(Durchst88Test, TheBarChoiceRunWritesTheAdditionalAreasPerDirection) {
 }
 
 }  // namespace
+
+namespace {
+
+// An opening in the critical region raises the shear stress by kappa_Lf; the legend names both
+// A_Lf and kappa_Lf.  Slab, 0.4 m square column, h_m = 0.25 m: d_st = 1.13·0.4 = 0.452 m; the
+// critical region reaches (3.6·h_m + d_st)/2 = 0.676 m from the centre.  A 0.2 m × 0.2 m opening
+// centred 0.5 m off in x is 0.4 m away (inside): A_Lf = 0.04 m², kappa_Lf = 1 + 0.5·0.04/(pi·0.452²/16)
+// = 1 + 0.02/0.040115 = 1.50.
+TEST_F(Durchst88Test, AnOpeningNamesItsIncreaseFactorInTheLegend) {
+    ZavLiteraturLoeschen();
+    ZavLegendeLoeschen();
+    DQM p = platte(0.4, 0.4);
+    p.StahlAlt.Name = "BSt 500 S";
+    p.nAussparungen = 1;
+    p.AussForm[0] = 1;
+    p.AussX[0] = 0.5;
+    p.AussLx[0] = p.AussLy[0] = 0.2;
+    DQM_LAST L;
+    L.VEd[0] = 300.0;
+    DQM_OPTION o;
+    o.Norm = 0;
+    o.asx = o.asy = 0.0008;
+    DQM_ERGEBNIS_ALT r[2];
+    DurchstanzenDIN1045alt(&p, &L, &o, r);
+    EXPECT_NEAR(r[0].kappaLf, 1.0 + 0.5 * 0.04 / (std::numbers::pi * 0.452 * 0.452 / 16.0), 1e-9);
+    const std::string text = talp::test::writtenBy([&](FILE* f) {
+        ZavDurchstanzenAlt(f, 1.0, &p, &L, &o, r);
+        ZavLegende(f);
+    });
+    EXPECT_NE(text.find("(0.25╬/.╬rb╬/.╬rd)) = 1.50\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Summe der Aussparungen im krit. Bereich"), std::string::npos);
+    EXPECT_NE(text.find("\xD5╬\\Lf╬r"), std::string::npos) << text;
+    EXPECT_NE(text.find("Erhöhungsfaktor für \xD6╬\\r╬r infolge Aussparungen"), std::string::npos) << text;
+}
+
+}  // namespace

@@ -75,9 +75,12 @@ struct AltListe {
     char hl;                     // depth letter of the ratio formulas
     int vk = 0;                  // kind of the column-head strengthening
     char fall = 'a';             // case a), b) or c) of the strengthening
-    const char* tauIdx = "r";    // stress index, "r,cal" once increase factors are printed
-    const char* muIdx = "G";     // ratio index, "G,cal" once the ratio is limited
-    std::string kWort{};         // plate-thickness factor before the tau_011 term
+    // Stress index, "r,cal" once increase factors are printed.  The formulas of the required
+    // ratios use it too: the ratio is worked from the raised stress, and a formula naming tau_r
+    // there would not give the printed value.
+    const char* tauIdx = "r";
+    const char* muIdx = "G";  // ratio index, "G,cal" once the ratio is limited
+    std::string kWort{};      // plate-thickness factor before the tau_011 term
     bool keineBemessung = false;
 };
 
@@ -296,6 +299,8 @@ void schubspannung(const AltListe& s, const DQM_ERGEBNIS_ALT& r, bool innen) {
         out(f, "%.3f N/mm╬/2╬r\n", r.taur * 0.001);
         if (p->nAussparungen > 0) {
             legende("A╬\\Lf╬r", "Summe der Aussparungen im krit. Bereich");
+            ZavLegendeEintrag(fmt("%s╬\\Lf╬r", kKappa).c_str(), "Erhöhungsfaktor für %s╬\\r╬r infolge Aussparungen",
+                              kTau);
             out(f, "  A╬\\Lf╬r = %.2f cm╬/2╬r  ╬snach [%d], Abschn. 5.5.4\n", r.ALf * 10000.0,
                 ZavLiteraturNr(kVorlesung));
             out(f, "  %s %s╬\\Lf╬r = 1+0.5╬/.╬r(A╬\\Lf╬r/(0.25╬/.╬rb╬/.╬rd)) = %.2f\n", kPfeil, kKappa, r.kappaLf);

@@ -844,7 +844,10 @@ void kopfSchreiben(FILE* f, int standard, int node, const DQM* p, const char* ve
     std::fprintf(f, "%s\n", DurchstanzStuetzenText(p).c_str());
     if (version) std::fprintf(f, " (%s)\n\n", version);
     std::fprintf(f, " Maßstab 1:%.0f\n", 100.0 / DurchstSystem().s);
-    std::fprintf(f, " 0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n");
+    // The captions (title, load area, version, scale) are followed by the column line at once:
+    // the list reader takes the line after the captions as the column line, and a line " 0 0 0"
+    // there left the heading without one and its numbers as text.
+    std::fprintf(f, "0 0 -1 -1\n#END_OF_TEXT\n");
 }
 
 const char* versionLesen(FILE* f) {

@@ -19,6 +19,7 @@
 #include "durchst/durchstzav.h"
 #include "nad/inorm.h"
 #include "platform/modulereset.h"
+#include "platform/zavtable.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "tests/support/layoutcheck.h"
@@ -526,6 +527,24 @@ TEST_F(KopfTest, HeadingNamesNodePlateAndStandard) {
             enthaelt(text, std::string(fall.zeile) + norm + "\n Rechteckstütze im Innenbereich\n Maßstab 1:50\n"))
             << text.substr(0, 300);
         EXPECT_NEAR(breite, 11.8, 1e-9);
+        // The heading is a table whose captions (title, load area, scale) are followed by its
+        // column line: the list reader finds no damage and no line of numbers left as text.
+        const std::size_t anf = text.find("#SHOWTABLE\n1 1 1\n");
+        ASSERT_NE(anf, std::string::npos);
+        std::size_t pos = anf + std::string("#SHOWTABLE\n").size();
+        auto naechste = [&](std::string& zeile) {
+            const std::size_t ende = text.find('\n', pos);
+            if (ende == std::string::npos) return false;
+            zeile = text.substr(pos, ende - pos);
+            pos = ende + 1;
+            return true;
+        };
+        ZAV_TABLE tabelle;
+        std::string schaden;
+        EXPECT_TRUE(zavReadTableBody(naechste, tabelle, &schaden));
+        EXPECT_EQ(schaden, "");
+        EXPECT_EQ(tabelle.captions.size(), 3u);
+        EXPECT_TRUE(tabelle.rows.empty());
     }
 }
 

@@ -47,6 +47,12 @@ int BewWahlBerechnen(int n, BEWWAHLPOS positions[], const double asErf[], int na
     for (int i = 0; i < n; ++i) {
         BEWWAHLPOS& p = positions[i];
         const double A = std::max(asErf[i], 0.0);
+        if (p.dm_max > 0.0 && StabDurchmesser(std::abs(p.dm_index)) > p.dm_max + 1e-9) {
+            int k = 0;
+            for (int j = 0; j < STABDURCHMESSER_ANZAHL; ++j)
+                if (StabDurchmesserTabelle[j] <= p.dm_max + 1e-9) k = j;
+            p.dm_index = k;
+        }
         const double d = StabDurchmesser(std::abs(p.dm_index));
         const int s = p.schnitte == 0 ? 1 : std::abs(p.schnitte);
         p.as_erf = asErf[i];

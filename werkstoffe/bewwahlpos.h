@@ -14,6 +14,7 @@ struct BEWWAHLPOS {
     int wert168 = 1;                // bars per bundle as the list tables read it
     double abstand = -1.0;          // bar spacing in m; -1 = computed
     int dm_index = 3;               // index into StabDurchmesserTabelle (3 = 12 mm)
+    double dm_max = -1.0;           // largest diameter the position may take (m); -1 none; not stored
     double wert192 = 1.0;
     int schnitte = 1;       // cuts (stirrup legs or layers); negative = fixed; 0 counts as 1
     double as_erf = -1.0;   // required area; 1e100 = cleared, not computed
@@ -42,7 +43,9 @@ int BEWWAHLPOS_ZuWenigGewaehlt(const BEWWAHLPOS* position);
 // The spacing the choice takes for the area per length `as` of bars d: from the area
 // (StababstandAusAs), held to the position's abstand_max where one is set.
 double BewWahlAbstandAusAs(const BEWWAHLPOS* position, double as, double d);
-// Fills in the bars of each position for the required areas asErf[0 .. n-1].
+// Fills in the bars of each position for the required areas asErf[0 .. n-1].  A position whose
+// diameter exceeds its largest diameter dm_max takes the largest standard diameter not above it
+// (the smallest one when none is).
 int BewWahlBerechnen(int n, BEWWAHLPOS positions[], const double asErf[], int nachAbstand);
 // Holds the spacing of a position chosen by spacing to at most sMax (m): a spacing the choice
 // follows (automatik) that is wider is set to sMax and the area per length follows.  1 when the

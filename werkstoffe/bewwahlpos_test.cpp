@@ -91,4 +91,24 @@ TEST(BewWahlPosAbstand, ThePositionsLimitHoldsWhereTheBarsAreChosen) {
     EXPECT_NEAR(BewWahlAbstandAusAs(&frei, erf, 0.012) * 100.0, 64.0, 1e-9);
 }
 
+// A position with a largest diameter takes no thicker bar than that: the standard diameters are
+// 6, 8, 10, 12, ... mm.  Of 12 mm bars (the default) for 2.0 cm² with the largest diameter 9 mm
+// 8 mm bars are taken, pi/4 * 0.8² = 0.5027 cm² each, 2.0/0.5027 = 3.98 -> 4 bars; 12 mm is
+// kept up to a largest diameter of 12 mm and without one; below 6 mm the thinnest bar is left.
+TEST(BewWahlPosGroessterDurchmesser, TheChoiceTakesNoThickerBar) {
+    const struct {
+        double dmMax;  // m
+        int index, anzahl;
+    } faelle[] = {{-1.0, 3, 2}, {0.0125, 3, 2}, {0.012, 3, 2}, {0.009, 1, 4}, {0.005, 0, 8}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.dmMax);
+        BEWWAHLPOS p;
+        p.dm_max = f.dmMax;
+        const double erf = 2.0e-4;
+        BewWahlBerechnen(1, &p, &erf, 0);
+        EXPECT_EQ(p.dm_index, f.index);
+        EXPECT_EQ(p.anzahl, f.anzahl);
+    }
+}
+
 }  // namespace
