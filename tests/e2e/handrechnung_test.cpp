@@ -11,84 +11,18 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "base/ibauteil.h"
-#include "dialog/imsg.h"
-#include "foundation/modell/eingabedatei.h"
-#include "foundation/rechnung/berechnung.h"
-#include "foundation/shell/verdrahtung.h"
-#include "listensatz/zavrender.h"
-#include "platform/cp850.h"
-#include "platform/gsu.h"
-#include "platform/scripted.h"
-#include "steel/profilgen.h"
-#include "tests/support/scriptedplatform.h"
-#include "tests/support/testsupport.h"
+#include "tests/e2e/bodenrechnung.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class Handrechnung : public talp::test::ScriptedPlatform {
+class Handrechnung : public talp::test::Bodenrechnung {
 protected:
     void SetUp() override {
-        ScriptedPlatform::SetUp();
-        MsgSetMode(kMsgVerwerfen);
-        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
-        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
-        fs::copy_file(talp::test::sourceDir() / "examples" / "einzelfundament-stuetze" / "POS1.INP",
-                      dir.file("POS1.INP"));
-        Set_CurOb_Privat_Datapath(dir.str().c_str());
-        SetComponentPath(dir.file("POS1").c_str());
-        Set_CurOb_Basicname("POS1");
-        SetDatensatzLesenErlaubt(1);
-        TalpStartEinrichten();
-        ASSERT_EQ(LadeDatensatz(dir.file("POS1.INP")), 0);
-        TalpProgramm().Veraltet = 1;
-        // The reinforcement choice between the passes takes the bars as proposed.
-        scripted::pushSheetResult(200);
-        ASSERT_EQ(StartCalc(0), 0);
-        std::vector<std::string> schaden;
-        text = zavrender::textOf(dir.file("POS1.ZAV"), &schaden);
-        ASSERT_TRUE(schaden.empty());
-    }
-    void TearDown() override {
-        Set_CurOb_Privat_Datapath(nullptr);
-        SetComponentPath(nullptr);
-        ScriptedPlatform::TearDown();
-    }
-
-    // The position of the first occurrence of `was` (a CP850 text) at or after `ab`.
-    std::size_t finde(const char* was, std::size_t ab = 0) const { return text.find(cp850::toUtf8(was), ab); }
-
-    // The numbers of the table row of collective `lk` in the first table at or after `ab`; `ende`
-    // gets the position after that row.
-    std::vector<double> zeileAb(std::size_t ab, int lk, std::size_t* ende = nullptr) const {
-        while (ab != std::string::npos && ab < text.size()) {
-            const std::size_t nl = text.find('\n', ab);
-            const std::string z = text.substr(ab, nl == std::string::npos ? std::string::npos : nl - ab);
-            ab = nl == std::string::npos ? nl : nl + 1;
-            std::istringstream w(z);
-            int nr = 0;
-            if (!(w >> nr) || nr != lk) continue;
-            std::vector<double> v;
-            double x = 0.0;
-            while (w >> x) v.push_back(x);
-            if (v.empty()) continue;
-            if (ende) *ende = ab;
-            return v;
-        }
-        return {};
-    }
-
-    // The numbers of the row of collective `lk` in the first table after the heading `abschnitt`.
-    std::vector<double> zeile(const char* abschnitt, int lk) const {
-        const std::size_t p = finde(abschnitt);
-        return p == std::string::npos ? std::vector<double>{} : zeileAb(p, lk);
+        Bodenrechnung::SetUp();
+        rechne("einzelfundament-stuetze", "POS1");
     }
 
     // The number after the last " = " of the first line after the heading `abschnitt` that holds
@@ -103,9 +37,6 @@ protected:
         if (gl == std::string::npos || gl < p) return NAN;
         return std::strtod(text.c_str() + gl + 3, nullptr);
     }
-
-    talp::test::TempDir dir;
-    std::string text;
 };
 
 // Collective 8 of the concrete design, 1.35*g + 1.5*q + 0.5*1.5*s:
