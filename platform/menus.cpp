@@ -1,5 +1,6 @@
 // Menus and the stored appearance settings of menus, sheets, calculator and busy button.
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -230,68 +231,29 @@ int Menue_Manager(MENUE* menu) {
     return -1;
 }
 
+namespace {
+// Takes the values of one setter into its record, all of them in their order.
+template <std::size_t N, typename... Werte>
+void setzen(int (&ziel)[N], Werte... werte) {
+    static_assert(sizeof...(Werte) == N, "a value for every place");
+    const int w[N] = {werte...};
+    std::copy(w, w + N, ziel);
+}
+}  // namespace
+
 void Set_Menue_Colours(int menu, int shadow, int light, int dark, int white, int button) {
-    int* c = A().menueColours;
-    c[0] = menu;
-    c[1] = shadow;
-    c[2] = light;
-    c[3] = dark;
-    c[4] = white;
-    c[5] = button;
+    setzen(A().menueColours, menu, shadow, light, dark, white, button);
 }
-void Set_Menue_Shadow(int dx, int dy, int ci, int pattern) {
-    int* c = A().menueShadow;
-    c[0] = dx;
-    c[1] = dy;
-    c[2] = ci;
-    c[3] = pattern;
-}
-void Set_Menue_Spaces(int a, int b, int c, int d, int e) {
-    int* s = A().menueSpaces;
-    s[0] = a;
-    s[1] = b;
-    s[2] = c;
-    s[3] = d;
-    s[4] = e;
-}
+void Set_Menue_Shadow(int dx, int dy, int ci, int pattern) { setzen(A().menueShadow, dx, dy, ci, pattern); }
+void Set_Menue_Spaces(int a, int b, int c, int d, int e) { setzen(A().menueSpaces, a, b, c, d, e); }
 void Set_Menue_Font(int font) { A().menueFont = font; }
 void Set_Menue_Click_Time(double seconds) { A().clickTime = seconds; }
 void Set_Calculator_Colours(int a, int b, int c, int d, int e, int f, int g, int h) {
-    int* s = A().calculatorColours;
-    s[0] = a;
-    s[1] = b;
-    s[2] = c;
-    s[3] = d;
-    s[4] = e;
-    s[5] = f;
-    s[6] = g;
-    s[7] = h;
+    setzen(A().calculatorColours, a, b, c, d, e, f, g, h);
 }
-void Set_Calculator_Shadow(int dx, int dy, int ci, int pattern) {
-    int* c = A().calculatorShadow;
-    c[0] = dx;
-    c[1] = dy;
-    c[2] = ci;
-    c[3] = pattern;
-}
-void Set_Calculator_Position(int x, int y) {
-    A().calculatorPosition[0] = x;
-    A().calculatorPosition[1] = y;
-}
-void Set_Calc_Sheet_Screen_Base(int x1, int y1, int x2, int y2) {
-    int* c = A().calcBase;
-    c[0] = x1;
-    c[1] = y1;
-    c[2] = x2;
-    c[3] = y2;
-}
+void Set_Calculator_Shadow(int dx, int dy, int ci, int pattern) { setzen(A().calculatorShadow, dx, dy, ci, pattern); }
+void Set_Calculator_Position(int x, int y) { setzen(A().calculatorPosition, x, y); }
+void Set_Calc_Sheet_Screen_Base(int x1, int y1, int x2, int y2) { setzen(A().calcBase, x1, y1, x2, y2); }
 void Set_Busy_Button_Colours(int a, int b, int c, int d, int e, int f, int g) {
-    int* s = A().busyColours;
-    s[0] = a;
-    s[1] = b;
-    s[2] = c;
-    s[3] = d;
-    s[4] = e;
-    s[5] = f;
-    s[6] = g;
+    setzen(A().busyColours, a, b, c, d, e, f, g);
 }
