@@ -57,7 +57,8 @@ int RemoveComponentList(const char* suffix);
 int CopyComponentFile(const char* suffix1, const char* suffix2, int flag);
 // Removes the files matching base path + pattern (wildcards '*' and '?' in the last component).
 // Returns the number of files removed, -1 when base path + pattern exceeds 260 characters; a
-// match whose removal failed is not counted.
+// match whose removal failed is not counted, so that the caller is not told a file is gone that
+// still lies there.
 int RemoveComponentFiles(const char* pattern);
 
 // ---------------------------------------------------------------------------------------------
@@ -86,7 +87,8 @@ const char* TempFileName(std::FILE* stream);
 // Appends each line of the message to base path + ".HIS", each prefixed with
 // "%s %02d.%02d.%04d (%02d:%02d) - " (weekday "So".."Sa", day, month, year, hour, minute of the
 // platform's clock).  0 written (also for a null message); 1 when the file cannot be opened or
-// writing or closing fails.
+// writing or closing fails: a history line that never reached the file is not passed off as
+// written, and the reason goes to standard error.
 int AppendHistory(const char* message);
 
 // Back to the initial state: empty base path, temporary slots closed and removed (for tests).

@@ -162,15 +162,23 @@ int SchnittpunktPolygonPolygon(int na, const double* x1, const double* y1, int c
 
 // ---- Point location, areas and lengths ------------------------------------------------------
 
-// 0 outside, 1 inside, 2 on the boundary (within 1e-5).
+// 0 outside, 1 inside, 2 on the boundary (within 1e-5).  The crossings are counted on a ray
+// along +x with each edge taken half-open in y, so a ray through a vertex or along an edge is
+// decided at once; a ray to a far point that is moved and tried again whenever it meets a vertex
+// need not end.
 int PunktInPolygon(int n, const double* x, const double* y, double px, double py);
 
 // The exact common area of two closed polygons and the extents in x and y of the common part.
 // Returns 1 when they share a positive area; otherwise 0 with area 0 and the extents -2e100.
+// Exact rather than counted on a grid of cells: a grid misses up to a cell along every boundary
+// and gives the extent between the outermost cell centres, short by a cell, which a contact area
+// or a bearing width taken from it must not lose.
 int SchnittflaechePolygonPolygon(int na, const double* x1, const double* y1, int nb, const double* x2, const double* y2,
                                  double* area, double* width, double* height);
 double SchnittflaechePolygone(int na, const double* x1, const double* y1, int nb, const double* x2, const double* y2);
-// Length of polygon 1's closed outline that lies inside or on polygon 2.
+// Length of polygon 1's closed outline that lies inside or on polygon 2: each edge is cut at its
+// crossings, and a piece counts when its middle lies inside or on polygon 2 (an edge that only
+// touches polygon 2 at a vertex does not flip an inside/outside count then).
 double LaengePolygon1inPolygon2(int na, const double* x1, const double* y1, int nb, const double* x2, const double* y2);
 // Number of crossings of the polygon's edges with each other.
 int PolygonSelbstschnitte(int n, const double* x, const double* y, int closed);
@@ -195,12 +203,18 @@ int TeilPolygon(int n, const double* x, const double* y, const double* lx, const
 int PolygonSkalieren(int n, double* x, double* y, double f);
 int PolygonVergroessern(int n, double* x, double* y, double a, double b);
 // Moves every corner by the distance d along the bisector of its corner; a test point decides
-// the side, so the corner always moves out of the polygon.  Always 0.
+// the side, so the corner always moves out of the polygon.  Always 0.  The bisector is formed
+// from the unit directions towards both neighbours: a direction taken as (sin, cos) of the mean
+// of the two edge angles lies on the bisector only at right-angled corners with edges along the
+// axes, and would move every other corner askew.
 int PolygonEckenVerschieben(int n, double* x, double* y, double d);
 // Offset by d to the left of each segment: a polyline for count < 0 (-count points), a closed
 // polygon for count > 0; nothing for |count| <= 1 or |count| >= 100.
 void PolygonParallel(double* x, double* y, int count, double d);
-// The convex hull in place; returns its number of corners.
+// One pass over the corners of a counter-clockwise polygon: a corner stays when the turn there is
+// to the left or straight on (neighbours wrap around); the kept corners move to the front in
+// their order.  A corner that becomes reflex through a removal is not looked at again.  Returns
+// the number of corners kept.
 int MakePolygonKonvex(int n, double* x, double* y);
 // Drops corners that repeat the next one (to 5 digits); returns the number left.
 int PolygonNulllinenRed(int n, double* x, double* y);

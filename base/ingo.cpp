@@ -290,7 +290,9 @@ int linWert(double x1, double y1, double x2, double y2, double x, double* y) {
         *y = 0.0;
         return 0;
     } else {
-        v = y1;  // a flat line of no length: its value, whatever x
+        // A flat line of no length: its value, whatever x.  Adding the distance x - x1 to it would
+        // mix a length into an ordinate and give a value no table holds.
+        v = y1;
     }
     *y = v;
     return (x - x1) * (x2 - x) >= -kTolLin * std::fabs(v) ? 1 : 0;
@@ -331,7 +333,7 @@ int LinInterpolKurvenschar(double p1, double a1, double b1, double c1, double d1
             *u = 0.0;
         return 0;
     } else {
-        value = va;  // two lines of the same parameter and the same value
+        value = va;  // two lines of the same parameter and the same value (no p - p1 added, as above)
     }
     if (direction == 1)
         *v = value;

@@ -33,7 +33,8 @@ int MemDebugQueryB();  // 0
 // ---------------------------------------------------------------------------------------------
 // Allocation checks: a failed allocation shows "Speicher nicht ausreichend!" (always, whatever the
 // message output mode; on standard error when there is no screen) and ends the program with exit
-// code 3.
+// code 3.  Not status 0: a run that stopped for want of memory must not look like a finished one to
+// the caller or to a batch script; and not only in a mode-2 buffer, which nobody would show any more.
 // ---------------------------------------------------------------------------------------------
 
 void* AllocCheck_(void* p);
@@ -110,7 +111,10 @@ double RundeAufSchritt(double a, double s);
 double RundeEinsNull(double x);
 // 100 / step of a scale (series 1, 2, 3, 4, 5, 10, ... 200 unless free); the step is at least 1.
 double StufenFaktor(double a, double b, double c, double d, int free);
-// Integral over [a, b] of count equally spaced samples (first at a, last at b).
+// Integral over [a, b] of count equally spaced samples (first at a, last at b).  One sample is a
+// constant, two a trapezoid, an odd number of intervals ends with a 3/8 panel: every sample counts
+// and the result is always an integral over [a, b] (neither a mean value nor a sum that leaves the
+// last sample out while still spreading the others over the whole of [a, b]).
 double SimpsonIntegral(double a, double b, int count, const double* values);
 // fprintf when the stream is not null; else 0 and nothing written.
 int OptFprintf(std::FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));

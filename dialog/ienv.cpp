@@ -181,6 +181,8 @@ void Env_MemoryAbort() {
     Fill_Message("wird. Die Sitzung muß leider abgebrochen werden.");
     Draw_Message();
     std::fflush(nullptr);
+    // Not status 0: a session broken off for want of memory must not look finished to whoever
+    // started the program.
     std::exit(3);
 }
 

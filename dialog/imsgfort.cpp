@@ -82,7 +82,9 @@ void draw() {
             SVA_AddText(a, w - 40, base, counterText(i).c_str(), 0, black, 1);
             SVA_AddRect(a, 20, y + 7, w - 40, y + 22, Nearest_RGB_Color(255, 255, 225));
             outline(a, 20, y + 7, w - 40, y + 22, black);
-            // The filled part ends inside the frame even when the counter has passed its maximum.
+            // The filled part ends inside the frame even when the counter has passed its maximum
+            // (an estimate that was too low): past the frame it would run over the counter text
+            // and out of the area.
             const double part = static_cast<double>(s.counter[i]) / s.maximum[i];
             const int end = std::clamp(static_cast<int>(std::lround(part * (w - 64))) + 22, 22, w - 42);
             static const int kLighten[7] = {0, 10, 20, 30, 40, 50, 60};

@@ -40,6 +40,8 @@ int rnd(double v) { return static_cast<int>(std::lround(v)); }
 size_t at(int i) { return static_cast<size_t>(i); }
 
 // The page checks of every open level, the innermost first: false when one keeps the sheet open.
+// A page takes part when it has a table; the handle 0 is the tables' first slot, a table like any
+// other, so only -1 (no table) leaves a page out.
 bool pagesAgree() {
     CntrlState& s = st();
     for (int lv = s.level; lv >= 1; --lv) {

@@ -481,7 +481,8 @@ void PSLightenRGB(int* r, int* g, int* b, int percent) {
             break;
         }
     }
-    // A channel never leaves 0 … 255: a lightened white stays white.
+    // A channel never leaves 0 … 255: a lightened white stays white.  A value above 255 is no
+    // colour the palette can look up, and a caller passing it on would get an arbitrary one.
     *r = std::clamp(rnd(out[0] * 255), 0, 255);
     *g = std::clamp(rnd(out[1] * 255), 0, 255);
     *b = std::clamp(rnd(out[2] * 255), 0, 255);
@@ -500,6 +501,8 @@ int PSMakeLeerRaster(PS_RASTER* raster, int width, int height) {
     height = std::max(height, 0);
     raster->width = width;
     raster->height = height;
+    // A row's bytes for every row of the height, and the row length kept: with one row's bytes
+    // and a row length of 0 a picture drawn into the raster would run past its bits.
     raster->bytesPerRow = (width + 7) / 8;
     raster->symbol = 0;
     const size_t bytes = static_cast<size_t>(raster->bytesPerRow) * static_cast<size_t>(height);

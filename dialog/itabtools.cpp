@@ -302,7 +302,9 @@ void Tab_SortColumn(int tb, int column, int ascending) {
     for (auto a = t->rows.begin(); a != t->rows.end(); ++a)
         for (auto b = std::next(a); b != t->rows.end(); ++b) {
             const double va = getCell(*a, c), vb = getCell(*b, c);
-            if (ascending ? vb < va : vb > va) std::swap(*a, *b);
+            // The records' contents change places, the records themselves stay: a field the page
+            // bound to a row's record shows that row's new value.
+            if (ascending ? vb < va : vb > va) std::swap_ranges(a->begin(), a->end(), b->begin());
         }
 }
 

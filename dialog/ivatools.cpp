@@ -763,7 +763,7 @@ void VA_HoverText(const char* text, int vertical, int horizontal) {
     }
     if (e.lines.size() > 5) e.lines.resize(5);
     int widest = 0;
-    for (const std::string& l : e.lines) widest = std::max(widest, VA_TextWidth(l.c_str(), 4096) + 3);
+    for (const std::string& l : e.lines) widest = std::max(widest, VA_TextWidth(l.c_str(), 4096));
     e.width = widest + 6;
     e.height = 12 * (static_cast<int>(e.lines.size()) - 1) + 18;
     e.escape = s.hoverEscape;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include "dialog/ienv.h"
 #include "dialog/imsg.h"
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
@@ -492,7 +493,7 @@ TEST_F(Va, SheetStackRefusesBeyondItsLimit) {
 
 // ---- hover texts ----------------------------------------------------------------------------
 
-int hoverLines = 0, hoverHeight = 0, hoverCount = -1;
+int hoverLines = 0, hoverHeight = 0, hoverWidth = 0, hoverCount = -1;
 void fillHover(int, int) {
     VA_FloatFieldPlain(10, 40, &shared, 8, 1, &one);
     VA_HoverText(std::string(130, 'a').c_str(), 0, 0);
@@ -500,7 +501,7 @@ void fillHover(int, int) {
     VA_FloatFieldPlain(10, 80, &shared, 8, 1, &off);
     VA_HoverText("nicht aktiv", 0, 0);
     hoverCount = VA_HoverTextCount();
-    VA_HoverTextInfo(0, &hoverLines, nullptr, &hoverHeight, nullptr);
+    VA_HoverTextInfo(0, &hoverLines, &hoverWidth, &hoverHeight, nullptr);
 }
 
 TEST_F(Va, HoverTextWrapsAndSkipsInactiveFields) {
@@ -513,6 +514,9 @@ TEST_F(Va, HoverTextWrapsAndSkipsInactiveFields) {
     EXPECT_EQ(hoverCount, 1);
     EXPECT_EQ(hoverLines, 2);
     EXPECT_EQ(hoverHeight, 30);
+    // The widest line (99 letters) by the width rule of the plain font (measured + 3), and 3
+    // pixels of room on either side.
+    EXPECT_EQ(hoverWidth, Env_TextWidthFont(std::string(99, 'a').c_str(), 4096) + 3 + 6);
     EXPECT_EQ(VA_HoverAreaCount(), 0);
 }
 
@@ -613,6 +617,19 @@ TEST_F(Tab, SortBothWays) {
     EXPECT_EQ(values(), (std::vector<double>{1, 2, 3}));
     Tab_SortColumn(table, 0, 0);
     EXPECT_EQ(values(), (std::vector<double>{3, 2, 1}));
+}
+
+TEST_F(Tab, SortExchangesContentsAndKeepsTheRecords) {
+    rows({3, 1, 2});
+    std::vector<void*> records;
+    for (void* r = Tab_FirstRow(table); r; r = Tab_NextRow(table)) records.push_back(r);
+    Tab_SortColumn(table, 0, 1);
+    // The first record (once 3) now holds the smallest value, and so on down the table.
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(static_cast<Row*>(records[0])->value, 1.0);
+    EXPECT_EQ(static_cast<Row*>(records[1])->value, 2.0);
+    EXPECT_EQ(static_cast<Row*>(records[2])->value, 3.0);
+    EXPECT_EQ(Tab_RowIndex(table, records[0]), 1);
 }
 
 TEST_F(Tab, MaximumRowsWithdrawsInsertAndAppend) {

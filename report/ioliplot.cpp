@@ -426,6 +426,9 @@ std::FILE* ZavPlotDateiUmschalten(std::FILE* stream) {
     return alt;
 }
 
+// The saved settings are kept on a stack, one entry per open group: with a single slot a symbol
+// drawn inside another symbol's group would leave the outer end the inner start's settings, and
+// the caller would not get its own text angle and rotation back.
 void ZavGruppeAnfang() {
     ZavGrafikZustand& g = G();
     liste("%s", " 30\n");

@@ -188,6 +188,8 @@ int nTabZeile(std::FILE* file, const std::string& text) {
                 if (tabs.size() == tabs.capacity()) tabs.reserve(tabs.size() + 10);
                 tabs.push_back(pos);
                 // The jump stays in the text; only the position and its blank are taken out.
+                // Without the jump the line would never reach the tab stops set for it, and its
+                // columns would run together.
                 rest +=
                     "\xCE"
                     "t";
@@ -1628,10 +1630,8 @@ int ZavListe(int liste, int stil, std::FILE* file) {
 
 namespace {
 
-// Stand-in for the graphic block of the list graphics until their opener and rectangle exist:
-// a block without captions over the window 0..breite × 0..hoehe at scale 1 with the frame drawn
-// as four lines.  The caller closes the block.
-// The frame as a graphic block of the list graphics; -1 when a write failed.
+// The frame as a graphic block of the list graphics over the window 0..breite × 0..hoehe at
+// scale 1, without captions; the caller closes the block.  -1 when a write failed.
 int rahmenGrafik(std::FILE* file, double breite, double hoehe) {
     const int fehlerVorher = ZavSchreibFehlerDatei(file);
     ZavGrafikAnfangMassstab(file, 0.0, 0.0, breite, hoehe, 1.0, 0.0, nullptr);

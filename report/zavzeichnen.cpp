@@ -236,7 +236,9 @@ int ZavKurvenGrafik(std::FILE* file, int n, const double* xs, const double* ys, 
     if (yUmkehr) std::swap(fy1, fy2);
 
     // The scale state of the block (text angle and rotation 0, dimension toggle cleared) without
-    // a head of its own; the dimension end flags stay, the list stream to return to stays.
+    // a head of its own; the dimension end flags stay, the list stream to return to stays.  The
+    // directions and the mirror sum follow this block's own frame: those left by the block drawn
+    // before would mirror its plot entities about a window that is not this one.
     const ZavGrafikZustand vorher = ZavGrafik();
     if (ZavGrafikAnfang(nullptr, fx1 / sx, fy1 / sy, fx2 / sx, fy2 / sy, sx, sy, 0.0, nullptr)) return 1;
     ZavSetMassEnden(vorher.massEnden);
