@@ -146,7 +146,7 @@ TEST_F(EinwKarst, SectionReordersRenamesMovesAndSweeps) {
 TEST_F(EinwKarst, TheCleanUpRunsWithTheTidyFlags) {
     struct Fall {
         int flags;
-        int aktionen;   // expected after the read
+        int aktionen;  // expected after the read
         int lastfaelle;
     };
     const Fall faelle[] = {{0, 1, 1}, {2, 1, 0}, {3, 0, 0}};
