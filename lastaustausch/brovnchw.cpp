@@ -949,7 +949,7 @@ TALP_HOOK(Lastaustausch, "Set_ZavLaststruktur", [] { return EE().zav != nullptr;
 Einwirkungsbearbeitung_Anfrage Einwirkungsbearbeitung_Standard() {
     Einwirkungsbearbeitung_Anfrage a;
     a.Flags = Zustand().einstellungen.Editorflags + 0xa40;
-    a.Standard = 1064;
+    a.Standard = Zustand().einstellungen.Standardsatz;
     return a;
 }
 

@@ -20,6 +20,8 @@ void Set_Globale_NachweisGruppe(NachweisGruppe* g);
 struct Austausch_Einstellungen {
     int Editorflags = 1064;
     int Normfamilie = 0;
+    int Standardsatz = 1;       // the standard set for editor flag 0x20: family 0 only
+    int Bereinigungsflags = 0;  // of the clean-up after a section was read (Bereinige_EinwirkungsGruppe)
     int Nachweisflags = 132;
     int Nachweisoptionen = 11;  // bit 2: snow flag of a group without parameter record
     const char* Definitionsdatei = "NACH0057.DEF";

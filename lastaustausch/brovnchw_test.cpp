@@ -412,7 +412,8 @@ TEST_F(AbgleichTest, TheActionEditorGetsItsRecordAndTheCurrentLoadCaseIsFoundAga
     Einwirkung* q = Get_Einwirkung(m, 1);
     TeilEinwirkung* lf = Get_TeilEinwirkung(q, 0);
     Set_Verwaltung_Einwirkungen([](int* a) {
-        gAuftrag.assign(a, a + 20);
+        // 7 words, the standard codes (count 1, family 0), list A (3 + 1) and list B (4 + 1)
+        gAuftrag.assign(a, a + 18);
         return 1;
     });
     const int nummer = lf->Nummer;
@@ -428,11 +429,11 @@ TEST_F(AbgleichTest, TheActionEditorGetsItsRecordAndTheCurrentLoadCaseIsFoundAga
     EXPECT_EQ(gAuftrag[2], a.AktuellerLastfall->LfdNr);
     EXPECT_EQ(gAuftrag[3], -1);
     EXPECT_EQ(gAuftrag[4], gAuftrag[1]);
-    // 1064 as a bit set with flag 0x20: the positions 3, 5 of its low six bits.
-    EXPECT_EQ(gAuftrag[7], 2);
-    EXPECT_EQ(gAuftrag[8], 3);
-    EXPECT_EQ(gAuftrag[9], 5);
-    EXPECT_EQ(std::vector<int>(gAuftrag.begin() + 10, gAuftrag.begin() + 14), (std::vector<int>{3, 1, 999, 2}));
+    // The standard set 1 as a bit set (flag 0x20 is part of 1064): the one standard family 0, so
+    // the editor keeps the structure on family 0.
+    EXPECT_EQ(gAuftrag[7], 1);
+    EXPECT_EQ(gAuftrag[8], 0);
+    EXPECT_EQ(std::vector<int>(gAuftrag.begin() + 9, gAuftrag.begin() + 13), (std::vector<int>{3, 1, 999, 2}));
     EXPECT_FALSE(std::filesystem::exists(dir.file("POS1KRST.TMP")));
     Set_Verwaltung_Einwirkungen(nullptr);
 }

@@ -277,6 +277,9 @@ struct Abgleich {
         for (std::size_t p = 0; p < a.ordner.size(); ++p) {
             const OrdnerZeile& z = a.ordner[p];
             int nr = static_cast<int>(p) + 1;
+            // A folder line that names no action of the section is dropped and the rest of the
+            // section still applies: ending the read here would sweep every load case not yet
+            // placed, with the checks' references to them.
             Einwirkung* e = Get_Einwirkung(g, z.aktion);
             if (!e || IstBehaelter(e)) continue;
             TeilEinwirkungsGruppe* o =
@@ -360,7 +363,7 @@ struct Abgleich {
             Destroy_Einwirkung(Remove_Einwirkung(g, i));
         }
         alt.clear();
-        Bereinige_EinwirkungsGruppe(g, 0);
+        Bereinige_EinwirkungsGruppe(g, Get_Austausch_Einstellungen().Bereinigungsflags);
     }
 };
 

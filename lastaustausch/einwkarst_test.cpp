@@ -141,6 +141,31 @@ TEST_F(EinwKarst, SectionReordersRenamesMovesAndSweeps) {
     EXPECT_EQ(neu->LfdNr, 50003);
 }
 
+// The clean-up after the read runs with the exchange settings' tidy flags: 2 drops load cases
+// without load pictures, 1 then actions without load cases; 0 (the program's) only tidies.
+TEST_F(EinwKarst, TheCleanUpRunsWithTheTidyFlags) {
+    struct Fall {
+        int flags;
+        int aktionen;  // expected after the read
+        int lastfaelle;
+    };
+    const Fall faelle[] = {{0, 1, 1}, {2, 1, 0}, {3, 0, 0}};
+    Set_Globale_NachweisGruppe(nullptr);
+    for (const Fall& fall : faelle) {
+        EinwirkungsGruppe* modell = Create_EinwirkungsGruppe();
+        Einwirkung* e = Create_Add_Einwirkung(modell, 0, 1, 1, 1, 1, "G", 0, nullptr);
+        Create_Add_TeilEinwirkung(e, 1, 1, 1, "g", 1, nullptr, nullptr);
+        Set_Lastmodell(modell);
+        Get_Austausch_Einstellungen().Bereinigungsflags = fall.flags;
+        // G with its load case 1, which has no load pictures.
+        MemoryFile m(Kopf(1, 1, 0, 0) + " 1 1 1 1 0 0 0 2 «G»\n -1\n -1\n 1 1 1 1 0 0 «g»\n -1\n -1\n -1\n");
+        ASSERT_TRUE(Read_KARST_EINWIRKUNGEN(m.f()));
+        EXPECT_EQ(Count_Einwirkungen(M()), fall.aktionen) << fall.flags;
+        EXPECT_EQ(Count_TeilEinwirkungen_Gesamt(M()), fall.lastfaelle) << fall.flags;
+        Get_Austausch_Einstellungen().Bereinigungsflags = 0;
+    }
+}
+
 // A section that breaks off at any of its parts leaves the model and the checks as they were.
 class EinwKarstAbbruch : public EinwKarst, public ::testing::WithParamInterface<std::pair<const char*, std::string>> {};
 

@@ -112,6 +112,15 @@ int Generiere_LastkollektivGruppe(LastkollektivGruppe* g, BROV_LGRP_FCT_0* d, in
 
 const std::string& LkGenerierungFehler() { return letzterFehler(); }
 
-void Registriere_LkGenerierung() { Set_LkGenerierung_Fkt(Generiere_LastkollektivGruppe); }
+void Registriere_LkGenerierung() {
+    Set_LkGenerierung_Fkt(Generiere_LastkollektivGruppe);
+    // A check group without its parameter record is generated with the check manager's settings.
+    Set_Generierung_Standard_Fkt([] {
+        Generierung_Standardwerte w;
+        w.Schnee = NW_Einstellungen().Snow;
+        w.StaendigWahl = NW_Einstellungen().GammaWahl;
+        return w;
+    });
+}
 
 TALP_MODULE_RESET(Lastaustausch, "lastaustausch/nwgnbrov", [] { letzterFehler().clear(); })

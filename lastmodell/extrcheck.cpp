@@ -118,6 +118,8 @@ int Eval_Nachweis_Lastkollektiv(Nachweis* n, Lastkollektiv* k, Nachweis_Result* 
             if (u.b->NachTeilzeile) e->maske[r] |= u.b->NachTeilzeile(u.d, r, e->maske[r], Zeile(e->B, r));
         }
     }
+    // A collective that produced nothing is not enveloped into the check: its zeros are no
+    // extremes and would stand in the check's result as if they were.
     e->initialisiert = werte ? 1 : 0;
     ok = werte ? 1 : 0;
     if (u.h && u.h->NachKollektiv && !u.h->NachKollektiv(u.d, n, k, e, u.benutzer, teil)) ok = 0;

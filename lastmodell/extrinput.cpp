@@ -203,6 +203,8 @@ struct NachweisLeser {
     bool Elemente(Extremierung* r, int art, int anzahl, int nw, const std::string& wer, const char* lesefehler) {
         for (int i = 1; i <= anzahl; ++i) {
             int nummer = 0;
+            // Read as doubles: a single-precision reading would carry 1.35 as 1.3500000238... into
+            // every product of the evaluation.
             double w[4] = {};
             if (std::fscanf(f, " %d %lf %lf %lf %lf", &nummer, &w[0], &w[1], &w[2], &w[3]) != 5)
                 return Fehler("%s", lesefehler);

@@ -394,6 +394,8 @@ Extremierung* Lies_Extremierung(FILE* f, EinwirkungsGruppe* modell) {
     if (!lastio::ReadInt(f, &n)) return fail();
     for (int i = 0; i < n; ++i) {
         int art = 0, nummer = 0;
+        // The factors are read as doubles: a single-precision reading would turn the written
+        // 1.350000 into 1.3500000238..., and every product of the evaluation would carry that error.
         double w[4] = {0, 0, 0, 0};
         if (!lastio::ReadInt(f, &art) || !lastio::ReadInt(f, &nummer)) return fail();
         for (double& v : w)

@@ -100,7 +100,9 @@ struct LastkollektivGruppe : LastName {
 
 struct Nachweis : LastName {
     // Scope of the check as the check editor sets it: per scope a mode (0: all objects) and the
-    // numbers of the chosen objects.  Carried through the editor exchanges only.
+    // numbers of the chosen objects.  Carried through the editor exchanges only: without them every
+    // synchronisation with the load structure would set the check back to all objects and lose the
+    // user's choice.
     int Bereichsmodus[3] = {0, 0, 0};
     std::vector<int> Bereichsliste[3];
     PtrArray* Extremierungen = nullptr;

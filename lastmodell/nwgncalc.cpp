@@ -19,6 +19,7 @@ namespace {
 
 struct NwGnCalcZustand {
     LkGenerierungFkt generierung = nullptr;
+    GenerierungStandardFkt standardwerte = nullptr;
     bool kopieGemacht = false;
     LkGruppenOps kind0Kopie;
 };
@@ -115,6 +116,8 @@ const LkGruppenOps* Get_LkGruppenOps(int art) {
 
 void Set_LkGenerierung_Fkt(LkGenerierungFkt fkt) { Zustand().generierung = fkt; }
 TALP_HOOK(Lastmodell, "Set_LkGenerierung_Fkt", [] { return Zustand().generierung != nullptr; })
+void Set_Generierung_Standard_Fkt(GenerierungStandardFkt fkt) { Zustand().standardwerte = fkt; }
+TALP_HOOK(Lastmodell, "Set_Generierung_Standard_Fkt", [] { return Zustand().standardwerte != nullptr; })
 void Reset_NwGnCalc_Zustand() { Zustand() = NwGnCalcZustand{}; }
 
 // =============================================================================================
@@ -525,11 +528,15 @@ int Get_LastkollektivGruppe_Generierungsstatus(const LastkollektivGruppe* g) {
 
 int Adjust_Generierung_Parameter(LkGenerierung_Einstellungen* e, const NachweisGruppe* g) {
     if (!e) return 1;
-    BROV_NACHWEIS_GRUPPE standard;
-    const BROV_NACHWEIS_GRUPPE* p = Get_BROV_NACHWEIS_GRUPPE(g);
-    if (!p) p = &standard;
-    if (e->MaskeA == 1) e->StaendigMaske = p->Staendig_Wahl == 2 ? 2 : p->Staendig_Wahl == 3 ? 4 : 1;
-    if (p->Schnee != 0)
+    Generierung_Standardwerte w;
+    if (const BROV_NACHWEIS_GRUPPE* p = Get_BROV_NACHWEIS_GRUPPE(g)) {
+        w.Schnee = p->Schnee;
+        w.StaendigWahl = p->Staendig_Wahl;
+    } else if (Zustand().standardwerte) {
+        w = Zustand().standardwerte();
+    }
+    if (e->MaskeA == 1) e->StaendigMaske = w.StaendigWahl == 2 ? 2 : w.StaendigWahl == 3 ? 4 : 1;
+    if (w.Schnee != 0)
         e->Tabellenschalter2 |= 1;
     else
         e->Tabellenschalter2 &= ~1;
@@ -546,10 +553,12 @@ int Get_Imperfektion_LfdNr(const TeilEinwirkung* t) { return Is_Imperfektion(t) 
 int Imperfektion_Nummer_Intern(int n) { return n + 50000; }
 int Imperfektion_LfdNr_Intern(int n) { return n + 50000; }
 
-// The generation function registered at start-up stays.
+// The generation function and the settings' source registered at start-up stay.
 TALP_MODULE_RESET(
     Lastmodell, "lastmodell/nwgncalc", +[] {
         const LkGenerierungFkt generierung = Zustand().generierung;
+        const GenerierungStandardFkt standardwerte = Zustand().standardwerte;
         Zustand() = NwGnCalcZustand{};
         Zustand().generierung = generierung;
+        Zustand().standardwerte = standardwerte;
     })

@@ -87,8 +87,19 @@ LastkollektivGruppe* New_LastkollektivGruppe_Generierung(Nachweis* n, int flagwo
                                                          const char* name, int unbenutzt,
                                                          const LkGenerierung_Einstellungen* e);
 BROV_LGRP_FCT_0* Get_LastkollektivGruppe_Generierung(const LastkollektivGruppe* g);
-// Takes the permanent-load choice and the snow switch of the check group into the settings; always 1.
+// Takes the permanent-load choice and the snow switch of the check group into the settings (the
+// check manager's current settings for a group without its parameter record); always 1.
 int Adjust_Generierung_Parameter(LkGenerierung_Einstellungen* e, const NachweisGruppe* g);
+
+// The check manager's current general settings that a generation takes for a check group without
+// parameter record: the snow switch and the permanent-load choice (1, 2 or 3).  The check manager
+// registers the source with the generator; without it the record's defaults hold.
+struct Generierung_Standardwerte {
+    int Schnee = 0;
+    int StaendigWahl = 1;
+};
+using GenerierungStandardFkt = Generierung_Standardwerte (*)();
+void Set_Generierung_Standard_Fkt(GenerierungStandardFkt fkt);
 
 // The generation of a kind-100 group's collectives on demand (group, data, all) -> 1 or 0; the
 // generator registers it.  Without it the generation fails.

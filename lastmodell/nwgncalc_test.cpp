@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "lastmodell/brovgpfc.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
@@ -240,6 +241,63 @@ TEST_F(GruppenArtTest, ImperfectionNumbers) {
     EXPECT_EQ(Get_Imperfektion_LfdNr(i3), 3);
     EXPECT_EQ(Get_Imperfektion_Nummer(Find_TeilEinwirkung_Nummer(modell, 1)), -1);
     EXPECT_EQ(Imperfektion_Nummer_Intern(4), 50004);
+}
+
+// The permanent-load choice and the snow switch come from the check group's parameter record, or,
+// for a group without one, from the check manager's current settings.
+TEST(GenerierungParameter, FromTheGroupRecordOrTheManagersSettings) {
+    Reset_NwGnCalc_Zustand();
+    Reset_LoadNchw_Zustand();
+    NachweisOpsLookups l;
+    l.Gruppe = [](int typ) { return typ == 100 ? Get_BROV_NACHWEIS_GRUPPE_Ops() : nullptr; };
+    Set_Programm_NachweisOps(l);
+    NachweisGruppe* mitSatz = Create_NachweisGruppe_Ex(0, 0, 0, nullptr, 100, nullptr);
+    NachweisGruppe* ohneSatz = Create_NachweisGruppe();
+    ASSERT_NE(Get_BROV_NACHWEIS_GRUPPE(mitSatz), nullptr);
+    ASSERT_EQ(Get_BROV_NACHWEIS_GRUPPE(ohneSatz), nullptr);
+    auto* satz = const_cast<BROV_NACHWEIS_GRUPPE*>(Get_BROV_NACHWEIS_GRUPPE(mitSatz));
+    satz->Staendig_Wahl = 2;
+    satz->Schnee = 1;
+    // the manager's settings: gammaG 1.05/0.95 (choice 3), no snow
+    Set_Generierung_Standard_Fkt([] {
+        Generierung_Standardwerte w;
+        w.Schnee = 0;
+        w.StaendigWahl = 3;
+        return w;
+    });
+    struct Fall {
+        NachweisGruppe* gruppe;
+        int maskeA;
+        int schalter2Vorher;
+        int staendigMaske;  // expected
+        int schalter2;      // expected
+    };
+    const Fall faelle[] = {
+        {mitSatz, 1, 0, 2, 1},   // choice 2 -> mask 2; snow sets bit 1
+        {mitSatz, 3, 0, -1, 1},  // mask A not exactly 1: the permanent-load mask stays
+        {ohneSatz, 1, 3, 4, 2},  // the manager's choice 3 -> mask 4; no snow clears bit 1
+    };
+    for (const Fall& f : faelle) {
+        LkGenerierung_Einstellungen e;
+        e.MaskeA = f.maskeA;
+        e.StaendigMaske = -1;
+        e.Tabellenschalter2 = f.schalter2Vorher;
+        EXPECT_EQ(Adjust_Generierung_Parameter(&e, f.gruppe), 1);
+        EXPECT_EQ(e.StaendigMaske, f.staendigMaske);
+        EXPECT_EQ(e.Tabellenschalter2, f.schalter2);
+    }
+    // without the manager's source the record's defaults hold: choice 1, no snow
+    Set_Generierung_Standard_Fkt(nullptr);
+    LkGenerierung_Einstellungen e;
+    e.MaskeA = 1;
+    e.Tabellenschalter2 = 1;
+    Adjust_Generierung_Parameter(&e, ohneSatz);
+    EXPECT_EQ(e.StaendigMaske, 1);
+    EXPECT_EQ(e.Tabellenschalter2, 0);
+    Destroy_NachweisGruppe(mitSatz);
+    Destroy_NachweisGruppe(ohneSatz);
+    Reset_LoadNchw_Zustand();
+    Reset_NwGnCalc_Zustand();
 }
 
 }  // namespace

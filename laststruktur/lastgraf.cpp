@@ -286,6 +286,8 @@ void ZavLastStrukturGrafik_Struktur(FILE* f, const LS_Struktur& s, int flags, La
             const LS_Lastfall& t = s.Lastfaelle[i];
             if (t.Einwirkung != ai) continue;
             if (sichtbar(t)) hat = true;
+            // The last row drawn closes the connector: a hidden load case after it would leave the
+            // line running on into the rows below.
             if (t.Ordner < 0 && sichtbar(t)) letzterLastfall = static_cast<int>(i);
         }
         if (!hat) continue;

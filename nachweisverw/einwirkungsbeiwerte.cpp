@@ -242,7 +242,8 @@ struct F4 {
 constexpr F4 Z{0, 0, 0, 0};
 
 // The rows of one call: the current bridge kind, with the railway load-type factor applied to a
-// working copy (the block itself stays as it was set).
+// working copy (the block itself stays as it was set): written into the block, the factor of an
+// earlier count of railway load types would stay after those load cases are gone.
 struct Zeilen {
     int b;
     const double* G;

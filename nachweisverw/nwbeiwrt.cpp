@@ -182,6 +182,7 @@ void NW_LiesBeiwerteDatei(const std::string& pfad) {
 }
 
 void NW_LiesBeiwerte() {
+    // The folder and the file name are joined with this platform's separator '/'.
     const char* ordner = CurOb_Privat_Datapath();
     std::string pfad = ordner ? std::string(ordner) + "/" + Zustand().datei : Zustand().datei;
     NW_LiesBeiwerteDatei(pfad);

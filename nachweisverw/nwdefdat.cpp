@@ -46,7 +46,8 @@ void LiesHilfedatei(std::FILE* f, const std::string& ordner) {
     int c = std::fgetc(f);
     if (c == EOF) return;
     std::ungetc(c, f);
-    // A file without help-file text starts with its first record: that stays unread.
+    // A file without help-file text starts with its first record: its first character stays in
+    // the stream, so that the record is read whole instead of losing its first digit.
     if (c != lastio::kAuf) return;
     std::string name;
     if (!LiesText(f, &name, 255)) return;
@@ -173,7 +174,8 @@ void Unlink(NW_Definitionen& z, NACHWEISTYP* t) {
     delete t;
 }
 
-// One record; false when the records end.  A record that breaks off is dropped.
+// One record; false when the records end.  A record that breaks off is dropped: the fields it did
+// not reach would hold no defined values, and a check of its type would be shown with them.
 bool LiesTyp(std::FILE* f, NW_Definitionen& z) {
     int zahl[11];
     if (!lastio::ReadInt(f, &zahl[0])) return false;
@@ -250,6 +252,7 @@ int NW_LiesDefinitionen() {
     z.Anzahl = 0;
     const char* p = CurOb_Privat_Datapath();
     std::string ordner = p ? p : ".";
+    // Folder and file name are joined with this platform's separator '/'.
     std::string pfad = ordner + "/" + z.Datei;
     std::FILE* f = std::fopen(pfad.c_str(), "r");
     if (!f) {

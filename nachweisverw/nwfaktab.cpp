@@ -385,6 +385,8 @@ std::vector<NW_Faktorzeile> NW_StandardFaktorenLastkollektiv(const NW_NACHWEIS* 
     }
     if (!tb.ok()) return leer;
     if (!leise) {
+        // The fatigue check of type 43 keeps its own tables whatever is selected: it gets the
+        // warning below, not the notice of an accidental or earthquake situation it does not enter.
         if ((regel == 1 || regel == 2) && art == 1 && !typ43) {
             if (A > 0)
                 SituationsMeldung("Sonderlast", "außergewöhnliche Bemessungssituation", A,
