@@ -35,8 +35,8 @@ constexpr int FemPlDateinameMax = 260;
 bool FemPlDateinameAusText(const char* text, int laenge, std::string* name);
 int16_t DateiOeffnenT(const char* name, const int16_t* modus, int laenge);
 int16_t DateiNeuAnlegenT(const char* name, int laenge);
-int DateiLoeschenT(const char* name, int laenge);    // 0 when deleted
-int DateiExistiertT(const char* name, int laenge);   // 1 when the file exists, else 0
+int DateiLoeschenT(const char* name, int laenge);   // 0 when deleted
+int DateiExistiertT(const char* name, int laenge);  // 1 when the file exists, else 0
 int32_t DateiLesenR(const int16_t* slot, void* puffer, const int32_t* anzahl);
 int32_t DateiLesenR16(const int16_t* slot, void* puffer, const int16_t* anzahl);
 int32_t DateiLesenW(const int16_t* slot, void* puffer, int32_t anzahl);
