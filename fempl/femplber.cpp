@@ -63,7 +63,11 @@ __attribute__((format(printf, 2, 3))) void anhaengen(std::string& text, const ch
 }
 
 // The line loads of a run, split into sub-lines on a copy of the model when it asks for them
-// (the subdivision count is lowered until the lines fit the solver).
+// (the subdivision count is lowered until the lines fit the solver).  The lowered count and the
+// rotational springs of a two-anchor retry stay on that copy, not in the caller's model: a
+// collective's results then rest on its own loads alone, not on whether an earlier collective of
+// the calculation happened to need the retry, and the collectives solved ahead side by side are
+// the ones the runs would solve.
 struct Teilung {
     FemPlModell rechnung;
     int nKnoten = 0, nLinien = 0;

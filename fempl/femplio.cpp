@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -163,6 +164,74 @@ int DateiExistiert(const std::string& name) {
 
 int DateiLoeschen(const std::string& name) { return ::unlink(name.c_str()) == 0 ? 0 : -1; }
 
+bool FemPlDateinameAusText(const char* text, int laenge, std::string* name) {
+    std::string n;
+    if (text != nullptr) {
+        int i = 0;
+        while (i < laenge && text[i] != '\0' && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        while (i < laenge && text[i] != '\0' && !std::isspace(static_cast<unsigned char>(text[i]))) n += text[i++];
+    }
+    if (n.size() >= static_cast<size_t>(FemPlDateinameMax)) return false;
+    if (name) *name = n;
+    return true;
+}
+
+int16_t DateiOeffnenT(const char* name, const int16_t* modus, int laenge) {
+    std::string n;
+    if (!modus || !FemPlDateinameAusText(name, laenge, &n)) return -1;
+    return static_cast<int16_t>(DateiOeffnen(n, *modus));
+}
+
+int16_t DateiNeuAnlegenT(const char* name, int laenge) {
+    std::string n;
+    if (!FemPlDateinameAusText(name, laenge, &n)) return -1;
+    return static_cast<int16_t>(DateiNeuAnlegen(n));
+}
+
+int DateiLoeschenT(const char* name, int laenge) {
+    std::string n;
+    if (!FemPlDateinameAusText(name, laenge, &n)) return -1;
+    return DateiLoeschen(n);
+}
+
+int DateiExistiertT(const char* name, int laenge) {
+    std::string n;
+    if (!FemPlDateinameAusText(name, laenge, &n)) return 0;
+    return DateiExistiert(n);
+}
+
+namespace {
+int slotVon(const int16_t* slot) { return slot ? *slot : -1; }
+}  // namespace
+
+int32_t DateiLesenR(const int16_t* slot, void* puffer, const int32_t* anzahl) {
+    return anzahl ? static_cast<int32_t>(DateiLesen(slotVon(slot), puffer, *anzahl)) : -1;
+}
+int32_t DateiLesenR16(const int16_t* slot, void* puffer, const int16_t* anzahl) {
+    return anzahl ? static_cast<int32_t>(DateiLesen(slotVon(slot), puffer, *anzahl)) : -1;
+}
+int32_t DateiLesenW(const int16_t* slot, void* puffer, int32_t anzahl) {
+    return static_cast<int32_t>(DateiLesen(slotVon(slot), puffer, anzahl));
+}
+int32_t DateiSchreibenR(const int16_t* slot, const void* puffer, const int32_t* anzahl) {
+    return anzahl ? static_cast<int32_t>(DateiSchreiben(slotVon(slot), puffer, *anzahl)) : -1;
+}
+int32_t DateiSchreibenR16(const int16_t* slot, const void* puffer, const int16_t* anzahl) {
+    return anzahl ? static_cast<int32_t>(DateiSchreiben(slotVon(slot), puffer, *anzahl)) : -1;
+}
+int32_t DateiSchreibenW(const int16_t* slot, const void* puffer, int32_t anzahl) {
+    return static_cast<int32_t>(DateiSchreiben(slotVon(slot), puffer, anzahl));
+}
+int32_t DateiPositionierenR(const int16_t* slot, const int32_t* abstand, const int16_t* ursprung) {
+    if (!abstand || !ursprung) return -1;
+    const int64_t p = DateiPositionieren(slotVon(slot), *abstand, *ursprung);
+    return p > INT32_MAX ? -1 : static_cast<int32_t>(p);
+}
+int16_t DateiSchliessenR(const int16_t* slot) { return static_cast<int16_t>(DateiSchliessen(slotVon(slot))); }
+int16_t DateiLeerenR(const int16_t* slot) { return static_cast<int16_t>(DateiLeeren(slotVon(slot))); }
+int16_t DateiOhneWirkungR(const int16_t*, const int32_t*) { return 0; }
+const void* AdresseVon(const void* x) { return x; }
+
 void DateiTabelleZuruecksetzen() {
     for (int i = 0; i < FemPlDateiSlots; ++i) DateiSchliessen(i);
 }
@@ -187,6 +256,11 @@ int SpeicherBlockHolen(int64_t s, int64_t n) {
     g_pool.groesse[slot] = bytes;
     if (slot == g_pool.hinweis) g_pool.hinweis = slot + 1;
     return slot;
+}
+
+int16_t SpeicherBlockHolenR(const int16_t* s, const int32_t* n) {
+    if (!s || !n) return -1;
+    return static_cast<int16_t>(SpeicherBlockHolen(*s, *n));
 }
 
 void* SpeicherBlockAdresse(int slot) {

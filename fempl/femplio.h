@@ -26,6 +26,30 @@ int DateiLoeschen(const std::string& name);
 // Closes every open slot (tests and program end).
 void DateiTabelleZuruecksetzen();
 
+// ---- the same by reference, as the solver's support layer passes its arguments ----
+// Slots, modes and origins are 16-bit values; a count is a 32-bit or a 16-bit value, or passed by
+// value.  A name comes as a text of a given length: leading white space is skipped and the name
+// runs to the next white space or to the length; a name of 260 or more characters is refused.
+constexpr int FemPlDateinameMax = 260;
+// The name of such a text; false when it is refused.
+bool FemPlDateinameAusText(const char* text, int laenge, std::string* name);
+int16_t DateiOeffnenT(const char* name, const int16_t* modus, int laenge);
+int16_t DateiNeuAnlegenT(const char* name, int laenge);
+int DateiLoeschenT(const char* name, int laenge);   // 0 when deleted
+int DateiExistiertT(const char* name, int laenge);  // 1 when the file exists, else 0
+int32_t DateiLesenR(const int16_t* slot, void* puffer, const int32_t* anzahl);
+int32_t DateiLesenR16(const int16_t* slot, void* puffer, const int16_t* anzahl);
+int32_t DateiLesenW(const int16_t* slot, void* puffer, int32_t anzahl);
+int32_t DateiSchreibenR(const int16_t* slot, const void* puffer, const int32_t* anzahl);
+int32_t DateiSchreibenR16(const int16_t* slot, const void* puffer, const int16_t* anzahl);
+int32_t DateiSchreibenW(const int16_t* slot, const void* puffer, int32_t anzahl);
+int32_t DateiPositionierenR(const int16_t* slot, const int32_t* abstand, const int16_t* ursprung);
+int16_t DateiSchliessenR(const int16_t* slot);
+int16_t DateiLeerenR(const int16_t* slot);
+int16_t DateiOhneWirkungR(const int16_t* slot, const int32_t* wert);  // does nothing, 0
+// The address of its argument.
+const void* AdresseVon(const void* x);
+
 // ---- work-memory pool: at most 10 blocks, total limited by RIRERID (megabytes) ----
 constexpr int FemPlSpeicherSlots = 10;
 
@@ -34,6 +58,8 @@ constexpr int FemPlSpeicherSlots = 10;
 int SpeicherBlockHolen(int64_t s, int64_t n);
 void* SpeicherBlockAdresse(int slot);
 int SpeicherBlockFreigeben(int slot);  // 0 freed, -1 no such block
+// By reference: the element size as a 16-bit value, the slot back as one (negative on failure).
+int16_t SpeicherBlockHolenR(const int16_t* s, const int32_t* n);
 void SpeicherBloeckeFreigeben();
 // Largest count n of s-byte elements for which one more block can still be had, or -1.
 int64_t SpeicherVerfuegbar(int64_t s);

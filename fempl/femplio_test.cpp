@@ -60,6 +60,71 @@ TEST_F(FemPlDateien, ModiLesenSchreibenPositionieren) {
     EXPECT_EQ(DateiExistiert(name), 0);
 }
 
+// The entries by reference: names as texts of a length, slots and counts as 16-bit and 32-bit
+// values.
+TEST_F(FemPlDateien, EintraegeMitVerweisenUndNamenAlsText) {
+    std::string n;
+    const struct {
+        const char* text;
+        int laenge;
+        const char* name;
+    } faelle[] = {
+        {"  abc.fin   ", 12, "abc.fin"},  // leading blanks skipped, trailing ones end the name
+        {"abc.fin rest", 12, "abc.fin"},  // the name runs to the next white space
+        {"abc.fin", 3, "abc"},            // or to the length
+        {"\tx", 5, "x"},
+        {"   ", 3, ""},
+    };
+    for (const auto& f : faelle) {
+        ASSERT_TRUE(FemPlDateinameAusText(f.text, f.laenge, &n)) << f.text;
+        EXPECT_EQ(n, f.name) << f.text;
+    }
+    const std::string lang(260, 'a'), knapp(259, 'a');
+    EXPECT_FALSE(FemPlDateinameAusText(lang.c_str(), 300, &n));
+    EXPECT_TRUE(FemPlDateinameAusText(knapp.c_str(), 300, &n));
+    EXPECT_EQ(DateiExistiertT(lang.c_str(), 300), 0);
+    EXPECT_EQ(DateiLoeschenT(lang.c_str(), 300), -1);
+    EXPECT_EQ(DateiNeuAnlegenT(lang.c_str(), 300), -1);
+
+    // A name as the solver hands it over: blank-padded in a field of fixed length.
+    std::string feld = " " + dir.file("verweis.bin");
+    feld.resize(feld.size() + 20, ' ');
+    const int laenge = static_cast<int>(feld.size());
+    const int16_t modus = 2;
+    const int16_t s = DateiOeffnenT(feld.c_str(), &modus, laenge);
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(DateiExistiertT(feld.c_str(), laenge), 1);
+    const double werte[2] = {1.5, -2.25};
+    const int32_t sechzehn = 16;
+    const int16_t acht = 8;
+    EXPECT_EQ(DateiSchreibenR(&s, werte, &sechzehn), 16);
+    EXPECT_EQ(DateiSchreibenR16(&s, werte, &acht), 8);
+    EXPECT_EQ(DateiSchreibenW(&s, &werte[1], 8), 8);
+    const int32_t null = 0, acht32 = 8;
+    const int16_t anfang = 0;
+    EXPECT_EQ(DateiPositionierenR(&s, &acht32, &anfang), 8);
+    double gelesen[3] = {};
+    EXPECT_EQ(DateiLesenR16(&s, &gelesen[0], &acht), 8);
+    EXPECT_EQ(DateiLesenR(&s, &gelesen[1], &acht32), 8);
+    EXPECT_EQ(DateiLesenW(&s, &gelesen[2], 8), 8);
+    EXPECT_EQ(gelesen[0], -2.25);
+    EXPECT_EQ(gelesen[1], 1.5);
+    EXPECT_EQ(gelesen[2], -2.25);
+    EXPECT_EQ(DateiPositionierenR(&s, &null, &modus), 32);  // from the end
+    EXPECT_EQ(DateiLeerenR(&s), 0);
+    EXPECT_EQ(DateiOhneWirkungR(&s, &null), 0);
+    EXPECT_EQ(DateiSchliessenR(&s), 0);
+    EXPECT_EQ(DateiSchliessenR(&s), -1);
+    EXPECT_EQ(AdresseVon(&feld), static_cast<const void*>(&feld));
+    // Created anew: empty again.
+    const int16_t n2 = DateiNeuAnlegenT(feld.c_str(), laenge);
+    ASSERT_GE(n2, 0);
+    EXPECT_EQ(DateiPositionierenR(&n2, &null, &modus), 0);
+    DateiSchliessenR(&n2);
+    EXPECT_EQ(DateiLoeschenT(feld.c_str(), laenge), 0);
+    EXPECT_EQ(DateiExistiertT(feld.c_str(), laenge), 0);
+}
+
 class FemPlSpeicher : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -91,6 +156,17 @@ TEST_F(FemPlSpeicher, BudgetAusRirerid) {
         budget(w);
         EXPECT_EQ(SpeicherBudget(), -1) << (w ? w : "(none)");
     }
+}
+
+TEST_F(FemPlSpeicher, BlockMitVerweisen) {
+    budget("1");  // one megabyte
+    const int16_t acht = 8;
+    const int32_t viele = 1 << 20, wenige = 1000;
+    EXPECT_LT(SpeicherBlockHolenR(&acht, &viele), 0);  // 8 MB beyond the budget
+    const int16_t slot = SpeicherBlockHolenR(&acht, &wenige);
+    EXPECT_EQ(slot, 0);
+    EXPECT_EQ(SpeicherBudget(), (1 << 20) - (1001 * 8 - 1));
+    EXPECT_EQ(SpeicherBlockFreigeben(slot), 0);
 }
 
 TEST_F(FemPlSpeicher, SlotsUndHinweis) {

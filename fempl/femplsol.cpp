@@ -477,6 +477,11 @@ void FemPlLastpunkteVerteilen(const int32_t* elementKnoten, int nele, const doub
     }
 }
 
+double FemPlQuerkraftFaktor(double r1, double r2, double d) {
+    const double radius = (r1 + r2) / 2.0;
+    return d < radius ? d / radius : 1.0;
+}
+
 std::vector<int32_t> FemPlGleichungsfolge(int nx, int ny) {
     std::vector<int32_t> position(static_cast<size_t>((nx + 1) * (ny + 1)));
     for (int i = 0; i <= nx; ++i)
@@ -916,11 +921,9 @@ void ankerPlatzieren(Lauf& r) {
         o.element = element_suchen(A.koord, A.elementKnoten, r.nele, an.x, an.y, 0.001, xi, eta);
         if (o.element >= 0) gewichte(xi, eta, o.gewicht);
         for (int g = 0; g < 4; ++g) A.ankerGewicht[4 * a + g] = o.gewicht[g];
-        const double radius = (an.r1 + an.r2) / 2.0;
         for (int n = 0; n < nkoor; ++n) {
             const double d = std::hypot(A.koord[2 * n] - an.x, A.koord[2 * n + 1] - an.y);
-            const double f = d < radius ? d / radius : 1.0;
-            r.querFaktor[n] = std::min(r.querFaktor[n], f);
+            r.querFaktor[n] = std::min(r.querFaktor[n], FemPlQuerkraftFaktor(an.r1, an.r2, d));
         }
     }
 }

@@ -95,6 +95,10 @@ std::vector<FemPlLastpunkt> FemPlLinienlastPunkte(const std::vector<FemPlEingabe
 void FemPlLastpunkteVerteilen(const int32_t* elementKnoten, int nele, const double* koord,
                               const std::vector<FemPlLastpunkt>& punkte, double* last);
 
+// Factor of the shear forces at a node at distance d from an anchor of radii r1 and r2: d over
+// the mean radius (r1 + r2) / 2 inside it, else 1.  A node keeps the smallest factor of all anchors.
+double FemPlQuerkraftFaktor(double r1, double r2, double d);
+
 // The regular mesh of the solver: nx x ny elements of dx x dy, node n = i (ny + 1) + j.
 struct FemPlRaster {
     int nx = 0, ny = 0;

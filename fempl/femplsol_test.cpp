@@ -269,6 +269,15 @@ TEST(FemPlSolver, NetzGrenzenUndLastpunkte) {
     EXPECT_NEAR(summe_last(L), 2.0, 1e-12);
 }
 
+TEST(FemPlSolver, QuerkraftFaktorInnerhalbDesMittlerenRadius) {
+    // Radii 1 and 3: the mean radius is 2; inside it the factor is d / 2, from it on 1.
+    const struct {
+        double r1, r2, d, faktor;
+    } faelle[] = {{1, 3, 0.0, 0.0}, {1, 3, 0.5, 0.25}, {1, 3, 1.9, 0.95},
+                  {1, 3, 2.0, 1.0}, {1, 3, 7.0, 1.0},  {0, 0, 0.0, 1.0}};
+    for (const auto& f : faelle) EXPECT_DOUBLE_EQ(FemPlQuerkraftFaktor(f.r1, f.r2, f.d), f.faktor) << f.d;
+}
+
 TEST(FemPlSolver, AnkerStandardfeder) {
     // An anchor exactly at a node in tension: force = spring * deflection.
     for (const double k : {-1.0, -1.01 + 0.0, 500.0}) {

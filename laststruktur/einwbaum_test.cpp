@@ -80,6 +80,20 @@ TEST_F(LoadTree, AClosedActionStaysClosedOverARebuild) {
     EXPECT_EQ(g->Baumzustand, 2);
 }
 
+TEST_F(LoadTree, FreeingTheStructureTakesItsEntriesOutOfTheTree) {
+    EINW_EINWIRKUNG* g = einwirkung(1, "G");
+    lastfall(1, "Eigengewicht", g);
+    lastfall(2, "lose", nullptr);
+    imperfektion(1, "Schiefstellung");
+    Baue_Laststrukturbaum(1);
+    ASSERT_EQ(baumzeilen().size(), 7u);
+    Free_Laststruktur();
+    // Only the root stays: no element is left that points at a freed action or load case.
+    EXPECT_EQ(baumzeilen(), (Zeilen{"Gesamte Belastung [3 8002]"}));
+    EXPECT_EQ(Einw_Baum_Imperfektionsknoten(), nullptr);
+    EXPECT_EQ(Einw_Baum_Ohneknoten(), nullptr);
+}
+
 TEST_F(LoadTree, ARebuildSelectsTheCurrentObjectAgain) {
     EINW_EINWIRKUNG* g = einwirkung(1, "G");
     EINW_LASTFALL* l = lastfall(1, "Eigengewicht", g);

@@ -62,8 +62,10 @@ void Generiere_Lastschema_Hochbau();
 void Generiere_Lastschema_Stahlbau();
 
 // Creation of generated objects, shared by the building and bridge generators.  Ids and numbers
-// follow the structure's counters; names are padded to their widths.  After a failed creation
-// every further call returns null and Fehler() is true.
+// follow the structure's counters and its highest numbers, not 1 again: load cases without action
+// may already stand in the structure when the assistant runs, and a second id or number of theirs
+// would make the queries by id and number pick the wrong object.  Names are padded to their
+// widths.  After a failed creation every further call returns null and Fehler() is true.
 class EinwGenerator {
 public:
     explicit EinwGenerator(Laststruktur& s);

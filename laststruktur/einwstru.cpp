@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "laststruktur/einwbaum.h"
 #include "laststruktur/einwhook.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -215,7 +216,12 @@ EINW_ORDNER* Create_Editor_Ordner() { return Create_Editor_Ordner(Z().Struktur);
 EINW_LASTFALL* Create_Editor_Lastfall() { return Create_Editor_Lastfall(Z().Struktur); }
 EINW_IMPERFEKTION* Create_Editor_Imperfektion() { return Create_Editor_Imperfektion(Z().Struktur); }
 
-void Free_Laststruktur() { Z().Struktur.FreeListen(); }
+void Free_Laststruktur() {
+    // The tree's items point at the nodes: they go first, without a redraw, so that a tree that
+    // outlives the structure holds no element of a freed object.
+    if (Einw_Baum()) Loese_Baumelemente(0);
+    Z().Struktur.FreeListen();
+}
 
 void Set_Einwirkung_Normtyp(int normtyp, int imperfektionsarten) {
     Z().Struktur.Normtyp = normtyp;

@@ -298,6 +298,8 @@ int Set_ProfilDefinition_Typ(int typ, ProfilDefinition* def) {
         def->typisiert = 1;
     }
     def->typ = typ;
+    // A standard profile that took the designation of another row carries that profile's
+    // dimensions, not those of the name it had: its slots must describe the name it now has.
     if (IstNorm(def)) {
         std::string name = def->name;
         float w[PROFIL_Werte];

@@ -54,7 +54,9 @@ Summen Summiere(const std::vector<Rechteck>& teile) {
 
 double Torsion_Rechteck(double* IT, double a, double c) {
     // Stress coefficient (torsion modulus) and stiffness coefficient (torsion constant) of a
-    // solid rectangle by side ratio.
+    // solid rectangle by side ratio.  The two are not the same: the torsion constant of a square
+    // is 0.1406 a^4 (Saint-Venant), and taking the stress coefficient 0.208 for it as well would
+    // overstate the torsional stiffness by half; they meet at (1 - 0.63/r)/3 for long rectangles.
     static const double kAlpha[][2] = {{1, 0.208}, {1.25, 0.211}, {1.5, 0.231}, {1.7, 0.237},
                                        {2, 0.246}, {3, 0.267},    {4, 0.281}};
     static const double kBeta[][2] = {{1, 0.1406}, {1.25, 0.172}, {1.5, 0.196}, {1.75, 0.214},
