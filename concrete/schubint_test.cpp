@@ -73,8 +73,7 @@ TEST_F(SchubIntTest, SectionOfGivenWidthAndFailedSection) {
     // Section 4 (V = 5000 kN on 40 cm) lies beyond V_Rd,max: the check ends with its verdict, in
     // the words of the other verdicts, after the required reinforcement, and the summary names it.
     EXPECT_EQ(bytes.find("WARNUNG"), std::string::npos);
-    const std::string urteil =
-        "╬b\x88 Maximale Querkrafttragfähigkeit V╬\\Rd,max╬r╬b nicht eingehalten (LK 4).";
+    const std::string urteil = "╬b\x88 Maximale Querkrafttragfähigkeit V╬\\Rd,max╬r╬b nicht eingehalten (LK 4).";
     const std::size_t u = bytes.find(urteil);
     ASSERT_NE(u, std::string::npos) << bytes;
     EXPECT_LT(bytes.find("Erforderliche Schubbewehrung im Schnitt"), u);

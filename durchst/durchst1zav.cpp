@@ -947,7 +947,7 @@ void vRdMaxKopf(FILE* f, const DQM_ERGEBNIS_NEU& r) {
 
 // Verdict and reinforcement of one pass; null when the pass passed, else how it failed.
 const Versagen* urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, const DQM_ERGEBNIS_NEU& first,
-            const DQM_ERGEBNIS_NEU& r) {
+                       const DQM_ERGEBNIS_NEU& r) {
     switch (r.Status) {
     case 0:
         ZavZeilenVorschub(f, 0.5);
@@ -1009,7 +1009,7 @@ const Versagen* urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, 
         ZavBuegelreihen(f, rows, r.Reihe, r.ds, o->Schnitte, p->dm, r.Aussen.Status, p->Plattenart);
         // Stirrups pass only when the outer perimeter needs no further reinforcement.
         return ZavAeussererRundschnitt(f, p, &r.Aussen, r.Art, rows, r.vRdctAussen, &r) == 0 ? nullptr
-                                                                                            : &kAussenUeberschritten;
+                                                                                             : &kAussenUeberschritten;
     }
     case 3:
         vRdMaxKopf(f, r);

@@ -62,4 +62,4 @@ void ZavDurchstanzNichtEingehalten(FILE* list, const char* text);
 // verdict, required reinforcement and the closing notes. result is the first record of the case.
 // The summary's point of a check that fails (it ends with its verdict); empty when it holds.
 std::string ZavDurchstanzenDIN1045neu(FILE* list, double margin, const DQM* problem, const DQM_LAST* loads,
-                               const DQM_OPTION* options, const DQM_ERGEBNIS_NEU* result);
+                                      const DQM_OPTION* options, const DQM_ERGEBNIS_NEU* result);

@@ -595,8 +595,8 @@ TEST_P(DurchstUrteil, AFailedCheckSaysSoAtItsEnd) {
     }
     SetDurchstanzZeichenrahmen(5.0 / (1.2 * 3.0));
     std::string punkt;
-    const std::string text = writtenBy(
-        [&](FILE* f) { punkt = ZavDurchstanzenDIN1045neu(f, 1.0, &lauf.q, &lauf.L, &lauf.o, r); });
+    const std::string text =
+        writtenBy([&](FILE* f) { punkt = ZavDurchstanzenDIN1045neu(f, 1.0, &lauf.q, &lauf.L, &lauf.o, r); });
     EXPECT_EQ(punkt, c.punkt);
     if (!*c.urteil) {
         EXPECT_FALSE(enthaelt(text, "nicht eingehalten")) << text;
@@ -649,6 +649,45 @@ TEST_F(DurchstListeTest, LongStrengtheningOfASlabListsBothCases) {
     // Case A lists the column inside the strengthening, case B the enlarged area.
     EXPECT_TRUE(enthaelt(text, "c╬\\x,in╬r =  40.0 cm"));
     EXPECT_TRUE(enthaelt(text, "c╬\\x,ex╬r = 140.0 cm"));
+}
+
+}  // namespace
+
+namespace {
+
+// The long strengthening of a slab checks two cases, the column through the strengthening (A)
+// and the strengthening through the slab (B): where case A lies beyond v_Rd,max, the check fails
+// though case B holds, and its verdict ends the section after case B.
+TEST_F(DurchstListeTest, TheFailureOfCaseAFailsTheCheckThoughCaseBHolds) {
+    DQM q = fundament(3.0, 0.4, 0.25);
+    q.Plattenart = 0;
+    q.h = 0.3;
+    q.Verstaerkung[0] = 1;
+    q.hs[0] = 0.2;
+    q.lsx[0] = q.lsy[0] = 0.5;
+    DQM_LAST L;
+    L.VEd[0] = 300.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.002;
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&q, &L, &o, r), 0);
+    ASSERT_EQ(r[0].Link, 1);
+    ASSERT_NE(r[0].Status, 3);
+    std::string punkt;
+    const auto liste = [&] {
+        return writtenBy([&](FILE* f) { punkt = ZavDurchstanzenDIN1045neu(f, 1.0, &q, &L, &o, r); });
+    };
+    EXPECT_FALSE(enthaelt(liste(), "nicht eingehalten"));
+    EXPECT_EQ(punkt, "");
+    r[1].Status = 3;  // case A beyond v_Rd,max
+    r[1].Schnitt[0].Status = 0;
+    const std::string text = liste();
+    const std::size_t b = text.find("FALL B:");
+    const std::size_t u = text.find(kUrteilVRdMax);
+    ASSERT_NE(b, std::string::npos);
+    ASSERT_NE(u, std::string::npos) << text;
+    EXPECT_LT(b, u);
+    EXPECT_EQ(punkt, "Nachweis gegen Durchstanzen nicht erbracht, maximale Querkrafttragfähigkeit überschritten.");
 }
 
 }  // namespace

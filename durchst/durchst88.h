@@ -43,4 +43,4 @@ int DurchstanzenDIN1045alt(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
 // List section of the check of one case (records as DurchstanzenDIN1045alt filled them).
 // The summary's point of a check that fails (it ends with its verdict); empty when it holds.
 std::string ZavDurchstanzenAlt(FILE* list, double leftMargin, const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
-                        const DQM_ERGEBNIS_ALT* records);
+                               const DQM_ERGEBNIS_ALT* records);

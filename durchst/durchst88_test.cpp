@@ -396,8 +396,7 @@ TEST_P(Durchst88Urteil, AFailedCheckSaysSoAtItsEnd) {
     o.asx = o.asy = c.plattenart == 2 ? 0.003 : 0.0008;
     DurchstanzenDIN1045alt(&p, &L, &o, r);
     std::string punkt;
-    const std::string text =
-        talp::test::writtenBy([&](FILE* f) { punkt = ZavDurchstanzenAlt(f, 1.0, &p, &L, &o, r); });
+    const std::string text = talp::test::writtenBy([&](FILE* f) { punkt = ZavDurchstanzenAlt(f, 1.0, &p, &L, &o, r); });
     const std::string urteil =
         "╬b\x88 Nachweis gegen Durchstanzen nicht eingehalten, maximale Querkrafttragfähigkeit überschritten.";
     const std::size_t u = text.find(urteil);

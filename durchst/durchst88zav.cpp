@@ -707,6 +707,7 @@ std::string ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAS
     schwingnachweis(s);
     anmerkungen(f);
     return s.keineBemessung
-               ? std::string("Nachweis gegen Durchstanzen nicht erbracht, maximale Querkrafttragfähigkeit überschritten.")
+               ? std::string(
+                     "Nachweis gegen Durchstanzen nicht erbracht, maximale Querkrafttragfähigkeit überschritten.")
                : std::string();
 }

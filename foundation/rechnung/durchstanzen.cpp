@@ -303,8 +303,8 @@ struct Zeilenlauf {
     std::vector<double> beta, verh, das, asw;
     int massg = -1, moeglich = 1, kegel = 0, kegelBau = 0;
     std::vector<std::string> zuWenig;  // chosen positions of the final run below their requirement
-    bool ungueltig = false;  // a row whose check gave no number
-    int rangModus = 1;       // DIN 1045 (7.88): rank by the first ratio until one passes
+    bool ungueltig = false;            // a row whose check gave no number
+    int rangModus = 1;                 // DIN 1045 (7.88): rank by the first ratio until one passes
     double minimum = 1e100;
     // When row i has become the governing one, its record is kept.
     void merken(int i) {
@@ -753,12 +753,12 @@ int DurchstanzenInt(std::FILE* l, double g) {
     massgebenderNachweis(l, z, ZavGetLinkerRand(), massstab);
     // Chosen bars below what the check requires: the check fails at its end.
     for (const std::string& name : z.zuWenig) {
-        NachweisNichtEingehalten(l,
-                                 "Die gewählte Bewehrung (" + name +
-                                     ") ist geringer als die erforderliche, Nachweis gegen Durchstanzen nicht "
-                                     "eingehalten.",
-                                 "Die gewählte Bewehrung des Durchstanznachweises (" + name +
-                                     ") ist geringer als die erforderliche.");
+        NachweisNichtEingehalten(
+            l,
+            "Die gewählte Bewehrung (" + name +
+                ") ist geringer als die erforderliche, Nachweis gegen Durchstanzen nicht "
+                "eingehalten.",
+            "Die gewählte Bewehrung des Durchstanznachweises (" + name + ") ist geringer als die erforderliche.");
     }
     bewehrungUebergeben(z, wahl, bw);
     untereBewehrungInsgesamt(l, bw);
