@@ -595,7 +595,7 @@ void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTG
     ZavLegendeEintrag("╠╬\\c,m╬r", "mittlere Betonpressung");
     ZavLegendeEintrag("U", "Ausnutzung");
     if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
-                         "ê Zulässige mittlere Betonpressung überschritten") != 1)
+                         "ê Mittlere Betonpressung überschritten") != 1)
         ZavListeZeile(1,
                       "Die mittlere Betonpressung unter der Fußplatte ist größer als die zul. Betondruckfestigkeit.");
     ZavZeilenVorschub(liste, 0.3);

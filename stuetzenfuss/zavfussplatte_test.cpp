@@ -327,7 +327,7 @@ TEST_F(FussPlatteListe, AWorkFileThatCannotBeUsedFailsTheCalculationNamingIt) {
 
 namespace {
 
-// Every check of the column base that fails ends with its verdict "⇒ Zulässige … überschritten"
+// Every check of the column base that fails ends with its verdict "⇒ … überschritten"
 // (bold, in the words of the other verdicts) and names itself among the summary's points.  The
 // column base of the fixture (HEB profile on a plate 600 x 300 x 60 mm of S235, four anchors, a
 // connector IPE 140) made to fail one check at a time:
@@ -374,7 +374,7 @@ const FussUrteilFall kFussUrteilFaelle[] = {
     {"MittlereBetonpressung",
      [](STAHL_FUSSPLATTE&) {},
      {1, 0, 15000.0, 0, 0, 0, 0},
-     "Zulässige mittlere Betonpressung überschritten",
+     "Mittlere Betonpressung überschritten",
      "Die mittlere Betonpressung unter der Fußplatte ist größer als die zul. Betondruckfestigkeit."},
     {"AnteilBetonpressung",
      [](STAHL_FUSSPLATTE& f) { f.AnteilPressung = 0.0; },
