@@ -699,7 +699,7 @@ std::string ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAS
         // Not even the most longitudinal reinforcement brings the stress below kappa_2 tau_02:
         // the check fails, and says so at its end.
         ZavSetLinkerRand(f, rand);
-        ZavZeilenVorschub(f, 0.3);
+        ZavZeilenVorschub(f, -0.3);
         ZavDurchstanzNichtEingehalten(
             f, "Nachweis gegen Durchstanzen nicht eingehalten, maximale Querkrafttragfähigkeit überschritten.");
     }
