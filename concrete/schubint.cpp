@@ -184,11 +184,6 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
             if (!fehlerLK.empty()) fehlerLK += ", ";
             fehlerLK += std::to_string(i + 1);
         }
-        if (!fehlerLK.empty()) {
-            _ZavTxtZeile(file, "╬bWARNUNG: Querkrafttragfähigkeit überschritten (LK %s)!", fehlerLK.c_str());
-            // A section that the shear design cannot take is a failed check for the summary.
-            ZavListeZeile(1, "Querkrafttragfähigkeit im Schubnachweis überschritten (LK %s).", fehlerLK.c_str());
-        }
         if (q->MindestOption && RundeDezimal(minAsw, 6) > 0.0) {
             _ZavTxtZeile(file, "Mindestquerkraftbewehrung:  min a╬\\sw╬r = %s%.1f cm²/m",
                          grossteAsw < minAsw ? "╬b" : "", minAsw * 10000.0);
@@ -197,6 +192,13 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
         }
         _ZavTxtZeile(file, "╬bErforderliche Schubbewehrung im Schnitt:  erf a╬\\sw╬r╬b = %.1f cm²/m",
                      grossteAsw * 10000.0);
+        if (!fehlerLK.empty()) {
+            // A section beyond V_Rd,max cannot be designed: the check fails, says so at its end in
+            // the words of the other verdicts, and is a point of the summary.
+            _ZavTxtZeile(file, "╬b\x88 Maximale Querkrafttragfähigkeit %s nicht eingehalten (LK %s).",
+                         pm ? "v╬\\Rd,max╬r╬b" : "V╬\\Rd,max╬r╬b", fehlerLK.c_str());
+            ZavListeZeile(1, "Querkrafttragfähigkeit im Schubnachweis überschritten (LK %s).", fehlerLK.c_str());
+        }
         if (q->Ergebnis) {
             q->Ergebnis->ErfAsw = grossteAsw;
             q->Ergebnis->Zeilen.clear();

@@ -70,8 +70,16 @@ TEST_F(SchubIntTest, SectionOfGivenWidthAndFailedSection) {
     set.n = 4;
     const std::string bytes = talp::test::writtenBy([&](std::FILE* f) { IntSchubRechteck(f, &set); });
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "concrete/testdata/schubtabelle_breite.zav"));
-    EXPECT_NE(bytes.find("WARNUNG: Querkrafttragf"), std::string::npos);
-    EXPECT_NE(bytes.find("(LK 4)"), std::string::npos);
+    // Section 4 (V = 5000 kN on 40 cm) lies beyond V_Rd,max: the check ends with its verdict, in
+    // the words of the other verdicts, after the required reinforcement, and the summary names it.
+    EXPECT_EQ(bytes.find("WARNUNG"), std::string::npos);
+    const std::string urteil = "╬b\x88 Maximale Querkrafttragfähigkeit V╬\\Rd,max╬r╬b nicht eingehalten (LK 4).";
+    const std::size_t u = bytes.find(urteil);
+    ASSERT_NE(u, std::string::npos) << bytes;
+    EXPECT_LT(bytes.find("Erforderliche Schubbewehrung im Schnitt"), u);
+    EXPECT_EQ(bytes.find("╬b", u + urteil.size()), std::string::npos);
+    ASSERT_EQ(ZavListeAnzahl(1), 1);
+    EXPECT_STREQ(ZavListeEintrag(1, 0), "Querkrafttragfähigkeit im Schubnachweis überschritten (LK 4).");
 }
 
 // The required reinforcement line of a table.

@@ -808,11 +808,27 @@ int ZavSchraegstaebe(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_SCHNI
 
 namespace {
 
-void abschlussNichtMoeglich(FILE* f, double rand) {
+// How a punching check fails: the verdict at its end and the summary's point.
+struct Versagen {
+    const char* urteil;
+    const char* zusammenfassung;
+};
+constexpr Versagen kLasteinleitungZuGross{"Der Nachweis kann nicht geführt werden.",
+                                          "Durchstanznachweis konnte nicht geführt werden."};
+constexpr Versagen kVRdMaxUeberschritten{
+    "Nachweis gegen Durchstanzen nicht eingehalten, maximale Querkrafttragfähigkeit überschritten.",
+    "Nachweis gegen Durchstanzen nicht erbracht, maximale Querkrafttragfähigkeit überschritten."};
+constexpr Versagen kAussenUeberschritten{
+    "Nachweis gegen Durchstanzen nicht eingehalten, Querkrafttragfähigkeit längs des äußeren Rundschnittes "
+    "überschritten.",
+    "Nachweis gegen Durchstanzen nicht erbracht, Querkrafttragfähigkeit längs des äußeren Rundschnittes "
+    "überschritten."};
+
+std::string nichtEingehalten(FILE* f, double rand, const Versagen& v) {
     ZavSetLinkerRand(f, rand);
-    std::fprintf(f, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
-    std::fprintf(f, " ╬b%s NACHWEIS NICHT MÖGLICH!\n", kPfeil);
-    std::fprintf(f, "#END_OF_TEXT\n");
+    ZavZeilenVorschub(f, 0.3);
+    ZavDurchstanzNichtEingehalten(f, v.urteil);
+    return v.zusammenfassung;
 }
 
 std::string einschub(double wert, const char* symbol, const char* index) {
@@ -929,9 +945,9 @@ void vRdMaxKopf(FILE* f, const DQM_ERGEBNIS_NEU& r) {
     ZavZeilenVorschub(f, 0.5);
 }
 
-// Verdict and reinforcement of one pass; true when the pass passed.
-bool urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, const DQM_ERGEBNIS_NEU& first,
-            const DQM_ERGEBNIS_NEU& r) {
+// Verdict and reinforcement of one pass; null when the pass passed, else how it failed.
+const Versagen* urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, const DQM_ERGEBNIS_NEU& first,
+                       const DQM_ERGEBNIS_NEU& r) {
     switch (r.Status) {
     case 0:
         ZavZeilenVorschub(f, 0.5);
@@ -940,7 +956,7 @@ bool urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, const DQM_E
                      "Bewehrung erforderlich\n",
                      "\xF2", kPfeil);
         ZavZeilenVorschub(f, 1.0);
-        return true;
+        return nullptr;
     case 1:
         ZavZeilenVorschub(f, 0.5);
         _ZavTxtZeile(f, "╬bv╬\\Rd,ct╬r╬b < v╬\\Ed,crit╬r╬b ╬b%s ╬_Erhöhung der Längsbewehrung\n", kPfeil);
@@ -949,7 +965,7 @@ bool urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, const DQM_E
         verhaeltnisZeile(f, r, false, r.rhoLerf);
         bewehrungsZeilen(f, p, o, first, r, false);
         ZavZeilenVorschub(f, 0.5);
-        return true;
+        return nullptr;
     case 2: {
         vRdMaxKopf(f, r);
         if (r.VerhMax < 0.999) {
@@ -973,7 +989,9 @@ bool urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, const DQM_E
         ZavSetLinkerRand(f, rand);
         if (o->BewArt == 1) {
             ZavSchraegstaebe(f, p, o, &r.Schraeg, r.Art, r.rhoWmin, r.dsGrenz, r.ds);
-            return ZavAeussererRundschnitt(f, p, &r.SchraegAussen, r.Art, 0, r.vRdcta, &r) == 0;
+            return ZavAeussererRundschnitt(f, p, &r.SchraegAussen, r.Art, 0, r.vRdcta, &r) == 0
+                       ? nullptr
+                       : &kAussenUeberschritten;
         }
         ZAV_reserveSpaceCM(f, 4.0);
         _ZavTxtZeile(f, "╬bErmittlung einer Durchstanzbewehrung aus Bügelreihen\n");
@@ -990,7 +1008,8 @@ bool urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, const DQM_E
         const int rows = std::clamp(r.nReihen, 0, DQM_MAX_BUEGELREIHEN - 1);
         ZavBuegelreihen(f, rows, r.Reihe, r.ds, o->Schnitte, p->dm, r.Aussen.Status, p->Plattenart);
         // Stirrups pass only when the outer perimeter needs no further reinforcement.
-        return ZavAeussererRundschnitt(f, p, &r.Aussen, r.Art, rows, r.vRdctAussen, &r) == 0;
+        return ZavAeussererRundschnitt(f, p, &r.Aussen, r.Art, rows, r.vRdctAussen, &r) == 0 ? nullptr
+                                                                                             : &kAussenUeberschritten;
     }
     case 3:
         vRdMaxKopf(f, r);
@@ -999,17 +1018,21 @@ bool urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, const DQM_E
                      "Querkrafttragfähigkeit überschritten!\n",
                      kPfeil);
         ZavZeilenVorschub(f, 0.5);
-        return false;
+        return &kVRdMaxUeberschritten;
     default:
-        return true;
+        return nullptr;
     }
 }
 
 }  // namespace
 
-void ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
-                               const DQM_ERGEBNIS_NEU* result) {
-    if (!f || !p || !L || !o || !result) return;
+void ZavDurchstanzNichtEingehalten(FILE* f, const char* text) {
+    if (f) _ZavTxtZeile(f, "╬b%s %s", kPfeil, text);
+}
+
+std::string ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
+                                      const DQM_ERGEBNIS_NEU* result) {
+    if (!f || !p || !L || !o || !result) return std::string();
     DurchstZav().ListenRand = rand;
     std::fflush(f);
     ZAV_setLayout(f, 4115);
@@ -1039,8 +1062,7 @@ void ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const DQM_LAS
                                  "╬b%s Durchmesser der Lasteinleitungsfläche größer als nach [%d], Abschn. "
                                  "10.5.2, zulässig!\n",
                                  kPfeil, ZavLiteraturNr(DurchstDIN1045_1Zitat()));
-                    abschlussNichtMoeglich(f, rand);
-                    return;
+                    return nichtEingehalten(f, rand, kLasteinleitungZuGross);
                 }
             }
         } else {
@@ -1084,7 +1106,8 @@ void ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const DQM_LAS
         }
     }
 
-    bool bestanden = true;
+    // A case that fails fails the check, whichever of the two it is.
+    const Versagen* versagen = nullptr;
     for (int pass = 0;; ++pass) {
         ZAV_reserveSpaceCM(f, 7.0);
         const int slot = ZavPositionMerken(f);
@@ -1111,7 +1134,8 @@ void ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const DQM_LAS
             if (o->BetaMethode == 2) ZavBeiwertBeta(f, p, L, cur);
             ZavKritischerRundschnitt(f, p, L, o, cur);
             ZavTragfaehigkeitOhneBewehrung(f, p, o, L, cur);
-            bestanden = urteil(f, rand, p, o, *result, *cur);
+            const Versagen* v = urteil(f, rand, p, o, *result, *cur);
+            if (!versagen) versagen = v;
         }
         ZavZwischenbereiche(f, pass == 0 ? 0 : 2);
         ZavZwischenbereiche(f, pass == 0 ? 1 : 3);
@@ -1133,7 +1157,7 @@ void ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const DQM_LAS
         cur = result;
     }
 
-    if (o->SpannweitenDrucken && bestanden) {
+    if (o->SpannweitenDrucken && !versagen) {
         ZAV_setYPositionCM(f, 4, -0.2);
         ZavSetLinkerRand(f, rand);
         ZAV_setFlags(f, 896);
@@ -1151,7 +1175,7 @@ void ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const DQM_LAS
                      ZavLiteraturNr(DurchstDIN1045_1Zitat()));
         std::fprintf(f, "#END_OF_TEXT\n");
     }
-    if (!bestanden) abschlussNichtMoeglich(f, rand);
+    return versagen ? nichtEingehalten(f, rand, *versagen) : std::string();
 }
 
 TALP_MODULE_RESET(Durchst, "durchst/durchst1zav", DurchstListeZuruecksetzen)

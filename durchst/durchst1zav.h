@@ -54,7 +54,12 @@ void ZavStabdurchmesser(FILE* list, double dsMaxOption, double dsLimit, double d
 // Minimum ratio of the punching reinforcement with its legend entries.
 void ZavMindestbewehrungsgrad(FILE* list, int lightweight, int, int, double rhoWmin);
 
+// The verdict of a punching check that fails: "⇒ text" bold as the last line of the check (the
+// words of the lists' other verdicts).
+void ZavDurchstanzNichtEingehalten(FILE* list, const char* text);
+
 // Section of one punching case after DIN 1045-1: drawing, critical perimeter, resistance,
 // verdict, required reinforcement and the closing notes. result is the first record of the case.
-void ZavDurchstanzenDIN1045neu(FILE* list, double margin, const DQM* problem, const DQM_LAST* loads,
-                               const DQM_OPTION* options, const DQM_ERGEBNIS_NEU* result);
+// The summary's point of a check that fails (it ends with its verdict); empty when it holds.
+std::string ZavDurchstanzenDIN1045neu(FILE* list, double margin, const DQM* problem, const DQM_LAST* loads,
+                                      const DQM_OPTION* options, const DQM_ERGEBNIS_NEU* result);

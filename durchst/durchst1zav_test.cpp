@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -500,6 +501,12 @@ TEST_F(DurchstListeTest, BentUpBars) {
     EXPECT_FALSE(enthaelt(ohne, "v╬\\Ed,dyn"));
 }
 
+const char* const kUrteilVRdMax =
+    "╬b\x88 Nachweis gegen Durchstanzen nicht eingehalten, maximale Querkrafttragfähigkeit überschritten.";
+const char* const kUrteilAussen =
+    "╬b\x88 Nachweis gegen Durchstanzen nicht eingehalten, Querkrafttragfähigkeit längs des äußeren "
+    "Rundschnittes überschritten.";
+
 struct AbschnittFall {
     const char* name;
     double vEd;
@@ -511,7 +518,7 @@ TEST_F(DurchstListeTest, SectionOfAFootingByResultStatus) {
     const AbschnittFall faelle[] = {
         {"abschnitt_ohne_bewehrung", 300.0, 0, "zusätzliche Bewehrung erforderlich"},
         {"abschnitt_buegel", 1500.0, 2, "Ermittlung einer Durchstanzbewehrung aus Bügelreihen"},
-        {"abschnitt_vrdmax", 6000.0, 3, "NACHWEIS NICHT MÖGLICH!"},
+        {"abschnitt_vrdmax", 6000.0, 3, kUrteilVRdMax},
     };
     for (const AbschnittFall& c : faelle) {
         SCOPED_TRACE(c.name);
@@ -527,7 +534,7 @@ TEST_F(DurchstListeTest, SectionOfAFootingByResultStatus) {
         SetDurchstanzZeichenrahmen(5.0 / (1.2 * 3.0));
         const std::string text = writtenBy([&](FILE* f) { ZavDurchstanzenDIN1045neu(f, 1.0, &q, &L, &o, r); });
         EXPECT_TRUE(enthaelt(text, c.zeile));
-        EXPECT_EQ(enthaelt(text, "NACHWEIS NICHT MÖGLICH!"), c.status == 3);
+        EXPECT_EQ(enthaelt(text, "nicht eingehalten"), c.status == 3);
         EXPECT_TRUE(linienImFenster(text));
         EXPECT_TRUE(matchesGolden(text, std::string("durchst/testdata/") + c.name + ".zav"));
     }
@@ -541,12 +548,85 @@ TEST_F(DurchstListeTest, StirrupsFailWhenTheOuterPerimeterFails) {
     auto text = [&] {
         return writtenBy([&](FILE* f) { ZavDurchstanzenDIN1045neu(f, 1.0, &lauf.q, &lauf.L, &lauf.o, r); });
     };
-    EXPECT_FALSE(enthaelt(text(), "NACHWEIS NICHT MÖGLICH!"));
+    EXPECT_FALSE(enthaelt(text(), "nicht eingehalten"));
     r[0].vRdctAussen = 0.5 * r[0].Aussen.vEd;  // the outer perimeter no longer holds
     const std::string t = text();
     EXPECT_TRUE(enthaelt(t, "kN/m < v╬\\Ed,a╬r"));
-    EXPECT_TRUE(enthaelt(t, "NACHWEIS NICHT MÖGLICH!"));
+    EXPECT_TRUE(enthaelt(t, kUrteilAussen));
 }
+
+// Every way a punching check after DIN 1045-1 fails ends it with its verdict, in the words of the
+// lists' other verdicts (the last text line of the section), and hands the summary's point back;
+// a check that holds hands back nothing.  The footing of 3 m, column 40 cm, d_m as fundament():
+//   V_Ed = 300 kN: v_Rd,ct >= v_Ed,crit, no reinforcement (status 0);
+//   V_Ed = 6000 kN: v_Ed,crit > v_Rd,max = 1.5·v_Rd,ct (10.5.5 (2)): status 3;
+//   V_Ed = 1500 kN: stirrups, and the outer perimeter (10.5.5 (4)) made to fail by a v_Rd,ct,a of
+//     half its v_Ed,a; the same with bent-up bars (their outer perimeter);
+//   a column-head strengthening with l_H <= 1.5 h_H whose d_St,cal exceeds 3.5 d_m (10.5.2 (4)):
+//     the load area is larger than the check allows, it cannot be made.
+struct UrteilFall {
+    const char* name;
+    double vEd;
+    int art;  // 0 as computed, 1 outer perimeter of the stirrups fails, 2 of the bent-up bars, 3 load area
+    const char* urteil;
+    const char* punkt;
+};
+
+class DurchstUrteil : public DurchstListeTest, public ::testing::WithParamInterface<UrteilFall> {};
+
+TEST_P(DurchstUrteil, AFailedCheckSaysSoAtItsEnd) {
+    const UrteilFall& c = GetParam();
+    Fundamentlauf lauf(c.vEd);
+    ASSERT_EQ(lauf.rc, 0);
+    DQM_ERGEBNIS_NEU* r = lauf.r;
+    if (c.art == 1) {
+        ASSERT_EQ(r[0].Status, 2);
+        r[0].vRdctAussen = 0.5 * r[0].Aussen.vEd;
+    } else if (c.art == 2) {
+        ASSERT_EQ(r[0].Status, 2);
+        lauf.o.BewArt = 1;
+        r[0].SchraegAussen = r[0].Aussen;
+        r[0].vRdcta = 0.5 * r[0].Aussen.vEd;
+    } else if (c.art == 3) {
+        lauf.q.Verstaerkung[0] = 2;
+        lauf.q.hs[0] = 0.4;
+        lauf.q.lsx[0] = 0.3;  // l_H = 30 cm <= 1.5·h_H = 60 cm
+        r[0].a = 3.6 * lauf.q.dm;
+    }
+    SetDurchstanzZeichenrahmen(5.0 / (1.2 * 3.0));
+    std::string punkt;
+    const std::string text =
+        writtenBy([&](FILE* f) { punkt = ZavDurchstanzenDIN1045neu(f, 1.0, &lauf.q, &lauf.L, &lauf.o, r); });
+    EXPECT_EQ(punkt, c.punkt);
+    if (!*c.urteil) {
+        EXPECT_FALSE(enthaelt(text, "nicht eingehalten")) << text;
+        EXPECT_FALSE(enthaelt(text, "nicht geführt")) << text;
+        return;
+    }
+    const std::size_t u = text.find(c.urteil);
+    ASSERT_NE(u, std::string::npos) << text;
+    EXPECT_EQ(text.find("╬\\", u + std::strlen(c.urteil)), std::string::npos) << text.substr(u);
+    EXPECT_FALSE(enthaelt(text, "NACHWEIS NICHT"));
+}
+
+const char* const kPunktVRdMax =
+    "Nachweis gegen Durchstanzen nicht erbracht, maximale Querkrafttragfähigkeit überschritten.";
+const char* const kPunktAussen =
+    "Nachweis gegen Durchstanzen nicht erbracht, Querkrafttragfähigkeit längs des äußeren Rundschnittes "
+    "überschritten.";
+
+const UrteilFall kUrteilFaelle[] = {
+    {"OhneBewehrung", 300.0, 0, "", ""},
+    {"Buegel", 1500.0, 0, "", ""},
+    {"UeberVRdMax", 6000.0, 0, kUrteilVRdMax, kPunktVRdMax},
+    {"BuegelAeussererRundschnitt", 1500.0, 1, kUrteilAussen, kPunktAussen},
+    {"SchraegstaebeAeussererRundschnitt", 1500.0, 2, kUrteilAussen, kPunktAussen},
+    {"LasteinleitungZuGross", 800.0, 3, "╬b\x88 Der Nachweis kann nicht geführt werden.",
+     "Durchstanznachweis konnte nicht geführt werden."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faelle, DurchstUrteil, ::testing::ValuesIn(kUrteilFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DurchstListeTest, LongStrengtheningOfASlabListsBothCases) {
     DQM q = fundament(3.0, 0.4, 0.25);
@@ -569,6 +649,45 @@ TEST_F(DurchstListeTest, LongStrengtheningOfASlabListsBothCases) {
     // Case A lists the column inside the strengthening, case B the enlarged area.
     EXPECT_TRUE(enthaelt(text, "c╬\\x,in╬r =  40.0 cm"));
     EXPECT_TRUE(enthaelt(text, "c╬\\x,ex╬r = 140.0 cm"));
+}
+
+}  // namespace
+
+namespace {
+
+// The long strengthening of a slab checks two cases, the column through the strengthening (A)
+// and the strengthening through the slab (B): where case A lies beyond v_Rd,max, the check fails
+// though case B holds, and its verdict ends the section after case B.
+TEST_F(DurchstListeTest, TheFailureOfCaseAFailsTheCheckThoughCaseBHolds) {
+    DQM q = fundament(3.0, 0.4, 0.25);
+    q.Plattenart = 0;
+    q.h = 0.3;
+    q.Verstaerkung[0] = 1;
+    q.hs[0] = 0.2;
+    q.lsx[0] = q.lsy[0] = 0.5;
+    DQM_LAST L;
+    L.VEd[0] = 300.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.002;
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&q, &L, &o, r), 0);
+    ASSERT_EQ(r[0].Link, 1);
+    ASSERT_NE(r[0].Status, 3);
+    std::string punkt;
+    const auto liste = [&] {
+        return writtenBy([&](FILE* f) { punkt = ZavDurchstanzenDIN1045neu(f, 1.0, &q, &L, &o, r); });
+    };
+    EXPECT_FALSE(enthaelt(liste(), "nicht eingehalten"));
+    EXPECT_EQ(punkt, "");
+    r[1].Status = 3;  // case A beyond v_Rd,max
+    r[1].Schnitt[0].Status = 0;
+    const std::string text = liste();
+    const std::size_t b = text.find("FALL B:");
+    const std::size_t u = text.find(kUrteilVRdMax);
+    ASSERT_NE(b, std::string::npos);
+    ASSERT_NE(u, std::string::npos) << text;
+    EXPECT_LT(b, u);
+    EXPECT_EQ(punkt, "Nachweis gegen Durchstanzen nicht erbracht, maximale Querkrafttragfähigkeit überschritten.");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Punching check of slabs and footings after DIN 1045 (7.88), Abschnitt 22.5, with the column-head
 // strengthenings of DAfStb Heft 240 and the reductions for edge columns and openings.
 #pragma once
+#include <string>
+
 #include "durchst/durchst1.h"
 
 struct DQM_ERGEBNIS_ALT {
@@ -39,5 +41,6 @@ int DurchstanzNachweisAlt(int i, const DQM* p, double dst, double h, double u, c
 int DurchstanzenDIN1045alt(const DQM* p, const DQM_LAST* L, const DQM_OPTION* o, DQM_ERGEBNIS_ALT* records);
 
 // List section of the check of one case (records as DurchstanzenDIN1045alt filled them).
-void ZavDurchstanzenAlt(FILE* list, double leftMargin, const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
-                        const DQM_ERGEBNIS_ALT* records);
+// The summary's point of a check that fails (it ends with its verdict); empty when it holds.
+std::string ZavDurchstanzenAlt(FILE* list, double leftMargin, const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
+                               const DQM_ERGEBNIS_ALT* records);

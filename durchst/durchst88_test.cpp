@@ -393,4 +393,65 @@ TEST_F(Durchst88Test, AnOpeningNamesItsIncreaseFactorInTheLegend) {
     EXPECT_NE(text.find("Erhöhungsfaktor für \xD6╬\\r╬r infolge Aussparungen"), std::string::npos) << text;
 }
 
+// A column load that not even the largest longitudinal reinforcement brings below
+// kappa_2·tau_02 (DIN 1045 (7.88), 22.5.1.1: range 3 ends there, no design is possible): the
+// check ends with its verdict, in the words of the other verdicts, and hands the summary's point
+// back; one within range 1 ends with no verdict and hands back nothing.  Slab and footing alike.
+struct AltUrteilFall {
+    const char* name;
+    int plattenart;
+    double V;
+    bool versagt;
+};
+
+class Durchst88Urteil : public Durchst88Test, public ::testing::WithParamInterface<AltUrteilFall> {};
+
+TEST_P(Durchst88Urteil, AFailedCheckSaysSoAtItsEnd) {
+    const AltUrteilFall& c = GetParam();
+    DQM p = platte(0.4, 0.4);
+    p.StahlAlt.Name = "BSt 500 S";
+    if (c.plattenart == 2) {
+        p.Plattenart = 2;
+        p.h = 0.6;
+        p.dm = 0.5;
+        p.xFundament = {-1.5, 1.5, 1.5, -1.5};
+        p.yFundament = {-1.5, -1.5, 1.5, 1.5};
+        p.xLast = {-0.2, 0.2, 0.2, -0.2};
+        p.yLast = {-0.2, -0.2, 0.2, 0.2};
+        p.rx[0] = p.ry[0] = 1.3;
+        p.aRmin = p.aRmax = 1.3;
+    }
+    DQM_LAST L;
+    L.VEd[0] = c.V;
+    DQM_OPTION o;
+    o.Norm = 0;
+    o.asx = o.asy = c.plattenart == 2 ? 0.003 : 0.0008;
+    DurchstanzenDIN1045alt(&p, &L, &o, r);
+    std::string punkt;
+    const std::string text = talp::test::writtenBy([&](FILE* f) { punkt = ZavDurchstanzenAlt(f, 1.0, &p, &L, &o, r); });
+    const std::string urteil =
+        "╬b\x88 Nachweis gegen Durchstanzen nicht eingehalten, maximale Querkrafttragfähigkeit überschritten.";
+    const std::size_t u = text.find(urteil);
+    if (!c.versagt) {
+        EXPECT_EQ(u, std::string::npos);
+        EXPECT_EQ(punkt, "");
+        return;
+    }
+    ASSERT_NE(text.find("keine Bemessung möglich!"), std::string::npos) << text;
+    ASSERT_NE(u, std::string::npos) << text;
+    // It is the check's last text line.
+    EXPECT_EQ(text.find("╬\\", u + urteil.size()), std::string::npos) << text.substr(u);
+    EXPECT_EQ(punkt, "Nachweis gegen Durchstanzen nicht erbracht, maximale Querkrafttragfähigkeit überschritten.");
+}
+
+const AltUrteilFall kAltUrteilFaelle[] = {
+    {"PlatteHaelt", 0, 200.0, false},
+    {"PlatteUeberMaximum", 0, 3000.0, true},
+    {"FundamentHaelt", 2, 600.0, false},
+    {"FundamentUeberMaximum", 2, 20000.0, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Durchst88Urteil, ::testing::ValuesIn(kAltUrteilFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/ingo.h"
+#include "durchst/durchst1zav.h"
 #include "durchst/durchst88.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"
@@ -676,9 +677,9 @@ void anmerkungen(FILE* f) {
 
 }  // namespace
 
-void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
-                        const DQM_ERGEBNIS_ALT* rec) {
-    if (!f) return;
+std::string ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, const DQM_OPTION* o,
+                               const DQM_ERGEBNIS_ALT* rec) {
+    if (!f) return std::string();
     const DQM_ERGEBNIS_ALT& r0 = rec[0];
     const bool zwei = r0.Innen > 0;
     const DQM_ERGEBNIS_ALT& G = massgebend(rec);
@@ -688,7 +689,7 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
 
     blockOeffnen(s, rand);
     verstaerkungsFall(s);
-    if (kegelOhneNachweis(s)) return;
+    if (kegelOhneNachweis(s)) return std::string();
     legende("h╬\\m╬r", "mittl. Nutzhöhe");
     if (zwei) rundschnitt(s, true);
     rundschnitt(s, false);
@@ -699,7 +700,19 @@ void ZavDurchstanzenAlt(FILE* f, double rand, const DQM* p, const DQM_LAST* L, c
     plattendickenFaktor(s);
     kappa1Zeile(s);
     urteil(s);
+    if (s.keineBemessung) {
+        // Not even the most longitudinal reinforcement brings the stress below kappa_2 tau_02:
+        // the check fails, and says so at its end.
+        ZavSetLinkerRand(f, rand);
+        ZavZeilenVorschub(f, -0.3);
+        ZavDurchstanzNichtEingehalten(
+            f, "Nachweis gegen Durchstanzen nicht eingehalten, maximale Querkrafttragfähigkeit überschritten.");
+    }
     mindestbiegebewehrung(s);
     schwingnachweis(s);
     anmerkungen(f);
+    return s.keineBemessung
+               ? std::string(
+                     "Nachweis gegen Durchstanzen nicht erbracht, maximale Querkrafttragfähigkeit überschritten.")
+               : std::string();
 }

@@ -595,13 +595,13 @@ void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTG
     ZavLegendeEintrag("╠╬\\c,m╬r", "mittlere Betonpressung");
     ZavLegendeEintrag("U", "Ausnutzung");
     if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
-                         "ê Mittlere Betonpressung zu groß") != 1)
+                         "ê Mittlere Betonpressung überschritten") != 1)
         ZavListeZeile(1,
                       "Die mittlere Betonpressung unter der Fußplatte ist größer als die zul. Betondruckfestigkeit.");
     ZavZeilenVorschub(liste, 0.3);
     if (ZavNachweisZeile(liste, "Maximaler Anteil der Betonpressung mit ╠╬\\c╬r > f╬\\cd╬r =", w,
                          "<=", f.AnteilPressung, 2, "%%", "", "") != 1) {
-        ZavTxtZeileMarkiert(liste, "╬bê zulässiger Anteil überschritten", 0);
+        ZavTxtZeileMarkiert(liste, "╬bê Zulässiger Anteil überschritten", 0);
         ZavListeZeile(1, "Der zulässige Anteil von Betonpressungen unter der Fußplatte, größer als der");
         ZavListeZeile(1, "+Bemessungswert der Betondruckfestigkeit, ist überschritten.");
     }
@@ -859,7 +859,7 @@ void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* la
     t.schreib(liste, aus);
     ZavLegendeEintrag("U", "Ausnutzung");
     if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
-                         "ê Zulässige Betonpressung überschritten.") != 1)
+                         "ê Zulässige Betonpressung überschritten") != 1)
         ZavListeZeile(1,
                       "Die Einleitung der Horizontalkräfte durch den Schubdübel überschreitet die zul. Betonpressung.");
     FussPlatteFaktorTabelle(liste, last, iMax);
@@ -1020,7 +1020,7 @@ void ZavGleiten(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) 
         ZavLegendeEintrag("U", "Ausnutzung");
         if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
                              "ê Zulässiger Gleitwiderstand überschritten") != 1)
-            ZavListeZeile(1, "Der zulässige Gleitwiderstand unter der Fußplatte und ist überschritten.");
+            ZavListeZeile(1, "Der zulässige Gleitwiderstand unter der Fußplatte ist überschritten.");
         FussPlatteFaktorTabelle(liste, last, iMax);
         ZavLegende(liste);
     } else {

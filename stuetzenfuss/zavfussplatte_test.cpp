@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -321,5 +322,78 @@ TEST_F(FussPlatteListe, AWorkFileThatCannotBeUsedFailsTheCalculationNamingIt) {
               std::string::npos)
         << FemPlLesefehler();
 }
+
+}  // namespace
+
+namespace {
+
+// Every check of the column base that fails ends with its verdict "⇒ … überschritten"
+// (bold, in the words of the other verdicts) and names itself among the summary's points.  The
+// column base of the fixture (HEB profile on a plate 600 x 300 x 60 mm of S235, four anchors, a
+// connector IPE 140) made to fail one check at a time:
+//   the plate 10 mm thick under N = 200 kN, M_y = 150 kNm: the lifted edge bends it, and its
+//     stresses grow by (60/10)² = 36 against those of the 60 mm plate;
+//   N = -1500 kN pulls four anchors of A_Sp = 3.03 cm² far beyond their Z_R,d;
+//   N = 15000 kN on 60 x 30 cm gives at least 15000/1800 = 8.3 kN/cm² mean pressure, far beyond
+//     f_cd = 0.85·3.0/1.5 = 1.7 kN/cm² (and beyond the partial-area strength);
+//   a share of 0 % admitted beside that pressure;
+//   H = 1000 kN on the connector IPE 140 of 100 mm: the concrete before its flange face;
+//   friction in place of a connector under H = 1000 kN, N = 300 kN.
+struct FussUrteilFall {
+    const char* name;
+    std::function<void(STAHL_FUSSPLATTE&)> aendern;
+    FUSSPLATTE_LASTKOLLEKTIV last;
+    const char* urteil;  // the verdict, after its "⇒"
+    const char* punkt;   // the summary's point
+};
+
+class FussPlatteUrteil : public FussPlatteListe, public ::testing::WithParamInterface<FussUrteilFall> {};
+
+TEST_P(FussPlatteUrteil, AFailedCheckEndsWithItsVerdictAndReachesTheSummary) {
+    const FussUrteilFall& c = GetParam();
+    c.aendern(StahlFussPlatte());
+    FUSSPLATTE_LASTGRUPPE g;
+    g.lk = {c.last};
+    const std::string text = liste(g);
+    EXPECT_NE(text.find(std::string("╬b\x88 ") + c.urteil), std::string::npos) << c.urteil << "\n" << text;
+    const std::string befunde = talp::test::writtenBy([](std::FILE* f) { ZavListe(1, 0, f); });
+    EXPECT_NE(befunde.find(c.punkt), std::string::npos) << befunde;
+}
+
+const FussUrteilFall kFussUrteilFaelle[] = {
+    {"Fussplatte",
+     [](STAHL_FUSSPLATTE& f) { f.tp = 10.0; },
+     {1, 0, 200.0, 0, 0, 0, 150.0},
+     "Zulässige Spannung überschritten",
+     "Die zulässige Spannung in der Fußplatte ist überschritten."},
+    {"Anker",
+     [](STAHL_FUSSPLATTE&) {},
+     {1, 0, -1500.0, 0, 0, 0, 0},
+     "Zulässige Zugkraft überschritten",
+     "Die zulässige Zugkraft eines oder mehrerer Anker ist überschritten."},
+    {"MittlereBetonpressung",
+     [](STAHL_FUSSPLATTE&) {},
+     {1, 0, 15000.0, 0, 0, 0, 0},
+     "Mittlere Betonpressung überschritten",
+     "Die mittlere Betonpressung unter der Fußplatte ist größer als die zul. Betondruckfestigkeit."},
+    {"AnteilBetonpressung",
+     [](STAHL_FUSSPLATTE& f) { f.AnteilPressung = 0.0; },
+     {1, 0, 15000.0, 0, 0, 0, 0},
+     "Zulässiger Anteil überschritten",
+     "Der zulässige Anteil von Betonpressungen unter der Fußplatte"},
+    {"Schubduebelpressung",
+     [](STAHL_FUSSPLATTE& f) { f.DuebelLaenge = 100.0; },
+     {1, 0, 300.0, 1000.0, 0, 0, 0},
+     "Zulässige Betonpressung überschritten",
+     "Die Einleitung der Horizontalkräfte durch den Schubdübel überschreitet die zul. Betonpressung."},
+    {"Gleiten",
+     [](STAHL_FUSSPLATTE& f) { f.Schubart = 0; },
+     {1, 0, 300.0, 1000.0, 0, 0, 0},
+     "Zulässiger Gleitwiderstand überschritten",
+     "Der zulässige Gleitwiderstand unter der Fußplatte ist überschritten."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pruefungen, FussPlatteUrteil, ::testing::ValuesIn(kFussUrteilFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/berechnung.h"
 #include "foundation/rechnung/fundbieg.h"
+#include "foundation/rechnung/urteil.h"
 #include "nad/inorm.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
@@ -300,8 +302,9 @@ struct Zeilenlauf {
     std::unique_ptr<DQM_ERGEBNIS> massgebend = std::make_unique<DQM_ERGEBNIS>();
     std::vector<double> beta, verh, das, asw;
     int massg = -1, moeglich = 1, kegel = 0, kegelBau = 0;
-    bool ungueltig = false;  // a row whose check gave no number
-    int rangModus = 1;       // DIN 1045 (7.88): rank by the first ratio until one passes
+    std::vector<std::string> zuWenig;  // chosen positions of the final run below their requirement
+    bool ungueltig = false;            // a row whose check gave no number
+    int rangModus = 1;                 // DIN 1045 (7.88): rank by the first ratio until one passes
     double minimum = 1e100;
     // When row i has become the governing one, its record is kept.
     void merken(int i) {
@@ -463,7 +466,7 @@ void streifenAnnahme(std::FILE* l) {
 }
 
 // Final run of the governing row with the chosen bars; a chosen position below its requirement is
-// told in the messages.
+// kept for the check's verdict.
 int endlaufMitWahl(Zeilenlauf& z, double g, const std::vector<BEWWAHLPOS*>& wahl) {
     SetDQM(z.massg);
     SetDQMLast(z.massg, g);
@@ -482,8 +485,7 @@ int endlaufMitWahl(Zeilenlauf& z, double g, const std::vector<BEWWAHLPOS*>& wahl
         if (q.as_erf == kNichtGefragt) {
             q.as_erf = erfVorher[k];
         } else if (r == 0 && zuWenigGewaehlt(q)) {
-            ZavListeZeile(1, "Die gewählte Bewehrung des Durchstanznachweises (%s) ist geringer als die erforderliche.",
-                          q.name.c_str());
+            z.zuWenig.push_back(q.name);
         }
     }
     return r;
@@ -629,6 +631,7 @@ void entfaelltAlt(std::FILE* l, const Zeilenlauf& z) {
 // check may be left out.
 void massgebenderNachweis(std::FILE* l, const Zeilenlauf& z, double m, double massstab) {
     const bool bauMassg = z.massg >= z.n;
+    std::string versagen;
     if (!z.kegel || (z.bauzustand && !z.kegelBau && bauMassg)) {
         if (bauMassg)
             ZavUeberschrift(l, 3, "%s", "Maßgebender Nachweis im Bauzustand");
@@ -637,9 +640,14 @@ void massgebenderNachweis(std::FILE* l, const Zeilenlauf& z, double m, double ma
         ZavZeilenVorschub(l, 1.5);
         SetDurchstanzZeichenrahmen(massstab);
         if (z.neu)
-            ZavDurchstanzenDIN1045neu(l, m, &S().problem, &S().last, &S().option, &z.massgebend->Neu[0]);
+            versagen = ZavDurchstanzenDIN1045neu(l, m, &S().problem, &S().last, &S().option, &z.massgebend->Neu[0]);
         else
-            ZavDurchstanzenAlt(l, m, &S().problem, &S().last, &S().option, &z.massgebend->Alt[0]);
+            versagen = ZavDurchstanzenAlt(l, m, &S().problem, &S().last, &S().option, &z.massgebend->Alt[0]);
+        // The governing check's failure is a point of the summary (once: the failure of any row
+        // beyond v_Rd,max is one already).
+        bool genannt = versagen.empty();
+        for (int i = 0; !genannt && i < ZavListeAnzahl(1); ++i) genannt = versagen == ZavListeEintrag(1, i);
+        if (!genannt) ZavListeZeile(1, "%s", versagen.c_str());
     } else {
         ZavZeilenVorschub(l, 0.5);
         const int position = ZavPositionMerken(l);
@@ -743,6 +751,15 @@ int DurchstanzenInt(std::FILE* l, double g) {
         ZavProtokollLastkollektiveFaktorisierung(l, t.LastStahlbeton(), z.massg,
                                                  ErsterUebernommenerBemessungslastfall() - 1, 0.0, 0.0);
     massgebenderNachweis(l, z, ZavGetLinkerRand(), massstab);
+    // Chosen bars below what the check requires: the check fails at its end.
+    for (const std::string& name : z.zuWenig) {
+        NachweisNichtEingehalten(
+            l,
+            "Die gewählte Bewehrung (" + name +
+                ") ist geringer als die erforderliche, Nachweis gegen Durchstanzen nicht "
+                "eingehalten.",
+            "Die gewählte Bewehrung des Durchstanznachweises (" + name + ") ist geringer als die erforderliche.");
+    }
     bewehrungUebergeben(z, wahl, bw);
     untereBewehrungInsgesamt(l, bw);
     ZavLegende(l);

@@ -68,11 +68,13 @@ TEST_F(Variante, ARoundColumnOnACompactFooting) {
 TEST_F(Variante, AThinFootingFailsAtTheUpperLimitAndTheSummarySaysSo) {
     rechne("einzelfundament-stuetze", "POS1", [](TALP_DATEN& t) { t.Platte.PlatteH = 0.30; });
     const std::string d = abschnitt();
-    erwarteTexte(d, {u8"Maßgebendes Lastkollektiv 8", u8"u_crit = 2·(c_x+c_y+π·1.5·d_m) = 3.91 m",
-                     u8"A_crit = 1.1723 m²", u8"V_Ed,cal = β·(V_Ed - 0.5·A_crit·σ_m) = 1676.50 kN",
-                     u8"v_Ed,crit = V_Ed,crit/u_crit = 428.87 kN/m", u8"vorh A_s,x,crit = 23.75 cm²", u8"= 0.00854",
-                     u8"= 1.904", u8"·d_m = 181.13 kN/m", u8"v_Rd,max = 1.5·v_Rd,ct = 271.70 kN/m",
-                     u8"maximale Querkrafttragfähigkeit überschritten!", u8"NACHWEIS NICHT MÖGLICH!"});
+    erwarteTexte(d,
+                 {u8"Maßgebendes Lastkollektiv 8", u8"u_crit = 2·(c_x+c_y+π·1.5·d_m) = 3.91 m", u8"A_crit = 1.1723 m²",
+                  u8"V_Ed,cal = β·(V_Ed - 0.5·A_crit·σ_m) = 1676.50 kN", u8"v_Ed,crit = V_Ed,crit/u_crit = 428.87 kN/m",
+                  u8"vorh A_s,x,crit = 23.75 cm²", u8"= 0.00854", u8"= 1.904", u8"·d_m = 181.13 kN/m",
+                  u8"v_Rd,max = 1.5·v_Rd,ct = 271.70 kN/m", u8"maximale Querkrafttragfähigkeit überschritten!",
+                  u8"⇒ Nachweis gegen Durchstanzen nicht eingehalten, maximale Querkrafttragfähigkeit "
+                  u8"überschritten."});
     // The row of LK 8 in the summary table: beta, V_Rd,ct/V_Ed (no longitudinal variant, A_sw n.e.).
     const std::vector<double> z = zeileAb(finde("Durchstanznachweis\n"), 8);
     ASSERT_GE(z.size(), 2u);

@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Nachweise, ZusammenfassungFehler,
                                           p->automatik = 0;
                                       }
                                   },
-                                  "Die gewählte Bewehrung des Durchstanznachweises"},
+                                  "Die gewählte Bewehrung des Durchstanznachweises", "einzelfundament-stuetze", "POS1",
+                                  u8"⇒ Die gewählte Bewehrung ("},
                              // The steel base plate of the column-base example 15 mm thick instead of 60 mm: the
                              // plate's bending stresses grow by (60/15)² = 16 beyond its utilisation of 0.47.
                              Fall{"Fussplatte", [](TALP_DATEN&) { StahlFussPlatte().tp = 15.0; },
@@ -145,7 +146,11 @@ INSTANTIATE_TEST_SUITE_P(Nachweise, ZusammenfassungFehler,
                                   "Die Mindesteinbindetiefe der Stütze wird nicht eingehalten.", "koecherfundament",
                                   "POS3", u8"⇒ Mindesteinbindetiefe der Stütze nicht eingehalten."},
                              // A 25 cm plate cannot carry 2000 kN on a 40 cm column through punching.
-                             Fall{"Durchstanzen", [](TALP_DATEN& t) { t.Platte.PlatteH = 0.25; }, "Durchstanz"},
+                             // (v_Ed,crit beyond v_Rd,max = 1.5 v_Rd,ct: no punching reinforcement can help.)
+                             Fall{"Durchstanzen", [](TALP_DATEN& t) { t.Platte.PlatteH = 0.25; }, "Durchstanz",
+                                  "einzelfundament-stuetze", "POS1",
+                                  u8"⇒ Nachweis gegen Durchstanzen nicht eingehalten, maximale "
+                                  u8"Querkrafttragfähigkeit überschritten."},
                              // A 15 cm plate (punching not checked): g alone gives M = 225.5 kNm across the 2.6 m
                              // at the column, mu_Eds = 0.2255/(2.6*0.10^2*14.17) = 0.61 with d = 0.10 m, far
                              // beyond the 0.37 of a section at the yield strain, with 5 cm between the bar
@@ -168,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Nachweise, ZusammenfassungFehler,
                                       t.Platte.Durchstanzen = 0;
                                       t.Platte.Schubschnitte = {SCHUBSCHNITTLAGE{0.5, 0.95, 0.0, 1}};
                                   },
-                                  "Querkrafttragfähigkeit im Schubnachweis überschritten"},
+                                  "Querkrafttragfähigkeit im Schubnachweis überschritten", "einzelfundament-stuetze",
+                                  "POS1", u8"⇒ Maximale Querkrafttragfähigkeit"},
                              // The column moved to x = 0.35 m, 0.95 m off the centre of the 2.6 m plate: under
                              // the permanent load (820 kN and the weight 177.7 kN at the centre) the resultant
                              // lies e = 820*0.95/997.7 = 0.78 m > b/6 = 0.43 m off the centre, outside the first
