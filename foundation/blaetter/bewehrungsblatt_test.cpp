@@ -491,6 +491,9 @@ TEST_F(BewehrungSheet, ACountTypedAndTabShowsTheNewAreaBeforeTheNextFieldIsEdite
             for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
                 if (it->y1 == dm->y1 && !it->text.empty()) f.zeile.push_back(it->text);
             fuellungen.push_back(f);
+            // A picture of each filling, for looking at (BEWEHRUNG_PNG names the folder).
+            if (const char* d = std::getenv("BEWEHRUNG_PNG"))
+                scripted::savePng(std::string(d) + "/tab-" + std::to_string(fuellungen.size()) + ".png");
         }
         beobachte(area, seite);
     });
