@@ -106,7 +106,10 @@ struct Scrollable_View_Area {
     int stopOnKey = 0;
     int hover = 0;
     int hx1 = 0, hy1 = 0, hx2 = 0, hy2 = 0;
-    int keyFocus = -1;  // the check box or radio button with the keyboard's focus: its place among them
+    int keyFocus = -1;  // the control with the keyboard's focus: its place among them
+    // What waits for the sheet's next wait: 1 the edit of the field with the focus, 2 the focus
+    // goes on to the sheet's next control (Tab past the area's last control); 0 nothing.
+    int pending = 0;
     SVA_Item* first = nullptr;
     SVA_Item* last = nullptr;
 };
@@ -196,10 +199,17 @@ void SVA_DrawArea(int unused, int scrollX, int scrollY, int left, int top, int r
 // ---- clicks, editing, drop-down lists, mouse-over ---------------------------------------------
 
 int SVA_Event(int index);  // 1 when the click changed an item or ran an edit, else 0
-// The keyboard among the area's check boxes and radio buttons (the sheet's Tab and Space): what
-// 1 takes the focus to the first, 9 to the next, 0 takes it away, ' ' presses the one with the
-// focus.  The result as the sheet's keyboard function gives it (1: a control has the focus, or
-// the press changed something).
+// The keyboard among the area's controls, its check boxes, radio buttons, number and text fields
+// and list choices in the order they were added (the sheet's Tab and Space): what 1 takes the
+// focus to the first, 9 to the next, 0 takes it away, ' ' ticks or chooses the box or button with
+// the focus.  The result as the sheet's keyboard function gives it: for 1 and 9, 1 when a box or
+// button has the focus, 2 when a field has it and its edit awaits the sheet's next wait, 0 when
+// none has; for ' ' 1 when the press changed something.
+// An edit does not go on to the next field at once: it leaves the next edit waiting (what 'p'
+// answers 1 then) and the page is built anew first, so that what the page computes from the value
+// typed shows before the next field is edited.  What 'e' runs the waiting edit; its result has
+// bit 1 when an edit ran (the page is then to be built anew) and bit 4 when the focus goes on to
+// the sheet's next control; 0 when nothing waited.
 int SVA_Keyboard(int index, int what);
 // Whether an item takes the keyboard's focus.
 bool SVA_TakesFocus(const SVA_Item* it);

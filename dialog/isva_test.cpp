@@ -127,6 +127,53 @@ TEST_F(Sva, TabWalksTheAreasBoxesAndSpaceTicksThem) {
     EXPECT_EQ(r, 2);
 }
 
+// Tab in a page's area reaches its number and text fields too, in the order the page added its
+// controls, and the edit of the field it comes to begins there (the keys come as in the window);
+// Tab in the edit takes the value and goes on, past the area's last control to the sheet's tick
+// button.  Each edit returns 0 from the sheet's wait first, so that the page is built anew before
+// the next field is edited.  Before, Tab passed from the check box over both fields to the radio
+// button.
+TEST_F(Sva, TabReachesTheAreasNumberAndTextFields) {
+    int a = 0, r = 1, aktiv = 1;
+    double zahl = 1.5;
+    char text[8] = "alt";
+    const int ok = Add_Single_Button_to_PS(500, 450, 1, 2, 0, SYMBOLIC_OK_RASTER, 0);
+    SVA_AddCheckBox(index, 40, 30, "erste", 4096, BLACK_CI, &a, &aktiv);
+    SVA_AddFloatField(index, 40, 60, &zahl, "%6.2f", 4096, BLACK_CI, &aktiv);
+    SVA_AddTextField(index, 40, 90, text, 4096, BLACK_CI, &aktiv);
+    SVA_SetTextFieldCapacity(index, 7);
+    SVA_AddRadio(index, 40, 120, "zwei", 4096, BLACK_CI, 2, &r, &aktiv);
+    refresh();
+    key(9);  // the check box
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+    EXPECT_EQ(SVA_GetArea(index)->keyFocus, 0);
+    // Tab to the number field: its edit takes the keys typed, Tab ends it.
+    key(9);
+    for (char c : std::string("7,25")) key(c);
+    key(9);
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), 0) << "the page is to be built anew";
+    EXPECT_DOUBLE_EQ(zahl, 7.25);
+    EXPECT_EQ(SVA_GetArea(index)->keyFocus, 2) << "the text field";
+    // The text field's edit waits for the sheet's next wait.
+    for (char c : std::string("neu")) key(c);
+    key(9);
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_STREQ(text, "neu");
+    EXPECT_EQ(SVA_GetArea(index)->keyFocus, 3) << "on to the radio button";
+    EXPECT_EQ(scripted::pending(), 0u);
+    key(' ');
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_EQ(r, 2);
+    // On from the radio button: the tick button.
+    key(9);
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+    EXPECT_EQ(SVA_GetArea(index)->keyFocus, -1);
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(scripted::elementFrame(ok, &x1, &y1, &x2, &y2));
+    EXPECT_EQ(scripted::pixel(x1 + 3, y1 + 3), BLACK_CI);
+    EXPECT_DOUBLE_EQ(zahl, 7.25);
+}
+
 TEST_F(Sva, AreaTableLimitAndSliderAllowance) {
     const Scrollable_View_Area* a = SVA_GetArea(index);
     ASSERT_NE(a, nullptr);
@@ -604,10 +651,17 @@ TEST_F(Sva, EditWalkOverTheFields) {
     Get_Mouse_Event();
     EXPECT_EQ(SVA_Event(index), 1);
     EXPECT_DOUBLE_EQ(a, 2.5);
-    EXPECT_DOUBLE_EQ(b, 7);
-    EXPECT_STREQ(text, "neu");
-    EXPECT_EQ(sel, 1);
     EXPECT_EQ(lastDouble, &a);
+    // Each next edit waits until the sheet waits again (the page built anew between them).
+    EXPECT_DOUBLE_EQ(b, 2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_DOUBLE_EQ(b, 7);
+    EXPECT_STREQ(text, "alt");
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_STREQ(text, "neu");
+    EXPECT_EQ(sel, 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_EQ(sel, 1);
     EXPECT_EQ(scripted::pending(), 0u);
     // Escape in the first field ends the walk at once.
     key(KEY_ESC);

@@ -156,32 +156,61 @@ int editItem(Scrollable_View_Area* a, SVA_Item* it, const Geo& g) {
     return result;
 }
 
-int editWalk(Scrollable_View_Area* a, SVA_Item* it, Geo g) {
-    if (editItem(a, it, g) == 0) {
-        sva::redraw(a);
-        return 1;
+// Scrolls the area so that a field the walk comes to stands in view; the geometry after.
+Geo fieldInView(Scrollable_View_Area* a, const SVA_Item* next, Geo g) {
+    const int e2 = sva::even(fieldExtent(next) + 2);
+    int sx = g.sx, sy = g.sy;
+    const int xs = g.left - sx + next->x1, ys = g.top - sy + next->y1;
+    if (next->x1 - sx <= 8) sx = next->x1 - 9;
+    if (next->y1 - sy <= 12) sy = next->y1 - 13;
+    if (xs + e2 + 5 >= g.right) sx = next->x1 + e2 - (g.right - g.left) + 6;
+    if (ys + 4 >= g.bottom) sy = next->y1 - (g.bottom - g.top) + 5;
+    sx = std::max(sx, 0);
+    sy = std::max(sy, 0);
+    if (sx != g.sx || sy != g.sy) {
+        a->scrollX = sx;
+        a->scrollY = sy;
+        Set_Scrollable_Area_PS(a->area, sx, sy);
+        sva::sliderActivity(a);
+        g = geometry(a);
     }
-    for (SVA_Item* next = it->next; next; next = next->next) {
-        if (!editable(next)) continue;
-        const int e2 = sva::even(fieldExtent(next) + 2);
-        int sx = g.sx, sy = g.sy;
-        const int xs = g.left - sx + next->x1, ys = g.top - sy + next->y1;
-        if (next->x1 - sx <= 8) sx = next->x1 - 9;
-        if (next->y1 - sy <= 12) sy = next->y1 - 13;
-        if (xs + e2 + 5 >= g.right) sx = next->x1 + e2 - (g.right - g.left) + 6;
-        if (ys + 4 >= g.bottom) sy = next->y1 - (g.bottom - g.top) + 5;
-        sx = std::max(sx, 0);
-        sy = std::max(sy, 0);
-        if (sx != g.sx || sy != g.sy) {
-            a->scrollX = sx;
-            a->scrollY = sy;
-            Set_Scrollable_Area_PS(a->area, sx, sy);
-            sva::sliderActivity(a);
-            g = geometry(a);
+    return g;
+}
+
+bool takesFocus(const SVA_Item* it) {
+    return it && (((it->kind == SVA_CHECKBOX || it->kind == SVA_RADIO) && activeItem(it) && it->value) || editable(it));
+}
+
+// The place of an item among the controls that take the focus, -1 when it takes none.
+int focusPlace(const Scrollable_View_Area* a, const SVA_Item* item) {
+    int k = 0;
+    for (const SVA_Item* it = a->first; it; it = it->next)
+        if (takesFocus(it)) {
+            if (it == item) return k;
+            ++k;
         }
-        sva::redraw(a);
-        if (editItem(a, next, g) == 0) break;
-    }
+    return -1;
+}
+
+// After an edit that goes on (Tab, Enter, a text taken whole): the control it goes on to.  Tab
+// goes to the next control that takes the focus, past the area's last one to the sheet's next
+// control; the others go to the next field.  The next edit waits for the sheet's next wait, when
+// the page has been built anew with the value just typed.
+void goOn(Scrollable_View_Area* a, const SVA_Item* it) {
+    const bool tab = Short_Edit_Last_Key() == 9;
+    const SVA_Item* next = it->next;
+    while (next && !(tab ? takesFocus(next) : editable(next))) next = next->next;
+    a->keyFocus = next ? focusPlace(a, next) : -1;
+    a->pending = next ? (editable(next) ? 1 : 0) : tab ? 2 : 0;
+}
+
+// The edit of a field clicked: the field takes the focus; an edit that goes on leaves the next
+// one waiting.
+int editWalk(Scrollable_View_Area* a, SVA_Item* it, Geo g) {
+    a->keyFocus = focusPlace(a, it);
+    a->pending = 0;
+    Clear_Short_Edit_Last_Key();
+    if (editItem(a, it, g) != 0) goOn(a, it);
     sva::redraw(a);
     return 1;
 }
@@ -635,9 +664,7 @@ int SVA_PopupTextList(int viewTop, int viewBottom, int xs, int ys, SVA_Item* it)
 
 // ---- keyboard
 
-bool SVA_TakesFocus(const SVA_Item* it) {
-    return it && (it->kind == SVA_CHECKBOX || it->kind == SVA_RADIO) && activeItem(it) && it->value;
-}
+bool SVA_TakesFocus(const SVA_Item* it) { return takesFocus(it); }
 
 int SVA_Keyboard(int index, int what) {
     Scrollable_View_Area* a = sva::area(index);
@@ -645,7 +672,7 @@ int SVA_Keyboard(int index, int what) {
     int n = 0;
     SVA_Item* focused = nullptr;
     for (SVA_Item* it = a->first; it; it = it->next)
-        if (SVA_TakesFocus(it)) {
+        if (takesFocus(it)) {
             if (n == a->keyFocus) focused = it;
             ++n;
         }
@@ -658,31 +685,62 @@ int SVA_Keyboard(int index, int what) {
         break;
     case 0:
         a->keyFocus = -1;
+        a->pending = 0;
         break;
     case ' ': {
-        if (!focused) return 0;
+        if (!focused || editable(focused)) return 0;
         *focused->value = focused->kind == SVA_CHECKBOX ? (*focused->value == 0 ? 1 : 0) : focused->aux;
         if (focused->callback) focused->callback(*focused->value);
         sva::redraw(a);
         return 1;
     }
+    case 'p':
+        return a->pending != 0 ? 1 : 0;
+    case 'e': {
+        const int waiting = a->pending;
+        a->pending = 0;
+        if (waiting == 2) {
+            a->keyFocus = -1;
+            sva::redraw(a);
+            return 4;
+        }
+        if (waiting != 1 || !focused || !editable(focused)) return 0;
+        const Geo g = fieldInView(a, focused, geometry(a));
+        sva::redraw(a);
+        Clear_Short_Edit_Last_Key();
+        if (editItem(a, focused, g) != 0) goOn(a, focused);
+        int result = 1;
+        if (a->pending == 2) {
+            a->pending = 0;
+            a->keyFocus = -1;
+            result |= 4;
+        }
+        sva::redraw(a);
+        return result;
+    }
     default:
         return 0;
     }
-    // The control with the focus in view, and the area drawn with its frame.
+    // The control with the focus in view, and the area drawn with its frame; a field's edit waits.
+    a->pending = 0;
     if (a->keyFocus >= 0) {
         int k = 0;
         for (const SVA_Item* it = a->first; it; it = it->next)
-            if (SVA_TakesFocus(it) && k++ == a->keyFocus) {
-                const int w = sva::widthIn(it->text, it->font);
-                SVA_ScrollIntoView(index, it->x1 - 22, it->y1 - 12, it->x1 + w + 4, it->y1 + 4);
+            if (takesFocus(it) && k++ == a->keyFocus) {
+                if (editable(it)) {
+                    a->pending = 1;
+                    fieldInView(a, it, geometry(a));
+                } else {
+                    const int w = sva::widthIn(it->text, it->font);
+                    SVA_ScrollIntoView(index, it->x1 - 22, it->y1 - 12, it->x1 + w + 4, it->y1 + 4);
+                }
                 break;
             }
         SVA_Refresh(index);
     } else {
         sva::redraw(a);
     }
-    return a->keyFocus >= 0 ? 1 : 0;
+    return a->keyFocus < 0 ? 0 : a->pending ? 2 : 1;
 }
 
 // ---- events

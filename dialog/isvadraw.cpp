@@ -269,8 +269,9 @@ void SVA_DrawArea(int, int scrollX, int scrollY, int left, int top, int right, i
     int k = 0;
     for (const SVA_Item* it = a->first; it; it = it->next) {
         drawItem(v, a, it);
-        // The keyboard's focus: a dotted frame around the box or button and its caption.
-        if (SVA_TakesFocus(it) && k++ == a->keyFocus) {
+        // The keyboard's focus: a dotted frame around the box or button and its caption (a field
+        // shows it by its edit).
+        if (SVA_TakesFocus(it) && k++ == a->keyFocus && (it->kind == SVA_CHECKBOX || it->kind == SVA_RADIO)) {
             const int xs = v.xs(it->x1), ys = v.ys(it->y1);
             int w = sva::widthIn(it->text, it->font);
             if (w == 0) w = -9;

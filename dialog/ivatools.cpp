@@ -569,24 +569,26 @@ int VA_FloatFieldLabelUnit(int x, int y, const char* label, double* value, int w
 }
 
 int VA_FloatFieldChecked(int x, int y, double* value, double factor, int w, int d, double min, double max,
-                         const char* name, int* state) {
+                         const char* name, int* state, const char* unit) {
     const int width = floatField(x, y, value, factor, w, d, state, -1);
     if (!value) return width;
-    if (name && *name) {
-        // The limit as the field shows its values; a limit beyond any field's width (1e100 and the
-        // like) in the short exponent form, so that the text stays readable and bounded.
-        char number[64];
-        const double limit = *value > max ? max : min;
-        if (std::fabs(limit) < 1e15)
-            std::snprintf(number, sizeof number, "%.*f", std::clamp(d, 0, 15), limit);
-        else
-            std::snprintf(number, sizeof number, "%.6g", limit);
-        std::string text;
-        if (*value > max)
-            text = std::string(name) + " darf den Wert " + number + " nicht überschreiten";
-        else if (*value < min)
-            text = std::string(name) + " darf den Wert " + number + " nicht unterschreiten";
-        if (!text.empty()) MsgHinweisM(0, "%s", text.c_str());
+    if (name && *name && (std::isnan(*value) || *value > max || *value < min)) {
+        // The limits as the field shows its values; a limit beyond any field's width (1e100 and
+        // the like) in the short exponent form, so that the text stays readable and bounded.
+        auto zahl = [d](double v) {
+            char number[64];
+            if (std::fabs(v) < 1e15)
+                std::snprintf(number, sizeof number, "%.*f", std::clamp(d, 0, 15), v);
+            else
+                std::snprintf(number, sizeof number, "%.6g", v);
+            return std::string(number);
+        };
+        const bool drueber = *value > max;
+        std::string text = std::string(name) + " darf den Wert " + zahl(drueber ? max : min) +
+                           (drueber ? " nicht überschreiten" : " nicht unterschreiten") + " (zulässig " + zahl(min) +
+                           " bis " + zahl(max);
+        if (unit && *unit) text += std::string(" ") + unit;
+        MsgHinweisM(0, "%s", (text + ")").c_str());
     }
     if (std::isnan(*value) || *value < min)
         *value = min;

@@ -158,8 +158,11 @@ int VA_FloatFieldColor(int x, int y, double* value, int w, int d, int colour, in
 int VA_FloatFieldIndexUnit(int x, int y, const char* symbol, const char* index, double* value, double factor, int w,
                            int d, const char* unit, int* state);
 int VA_FloatFieldLabelUnit(int x, int y, const char* label, double* value, int w, int d, const char* unit, int* state);
+// A field whose value is kept within min to max: a value typed beyond them is refused with a
+// message that names the field (`name`), the limit crossed and the range, in `unit` where given,
+// and the field takes the limit.
 int VA_FloatFieldChecked(int x, int y, double* value, double factor, int w, int d, double min, double max,
-                         const char* name, int* state);
+                         const char* name, int* state, const char* unit = nullptr);
 int VA_FloatRange(int x, int y, double* value, int w, int d, double min, double max, int* state);
 int VA_Rohdichte(int x, int y, double* value, int* state);
 void VA_ClampToRange(double* value);

@@ -221,7 +221,7 @@ TEST_F(Va, ThreePageSheetEditsAScaledFieldWithRangeHint) {
     d.width = 400;
     d.height = 300;
     EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 3, pages), 1);
-    EXPECT_TRUE(shown("fck darf den Wert 50.0 nicht überschreiten"));
+    EXPECT_TRUE(shown("fck darf den Wert 50.0 nicht überschreiten (zulässig 0.0 bis 50.0)"));
     EXPECT_DOUBLE_EQ(form.fck, 50000);  // back in the model's unit
     EXPECT_EQ(VA_ScaleCount(), 0);
     EXPECT_EQ(VA_SheetLevel(), 0);

@@ -1064,6 +1064,28 @@ Element* tabTo(Sheet& s, int from) {
     return nullptr;
 }
 
+bool editField(Element& e, int firstKey, int* code);
+
+// The edit that waits in a scrollable area (a field its Tab came to, or the field after one whose
+// edit went on): run in the window, or when keys come for it.  True with *code 0 when it ran, so
+// that the page is built anew before the next edit; past the area's last control the focus goes
+// on to the sheet's next one.
+bool areaEdit(Sheet& s, Element& a, int* code) {
+    if (areaKeys(a, 'p') <= 0) return false;
+    const scripted::Event* front = layer::peek();
+    const bool keys = front && (front->kind == scripted::EventKind::Key || front->kind == scripted::EventKind::Text);
+    if (!window::isOpen() && !keys) return false;
+    setFocus(s, a.handle);
+    const int r = areaKeys(a, 'e');
+    if (r <= 0) return false;
+    if (r & 4) {
+        Element* next = tabTo(s, a.handle);
+        if (next && editField(*next, 0, code)) return true;
+    }
+    *code = 0;
+    return true;
+}
+
 // The edit of a field; taken with Tab, the edit goes on in the next field until a field fires or
 // the edit ends otherwise.
 bool editField(Element& e, int firstKey, int* code) {
@@ -1519,7 +1541,10 @@ bool handle(const scripted::Event& ev, int* code) {
         if (ev.value == kTab) {
             const Element* f = find(s->focus);
             Element* next = tabTo(*s, f && f->sheet == s->handle ? f->handle : 0);
-            return next && editField(*next, 0, code);
+            if (next) return editField(*next, 0, code);
+            // Tab came to a field of an area: its edit.
+            Element* a = find(s->focus);
+            return a && a->sheet == s->handle && a->kind == Kind::Scroll && areaEdit(*s, *a, code);
         }
         // Space presses the button, box or tab with the focus.
         if (ev.value == ' ') {
@@ -1535,6 +1560,10 @@ bool handle(const scripted::Event& ev, int* code) {
         // A typed character (or Backspace, Delete) begins the edit of the field with the focus.
         if ((ev.value >= 0x20 && ev.value < 0x100 && ev.value != 0x7F) || ev.value == 8 || ev.value == KEY_DELETE) {
             Element* f = find(s->focus);
+            if (f && f->sheet == s->handle && f->kind == Kind::Scroll && areaKeys(*f, 'p') > 0) {
+                layer::putBack(ev);
+                return areaEdit(*s, *f, code);
+            }
             // A key typed while a button, box or tab has the focus is no entry.
             if (f && f->sheet == s->handle && usable(*f) && shown(*f) && !takesText(*f)) return false;
             if (!f || f->sheet != s->handle || !usable(*f) || !shown(*f)) f = firstField(*s);
@@ -1546,6 +1575,10 @@ bool handle(const scripted::Event& ev, int* code) {
     case K::Text: {
         if (!s) return false;
         Element* f = find(s->focus);
+        if (f && f->sheet == s->handle && f->kind == Kind::Scroll && areaKeys(*f, 'p') > 0) {
+            layer::putBack(ev);
+            return areaEdit(*s, *f, code);
+        }
         if (!f || f->sheet != s->handle || !usable(*f) || !takesText(*f)) f = firstField(*s);
         if (!f) return false;
         s->focus = f->handle;
@@ -1838,11 +1871,26 @@ bool mouseMovedMeanwhile(int* code) {
 }
 }  // namespace
 
+namespace {
+// An edit that waits in an area of the sheet (the page has been built anew since the edit before
+// it) begins when the sheet waits.
+bool waitingAreaEdit(int* code) {
+    Sheet* s = current();
+    if (!s) return false;
+    for (int h : s->elements)
+        if (Element* e = find(h);
+            e && e->kind == Kind::Scroll && e->keyFct && usable(*e) && shown(*e) && areaKeys(*e, 'p') > 0)
+            return areaEdit(*s, *e, code);
+    return false;
+}
+}  // namespace
+
 int Edit_Prop_Sheet() {
     // A sheet that is edited is shown, also when its program did not show it before.
     if (const Sheet* s = current(); s && !s->active) Activate_Prop_Sheet();
     snapshotForLooking();
     if (int code = 0; mouseMovedMeanwhile(&code)) return code;
+    if (int code = 0; waitingAreaEdit(&code)) return code;
     for (;;) {
         layer::pollHooks(true);
         lookAtWait();

@@ -21,6 +21,12 @@
 
 namespace {
 
+// What the anchors of a column base can be: the strengths of anchor steels in N/mm², the edge
+// distances and positions on a base plate (of at most 3000 mm a side) and the anchor's length in
+// mm, its spring in kN/cm.
+constexpr double kFestigkeitMin = 100.0, kFestigkeitMax = 1500.0, kRandMax = 1500.0, kLageMax = 1500.0,
+                 kLaengeMax = 5000.0, kFederMax = 1e6;
+
 constexpr int kErsteAnkerGuete = 22;
 constexpr int kFreieAnkerGuete = 9999;
 constexpr int kAnkerGueteBreite = 25;
@@ -189,13 +195,17 @@ void Anker_Seite(int area, int) {
         int xx = x + 10;
         xx += VA_TextIndex(xx, y, "f", "ybk", &z.aktiv) + 4;
         xx += VA_Text(xx, y, "=", &z.aktiv) + 4;
-        xx += VA_FloatFieldPlain(xx, y, &z.w.fybk, 8, 2, &z.aktiv) + 4;
+        xx += VA_FloatFieldChecked(xx, y, &z.w.fybk, 1.0, 8, 2, kFestigkeitMin, kFestigkeitMax,
+                                   "Die Streckgrenze der Anker", &z.aktiv, "N/mm²") +
+              4;
         VA_Text(xx, y, "N/mm²", &z.aktiv);
         y += 22;
         xx = x + 10;
         xx += VA_TextIndex(xx, y, "f", "ubk", &z.aktiv) + 4;
         xx += VA_Text(xx, y, "=", &z.aktiv) + 4;
-        xx += VA_FloatFieldPlain(xx, y, &z.w.fubk, 8, 2, &z.aktiv) + 4;
+        xx += VA_FloatFieldChecked(xx, y, &z.w.fubk, 1.0, 8, 2, kFestigkeitMin, kFestigkeitMax,
+                                   "Die Zugfestigkeit der Anker", &z.aktiv, "N/mm²") +
+              4;
         VA_Text(xx, y, "N/mm²", &z.aktiv);
         y += 22;
     }
@@ -218,11 +228,13 @@ void Anker_Seite(int area, int) {
         y += 20;
         VA_Text(x + 40, y, "x", &z.aktiv);
         VA_IntField(x + 105, y, &f.RasterNx, 3, &z.aktiv);
-        VA_FloatFieldPlain(x + 180, y, &f.ax, 4, 0, &z.aktiv);
+        VA_FloatFieldChecked(x + 180, y, &f.ax, 1.0, 4, 0, 0.0, kRandMax, "Der Randabstand der Anker in x", &z.aktiv,
+                             "mm");
         y += 20;
         VA_Text(x + 40, y, "y", &z.aktiv);
         VA_IntField(x + 105, y, &f.RasterNy, 3, &z.aktiv);
-        VA_FloatFieldPlain(x + 180, y, &f.ay, 4, 0, &z.aktiv);
+        VA_FloatFieldChecked(x + 180, y, &f.ay, 1.0, 4, 0, 0.0, kRandMax, "Der Randabstand der Anker in y", &z.aktiv,
+                             "mm");
         y += 10;
     }
     y += 30;
@@ -234,7 +246,9 @@ void Anker_Seite(int area, int) {
     xx = x + 10 + VA_RadioButton(x + 10, y, "vorgeben", 0, &f.AutoFeder, &z.aktiv) + 6;
     if (f.AutoFeder == 0) {
         xx += VA_Text(xx, y, "c =", &z.aktiv) + 4;
-        xx += VA_FloatFieldPlain(xx, y, &f.Feder, 8, 1, &z.aktiv) + 4;
+        xx += VA_FloatFieldChecked(xx, y, &f.Feder, 1.0, 8, 1, 0.1, kFederMax, "Die Ersatzfeder der Anker", &z.aktiv,
+                                   "kN/cm") +
+              4;
         VA_Text(xx, y, "kN/cm", &z.aktiv);
     }
     if (f.AutoFeder == 1) {
@@ -242,7 +256,8 @@ void Anker_Seite(int area, int) {
         VA_Text(x, y, "Länge", &z.aktiv);
         xx = x + 60 + VA_Text(x + 60, y, "l =", &z.aktiv) + 4;
         // The spring c = E*A/l needs a length: at least 1 mm.
-        xx += VA_FloatFieldChecked(xx, y, &z.w.laenge, 1.0, 5, 0, 1.0, 1e100, "Die Ankerlänge", &z.aktiv) + 4;
+        xx +=
+            VA_FloatFieldChecked(xx, y, &z.w.laenge, 1.0, 5, 0, 1.0, kLaengeMax, "Die Ankerlänge", &z.aktiv, "mm") + 4;
         VA_Text(xx, y, "mm", &z.aktiv);
     }
     if (f.Anordnung == 0) Anker_Regelmaessig();
@@ -305,8 +320,10 @@ void AnkerKoordinaten_Kopf(int area, int) {
 void AnkerKoordinaten_Zeile(int, int area, int x, int y, void* record) {
     auto* r = static_cast<KoordinatenZeile*>(record);
     VA_SetArea(area);
-    VA_FloatFieldPlain(x + 30, y + 14, &r->x, 6, 2, &Z().aktiv);
-    VA_FloatFieldPlain(x + 98, y + 14, &r->y, 6, 2, &Z().aktiv);
+    VA_FloatFieldChecked(x + 30, y + 14, &r->x, 1.0, 6, 2, -kLageMax, kLageMax, "Die Lage x des Ankers", &Z().aktiv,
+                         "mm");
+    VA_FloatFieldChecked(x + 98, y + 14, &r->y, 1.0, 6, 2, -kLageMax, kLageMax, "Die Lage y des Ankers", &Z().aktiv,
+                         "mm");
 }
 
 int AnkerKoordinaten_Pruefen(int table) {

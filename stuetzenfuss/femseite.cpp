@@ -257,7 +257,7 @@ void FemParameter_Seite(int area, int) {
             xx += VA_TextIndex(xx, y, "\xCC", "c,k", &z.aktiv) + 3;
             xx += VA_Text(xx, y, "=", &z.aktiv) + 3;
             xx += VA_FloatFieldChecked(xx, y, &z.w.grenze, 1.0, 6, 2, 0.1, 100.0, "Der Grenzwert der Betonpressung",
-                                       &z.aktiv) +
+                                       &z.aktiv, "kN/cm²") +
                   4;
             VA_Text(xx, y, "kN/cm²", &z.aktiv);
             y += 22;

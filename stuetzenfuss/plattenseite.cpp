@@ -49,7 +49,7 @@ constexpr double kSeiteMin = 50.0, kSeiteMax = 3000.0, kDickeMin = 5.0, kDickeMa
 // A field with index symbol, value and unit; the plate dimensions lie in the range of a base plate.
 int mass(int x, int y, const char* index, double* wert, int w, const char* name, int* state) {
     int xx = x + VA_TextIndex(x, y, "b", index, state) + 4;
-    xx += VA_FloatFieldChecked(xx, y, wert, 1.0, w, 0, kSeiteMin, kSeiteMax, name, state) + 4;
+    xx += VA_FloatFieldChecked(xx, y, wert, 1.0, w, 0, kSeiteMin, kSeiteMax, name, state, "mm") + 4;
     return xx + VA_Text(xx, y, "mm", state) - x;
 }
 
@@ -89,13 +89,15 @@ void Fussplatte_Seite(int area, int) {
     // and the plan drawing divide by them).
     mass(x + 10, y, "x", &f.bx, 5, "Die Breite der Fußplatte", &z.aktiv);
     int xx = 520 + VA_TextIndex(520, y, "t", "f", &z.aktiv) + 4;
-    xx += VA_FloatFieldChecked(xx, y, &f.tF, 1.0, 3, 0, 0.0, kFugeMax, "Die Dicke der Mörtelfuge", &z.aktiv) + 4;
+    xx += VA_FloatFieldChecked(xx, y, &f.tF, 1.0, 3, 0, 0.0, kFugeMax, "Die Dicke der Mörtelfuge", &z.aktiv, "mm") + 4;
     VA_Text(xx, y, "mm", &z.aktiv);
     y += 22;
     mass(x + 10, y, "y", &f.by, 5, "Die Länge der Fußplatte", &z.aktiv);
     y += 22;
     xx = x + 10 + VA_TextIndex(x + 10, y, "t", "p", &z.aktiv) + 4;
-    xx += VA_FloatFieldChecked(xx, y, &f.tp, 1.0, 3, 0, kDickeMin, kDickeMax, "Die Dicke der Fußplatte", &z.aktiv) + 4;
+    xx +=
+        VA_FloatFieldChecked(xx, y, &f.tp, 1.0, 3, 0, kDickeMin, kDickeMax, "Die Dicke der Fußplatte", &z.aktiv, "mm") +
+        4;
     VA_Text(xx, y, "mm", &z.aktiv);
     y += 30;
     VA_Text(x, y, "Stahlgüte", &z.aktiv);
@@ -118,13 +120,15 @@ void Fussplatte_Seite(int area, int) {
         y += 22;
         xx = x + 30 + VA_TextIndex(x + 30, y, "E", "cm", &z.aktiv) + 4;
         xx += VA_Text(xx, y, "=", &z.aktiv) + 4;
-        xx += VA_FloatFieldChecked(xx, y, &t.Ecm, 1.0, 8, 1, 0.1, 100000.0, "Der E-Modul der Bettung", &z.aktiv) + 4;
+        xx += VA_FloatFieldChecked(xx, y, &t.Ecm, 1.0, 8, 1, 0.1, 100000.0, "Der E-Modul der Bettung", &z.aktiv,
+                                   "kN/cm²") +
+              4;
         VA_Text(xx, y, "kN/cm²", &z.aktiv);
         y += 22;
         xx = x + 30 + VA_TextIndex(x + 30, y, "f", "c,k", &z.aktiv) + 4;
         xx += VA_Text(xx, y, "=", &z.aktiv) + 4;
         xx += VA_FloatFieldChecked(xx, y, &t.fck, 1.0, 6, 2, 0.1, 100.0, "Der chark. Wert der zul. Betonpressung",
-                                   &z.aktiv) +
+                                   &z.aktiv, "kN/cm²") +
               4;
         VA_Text(xx, y, "kN/cm²", &z.aktiv);
         y += 22;
@@ -147,7 +151,9 @@ void Fussplatte_Seite(int area, int) {
     xx += VA_Text(xx, y, "> f", &z.aktiv) + 1;
     xx += VA_TextIndex(xx, y, "", "cd", &z.aktiv) + 4;
     xx += VA_Text(xx, y, "beträgt:", &z.aktiv) + 4;
-    xx += VA_FloatFieldChecked(xx, y, &f.AnteilPressung, 1.0, 3, 0, 0.0, 100.0, "", &z.aktiv) + 4;
+    xx += VA_FloatFieldChecked(xx, y, &f.AnteilPressung, 1.0, 3, 0, 0.0, 100.0,
+                               "Der zulässige Anteil starker Pressungen", &z.aktiv, "%") +
+          4;
     VA_Text(xx, y, "%", &z.aktiv);
     if (f.Anordnung == 0) Anker_Regelmaessig();
     Stuetzenfuss_DraufsichtEinfuegen(area, kDraufsichtPlatte);

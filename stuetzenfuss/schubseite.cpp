@@ -123,8 +123,9 @@ void Schub_Seite(int area, int) {
     if (z.w.laengeArt == 1) {
         int xx = x + 180;
         xx += VA_Text(xx, y, "l =", zustand) + 4;
-        xx +=
-            VA_FloatFieldChecked(xx, y, &z.w.laenge, 1.0, 6, 1, 0.0, 1000.0, "Die Länge des Schubdübels", zustand) + 4;
+        xx += VA_FloatFieldChecked(xx, y, &z.w.laenge, 1.0, 6, 1, 0.0, 1000.0, "Die Länge des Schubdübels", zustand,
+                                   "cm") +
+              4;
         VA_Text(xx, y, "cm", zustand);
     }
     if (z.w.name.empty() || z.w.name[0] != 'M') {

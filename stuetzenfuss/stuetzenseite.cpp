@@ -28,6 +28,9 @@
 
 namespace {
 
+// The column's eccentricity on a base plate of at most 3000 mm a side, in mm.
+constexpr double kAusmitteMax = 1500.0;
+
 constexpr int kErsteGuete = 5;
 constexpr int kGueteBreite = 25;
 constexpr int kNameBreite = 16;
@@ -304,7 +307,9 @@ void Stuetze_Seite(int area, int) {
     VA_SetColor(BLACK_CI);
     y += 64;
     int xx = x + VA_Text(x, y, "Orientierung", &z.aktiv) + 8;
-    xx += VA_FloatFieldPlain(std::max(xx, x + 110), y, &p.Winkel, 5, 1, &z.aktiv) + 4;
+    xx += VA_FloatFieldChecked(std::max(xx, x + 110), y, &p.Winkel, 1.0, 5, 1, -360.0, 360.0,
+                               "Die Orientierung der Stütze", &z.aktiv, "°") +
+          4;
     VA_Text(std::max(xx, x + 110 + 50), y, "°", &z.aktiv);
     y += 26;
     VA_Text(x, y, "Position", &z.aktiv);
@@ -313,11 +318,15 @@ void Stuetze_Seite(int area, int) {
     if (!z.w.mittig) {
         int xd = 500;
         xd += VA_TextIndex(xd, y - 20, "d", "x", &z.aktiv) + 4;
-        xd += VA_FloatFieldPlain(xd, y - 20, &p.dx, 5, 0, &z.aktiv) + 4;
+        xd += VA_FloatFieldChecked(xd, y - 20, &p.dx, 1.0, 5, 0, -kAusmitteMax, kAusmitteMax,
+                                   "Die Ausmitte dx der Stütze", &z.aktiv, "mm") +
+              4;
         VA_Text(xd, y - 20, "mm", &z.aktiv);
         xd = 500;
         xd += VA_TextIndex(xd, y, "d", "y", &z.aktiv) + 4;
-        xd += VA_FloatFieldPlain(xd, y, &p.dy, 5, 0, &z.aktiv) + 4;
+        xd += VA_FloatFieldChecked(xd, y, &p.dy, 1.0, 5, 0, -kAusmitteMax, kAusmitteMax, "Die Ausmitte dy der Stütze",
+                                   &z.aktiv, "mm") +
+              4;
         VA_Text(xd, y, "mm", &z.aktiv);
     }
     y += 30;
@@ -332,7 +341,7 @@ void Stuetze_Seite(int area, int) {
     xx += VA_TextIndex(xx, y, "N", "Ges.", &z.aktiv) + 3;
     xx += VA_Text(xx, y, "=", &z.aktiv) + 4;
     xx += VA_FloatFieldChecked(xx, y, &f.NahtAnteilN, 100.0, 3, 0, 0.0, 100.0, "Der Normalkraftanteil der Schweißnaht",
-                               &z.aktiv) +
+                               &z.aktiv, "%") +
           4;
     VA_Text(xx, y, "%", &z.aktiv);
     y += 30;
@@ -398,8 +407,9 @@ void Typquerschnitt_Seite(int area, int) {
     for (int k = 0; k < n; ++k) {
         const Feld& fe = felder[k];
         const bool abmessung = fe.k <= 1;
-        VA_FloatFieldChecked(fe.x, fe.y, &p.Mass[fe.k], 10.0, 6, 1, abmessung ? 10.0 : 4.3, 1e100,
-                             abmessung ? "Die Querschnittsabmessungen" : "Die Blechdicken des Querschnitts", &z.aktiv);
+        VA_FloatFieldChecked(fe.x, fe.y, &p.Mass[fe.k], 10.0, 6, 1, abmessung ? 10.0 : 4.3, abmessung ? 3000.0 : 200.0,
+                             abmessung ? "Die Querschnittsabmessungen" : "Die Blechdicken des Querschnitts", &z.aktiv,
+                             "mm");
     }
 }
 

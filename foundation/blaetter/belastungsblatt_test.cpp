@@ -250,15 +250,22 @@ TEST_P(LastSheetGrenzen, AnAbsurdLoadIsRefusedWithItsLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, LastSheetGrenzen,
-    ::testing::Values(Lastgrenze{"Normalkraft", 1,
-                                 [](void* r) { return &static_cast<STUETZENLAST_ZEILE*>(r)->Werte[0]; },
-                                 "HINWEIS: Die Normalkraft N darf den Wert 100000.00 nicht überschreiten.", 1e5},
-                      Lastgrenze{"Moment", 1, [](void* r) { return &static_cast<STUETZENLAST_ZEILE*>(r)->Werte[3]; },
-                                 "HINWEIS: Das Moment Mx darf den Wert 100000.00 nicht überschreiten.", 1e5},
-                      Lastgrenze{"Einzellast", 2, [](void* r) { return &static_cast<EINZELLAST_ZEILE*>(r)->P; },
-                                 "HINWEIS: Die Einzellast P darf den Wert 100000.00 nicht überschreiten.", 1e5},
-                      Lastgrenze{"Lage", 2, [](void* r) { return &static_cast<EINZELLAST_ZEILE*>(r)->x; },
-                                 "HINWEIS: Die Lage x darf den Wert 10000.0 nicht überschreiten.", 1e4}),
+    ::testing::Values(
+        Lastgrenze{"Normalkraft", 1, [](void* r) { return &static_cast<STUETZENLAST_ZEILE*>(r)->Werte[0]; },
+                   "HINWEIS: Die Normalkraft N darf den Wert 100000.00 nicht überschreiten (zulässig -100000.00 bis "
+                   "100000.00).",
+                   1e5},
+        Lastgrenze{
+            "Moment", 1, [](void* r) { return &static_cast<STUETZENLAST_ZEILE*>(r)->Werte[3]; },
+            "HINWEIS: Das Moment Mx darf den Wert 100000.00 nicht überschreiten (zulässig -100000.00 bis 100000.00).",
+            1e5},
+        Lastgrenze{"Einzellast", 2, [](void* r) { return &static_cast<EINZELLAST_ZEILE*>(r)->P; },
+                   "HINWEIS: Die Einzellast P darf den Wert 100000.00 nicht überschreiten (zulässig -100000.00 bis "
+                   "100000.00).",
+                   1e5},
+        Lastgrenze{"Lage", 2, [](void* r) { return &static_cast<EINZELLAST_ZEILE*>(r)->x; },
+                   "HINWEIS: Die Lage x darf den Wert 10000.0 nicht überschreiten (zulässig -10000.0 bis 10000.0).",
+                   1e4}),
     [](const auto& i) { return std::string(i.param.name); });
 
 int lfBits(int index) { return LastfallDaten(Get_TeilEinwirkung_Gesamt(Talp().Lastfaelle, index))->LfBits; }

@@ -466,4 +466,72 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BewehrungZeile,
                                         true, 20, 16, 40.21}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A count typed into the row's field and Tab, key by key as in the window: the page is built anew
+// and shows the provided area of the new count before the next field, the row's diameter list, is
+// edited.  Before, Tab began the list's edit at once and the row went on showing the area of the
+// count before.  Required A_s = 21.5 cm²: 20 ⌀12 = 20 · 1.131 = 22.62 cm² before, 24 ⌀12 =
+// 24 · 1.131 = 27.14 cm² after; with ⌀14 chosen then, 24 · 1.539 = 36.95 cm².  Before, the page
+// went from 22.62 straight to 36.95.
+struct Fuellung {
+    std::size_t wartend;  // events still queued when the page was filled
+    std::vector<std::string> zeile;
+};
+std::vector<Fuellung> fuellungen;
+
+TEST_F(BewehrungSheet, ACountTypedAndTabShowsTheNewAreaBeforeTheNextFieldIsEdited) {
+    erforderlich(&w().UntenX, 21.5e-4, BEWWAHL_OHNE_SCHNITTE);
+    erforderlich(&w().UntenY, 21.5e-4, BEWWAHL_OHNE_SCHNITTE);
+    ASSERT_EQ(w().UntenX.anzahl, 20);
+    w().UntenX.automatik = 0;
+    w().UntenEinheitlich = 0;
+    fuellungen.clear();
+    SetEingabeBeobachter([](int area, int seite) {
+        if (const SVA_Item* dm = feld(area, &w().UntenX.dm_index)) {
+            Fuellung f{scripted::pending(), {}};
+            for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
+                if (it->y1 == dm->y1 && !it->text.empty()) f.zeile.push_back(it->text);
+            fuellungen.push_back(f);
+            // A picture of each filling, for looking at (BEWEHRUNG_PNG names the folder).
+            if (const char* d = std::getenv("BEWEHRUNG_PNG"))
+                scripted::savePng(std::string(d) + "/tab-" + std::to_string(fuellungen.size()) + ".png");
+        }
+        beobachte(area, seite);
+    });
+    schritt([](int area) {
+        const SVA_Item* dm = feld(area, &w().UntenX.dm_index);
+        ASSERT_NE(dm, nullptr);
+        const SVA_Item* anzahl = nullptr;
+        for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
+            if (it->kind == SVA_FLOAT && it->y1 == dm->y1 && it->x1 < dm->x1) anzahl = it;
+        ASSERT_NE(anzahl, nullptr);
+        int ox = 0, oy = 0;
+        SVA_GetScreenOrigin(area, &ox, &oy);
+        scripted::pushPress(ox + anzahl->x1 + 4, oy + anzahl->y1 - 4);
+        scripted::pushRelease(ox + anzahl->x1 + 4, oy + anzahl->y1 - 4);
+        scripted::pushKey('2');
+        scripted::pushKey('4');
+        scripted::pushKey(9);
+        scripted::pushKey(KEY_DOWN);  // the diameter list's edit: ⌀12 to ⌀14
+        scripted::pushKey(KEY_ENTER);
+        scripted::setSheetWaitHook([] {
+            if (M_XPOS != 5 || M_YPOS != 5) {
+                scripted::pushMove(5, 5);
+                return;
+            }
+            scripted::setSheetWaitHook(nullptr);
+            bestaetigen();
+        });
+    });
+    EXPECT_NE(EditBewehrungswahlPropertySheet(), 0);
+    SetEingabeBeobachter(beobachte);
+    const std::string neu = "  27.14  >   21.50";
+    bool vorDerListe = false;
+    for (const Fuellung& f : fuellungen)
+        if (f.wartend >= 2 && std::find(f.zeile.begin(), f.zeile.end(), neu) != f.zeile.end()) vorDerListe = true;
+    EXPECT_TRUE(vorDerListe) << "the page, filled while the keys for the diameter list still wait, shows " << neu;
+    EXPECT_EQ(w().UntenX.anzahl, 24);
+    EXPECT_EQ(w().UntenX.dm_index, 4);  // ⌀14
+    EXPECT_NEAR(w().UntenX.as_vorh * 1e4, 36.95, 0.005);
+}
+
 }  // namespace

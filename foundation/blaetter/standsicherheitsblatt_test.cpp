@@ -102,9 +102,12 @@ TEST_F(StandSheet, AbsurdEmbedmentWaterAndWeightAreRefusedWithTheirLimits) {
     std::vector<std::string> zeilen;
     for (const auto& m : messages())
         for (const auto& l : m.lines) zeilen.push_back(l);
-    for (const char* t : {"HINWEIS: Die Einbindetiefe darf den Wert 50.00 nicht überschreiten.",
-                          "HINWEIS: Grundwasserstand unter OK Boden darf den Wert 100.00 nicht überschreiten.",
-                          "HINWEIS: Die Wichte der Fundamentplatte darf den Wert 10.00 nicht unterschreiten."})
+    for (const char* t :
+         {"HINWEIS: Die Einbindetiefe darf den Wert 50.00 nicht überschreiten (zulässig 0.00 bis 50.00).",
+          "HINWEIS: Grundwasserstand unter OK Boden darf den Wert 100.00 nicht überschreiten (zulässig 0.00 bis "
+          "100.00).",
+          "HINWEIS: Die Wichte der Fundamentplatte darf den Wert 10.00 nicht unterschreiten (zulässig 10.00 bis "
+          "30.00)."})
         EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), t), zeilen.end()) << t;
 }
 
