@@ -351,11 +351,16 @@ TEST_F(Standsicherheit, EachCheckNamesTheFactorisationOfItsGoverningCollective) 
         if (f.lk2 == 0) continue;
         // Each line closes its own check: it stands after the check's verdict and before the
         // next check's heading.
-        const std::vector<const char*> folge = {"Nachweis der Sicherheit gegen Kippen", "(Faktorisierung",
-                                                "Ermittlung des aufnehmbaren Sohldruckes", "(Faktorisierung",
-                                                "Nachweis der Grundbruchsicherheit", "(Faktorisierung",
-                                                "Nachweis der Gleitsicherheit", "(Faktorisierung",
-                                                "Resultierende Setzungen", "(Faktorisierung"};
+        const std::vector<const char*> folge = {"Nachweis der Sicherheit gegen Kippen",
+                                                "(Faktorisierung",
+                                                "Ermittlung des aufnehmbaren Sohldruckes",
+                                                "(Faktorisierung",
+                                                "Nachweis der Grundbruchsicherheit",
+                                                "(Faktorisierung",
+                                                "Nachweis der Gleitsicherheit",
+                                                "(Faktorisierung",
+                                                "Resultierende Setzungen",
+                                                "(Faktorisierung"};
         std::size_t k = 0;
         for (const char* s : folge) {
             k = l.find(s, k);
