@@ -240,7 +240,9 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
     }
     ZavSetFuellmuster(19);
     const STAHLPROFIL& p = f.Profil;
-    if (p.Art == STAHLPROFIL_ROHR && p.Normprofil == 0) {
+    // A circular tube, standard or typified, as its ring (the recomputation of the section gives
+    // a standard tube its outer diameter and wall thickness as the dimensions h and t).
+    if (p.Art == STAHLPROFIL_ROHR) {
         const double D = 10 * p.Mass[0], d = 10 * p.Mass[0] - 20 * p.Mass[5];
         ZavEllipse(p.dx, p.dy, D, d);
         ZavBogen(p.dx, p.dy, D, 0, 360);
@@ -294,7 +296,7 @@ double ZavDraufsichtFussPlatte(std::FILE* liste, int modus, double breite, doubl
         reichtX = std::max(reichtX, -p.KnotenY[k] + 0.5 * dicke);
         reichtY = std::max(reichtY, p.KnotenZ[k] + 0.5 * dicke);
     }
-    if (p.Art == STAHLPROFIL_ROHR && p.Normprofil == 0) reichtX = reichtY = std::max(reichtX, 5 * p.Mass[0]);
+    if (p.Art == STAHLPROFIL_ROHR) reichtX = reichtY = std::max(reichtX, 5 * p.Mass[0]);
     const double proCm = 1.0 / s;  // plate millimetres per centimetre of the page
     const double luft = 0.03 * proCm;
     // The box of a name written from (tx, ty) to the right: 1.3 mm a letter (an "y" with its

@@ -158,6 +158,58 @@ TEST_F(FussEingabe, InputListingOfATurnedEccentricColumn) {
     EXPECT_EQ(innen, 4);
 }
 
+// A circular tube, standard or typified, is drawn in the plan as its ring: the filled area
+// between the outer diameter and the inner one (D - 2t), one record of 2 x 33 points, in place
+// of the strips of its polygonal line model.  R168.3X8.0: D = 168.3 mm, t = 8.0 mm, inner
+// 152.3 mm; at 1:10 (0.01 cm per mm) the outer radius is 0.8415 cm, the inner 0.7615 cm.
+TEST_F(FussEingabe, ATubeColumnIsDrawnAsItsRing) {
+    struct Fall {
+        const char* name;
+        int norm;
+    };
+    for (const Fall fall : {Fall{"standard", 1}, Fall{"typified", 0}}) {
+        ResetFussPlatteModul();
+        InitSTAHL_FUSSPLATTE(&StahlFussPlatte());
+        STAHLPROFIL& p = StahlFussPlatte().Profil;
+        if (fall.norm) {
+            p.Bezeichnung = "R168.3X8.0";
+        } else {
+            p.Normprofil = 0;
+            p.Art = STAHLPROFIL_ROHR;
+            p.Mass[0] = 16.83;
+            p.Mass[5] = 0.8;
+        }
+        Update_STAHLPROFIL(&p);
+        ASSERT_EQ(p.Art, STAHLPROFIL_ROHR) << fall.name;
+        FussPlatteParam().SystemgrafikGroesseNach = 0;
+        FussPlatteParam().SystemgrafikMassstab = 1;
+        const std::string text = talp::test::writtenBy([](std::FILE* l) { ZavDraufsichtFussPlatte(l, 0, -1, -1); });
+        const std::size_t saeule = text.find("\n 20  19\n");
+        ASSERT_NE(saeule, std::string::npos) << fall.name;
+        const std::size_t ring = text.find(" 18 66", saeule);
+        ASSERT_NE(ring, std::string::npos) << fall.name;
+        std::istringstream s(text.substr(ring + 6, text.find('\n', ring) - ring - 6));
+        std::vector<double> xs, ys;
+        for (double x, y; s >> x >> y;) xs.push_back(x), ys.push_back(y);
+        ASSERT_EQ(xs.size(), 66u) << fall.name;
+        // The centre: the middle of the outer circle's extent.
+        const auto [x0, x1] = std::minmax_element(xs.begin(), xs.begin() + 33);
+        const auto [y0, y1] = std::minmax_element(ys.begin(), ys.begin() + 33);
+        const double cx = (*x0 + *x1) / 2, cy = (*y0 + *y1) / 2;
+        double rmin = 1e9, rmax = 0;
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+            const double r = std::hypot(xs[k] - cx, ys[k] - cy);
+            rmin = std::min(rmin, r);
+            rmax = std::max(rmax, r);
+        }
+        EXPECT_NEAR(rmax, 0.8415, 1e-3) << fall.name;
+        EXPECT_NEAR(rmin, 0.7615, 1e-3) << fall.name;
+        // No strips of the line model besides the ring.
+        const std::size_t ende = text.find("\n 20  0\n", saeule);
+        EXPECT_EQ(text.substr(saeule, ende - saeule).find(" 18 4 "), std::string::npos) << fall.name;
+    }
+}
+
 TEST_F(FussEingabe, TurnedColumnWithoutEccentricityHasNoLeadingAnd) {
     StahlFussPlatte().Profil.Winkel = 45;
     const std::string text = talp::test::writtenBy([](std::FILE* l) { ZavStuetzenfussEingabe(l); });

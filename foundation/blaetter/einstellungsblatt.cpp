@@ -56,6 +56,7 @@ struct Zustand {
     int allesEinVorher = 0;
     int ersteFuellung = 0;
     int sicherheitKlick = 0;
+    int fundamenttypKlick = 0;  // the button of the page "Fundamenttyp" (see fundamenttypFuellen)
     int aktiv = 1;
     int grau = 0;
     int nurLesen = -1;
@@ -116,10 +117,36 @@ const char* stuetzenBild(int anschluss) {
     }
 }
 
+// The one-page sheet of the safety factors of the concrete design code: its page holds nothing
+// yet, its fill only makes its area current.
+void betonSicherheitFuellen(int area, int) { VA_SetArea(area); }
+
+void betonSicherheitsblatt() {
+    VA_RegisterPage seite[1];
+    VA_InitRegisterPages(1, seite);
+    seite[0].caption2 = "Sicherheitsbeiwerte";
+    seite[0].fill = betonSicherheitFuellen;
+    char titel[128];
+    std::snprintf(titel, sizeof titel, "Sicherheitsbeiwerte %s",
+                  NormName(Talp().Param.NormBeton == 0 ? NORM_DIN1045 : NORM_DIN1045_1, 1, 0));
+    VA_EditPropertySheetRegister(150, 300, titel, 1, seite, nullptr, "ps_bem");
+}
+
 void fundamenttypFuellen(int area, int) {
     TALP_DATEN& d = Talp();
     PARAM& p = d.Param;
     Zustand& z = Z();
+    // The page's own button for the safety factors: 1 the factors of the concrete design code, 2
+    // those of the soil checks as the page "Bemessung" opens them.  No item of the page offers it
+    // yet, so neither is opened from the sheet.
+    if (z.fundamenttypKlick) {
+        const int klick = z.fundamenttypKlick;
+        z.fundamenttypKlick = 0;
+        if (klick == 1)
+            betonSicherheitsblatt();
+        else
+            EditSicherheitsbeiwertePropertySheet(&p.SicherheitBodenGlobal, &p.GammaBoden, p.NormBoden);
+    }
     VA_SetArea(area);
     SVA_Clear(area);
     int y = 20;
@@ -438,6 +465,7 @@ int ausgabePruefen(int) {
 }  // namespace
 
 int AllgParamStahlstuetze() { return Z().stahl; }
+void SetAllgParamFundamenttypKlick(int klick) { Z().fundamenttypKlick = klick; }
 
 namespace {
 // The sheet is 390 pixels wide where its widest label (ticked, so in bold) fits; with a wider font

@@ -12,5 +12,10 @@ int EditAllgParamPropertySheet();
 // The steel-column switch of the page "Fundamenttyp" (0 "Stahlbeton", 1 "Stahlprofil").
 int AllgParamStahlstuetze();
 
+// The hit of the safety-factor button of the page "Fundamenttyp", tested when the page is filled
+// next: 1 opens the one-page sheet "Sicherheitsbeiwerte" of the concrete design code, 2 the
+// safety factors of the soil checks.  The page shows no such button yet.
+void SetAllgParamFundamenttypKlick(int klick);
+
 // Back to the state before the first opening.
 void ResetAllgParamSheet();

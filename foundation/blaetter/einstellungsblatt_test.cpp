@@ -13,6 +13,7 @@
 
 #include "boden/boden.h"
 #include "dialog/isva.h"
+#include "dialog/ivatools.h"
 #include "foundation/blaetter/blattlauf_test.h"
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/modell/laufzustand.h"
@@ -352,6 +353,55 @@ TEST_F(AllgParamSheet, TheColumnBaseOutputPageShowsEveryTextWhole) {
     std::string alle;
     for (const std::string& f : fehler) alle += f + "\n";
     EXPECT_TRUE(fehler.empty()) << alle;
+}
+
+}  // namespace
+
+namespace {
+
+// The safety-factor button of the page "Fundamenttyp" (no item shows it): hit 1 opens the one-page
+// sheet of the concrete design code's factors, titled with the code's name; hit 2 the factors of
+// the soil checks.  Each opens once, at the page's next fill; the page is then drawn as always.
+std::vector<std::string>& offeneBlaetter() {
+    static std::vector<std::string> t;
+    return t;
+}
+
+TEST_F(AllgParamSheet, TheSafetyFactorButtonOfTheFoundationPageOpensItsSheetOnce) {
+    struct Fall {
+        int klick, normBeton, normBoden;
+        std::string titel;
+    };
+    const std::vector<Fall> faelle = {
+        {1, 1, 1, std::string("Sicherheitsbeiwerte ") + NormName(NORM_DIN1045_1, 1, 0)},
+        {1, 0, 1, std::string("Sicherheitsbeiwerte ") + NormName(NORM_DIN1045, 1, 0)},
+        {2, 1, 1, "Sicherheitsbeiwerte DIN 1054 (1.05)"},
+        {2, 1, 0, "Sicherheitsbeiwerte DIN 1054 (11.76)"},
+    };
+    for (const Fall& f : faelle) {
+        lauf = Lauf{};
+        Talp().Param.NormBeton = f.normBeton;
+        Talp().Param.NormBoden = f.normBoden;
+        offeneBlaetter().clear();
+        // Whenever a sheet waits for the user, note its title.
+        scripted::setSheetWaitHook([] {
+            const std::string t = scripted::sheetLayout().title;
+            if (offeneBlaetter().empty() || offeneBlaetter().back() != t) offeneBlaetter().push_back(t);
+        });
+        SetAllgParamFundamenttypKlick(f.klick);
+        // The first event is the factor sheet's: it opens in the first fill.  The sheet of the
+        // concrete code is confirmed (2), the described sheet of the soil factors cancelled (100).
+        scripted::pushSheetResult(f.klick == 1 ? 2 : 100);
+        schritt([](int) { seite(1); });  // the page "Fundamenttyp" is back after the sheet
+        schritt([](int) { seite(0); });  // and again: the hit was cleared
+        schritt([](int) { bestaetigen(); });
+        EXPECT_EQ(EditAllgParamPropertySheet(), 1) << f.titel;
+        scripted::setSheetWaitHook(nullptr);
+        EXPECT_EQ(std::count(offeneBlaetter().begin(), offeneBlaetter().end(), f.titel), 1) << f.titel;
+        ASSERT_EQ(lauf.bilder.size(), 3u) << f.titel;
+        EXPECT_EQ(lauf.bilder[0].seite, 0);
+        EXPECT_TRUE(hat(lauf.bilder[0], "Fundamenttyp")) << f.titel;
+    }
 }
 
 }  // namespace

@@ -162,6 +162,9 @@ int LastUeb_LiesDatei(const std::string& basis, LASTUEB_KOPF* kopf, EinwirkungsG
         d.Lasten.push_back(std::move(rec));
     }
     if (LiesDatenfeld(&n, 'i')) return fail();
+    // A group whose name or count cannot be read is not taken as an empty group with the reading
+    // going on: every field after it would be read from the wrong place, and the loads taken over
+    // would be others than the file holds.  Such a transfer is refused whole.
     for (int i = 0; i < n; ++i) {
         LASTUEB_GRUPPE grp;
         int m = 0;

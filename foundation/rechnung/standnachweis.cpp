@@ -85,6 +85,14 @@ void gruppenKopf(std::FILE* l, const LAST& g, double mobilisierung) {
     ZavProtokollLastkollektive(l, 2, "k", g, nullptr, -1, mobilisierung, 0, nullptr);
 }
 
+// The factorisation of a check's governing collective, collective i of its group g (written only
+// where the design-load listing has no factor table of its own).  A check that found no governing
+// collective (i < 0) writes nothing: the factor table of every collective is not this line.
+void massgebendeFaktorisierung(std::FILE* l, const LAST& g, int i, double vor) {
+    if (i < 0 || i >= g.Anzahl()) return;
+    ZavProtokollLastkollektiveFaktorisierung(l, g, i, -1, vor, 0.0);
+}
+
 // Soil-pressure table of a group's collectives.
 void _CallSohldruck(std::FILE* l, Lauf& lauf, const LAST& g, double mobilisierung) {
     const std::vector<STAND_LAST> items = lastItems(lauf, g);
@@ -131,13 +139,16 @@ double kippenGesamt(std::FILE* l, Lauf& lauf) {
     gruppenKopf(l, g, mobil(b.MobilKippen));
     if (b.KippenSohldruck) _CallSohldruck(l, lauf, g, mobil(b.MobilKippen));
     std::vector<STAND_LAST> items;
+    std::vector<int> herkunft;  // the collective of the group each item stands for
     bool ohneLF3 = false;
-    for (const LK& lk : g.Kollektive) {
+    for (int i = 0; i < g.Anzahl(); ++i) {
+        const LK& lk = g.Kollektive[static_cast<std::size_t>(i)];
         if (b.Grundbruch && lk.Situation == 2) {
             ohneLF3 = true;
             continue;
         }
         items.push_back(lastItem(lauf, lk));
+        herkunft.push_back(i);
     }
     STAND_KIPPEN opt;
     Init_STAND_KIPPEN(&opt);
@@ -149,6 +160,8 @@ double kippenGesamt(std::FILE* l, Lauf& lauf) {
     std::vector<double> werte(items.size() + 1, 0.0);
     const double u =
         StandKippenGesamt(l, 2, &lauf.stand, static_cast<int>(items.size()), items.data(), &opt, 1, werte.data());
+    const int m = StandMassgebendesLK();
+    massgebendeFaktorisierung(l, g, m >= 0 && m < static_cast<int>(herkunft.size()) ? herkunft[m] : -1, 0.5);
     ZavZeilenVorschub(l, 1.0);
     return u;
 }
@@ -249,6 +262,7 @@ bool regelfall(std::FILE* l, Lauf& lauf, double u) {
     MsgFortschritt_TextStep(0, "Regelfallbemessung");
     std::vector<double> eta(items.size() + 1, 0.0);
     const int r = StandRegelfallbem(l, 2, &lauf.stand, g.Anzahl(), items.data(), &opt, erfuellt, 1, eta.data());
+    massgebendeFaktorisierung(l, g, StandMassgebendesLK(), 0.3);
     if (r < 1) ZavZeilenVorschub(l, 1.0);
     return b.SohldruckAusGutachten != 0;
 }
@@ -363,6 +377,7 @@ void grundbruch(std::FILE* l, Lauf& lauf) {
     std::vector<double> e(n + 1, 0.0);
     const int r = StandGrundbruch(l, 2, &lauf.stand, n, p.d.data(), p.k.data(), p.f.data(), gG.data(), gGr.data(), &opt,
                                   1, e.data());
+    massgebendeFaktorisierung(l, g1, StandMassgebendesLK(), 0.3);
     if (r < 1) ZavZeilenVorschub(l, 1.0);
 }
 
@@ -398,6 +413,7 @@ void gleiten(std::FILE* l, Lauf& lauf, bool nachGrundbruch) {
     std::vector<double> e(n + 1, 0.0);
     const int r = StandGleiten(l, 2, &lauf.stand, n, p.d.data(), p.k.data(), p.f.data(), gG.data(), gEp.data(),
                                gGl.data(), &opt, 1, e.data());
+    massgebendeFaktorisierung(l, g1, StandMassgebendesLK(), 0.3);
     if (r < 1) ZavZeilenVorschub(l, 1.0);
 }
 
@@ -428,6 +444,7 @@ void setzung(std::FILE* l, Lauf& lauf) {
         opt.LKIndex = StandMassgebendesLK();
         r = StandSetzungen(l, 2, &lauf.stand, n, items.data(), &opt, 1, v.data(), k.data());
     }
+    massgebendeFaktorisierung(l, g, StandMassgebendesLK(), 0.3);
     if (r < 1) ZavZeilenVorschub(l, 1.0);
 }
 

@@ -314,3 +314,61 @@ TEST_F(Standsicherheit, ResultantPositionFollowsTheSafetyConcept) {
 }
 
 }  // namespace
+
+namespace {
+
+std::size_t anzahl(const std::string& s, const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t k = s.find(text); k != std::string::npos; k = s.find(text, k + 1)) ++n;
+    return n;
+}
+
+// Where the design-load listing holds no factor table of its own (its switch off, or more
+// collectives than the tables take), each check ends with the factorisation of the collective
+// that governs it: overturning, the admissible soil pressure, bearing capacity, sliding and
+// settlement, five checks.  LK 2 (1200 kN with 60 kN and -150 kNm) governs each of them over the
+// centric LK 1 (900 kN).  With LK 1 of the overturning group in LF 3 beside the bearing-capacity
+// check, overturning checks LK 2 alone: the line names it as LK 2 of its group, not as the first
+// load the check received.
+TEST_F(Standsicherheit, EachCheckNamesTheFactorisationOfItsGoverningCollective) {
+    struct Fall {
+        const char* name;
+        int faktorisierung, maxTabelle, lf3;
+        std::size_t lk2;
+    };
+    for (const Fall f : {Fall{"factor table in the listing", 1, 100, 0, 0}, Fall{"factor table off", 0, 100, 0, 5},
+                         Fall{"more collectives than the tables take", 1, 1, 0, 5},
+                         Fall{"overturning without its LF 3 collective", 0, 100, 1, 5}}) {
+        SetUp();
+        TALP_DATEN& t = Talp();
+        t.Param.AusgabeFaktorisierung = f.faktorisierung;
+        t.Param.MaxTabellenLastkollektive = f.maxTabelle;
+        if (f.lf3) t.LastAusmitteGesamt().Kollektive[0].Situation = 2;
+        ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG) << f.name;
+        const std::string l = liste();
+        EXPECT_EQ(anzahl(l, "(Faktorisierung für maßgeb. LK 2:"), f.lk2) << f.name;
+        EXPECT_EQ(anzahl(l, "(Faktorisierung für maßgeb. LK 1:"), 0u) << f.name;
+        if (f.lk2 == 0) continue;
+        // Each line closes its own check: it stands after the check's verdict and before the
+        // next check's heading.
+        const std::vector<const char*> folge = {"Nachweis der Sicherheit gegen Kippen",
+                                                "(Faktorisierung",
+                                                "Ermittlung des aufnehmbaren Sohldruckes",
+                                                "(Faktorisierung",
+                                                "Nachweis der Grundbruchsicherheit",
+                                                "(Faktorisierung",
+                                                "Nachweis der Gleitsicherheit",
+                                                "(Faktorisierung",
+                                                "Resultierende Setzungen",
+                                                "(Faktorisierung"};
+        std::size_t k = 0;
+        for (const char* s : folge) {
+            k = l.find(s, k);
+            ASSERT_NE(k, std::string::npos) << f.name << ": " << s;
+            ++k;
+        }
+        TearDown();
+    }
+}
+
+}  // namespace
