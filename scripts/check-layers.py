@@ -19,7 +19,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from talplibs import SKIP, libraries as tree_libraries  # noqa: E402
+from talplibs import SKIP, closure, owner, libraries as tree_libraries  # noqa: E402
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
 
@@ -27,26 +27,6 @@ ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.pat
 def libraries():
     """name -> (folder, deps, test deps) from the talp_library() calls of the tree."""
     return tree_libraries(ROOT)
-
-
-def closure(libs, start):
-    seen, todo = set(), list(start)
-    while todo:
-        n = todo.pop()
-        if n in seen or n not in libs:
-            continue
-        seen.add(n)
-        todo.extend(libs[n][1])
-    return seen
-
-
-def owner(libs, path):
-    best = None
-    for name, (folder, _, _) in libs.items():
-        if path == folder or path.startswith(folder + "/"):
-            if best is None or len(folder) > len(libs[best][0]):
-                best = name
-    return best
 
 
 def main():

@@ -14,7 +14,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from talplibs import SKIP, libraries  # noqa: E402
+from talplibs import SKIP, closure, libraries, owner  # noqa: E402
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
 REGISTRATION = re.compile(r"\b(TALP_MODULE_RESET|TALP_HOOK_OPTIONAL|TALP_HOOK)\(\s*([A-Za-z]+)\s*,")
@@ -33,26 +33,6 @@ def enum_layers():
     return [w.strip() for w in body.split(",") if w.strip()]
 
 
-def below(libs, name):
-    seen, todo = set(), list(libs[name][1])
-    while todo:
-        n = todo.pop()
-        if n in seen or n not in libs:
-            continue
-        seen.add(n)
-        todo.extend(libs[n][1])
-    return seen
-
-
-def owner(libs, path):
-    best = None
-    for name, (folder, _, _) in libs.items():
-        if path == folder or path.startswith(folder + "/"):
-            if best is None or len(folder) > len(libs[best][0]):
-                best = name
-    return best
-
-
 def main():
     libs = libraries(ROOT)
     order = enum_layers()
@@ -68,7 +48,7 @@ def main():
         me = layer_name(name)
         if me not in index:
             continue
-        for dep in sorted(below(libs, name)):
+        for dep in sorted(closure(libs, libs[name][1])):
             d = layer_name(dep)
             if d in index and index[d] > index[me]:
                 faults.append(f"platform/modulereset.h: {me} stands before {d}, which {name} links: "

@@ -1,6 +1,6 @@
 """The libraries of the tree, read from the talp_library() calls of its CMakeLists.txt files.
 
-Shared by the layer check (check-layers.py) and the layer graph of docs/architecture.md
+Shared by the layer check (check-layers.py), the reset-order check (check-reset-order.py) and the layer graph of docs/architecture.md
 (architecture-graph.py).
 """
 import os
@@ -33,3 +33,25 @@ def libraries(root):
             path = os.path.normpath(os.path.join(rel, sub)).replace(os.sep, "/")
             libs[name] = (path, lists["DEPS"] + lists["PRIVATE_DEPS"], lists["TEST_DEPS"])
     return libs
+
+
+def closure(libs, start):
+    """The libraries `start` names with all they link in turn."""
+    seen, todo = set(), list(start)
+    while todo:
+        n = todo.pop()
+        if n in seen or n not in libs:
+            continue
+        seen.add(n)
+        todo.extend(libs[n][1])
+    return seen
+
+
+def owner(libs, path):
+    """The library a file of the tree belongs to: the one whose folder is the longest prefix of its path."""
+    best = None
+    for name, (folder, _, _) in libs.items():
+        if path == folder or path.startswith(folder + "/"):
+            if best is None or len(folder) > len(libs[best][0]):
+                best = name
+    return best
