@@ -1,7 +1,7 @@
 """The libraries of the tree, read from the talp_library() calls of its CMakeLists.txt files.
 
-Shared by the layer check (check-layers.py), the reset-order check (check-reset-order.py) and the layer graph of docs/architecture.md
-(architecture-graph.py).
+Shared by the layer check (check-layers.py), the reset-order check (check-reset-order.py) and the
+layer graph of docs/architecture.md (architecture-graph.py).
 """
 import os
 import re

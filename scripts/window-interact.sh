@@ -21,13 +21,7 @@ snap=$work/snap
 rm -rf "$snap"                # nothing left of a session before
 mkdir -p "$snap"
 . "$(dirname "$0")/window-steps.sh"
-( cd "$work/EXEC/7Q-TALP" &&
-  exec env -u TALP_SCRIPT DATA="$work/DATA" EXEC="$work/EXEC" TEMP="$work/TEMP" \
-    TALP_SNAPSHOT_DIR="$snap" TALP_BASICNAME=POS1 "$talp" "$component" ) \
-  >"$work/talp.out" 2>"$work/talp.err" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-start_window
+start_talp
 bar 917                       # "Hilfe" of the right bar
 settle                        # the box still waits: a wait more
 frame help

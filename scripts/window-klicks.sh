@@ -28,13 +28,7 @@ if command -v openbox >/dev/null 2>&1; then
     sleep 0.1
   done
 fi
-( cd "$work/EXEC/7Q-TALP" &&
-  exec env -u TALP_SCRIPT DATA="$work/DATA" EXEC="$work/EXEC" TEMP="$work/TEMP" \
-    TALP_SNAPSHOT_DIR="$snap" TALP_BASICNAME=POS1 "$talp" "$component" ) \
-  >"$work/talp.out" 2>"$work/talp.err" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; [ -z "$wm" ] || kill $wm 2>/dev/null || true' EXIT
-start_window
+start_talp $wm
 bar 64                        # "Fundamentplatte"
 frame plate
 type_text 45

@@ -14,13 +14,7 @@ snap=$work/snap
 rm -rf "$snap"                # nothing left of a session before
 mkdir -p "$snap"
 . "$(dirname "$0")/window-steps.sh"
-( cd "$work/EXEC/7Q-TALP" &&
-  exec env -u TALP_SCRIPT DATA="$work/DATA" EXEC="$work/EXEC" TEMP="$work/TEMP" \
-    TALP_SNAPSHOT_DIR="$snap" TALP_BASICNAME=POS1 "$talp" "$component" ) \
-  >"$work/talp.out" 2>"$work/talp.err" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-start_window
+start_talp
 # Onto the bar (the sheet opens the menu on entry), then a click on "Ende".
 move 900 23
 move 998 23

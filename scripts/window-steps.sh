@@ -62,6 +62,19 @@ bar() {  # bar X: onto the bar from below-left of the entry, then a click on it
 frame() {  # frame NAME: the frame the program shows now, as WORK/NAME.png
   cp "$snap/window.png" "$work/$1.png"
 }
+# start_talp [KILL...]: talp ($talp, $component, $work) starts in its window, its output in
+# WORK/talp.out and talp.err, $pid its process, which the end of the session kills (with the
+# further processes KILL names); then the session waits for its window (start_window).
+start_talp() {
+  ( cd "$work/EXEC/7Q-TALP" &&
+    exec env -u TALP_SCRIPT DATA="$work/DATA" EXEC="$work/EXEC" TEMP="$work/TEMP" \
+      TALP_SNAPSHOT_DIR="$snap" TALP_BASICNAME=POS1 "$talp" "$component" ) \
+    >"$work/talp.out" 2>"$work/talp.err" &
+  pid=$!
+  # shellcheck disable=SC2064  # the processes are named now, when the trap is set
+  trap "kill $pid $* 2>/dev/null || true" EXIT
+  start_window
+}
 # until the program's window is there and it waits for the first time
 start_window() {
   wid=$(timeout "$settle_bound" xdotool search --sync --name '7Q-TALP' | head -n 1)
