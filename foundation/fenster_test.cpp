@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,34 @@ namespace fs = std::filesystem;
 
 bool haveTool(const char* name) {
     return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Why a session in a real window cannot run here (no window in this build, a tool missing), or
+// empty: xvfb-run and xdotool, and the tools named besides.
+std::string fensterFehlt(std::initializer_list<const char*> weitere = {}) {
+    if (!window::available()) return "built without the window";
+    std::vector<const char*> werkzeuge = {"xvfb-run", "xdotool"};
+    werkzeuge.insert(werkzeuge.end(), weitere);
+    for (const char* tool : werkzeuge)
+        if (!haveTool(tool)) return std::string(tool) + " is missing (scripts/setup.sh installs it)";
+    return {};
+}
+
+// The work folder of a window session: the program folder of the tree, its data folder (with
+// `daten`), TEMP and the component folder B.
+void fensterOrdner(const talp::test::TempDir& work, bool daten = true) {
+    for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "B"}) fs::create_directories(work.path() / d);
+    const fs::path src = talp::test::sourceDir();
+    fs::copy(src / "foundation/exec/7Q-TALP", work.path() / "EXEC/7Q-TALP", fs::copy_options::recursive);
+    if (daten) fs::copy(src / "data", work.path() / "DATA", fs::copy_options::recursive);
+}
+
+// The command of a session script of scripts/ on a virtual screen of 1280 x 1024 for the
+// component B/POS1, its output in WORK/session.log, ended after `sekunden`.
+std::string sitzung(const talp::test::TempDir& work, const char* skript, int sekunden = 900) {
+    return "timeout " + std::to_string(sekunden) + " xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
+           (talp::test::sourceDir() / "scripts" / skript).string() + "' '" + TALP_EXE + "' '" + work.str() + "' '" +
+           work.file("B/POS1") + "' >'" + work.file("session.log") + "' 2>&1";
 }
 
 std::uint32_t be32(const std::string& b, std::size_t at) {
@@ -84,17 +113,12 @@ std::vector<std::uint32_t> readPng(const std::string& path, int* w, int* h) {
 }
 
 TEST(Fenster, TheWindowShowsTheFramebufferPixelForPixel) {
-    if (!window::available()) GTEST_SKIP() << "built without the window";
-    for (const char* tool : {"xvfb-run", "xdotool", "xwd"})
-        if (!haveTool(tool)) GTEST_SKIP() << tool << " is missing (scripts/setup.sh installs it)";
+    if (const std::string fehlt = fensterFehlt({"xwd"}); !fehlt.empty()) GTEST_SKIP() << fehlt;
     talp::test::TempDir work;
-    for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "B"}) fs::create_directories(work.path() / d);
+    fensterOrdner(work, false);
     const fs::path src = talp::test::sourceDir();
-    fs::copy(src / "foundation/exec/7Q-TALP", work.path() / "EXEC/7Q-TALP", fs::copy_options::recursive);
     fs::copy_file(src / "examples/einzelfundament-stuetze/POS1.INP", work.path() / "B/POS1.INP");
-    const std::string cmd = "timeout 600 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
-                            (src / "scripts/window-session.sh").string() + "' '" + TALP_EXE + "' '" + work.str() +
-                            "' '" + work.file("B/POS1") + "' >'" + work.file("session.log") + "' 2>&1";
+    const std::string cmd = sitzung(work, "window-session.sh", 600);
     // Each step of the session waits until the program took its input and waits again, however
     // long that takes on a loaded machine; a session that still did not get through (the X server
     // did not start) is tried again.
@@ -160,18 +184,12 @@ Diff diff(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>&
 }
 
 TEST(Fenster, MessageBoxesWaitForTheUserTypedTextShowsBeforeEnterAndABadNumberIsRefused) {
-    if (!window::available()) GTEST_SKIP() << "built without the window";
-    for (const char* tool : {"xvfb-run", "xdotool"})
-        if (!haveTool(tool)) GTEST_SKIP() << tool << " is missing (scripts/setup.sh installs it)";
+    if (const std::string fehlt = fensterFehlt(); !fehlt.empty()) GTEST_SKIP() << fehlt;
     talp::test::TempDir work;
-    for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "B"}) fs::create_directories(work.path() / d);
+    fensterOrdner(work);
     const fs::path src = talp::test::sourceDir();
-    fs::copy(src / "foundation/exec/7Q-TALP", work.path() / "EXEC/7Q-TALP", fs::copy_options::recursive);
-    fs::copy(src / "data", work.path() / "DATA", fs::copy_options::recursive);
     fs::copy_file(src / "examples/einzelfundament-stuetze/POS1.INP", work.path() / "B/POS1.INP");
-    const std::string cmd = "timeout 900 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
-                            (src / "scripts/window-interact.sh").string() + "' '" + TALP_EXE + "' '" + work.str() +
-                            "' '" + work.file("B/POS1") + "' >'" + work.file("session.log") + "' 2>&1";
+    const std::string cmd = sitzung(work, "window-interact.sh");
     const char* names[] = {"help", "index",  "plate",  "typed",    "refused",
                            "back", "closed", "viewed", "settings", "escaped"};
     constexpr int kFrames = 10;
@@ -229,18 +247,12 @@ namespace {
 // saves the input file.  The manager's close button then shows the question of the close, which
 // waits until "j" answers it, and the program ends.
 TEST(Fenster, OneClickSavesWithTheMouseInTheBarAndTheManagersCloseButtonAsks) {
-    if (!window::available()) GTEST_SKIP() << "built without the window";
-    for (const char* tool : {"xvfb-run", "xdotool", "xwininfo", "xprop"})
-        if (!haveTool(tool)) GTEST_SKIP() << tool << " is missing (scripts/setup.sh installs it)";
+    if (const std::string fehlt = fensterFehlt({"xwininfo", "xprop"}); !fehlt.empty()) GTEST_SKIP() << fehlt;
     const bool manager = haveTool("openbox");
     talp::test::TempDir work;
-    for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "B"}) fs::create_directories(work.path() / d);
+    fensterOrdner(work);
     const fs::path src = talp::test::sourceDir();
-    fs::copy(src / "foundation/exec/7Q-TALP", work.path() / "EXEC/7Q-TALP", fs::copy_options::recursive);
-    fs::copy(src / "data", work.path() / "DATA", fs::copy_options::recursive);
-    const std::string cmd = "timeout 900 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
-                            (src / "scripts/window-klicks.sh").string() + "' '" + TALP_EXE + "' '" + work.str() +
-                            "' '" + work.file("B/POS1") + "' >'" + work.file("session.log") + "' 2>&1";
+    const std::string cmd = sitzung(work, "window-klicks.sh");
     bool durch = false;
     for (int versuch = 0; versuch < 3 && !durch; ++versuch) {
         for (const char* n : {"B/POS1.HIS", "B/POS1.LCK"}) fs::remove(work.file(n));
@@ -286,14 +298,10 @@ std::vector<double> plattenZeile(const std::string& datei) {
 // rectangle shows the colour of its top face), its confirmation takes it as it stands, and the
 // file saved from the bar holds the circle's outline as it was.
 TEST(Fenster, ACircularFootingIsShownAsACircleAndSavedWithItsOutline) {
-    if (!window::available()) GTEST_SKIP() << "built without the window";
-    for (const char* tool : {"xvfb-run", "xdotool"})
-        if (!haveTool(tool)) GTEST_SKIP() << tool << " is missing (scripts/setup.sh installs it)";
+    if (const std::string fehlt = fensterFehlt(); !fehlt.empty()) GTEST_SKIP() << fehlt;
     talp::test::TempDir work;
-    for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "B"}) fs::create_directories(work.path() / d);
+    fensterOrdner(work);
     const fs::path src = talp::test::sourceDir();
-    fs::copy(src / "foundation/exec/7Q-TALP", work.path() / "EXEC/7Q-TALP", fs::copy_options::recursive);
-    fs::copy(src / "data", work.path() / "DATA", fs::copy_options::recursive);
     // The single footing example with a plate of 2.60 m diameter: the 32-point outline of the
     // circle's area about (1.30, 1.30) in place of the rectangle's four corners.
     std::string inp = talp::test::readFile((src / "examples/einzelfundament-stuetze/POS1.INP").string());
@@ -312,9 +320,7 @@ TEST(Fenster, ACircularFootingIsShownAsACircleAndSavedWithItsOutline) {
         kreis += b;
     }
     inp.replace(at, rechteck.size(), kreis);
-    const std::string cmd = "timeout 900 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
-                            (src / "scripts/window-kreis.sh").string() + "' '" + TALP_EXE + "' '" + work.str() + "' '" +
-                            work.file("B/POS1") + "' >'" + work.file("session.log") + "' 2>&1";
+    const std::string cmd = sitzung(work, "window-kreis.sh");
     bool durch = false;
     for (int versuch = 0; versuch < 3 && !durch; ++versuch) {
         for (const char* n : {"B/POS1.HIS", "B/POS1.LCK"}) fs::remove(work.file(n));
@@ -360,17 +366,11 @@ std::size_t weisse(const std::vector<std::uint32_t>& f, int w, int x1, int y1, i
 // without its text in both cases until the mouse moved on it).  The settings sheet, walked with
 // Tab, is confirmed with Enter (before, Enter left it open).
 TEST(Fenster, ABarReachedInOneMoveShowsItsTextAndEnterConfirmsTheSettings) {
-    if (!window::available()) GTEST_SKIP() << "built without the window";
-    for (const char* tool : {"xvfb-run", "xdotool"})
-        if (!haveTool(tool)) GTEST_SKIP() << tool << " is missing (scripts/setup.sh installs it)";
+    if (const std::string fehlt = fensterFehlt(); !fehlt.empty()) GTEST_SKIP() << fehlt;
     talp::test::TempDir work;
-    for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "B"}) fs::create_directories(work.path() / d);
+    fensterOrdner(work);
     const fs::path src = talp::test::sourceDir();
-    fs::copy(src / "foundation/exec/7Q-TALP", work.path() / "EXEC/7Q-TALP", fs::copy_options::recursive);
-    fs::copy(src / "data", work.path() / "DATA", fs::copy_options::recursive);
-    const std::string cmd = "timeout 900 xvfb-run -a -s '-screen 0 1280x1024x24' bash '" +
-                            (src / "scripts/window-tastatur.sh").string() + "' '" + TALP_EXE + "' '" + work.str() +
-                            "' '" + work.file("B/POS1") + "' >'" + work.file("session.log") + "' 2>&1";
+    const std::string cmd = sitzung(work, "window-tastatur.sh");
     bool durch = false;
     for (int versuch = 0; versuch < 3 && !durch; ++versuch) {
         for (const char* n : {"B/POS1.HIS", "B/POS1.LCK"}) fs::remove(work.file(n));
