@@ -1013,7 +1013,7 @@ void ZavGleiten(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) 
         t.spalte("H╬\\Rd", "kN", 8, 2, HRd);
         t.spalte("U", "-", 5, 2, U, fu.data());
         t.schreib(liste, aus);
-        ZavLegendeEintrag("H╬\\res,d╬r", "Bemessungswert der resultierende Gleitkraft");
+        ZavLegendeEintrag("H╬\\res,d╬r", "Bemessungswert der resultierenden Gleitkraft");
         ZavLegendeEintrag("N╬\\z,d╬r", "Bemessungswert der Druckkraft in der Gleitfuge");
         ZavLegendeEintrag("ã╬\\k╬r", "charakt. Wert der Reibungszahl");
         ZavLegendeEintrag("H╬\\Rd╬r", "Bemessungswert der Grenzgleitkraft");
