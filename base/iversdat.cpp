@@ -27,6 +27,8 @@ struct VersdatState {
     double zahlgrenze = 0.0;       // bound on the magnitude of the numbers read; 0: none
     int zahlfehler = 0;            // why the last number tested failed (DatenZahlFehler)
     bool feldImKommentar = false;  // a comment held a text field (DatenFeldImKommentar)
+    int zeilensatz = 0;            // 0 no record of one line, 1 before its first field, 2 within it
+    bool zeilensatzKurz = false;   // a record of one line missed a field (DatenZeilensatzKurz)
 };
 
 VersdatState& st() {
@@ -77,6 +79,18 @@ int skipBlanksAndComments(std::FILE* f) {
         }
         std::ungetc(c, f);
         return c;
+    }
+}
+
+// Within a record of one line: skips the blanks before the next field on the same line.  false
+// where the line (or the file) ends first; the stream stands at the line's end then.
+bool naechstesFeldInDerZeile(std::FILE* f) {
+    for (;;) {
+        const int c = std::fgetc(f);
+        if (c == ' ' || c == '\t') continue;
+        if (c == EOF) return false;
+        std::ungetc(c, f);
+        return c > 0x20 && c != '#';
     }
 }
 
@@ -202,7 +216,22 @@ int versdat_detail::lies(void* dest, std::size_t size, int type, char kind, doub
     }
     std::FILE* f = s.in;
     if (!f) return 1;
-    if (skipBlanksAndComments(f) == EOF) return 1;
+    if (s.zeilensatz == 2) {
+        if (!naechstesFeldInDerZeile(f)) {
+            // Where the field stands behind a '#' on the next line, that is said; otherwise the
+            // line is short, and the stream stays at its end.
+            const long zeilenende = std::ftell(f);
+            skipBlanksAndComments(f);
+            if (!s.feldImKommentar) {
+                s.zeilensatzKurz = true;
+                if (zeilenende >= 0) std::fseek(f, zeilenende, SEEK_SET);
+            }
+            return 1;
+        }
+    } else if (skipBlanksAndComments(f) == EOF) {
+        return 1;
+    }
+    if (s.zeilensatz == 1) s.zeilensatz = 2;
     switch (kind) {
     case 'd': {
         double v;
@@ -249,6 +278,8 @@ int LiesDatenversion(std::FILE* stream, double supportedVersion) {
     s.level = 0;
     s.stack[0] = 0.0;
     s.feldImKommentar = false;
+    s.zeilensatz = 0;
+    s.zeilensatzKurz = false;
     if (!stream) return 1;
     if (skipBlanksAndComments(stream) == EOF) return 1;
     double v;
@@ -331,6 +362,10 @@ bool DatenZahlZulaessig(double v) {
 
 int DatenZahlFehler() { return st().zahlfehler; }
 bool DatenFeldImKommentar() { return st().feldImKommentar; }
+
+void BeginneZeilensatz() { st().zeilensatz = 1; }
+void EndeZeilensatz() { st().zeilensatz = 0; }
+bool DatenZeilensatzKurz() { return st().zeilensatzKurz; }
 
 long TellDatenDatei() {
     std::FILE* f = st().in;

@@ -83,6 +83,11 @@ bool lies(int* v) { return LiesDatenfeld(v, 'i') != 0; }
 
 bool liesSchicht(BODEN_SCHICHT* s) {
     const double immer = AktuelleDatenversion();
+    // A layer is written on a line of its own: a field missing from it is refused there.
+    struct Zeilensatz {
+        Zeilensatz() { BeginneZeilensatz(); }
+        ~Zeilensatz() { EndeZeilensatz(); }
+    } zeilensatz;
     if (lies(&s->Typ)) return true;
     if (LiesDatenfeldText(&s->Name, 't', immer)) return true;
     if (LiesDatenfeldText(&s->KurzName, 't', immer)) return true;

@@ -109,9 +109,21 @@ public:
         fehler();
         return false;
     }
+    // The end of a line of fields.  When reading, the fields up to the next end are read as a
+    // record of one line (each on the line of the one before it): a field missing from its line
+    // is refused there, before the fields of the next line shift into its place.
     void zeile() {
-        if (!ok() || lesen_) return;
+        if (!ok()) return;
+        if (lesen_) {
+            BeginneZeilensatz();
+            return;
+        }
         fehler_ = SchreibZeilenende();
+    }
+    // A nested section that writes lines of its own follows: the rest of the line is no longer
+    // read as one record.
+    void verschachtelt() {
+        if (lesen_) EndeZeilensatz();
     }
 
 private:
@@ -125,11 +137,13 @@ private:
 void stahlZeile(Feldgang& g, SICHERHEIT_STAHL& rec, double nurNach) {
     if (!g.ok()) return;
     if (g.version() <= nurNach) return;
+    g.verschachtelt();
     g.pruefe(g.lesen() ? LiesSICHERHEIT_STAHL(&rec) : SchreibSICHERHEIT_STAHL(&rec));
 }
 
 void material(Feldgang& g, STB_MATERIAL& m) {
     if (!g.ok()) return;
+    g.verschachtelt();
     const int neu = Talp().Param.NormBeton;
     g.pruefe(g.lesen() ? LiesSTB_MATERIAL(&m, neu) : SchreibSTB_MATERIAL(&m, neu));
 }
@@ -152,6 +166,7 @@ void param(Feldgang& g, PARAM& p) {
     g.i(p.MaxLastkollektive, 7.0, 5000);
     stahlZeile(g, p.GammaStahlM, 6.3);
     stahlZeile(g, p.GammaStahl2, 6.4);
+    g.verschachtelt();
     if (g.ok()) g.pruefe(g.lesen() ? LiesSTB_GAMMA(&p.GammaBeton) : SchreibSTB_GAMMA(&p.GammaBeton));
     if (g.ok()) g.pruefe(g.lesen() ? LiesBODEN_GAMMA(&p.GammaBoden) : SchreibBODEN_GAMMA(&p.GammaBoden));
     if (g.ok())
@@ -356,6 +371,7 @@ void boden(Feldgang& g, BODEN& b) {
     g.d(b.Einbindetiefe);
     g.zeile();
     g.d(b.Grundwasser);
+    g.verschachtelt();
     if (g.ok()) {
         if (g.version() > 3.8) g.pruefe(g.lesen() ? LiesBODEN_PROFIL(1, &b.Profil) : SchreibBODEN_PROFIL(1, &b.Profil));
     }
@@ -474,10 +490,12 @@ int datensatz(Feldgang& g) {
     abschnitt(g, "Boden");
     boden(g, t.Boden);
     abschnitt(g, "Bewehrungswahl");
+    g.verschachtelt();
     if (g.ok()) g.pruefe(g.lesen() ? LiesBEWEHRUNGSWAHL() : SchreibBEWEHRUNGSWAHL());
     if (g.ok() && g.version() > 6.6) {
         SetFussPlatteBetonNorm(t.Param.NormBeton);
         abschnitt(g, "Stahlstützenfuß");
+        g.verschachtelt();
         if (g.lesen()) {
             std::FILE* ein = DatenEingabe();
             const long anfang = ein ? std::ftell(ein) : -1;
@@ -506,6 +524,7 @@ namespace {
 int bewwahl(bool lesen, BEWEHRUNGSWAHL& w) {
     Feldgang g(lesen, zustand().schreibVersion);
     auto liste = [&](int n, BEWWAHLPOS* p) {
+        g.verschachtelt();
         if (g.ok()) g.pruefe(lesen ? LiesBEWWAHLPOS(n, p) : SchreibBEWWAHLPOS(n, p));
     };
     // A list of three positions of which only the first is kept.
@@ -625,6 +644,7 @@ int liesDatensatz(std::FILE* f) {
         return 1;
     }
     Feldgang g(true);
+    g.zeile();
     if (datensatz(g) != 0) return 1;
 
     TALP_DATEN& t = Talp();
@@ -638,6 +658,7 @@ int liesDatensatz(std::FILE* f) {
     int anzahl = 0;
     zustand().abschnitt = "Anzahl der Lastfälle";
     g.i(anzahl, 4.8, 1);
+    g.verschachtelt();
     if (!g.ok()) return 1;
     if (anzahl <= 0) return nichtsDahinter(f) ? 0 : 1;
     zustand().abschnitt = "Lastfälle";
@@ -679,6 +700,7 @@ int LiesDatensatz(std::FILE* f) {
     const double grenze = DatenZahlgrenze();
     SetDatenZahlgrenze(kGroessteZahl);
     const int r = liesDatensatz(f);
+    EndeZeilensatz();
     SetDatenZahlgrenze(grenze);
     if (r == 0) {
         z.lesefehler.clear();
@@ -693,6 +715,9 @@ int LiesDatensatz(std::FILE* f) {
     if (z.lesefehler.empty() && DatenFeldImKommentar())
         z.lesefehler =
             "ein Feld steht hinter # am Zeilenanfang (als Kommentar gelesen, die Felder dahinter verschöben sich)";
+    if (z.lesefehler.empty() && DatenZeilensatzKurz())
+        z.lesefehler = "der Zeile fehlt ein Feld (Zeile geteilt oder ein Teil auskommentiert, die Felder dahinter "
+                       "verschöben sich)";
     if (!z.lesefehler.empty()) ort += ": " + z.lesefehler;
     z.lesefehler = ort;
     return 1;

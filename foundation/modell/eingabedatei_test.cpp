@@ -705,6 +705,46 @@ TEST_F(InputFile, ALineOfNumbersCommentedOutIsRefusedWithItsPlace) {
         << DatensatzLesefehler();
 }
 
+// A part of a line commented out behind a word that is no number and holds no text blank (0x8C)
+// reads as any comment does; but the record it cuts short is written on a line of its own, and
+// its line now ends before its last field: refused at that line, in its section, the file left
+// as it was.  Before, the fields of the next line moved into the gap (the layer "Auffüllung" took
+// "Sand, mitteldicht gelagert"'s fields, the plate its material's) and the file read.
+TEST_F(InputFile, ARecordCutShortByACommentIsRefusedAtItsLine) {
+    struct Fall {
+        const char* abschnitt;
+        std::string vorher;  // the fields where the line is cut
+        std::string nachher;
+    };
+    const Fall faelle[] = {
+        {"Boden", "Auff\x81llung,\x8CSand\x8Cschluffig  A  8.000000e-001",
+         "Auff\x81llung,\x8CSand\x8Cschluffig\n# A  8.000000e-001"},
+        {"Fundamentplatte", "\n 0  0  7.000000e-001  2.600000e+000", "\n 0  0\n#alt  7.000000e-001  2.600000e+000"},
+        {"Parameter", "\n 0  0  0  0  1  0  1  0  1  1 ", "\n 0  0  0  0  1\n#Norm  0  1  0  1  1 "},
+    };
+    const std::string beispiel =
+        talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.abschnitt);
+        std::string text = beispiel;
+        const std::size_t pos = text.find(fall.vorher);
+        ASSERT_NE(pos, std::string::npos);
+        text.replace(pos, fall.vorher.size(), fall.nachher);
+        // The short line: the one where the cut stands.
+        const std::size_t schnitt = pos + fall.nachher.find("\n#");
+        const long zeile = 1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(schnitt), '\n'));
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, text));
+        EXPECT_EQ(LadeDatensatz(path), 1);
+        EXPECT_NE(DatensatzLesefehler().find("Zeile " + std::to_string(zeile) + ", Abschnitt \"" + fall.abschnitt + "\""),
+                  std::string::npos)
+            << DatensatzLesefehler();
+        EXPECT_NE(DatensatzLesefehler().find("der Zeile fehlt ein Feld"), std::string::npos) << DatensatzLesefehler();
+        EXPECT_EQ(talp::test::readFile(path), text);
+    }
+}
+
 // A soil layer named with a leading '#' made the saved file unreadable (the name read as a
 // comment, "Zeile 52, Abschnitt "Boden""): it is saved so that it reads back, with the fields
 // behind it.
