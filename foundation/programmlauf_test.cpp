@@ -41,6 +41,8 @@ protected:
         for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "B"}) fs::create_directories(work_.path() / d);
         fs::copy_file(talp::test::sourceDir() / "foundation/exec/7Q-TALP/TALP.INP",
                       work_.path() / "EXEC/7Q-TALP/TALP.INP");
+        // The version file that names the program in the list's head (a scripted run without it is refused).
+        fs::copy_file(talp::test::sourceDir() / "foundation/exec/7Q-TALP/VERSION", work_.path() / "EXEC/7Q-TALP/VERSION");
         fs::copy_file(talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP", inp());
         // The shipped data files, so that a calculation (also the one on leaving with saving) can
         // build its checks; without them it is aborted, and a scripted run ends with exit code 5.
@@ -947,6 +949,12 @@ TEST_P(ProgrammUmgebung, EachFaultOfTheEnvironmentRefusesTheRunWithTwo) {
                                                    fs::perms::others_read | fs::perms::others_exec);
     }
     if (fall == "OrdnerOhneName") args = {work_.file("B/")};
+    // Without the version file the list's head would lose "(7Q-TALP Version 1.00)" without a word.
+    if (fall == "VersionFehlt") fs::remove(work_.file("EXEC/7Q-TALP/VERSION"));
+    if (fall == "VersionOrdner") {
+        fs::remove(work_.file("EXEC/7Q-TALP/VERSION"));
+        fs::create_directory(work_.file("EXEC/7Q-TALP/VERSION"));
+    }
     const std::string vorher = readFile(inp());
     const Lauf l = run(args, "", umgebung);
     EXPECT_EQ(l.rc, 2) << l.err;
@@ -966,7 +974,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Umgebungsfehler{"TempDatei", "TEMP @/datei: kein Ordner"},
                     Umgebungsfehler{"TempNichtBeschreibbar",
                                     "TEMP @/TEMP: keine Datei anlegbar (keine Zugriffsrechte)"},
-                    Umgebungsfehler{"OrdnerOhneName", "Bauteilkennung ohne Namen (nur ein Ordner): @/B/"}),
+                    Umgebungsfehler{"OrdnerOhneName", "Bauteilkennung ohne Namen (nur ein Ordner): @/B/"},
+                    Umgebungsfehler{"VersionFehlt", "EXEC @/EXEC/7Q-TALP/VERSION: Datei oder Ordner nicht vorhanden "
+                                                    "(die Versionsangabe im Kopf der Liste)"},
+                    Umgebungsfehler{"VersionOrdner", "EXEC @/EXEC/7Q-TALP/VERSION: keine normale Datei"}),
     [](const testing::TestParamInfo<Umgebungsfehler>& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------------------------
