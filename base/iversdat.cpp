@@ -97,6 +97,8 @@ bool naechstesFeldInDerZeile(std::FILE* f) {
 bool readDouble(std::FILE* f, double* v) { return std::fscanf(f, "%lf", v) == 1; }
 
 // Reads an int as "%d" does (optional sign, decimal digits), saturating instead of overflowing.
+// The word must end behind the digits: "-9.900000e+001" or "2x" is no int (read as one, its rest
+// would be taken as the next field).
 bool readInt(std::FILE* f, int* v) {
     int c = std::fgetc(f);
     bool negative = false;
@@ -114,6 +116,7 @@ bool readInt(std::FILE* f, int* v) {
         c = std::fgetc(f);
     }
     if (c != EOF) std::ungetc(c, f);
+    if (c != EOF && c > 0x20) return false;
     if (negative) value = -value;
     if (value > INT_MAX) value = INT_MAX;
     if (value < INT_MIN) value = INT_MIN;

@@ -745,6 +745,49 @@ TEST_F(InputFile, ARecordCutShortByACommentIsRefusedAtItsLine) {
     }
 }
 
+// Mutants of the single-footing example that were read without a word, each with a value that
+// no sheet sets and the record does not allow: a choice or a switch out of its range (the
+// column connection 7 of 0 "monolithisch", 1 "mit Köcher", 2 "mit Fußplatte"; the plate shape 9
+// of 0 rectangle, 1 outline, 2 circle; the pocket's design model -1 of 0 "Heft 411", 1 "DBV";
+// the reference of the bearing capacity 3000000 of 1 "Last", 2 "Scherbeiwerte", 3
+// "günstigste"), and a line of data behind the last field (the last line doubled).  Each is refused at its line, in its section.
+TEST_F(InputFile, AValueItsRecordDoesNotAllowIsRefusedAtItsLine) {
+    struct Fall {
+        const char* abschnitt;
+        long zeile;
+        std::string vorher, nachher;
+        const char* grund;  // empty: only the place
+    };
+    const Fall faelle[] = {
+        {"Parameter", 2, "\n 0  0  0  0  1  0  1  0  1  1 \n", "\n 0  7  0  0  1  0  1  0  1  1 \n",
+         "Wert 7 außerhalb des zulässigen Bereichs 0 bis 2"},
+        {"Fundamentplatte", 22, "\n 0  0  7.000000e-001  2.600000e+000", "\n 9  0  7.000000e-001  2.600000e+000",
+         "Wert 9 außerhalb des zulässigen Bereichs 0 bis 2"},
+        {"Stütze und Köcher", 46, "\n 1  4.500000e+001  0  1.200000e+000 ", "\n -1  4.500000e+001  0  1.200000e+000 ",
+         "Wert -1 außerhalb des zulässigen Bereichs 0 bis 1"},
+        {"Boden", 58, "\n 1  3  5.000000e-001 \n", "\n 1  3000000  5.000000e-001 \n",
+         "Wert 3000000 außerhalb des zulässigen Bereichs 1 bis 3"},
+        {"Nachweisdaten", 421, " 1  0  2 \n", " 1  0  2 \n 1  0  2 \n", "Daten hinter dem letzten Feld"},
+    };
+    const std::string beispiel =
+        talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.vorher);
+        std::string text = beispiel;
+        const std::size_t pos = fall.abschnitt == std::string("Nachweisdaten") ? text.rfind(fall.vorher) : text.find(fall.vorher);
+        ASSERT_NE(pos, std::string::npos);
+        text.replace(pos, fall.vorher.size(), fall.nachher);
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, text));
+        EXPECT_EQ(LadeDatensatz(path), 1);
+        const std::string ort = "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"" + fall.abschnitt + "\"";
+        EXPECT_EQ(DatensatzLesefehler().rfind(ort, 0), 0u) << DatensatzLesefehler();
+        EXPECT_NE(DatensatzLesefehler().find(fall.grund), std::string::npos) << DatensatzLesefehler();
+        EXPECT_EQ(talp::test::readFile(path), text);
+    }
+}
+
 // A soil layer named with a leading '#' made the saved file unreadable (the name read as a
 // comment, "Zeile 52, Abschnitt "Boden""): it is saved so that it reads back, with the fields
 // behind it.
