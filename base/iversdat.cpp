@@ -29,6 +29,7 @@ struct VersdatState {
     bool feldImKommentar = false;  // a comment held a text field (DatenFeldImKommentar)
     int zeilensatz = 0;            // 0 no record of one line, 1 before its first field, 2 within it
     bool zeilensatzKurz = false;   // a record of one line missed a field (DatenZeilensatzKurz)
+    std::string feldFehler;        // a value out of its range (DatenFeldFehler)
 };
 
 VersdatState& st() {
@@ -283,6 +284,7 @@ int LiesDatenversion(std::FILE* stream, double supportedVersion) {
     s.feldImKommentar = false;
     s.zeilensatz = 0;
     s.zeilensatzKurz = false;
+    s.feldFehler.clear();
     if (!stream) return 1;
     if (skipBlanksAndComments(stream) == EOF) return 1;
     double v;
@@ -348,6 +350,21 @@ int LiesDatenfeld(void* dest, char kind, double introduced, double deflt, std::s
 int LiesDatenfeldText(std::string* dest, char kind, double introduced) {
     return versdat_detail::lies(dest, 0, versdat_detail::kString, kind, introduced, 0.0);
 }
+
+int LiesDatenfeldImBereich(int* dest, double introduced, double deflt, int von, int bis) {
+    if (!dest) return 1;
+    int v = *dest;
+    if (LiesDatenfeld(&v, 'i', introduced, deflt) != 0) return 1;
+    if (introduced <= AktuelleDatenversion() && (v < von || v > bis)) {
+        st().feldFehler = "Wert " + std::to_string(v) + " außerhalb des zulässigen Bereichs " + std::to_string(von) +
+                          " bis " + std::to_string(bis);
+        return 1;
+    }
+    *dest = v;
+    return 0;
+}
+
+const std::string& DatenFeldFehler() { return st().feldFehler; }
 
 void SetDatenZahlgrenze(double grenze) { st().zahlgrenze = grenze > 0.0 ? grenze : 0.0; }
 double DatenZahlgrenze() { return st().zahlgrenze; }

@@ -314,7 +314,9 @@ TEST_F(Versdat, ARecordOfOneLineEndsAtItsLine) {
     EXPECT_EQ(LiesDatenfeld(&c, 'i'), 0);
     EXPECT_EQ(c, 3);
 
-    setText(" 1.0\n 1\n# A\x8C" "B  2\n");
+    setText(
+        " 1.0\n 1\n# A\x8C"
+        "B  2\n");
     ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
     EXPECT_FALSE(DatenZeilensatzKurz());
     BeginneZeilensatz();

@@ -53,6 +53,10 @@ Zustand& Z() {
 bool liesI(int* v, double ab = 0.0, double vorgabe = 0.0) {
     return ab > 0.0 ? LiesDatenfeld(v, 'i', ab, vorgabe) == 0 : LiesDatenfeld(v, 'i') == 0;
 }
+// A choice or a switch: refused outside [von, bis] (the reason kept for the message of the file).
+bool wahl(int* v, int von, int bis, double ab = 0.0, double vorgabe = 0.0) {
+    return LiesDatenfeldImBereich(v, ab > 0.0 ? ab : AktuelleDatenversion(), vorgabe, von, bis) == 0;
+}
 bool liesD(double* v, double ab = 0.0, double vorgabe = 0.0) {
     return ab > 0.0 ? LiesDatenfeld(v, 'd', ab, vorgabe) == 0 : LiesDatenfeld(v, 'd') == 0;
 }
@@ -203,7 +207,8 @@ bool schreibProfil(const STAHLPROFIL& p) {
 
 bool liesProfil(STAHLPROFIL* p) {
     neueZeile();
-    if (!(liesI(&p->Art) && liesI(&p->Normprofil) && liesT(&p->Bezeichnung, STAHLPROFIL_NAME_PLATZ))) return false;
+    if (!(wahl(&p->Art, -1, 6) && wahl(&p->Normprofil, 0, 1) && liesT(&p->Bezeichnung, STAHLPROFIL_NAME_PLATZ)))
+        return false;
     neueZeile();
     for (int k = 0; k < STAHLPROFIL_MAX_MASSE; ++k)
         if (!(liesI(&p->MassFlag[k]) && liesD(&p->Mass[k]))) return false;
@@ -245,10 +250,10 @@ bool schreibAnker(const STAHL_ANKER& a) {
 bool liesAnker(STAHL_ANKER* a) {
     std::string text;
     neueZeile();
-    const bool ok = liesD(&a->x) && liesD(&a->y) && liesI(&a->Groesse) && liesI(&a->Guete) &&
-                    liesI(&a->FreieGuete, 1.9, 0) && liesD(&a->fybk, 1.9, 24.0) && liesD(&a->fubk, 1.9, 36.0) &&
-                    liesI(&a->OhneSchaft, 1.8, 1) && liesD(&a->l) && liesD(&a->d) && liesD(&a->ds) && liesD(&a->ASp) &&
-                    liesD(&a->s) && LiesDatenfeld(&text, 't') == 0;
+    const bool ok = liesD(&a->x) && liesD(&a->y) && wahl(&a->Groesse, 0, ANKER_GROESSEN_ANZAHL - 1) &&
+                    liesI(&a->Guete) && wahl(&a->FreieGuete, 0, 1, 1.9, 0) && liesD(&a->fybk, 1.9, 24.0) &&
+                    liesD(&a->fubk, 1.9, 36.0) && wahl(&a->OhneSchaft, 0, 1, 1.8, 1) && liesD(&a->l) && liesD(&a->d) &&
+                    liesD(&a->ds) && liesD(&a->ASp) && liesD(&a->s) && LiesDatenfeld(&text, 't') == 0;
     SetAnkerBezeichnung(a);  // the stored text is never used
     return ok;
 }
@@ -303,12 +308,12 @@ int LiesSTAHL_FUSSPLATTE(STAHL_FUSSPLATTE* f) {
     neueZeile();
     bool ok = liesI(&f->StuetzenGuete);
     neueZeile();
-    ok = ok && liesI(&f->Spannungsart) && liesD(&f->by) && liesD(&f->bx) && liesD(&f->tp) && liesD(&f->tF) &&
+    ok = ok && wahl(&f->Spannungsart, 0, 1) && liesD(&f->by) && liesD(&f->bx) && liesD(&f->tp) && liesD(&f->tF) &&
          liesD(&f->tFZusatz) && liesD(&f->AnteilPressung, 1.2, 30.0) && liesI(&f->PlattenGuete);
     neueZeile();
-    ok = ok && liesI(&f->AutoNetz) && liesI(&f->nx) && liesI(&f->ny) && liesI(&f->PressungBegrenzen) &&
-         liesI(&f->GrenzArt) && liesD(&f->GrenzFaktor) && liesD(&f->SigmaCk) && liesI(&f->Unterteilung, 1.3, 2) &&
-         liesI(&f->Glaettung, 1.6, 1) && liesD(&f->GlaettungGewicht, 1.6, 3.0) &&
+    ok = ok && wahl(&f->AutoNetz, 0, 1) && liesI(&f->nx) && liesI(&f->ny) && wahl(&f->PressungBegrenzen, 0, 1) &&
+         wahl(&f->GrenzArt, 0, 1) && liesD(&f->GrenzFaktor) && liesD(&f->SigmaCk) && liesI(&f->Unterteilung, 1.3, 2) &&
+         wahl(&f->Glaettung, 0, 1, 1.6, 1) && liesD(&f->GlaettungGewicht, 1.6, 3.0) &&
          liesD(&f->GlaettungRadius, 1.6, 2.0) && liesD(&f->AnkerRadiusFaktor, 1.7, 1.0) &&
          liesI(&f->ReserveInt, 1.4, -1);
     neueZeile();
@@ -318,10 +323,10 @@ int LiesSTAHL_FUSSPLATTE(STAHL_FUSSPLATTE* f) {
     neueZeile();
     ok = ok && liesI(&f->MaxIterationen, 2.1, 60);
     neueZeile();
-    ok = ok && liesI(&f->NahtEmpfehlung, 2.0, 1) && liesD(&f->NahtAnteilN);
+    ok = ok && wahl(&f->NahtEmpfehlung, 0, 1, 2.0, 1) && liesD(&f->NahtAnteilN);
     neueZeile();
-    ok = ok && liesI(&f->Schubart) && liesT(&f->DuebelBezeichnung, STAHLPROFIL_NAME_PLATZ) && liesD(&f->DuebelWinkel) &&
-         liesD(&f->DuebelLaenge) && liesD(&f->DuebelStegFaktor) && liesI(&f->DuebelGuete);
+    ok = ok && wahl(&f->Schubart, -1, 1) && liesT(&f->DuebelBezeichnung, STAHLPROFIL_NAME_PLATZ) &&
+         liesD(&f->DuebelWinkel) && liesD(&f->DuebelLaenge) && liesD(&f->DuebelStegFaktor) && liesI(&f->DuebelGuete);
     neueZeile();
     ok = ok && liesI(&f->ReserveInts[0]) && liesI(&f->ReserveInts[1]) && liesI(&f->ReserveInts[2]);
     int m = 0;
@@ -331,10 +336,10 @@ int LiesSTAHL_FUSSPLATTE(STAHL_FUSSPLATTE* f) {
         return fehler();
     for (int i = 0; ok && i < m; ++i) ok = liesAnker(&f->Anker[i]);
     neueZeile();
-    ok = ok && liesI(&f->Anordnung) && liesI(&f->RasterNx) && liesI(&f->RasterNy) && liesD(&f->ax) && liesD(&f->ay) &&
-         liesI(&f->AutoFeder) && liesD(&f->Feder);
+    ok = ok && wahl(&f->Anordnung, 0, 1) && liesI(&f->RasterNx) && liesI(&f->RasterNy) && liesD(&f->ax) &&
+         liesD(&f->ay) && wahl(&f->AutoFeder, 0, 1) && liesD(&f->Feder);
     neueZeile();
-    ok = ok && liesI(&f->ZellHinweis);
+    ok = ok && wahl(&f->ZellHinweis, 0, 1);
     EndeZeilensatz();
     EndeStrukturversion();
     return ok ? 0 : 1;

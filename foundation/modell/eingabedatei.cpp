@@ -82,16 +82,7 @@ public:
             i(wert, seit, standard);
             return;
         }
-        int v = wert;
-        i(v, seit, standard);
-        if (!ok()) return;
-        if (v < von || v > bis) {
-            zustand().lesefehler = "Wert " + std::to_string(v) + " außerhalb des zulässigen Bereichs " +
-                                   std::to_string(von) + " bis " + std::to_string(bis);
-            fehler();
-            return;
-        }
-        wert = v;
+        fehler_ = LiesDatenfeldImBereich(&wert, seit, standard, von, bis);
     }
     void schalter(int& wert, double seit = kImmer, double standard = 0.0) { wahl(wert, 0, 1, seit, standard); }
     // A count that may be 0 but never negative.
@@ -741,9 +732,11 @@ int LiesDatensatz(std::FILE* f) {
     if (z.lesefehler.empty() && DatenFeldImKommentar())
         z.lesefehler =
             "ein Feld steht hinter # am Zeilenanfang (als Kommentar gelesen, die Felder dahinter verschöben sich)";
+    if (z.lesefehler.empty() && !DatenFeldFehler().empty()) z.lesefehler = DatenFeldFehler();
     if (z.lesefehler.empty() && DatenZeilensatzKurz())
-        z.lesefehler = "der Zeile fehlt ein Feld (Zeile geteilt oder ein Teil auskommentiert, die Felder dahinter "
-                       "verschöben sich)";
+        z.lesefehler =
+            "der Zeile fehlt ein Feld (Zeile geteilt oder ein Teil auskommentiert, die Felder dahinter "
+            "verschöben sich)";
     if (!z.lesefehler.empty()) ort += ": " + z.lesefehler;
     z.lesefehler = ort;
     return 1;
