@@ -27,6 +27,9 @@ struct VersdatState {
     double zahlgrenze = 0.0;       // bound on the magnitude of the numbers read; 0: none
     int zahlfehler = 0;            // why the last number tested failed (DatenZahlFehler)
     bool feldImKommentar = false;  // a comment held a text field (DatenFeldImKommentar)
+    int zeilensatz = 0;            // 0 no record of one line, 1 before its first field, 2 within it
+    bool zeilensatzKurz = false;   // a record of one line missed a field (DatenZeilensatzKurz)
+    std::string feldFehler;        // a value out of its range (DatenFeldFehler)
 };
 
 VersdatState& st() {
@@ -80,9 +83,23 @@ int skipBlanksAndComments(std::FILE* f) {
     }
 }
 
+// Within a record of one line: skips the blanks before the next field on the same line.  false
+// where the line (or the file) ends first; the stream stands at the line's end then.
+bool naechstesFeldInDerZeile(std::FILE* f) {
+    for (;;) {
+        const int c = std::fgetc(f);
+        if (c == ' ' || c == '\t') continue;
+        if (c == EOF) return false;
+        std::ungetc(c, f);
+        return c > 0x20 && c != '#';
+    }
+}
+
 bool readDouble(std::FILE* f, double* v) { return std::fscanf(f, "%lf", v) == 1; }
 
 // Reads an int as "%d" does (optional sign, decimal digits), saturating instead of overflowing.
+// The word must end behind the digits: "-9.900000e+001" or "2x" is no int (read as one, its rest
+// would be taken as the next field).
 bool readInt(std::FILE* f, int* v) {
     int c = std::fgetc(f);
     bool negative = false;
@@ -100,6 +117,7 @@ bool readInt(std::FILE* f, int* v) {
         c = std::fgetc(f);
     }
     if (c != EOF) std::ungetc(c, f);
+    if (c != EOF && c > 0x20) return false;
     if (negative) value = -value;
     if (value > INT_MAX) value = INT_MAX;
     if (value < INT_MIN) value = INT_MIN;
@@ -202,7 +220,22 @@ int versdat_detail::lies(void* dest, std::size_t size, int type, char kind, doub
     }
     std::FILE* f = s.in;
     if (!f) return 1;
-    if (skipBlanksAndComments(f) == EOF) return 1;
+    if (s.zeilensatz == 2) {
+        if (!naechstesFeldInDerZeile(f)) {
+            // Where the field stands behind a '#' on the next line, that is said; otherwise the
+            // line is short, and the stream stays at its end.
+            const long zeilenende = std::ftell(f);
+            skipBlanksAndComments(f);
+            if (!s.feldImKommentar) {
+                s.zeilensatzKurz = true;
+                if (zeilenende >= 0) std::fseek(f, zeilenende, SEEK_SET);
+            }
+            return 1;
+        }
+    } else if (skipBlanksAndComments(f) == EOF) {
+        return 1;
+    }
+    if (s.zeilensatz == 1) s.zeilensatz = 2;
     switch (kind) {
     case 'd': {
         double v;
@@ -249,6 +282,9 @@ int LiesDatenversion(std::FILE* stream, double supportedVersion) {
     s.level = 0;
     s.stack[0] = 0.0;
     s.feldImKommentar = false;
+    s.zeilensatz = 0;
+    s.zeilensatzKurz = false;
+    s.feldFehler.clear();
     if (!stream) return 1;
     if (skipBlanksAndComments(stream) == EOF) return 1;
     double v;
@@ -315,6 +351,21 @@ int LiesDatenfeldText(std::string* dest, char kind, double introduced) {
     return versdat_detail::lies(dest, 0, versdat_detail::kString, kind, introduced, 0.0);
 }
 
+int LiesDatenfeldImBereich(int* dest, double introduced, double deflt, int von, int bis) {
+    if (!dest) return 1;
+    int v = *dest;
+    if (LiesDatenfeld(&v, 'i', introduced, deflt) != 0) return 1;
+    if (introduced <= AktuelleDatenversion() && (v < von || v > bis)) {
+        st().feldFehler = "Wert " + std::to_string(v) + " außerhalb des zulässigen Bereichs " + std::to_string(von) +
+                          " bis " + std::to_string(bis);
+        return 1;
+    }
+    *dest = v;
+    return 0;
+}
+
+const std::string& DatenFeldFehler() { return st().feldFehler; }
+
 void SetDatenZahlgrenze(double grenze) { st().zahlgrenze = grenze > 0.0 ? grenze : 0.0; }
 double DatenZahlgrenze() { return st().zahlgrenze; }
 
@@ -331,6 +382,10 @@ bool DatenZahlZulaessig(double v) {
 
 int DatenZahlFehler() { return st().zahlfehler; }
 bool DatenFeldImKommentar() { return st().feldImKommentar; }
+
+void BeginneZeilensatz() { st().zeilensatz = 1; }
+void EndeZeilensatz() { st().zeilensatz = 0; }
+bool DatenZeilensatzKurz() { return st().zeilensatzKurz; }
 
 long TellDatenDatei() {
     std::FILE* f = st().in;

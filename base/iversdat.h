@@ -107,6 +107,25 @@ int DatenZahlFehler();
 // blank (0x8C): a field behind a '#' at the start of its line.  The stream then stands at the '#'.
 bool DatenFeldImKommentar();
 
+// An int field of a choice, a switch or a count: read as LiesDatenfeld does, and refused (1) when
+// read from the file with a value outside [von, bis]; the destination then keeps what it held and
+// DatenFeldFehler tells the value and the range ("Wert 7 außerhalb des zulässigen Bereichs 0 bis
+// 2").  A field the file's version does not hold takes its default unchecked.
+int LiesDatenfeldImBereich(int* dest, double introduced, double deflt, int von, int bis);
+// Why the last field read since LiesDatenversion was refused beyond failing to read: empty, or
+// the text of LiesDatenfeldImBereich.
+const std::string& DatenFeldFehler();
+
+// A record of one line: after BeginneZeilensatz the next field may stand behind line ends and
+// comments as every field may, each further one must stand on the line of the field before it,
+// until EndeZeilensatz (or the next LiesDatenversion).  A field whose line ends first fails: the
+// record misses a field (its line was cut, or a part of it commented out), and read on from the
+// next line its fields would shift.  DatenZeilensatzKurz tells whether the read since the last
+// LiesDatenversion failed so; the stream then stands at the end of the short line.
+void BeginneZeilensatz();
+void EndeZeilensatz();
+bool DatenZeilensatzKurz();
+
 // Position of the input stream (ftell) and fseek back to a position from its start (0 done, else
 // not; -1 without an input stream).
 long TellDatenDatei();

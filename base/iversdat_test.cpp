@@ -275,6 +275,58 @@ TEST_F(Versdat, BrokenFilesAndWrongKindsGiveFailures) {
     EXPECT_EQ(i, -2147483647 - 1);
 }
 
+// An int field holding a decimal number or a word that begins with digits is no int: read as one,
+// "-9.900000e+001" gave -9 and left ".900000e+001" as the next field.
+TEST_F(Versdat, AnIntFieldHoldingAnotherKindOfWordFails) {
+    for (const char* wort : {"-9.900000e+001", "1.5", "12x", "3e1"}) {
+        SCOPED_TRACE(wort);
+        setText(std::string(" 1.0 ") + wort + " 7");
+        ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+        int i = 42;
+        EXPECT_EQ(LiesDatenfeld(&i, 'i'), 1);
+        EXPECT_EQ(i, 42);
+    }
+    setText(" 1.0 -12\t7\n");
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    int a = 0, b = 0;
+    EXPECT_EQ(LiesDatenfeld(&a, 'i'), 0);
+    EXPECT_EQ(LiesDatenfeld(&b, 'i'), 0);
+    EXPECT_EQ(a, -12);
+    EXPECT_EQ(b, 7);
+}
+
+// A record of one line: its first field may stand behind line ends and comments, each further
+// one must stand on its line; a field beyond the line's end fails, and says so, the stream left
+// at the line's end.  A field behind a '#' on the next line is named as such.
+TEST_F(Versdat, ARecordOfOneLineEndsAtItsLine) {
+    setText(" 1.0 # Datenversionsnummer\n\n 1  2\n 3\n");
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    BeginneZeilensatz();
+    int a = 0, b = 0, c = 0;
+    EXPECT_EQ(LiesDatenfeld(&a, 'i'), 0);
+    EXPECT_EQ(LiesDatenfeld(&b, 'i'), 0);
+    EXPECT_EQ(LiesDatenfeld(&c, 'i'), 1);
+    EXPECT_TRUE(DatenZeilensatzKurz());
+    EXPECT_FALSE(DatenFeldImKommentar());
+    EXPECT_EQ(std::fgetc(f_), '\n');
+    // After its end the next field is read wherever it stands.
+    EndeZeilensatz();
+    EXPECT_EQ(LiesDatenfeld(&c, 'i'), 0);
+    EXPECT_EQ(c, 3);
+
+    setText(
+        " 1.0\n 1\n# A\x8C"
+        "B  2\n");
+    ASSERT_EQ(LiesDatenversion(f_, 1.0), 0);
+    EXPECT_FALSE(DatenZeilensatzKurz());
+    BeginneZeilensatz();
+    EXPECT_EQ(LiesDatenfeld(&a, 'i'), 0);
+    EXPECT_EQ(LiesDatenfeld(&b, 'i'), 1);
+    EXPECT_TRUE(DatenFeldImKommentar());
+    EXPECT_FALSE(DatenZeilensatzKurz());
+    EXPECT_EQ(std::fgetc(f_), '#');
+}
+
 TEST_F(Versdat, TextsWithTabsOrLineBreaksStayOneField) {
     ASSERT_EQ(SchreibDatenversion(f_, 1.0), 0);
     SchreibDatenfeld("a\tb\nc", 't');

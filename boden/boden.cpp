@@ -83,24 +83,33 @@ bool lies(int* v) { return LiesDatenfeld(v, 'i') != 0; }
 
 bool liesSchicht(BODEN_SCHICHT* s) {
     const double immer = AktuelleDatenversion();
-    if (lies(&s->Typ)) return true;
+    // A layer is written on a line of its own: a field missing from it is refused there.
+    struct Zeilensatz {
+        Zeilensatz() { BeginneZeilensatz(); }
+        ~Zeilensatz() { EndeZeilensatz(); }
+    } zeilensatz;
+    // The kinds and switches within what the layer table sets.
+    auto wahl = [](int* v, int von, int bis, double seit = -1.0, double vorgabe = 0.0) {
+        return LiesDatenfeldImBereich(v, seit < 0.0 ? AktuelleDatenversion() : seit, vorgabe, von, bis) != 0;
+    };
+    if (wahl(&s->Typ, 0, 2)) return true;
     if (LiesDatenfeldText(&s->Name, 't', immer)) return true;
     if (LiesDatenfeldText(&s->KurzName, 't', immer)) return true;
     for (double* v : {&s->d, &s->Gamma, &s->GammaS, &s->Phi, &s->c, &s->cu, &s->qc, &s->qu})
         if (lies(v)) return true;
     for (double* v : {&s->qbk[0], &s->qbk[1], &s->qbk[2], &s->qskSsgStern, &s->qskSsg})
         if (lies(v, 1.17, 0.0)) return true;
-    if (lies(&s->EigenDeltaA, 1.13, 0)) return true;
+    if (wahl(&s->EigenDeltaA, 0, 1, 1.13, 0)) return true;
     if (lies(&s->DeltaA, 1.1, -1.0)) return true;
     if (lies(&s->fA, 1.1, -1.0)) return true;
-    if (lies(&s->EigenDeltaP, 1.13, 0)) return true;
+    if (wahl(&s->EigenDeltaP, 0, 1, 1.13, 0)) return true;
     if (lies(&s->DeltaP, 1.13, -1.0)) return true;
     if (lies(&s->fP, 1.1, -1.0)) return true;
-    if (lies(&s->EigenKagh, 1.14, 0) || lies(&s->EigenKach, 1.14, 0)) return true;
+    if (wahl(&s->EigenKagh, 0, 1, 1.14, 0) || wahl(&s->EigenKach, 0, 1, 1.14, 0)) return true;
     if (lies(&s->Kagh, 1.14, 0.5) || lies(&s->Kach, 1.14, 0.5)) return true;
-    if (lies(&s->EigenKpgh, 1.11, 0) || lies(&s->EigenKpch, 1.11, 0)) return true;
+    if (wahl(&s->EigenKpgh, 0, 1, 1.11, 0) || wahl(&s->EigenKpch, 0, 1, 1.11, 0)) return true;
     if (lies(&s->Kpgh, 1.1, 1.0) || lies(&s->Kpch, 1.1, 1.0)) return true;
-    if (lies(&s->EModus, 1.16, 0)) return true;
+    if (wahl(&s->EModus, 0, 2, 1.16, 0)) return true;
     if (lies(&s->EsO)) return true;
     if (lies(&s->EsU, 1.15, s->EsO)) return true;
     if (lies(&s->Kappa)) return true;

@@ -32,6 +32,9 @@ protected:
         for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "B"}) fs::create_directories(work_.path() / d);
         fs::copy_file(talp::test::sourceDir() / "foundation/exec/7Q-TALP/TALP.INP",
                       work_.path() / "EXEC/7Q-TALP/TALP.INP");
+        // The version file that names the program in the list's head (a scripted run without it is refused).
+        fs::copy_file(talp::test::sourceDir() / "foundation/exec/7Q-TALP/VERSION",
+                      work_.path() / "EXEC/7Q-TALP/VERSION");
         fs::copy(talp::test::sourceDir() / "data", work_.path() / "DATA", fs::copy_options::recursive);
     }
 

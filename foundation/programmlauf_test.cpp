@@ -21,6 +21,7 @@
 #include "foundation/modell/lastueb.h"
 #include "foundation/shell/shell.h"
 #include "lastmodell/loadcase.h"
+#include "platform/cp850.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -41,6 +42,9 @@ protected:
         for (const char* d : {"EXEC/7Q-TALP", "DATA", "TEMP", "B"}) fs::create_directories(work_.path() / d);
         fs::copy_file(talp::test::sourceDir() / "foundation/exec/7Q-TALP/TALP.INP",
                       work_.path() / "EXEC/7Q-TALP/TALP.INP");
+        // The version file that names the program in the list's head (a scripted run without it is refused).
+        fs::copy_file(talp::test::sourceDir() / "foundation/exec/7Q-TALP/VERSION",
+                      work_.path() / "EXEC/7Q-TALP/VERSION");
         fs::copy_file(talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP", inp());
         // The shipped data files, so that a calculation (also the one on leaving with saving) can
         // build its checks; without them it is aborted, and a scripted run ends with exit code 5.
@@ -446,6 +450,38 @@ TEST_F(Programm, AnUnreadableInputFileIsNamedWithItsPlace) {
     EXPECT_NE(l.err.find(inp()), std::string::npos) << l.err;
     EXPECT_NE(l.err.find("Zeile 3, Abschnitt \"Parameter\""), std::string::npos) << l.err;
     EXPECT_EQ(readFile(inp()), text);
+}
+
+// A record that the file's own lines cannot hold whole (the soil layer's short name and the rest
+// of its line commented out behind a word), and a choice out of its range (the column
+// connection 7 of 0 to 2): both were read, the second calculated; now the run stops with exit 6
+// and names the file, the line, the section and why, and the file stays as it was.
+TEST_F(Programm, AFieldItsRecordCannotHoldIsRefusedWithItsPlace) {
+    const std::string beispiel = readFile(inp());
+    struct Fall {
+        std::string vorher, nachher, ort;
+    };
+    const Fall faelle[] = {
+        {"Auff\x81llung,\x8CSand\x8Cschluffig  A  8.000000e-001",
+         "Auff\x81llung,\x8CSand\x8Cschluffig\n# A  8.000000e-001",
+         "Zeile 51, Abschnitt \"Boden\": der Zeile fehlt ein Feld"},
+        {"\n 0  0  0  0  1  0  1  0  1  1 \n", "\n 0  7  0  0  1  0  1  0  1  1 \n",
+         "Zeile 2, Abschnitt \"Parameter\": Wert 7 außerhalb des zulässigen Bereichs 0 bis 2"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.ort);
+        std::string text = beispiel;
+        const std::size_t pos = text.find(fall.vorher);
+        ASSERT_NE(pos, std::string::npos);
+        text.replace(pos, fall.vorher.size(), fall.nachher);
+        writeFile(inp(), text);
+        const Lauf l = run({bauteil()}, std::string(kEnde) + "sheet 1\n");
+        EXPECT_EQ(l.rc, 6) << l.err;
+        EXPECT_NE(l.err.find(inp()), std::string::npos) << l.err;
+        EXPECT_NE(l.err.find(cp850::toUtf8(fall.ort)), std::string::npos) << l.err;
+        EXPECT_EQ(readFile(inp()), text);
+        EXPECT_FALSE(fs::exists(work_.file("B/POS1.ZAV")));
+    }
 }
 
 // The calculate entry of the left bar, then the reinforcement choice taken as it is: the list is
@@ -947,6 +983,12 @@ TEST_P(ProgrammUmgebung, EachFaultOfTheEnvironmentRefusesTheRunWithTwo) {
                                                    fs::perms::others_read | fs::perms::others_exec);
     }
     if (fall == "OrdnerOhneName") args = {work_.file("B/")};
+    // Without the version file the list's head would lose "(7Q-TALP Version 1.00)" without a word.
+    if (fall == "VersionFehlt") fs::remove(work_.file("EXEC/7Q-TALP/VERSION"));
+    if (fall == "VersionOrdner") {
+        fs::remove(work_.file("EXEC/7Q-TALP/VERSION"));
+        fs::create_directory(work_.file("EXEC/7Q-TALP/VERSION"));
+    }
     const std::string vorher = readFile(inp());
     const Lauf l = run(args, "", umgebung);
     EXPECT_EQ(l.rc, 2) << l.err;
@@ -966,7 +1008,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Umgebungsfehler{"TempDatei", "TEMP @/datei: kein Ordner"},
                     Umgebungsfehler{"TempNichtBeschreibbar",
                                     "TEMP @/TEMP: keine Datei anlegbar (keine Zugriffsrechte)"},
-                    Umgebungsfehler{"OrdnerOhneName", "Bauteilkennung ohne Namen (nur ein Ordner): @/B/"}),
+                    Umgebungsfehler{"OrdnerOhneName", "Bauteilkennung ohne Namen (nur ein Ordner): @/B/"},
+                    Umgebungsfehler{"VersionFehlt",
+                                    "EXEC @/EXEC/7Q-TALP/VERSION: Datei oder Ordner nicht vorhanden "
+                                    "(die Versionsangabe im Kopf der Liste)"},
+                    Umgebungsfehler{"VersionOrdner", "EXEC @/EXEC/7Q-TALP/VERSION: keine normale Datei"}),
     [](const testing::TestParamInfo<Umgebungsfehler>& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------------------------

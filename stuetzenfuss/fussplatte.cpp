@@ -53,6 +53,10 @@ Zustand& Z() {
 bool liesI(int* v, double ab = 0.0, double vorgabe = 0.0) {
     return ab > 0.0 ? LiesDatenfeld(v, 'i', ab, vorgabe) == 0 : LiesDatenfeld(v, 'i') == 0;
 }
+// A choice or a switch: refused outside [von, bis] (the reason kept for the message of the file).
+bool wahl(int* v, int von, int bis, double ab = 0.0, double vorgabe = 0.0) {
+    return LiesDatenfeldImBereich(v, ab > 0.0 ? ab : AktuelleDatenversion(), vorgabe, von, bis) == 0;
+}
 bool liesD(double* v, double ab = 0.0, double vorgabe = 0.0) {
     return ab > 0.0 ? LiesDatenfeld(v, 'd', ab, vorgabe) == 0 : LiesDatenfeld(v, 'd') == 0;
 }
@@ -68,6 +72,12 @@ bool schreibI(int v) { return SchreibDatenfeld(&v, 'i') == 0; }
 bool schreibD(double v) { return SchreibDatenfeld(&v, 'd') == 0; }
 bool schreibT(const std::string& v) { return SchreibDatenfeld(v, 't') == 0; }
 bool zeilenende() { return SchreibZeilenende() == 0; }
+// Reading: a line of the section begins; its fields are read from it alone (the writer's lines,
+// marked where it calls zeilenende), so that a field missing from its line is refused there.  Only
+// in a section of the current version, whose lines this writer laid out.
+void neueZeile() {
+    if (AktuelleDatenversion() == kVersionFussplatte) BeginneZeilensatz();
+}
 
 // The imported section of `quelle` becomes the one of `ziel` (use counts kept right).
 void uebernimmQImport(STAHLPROFIL* ziel, QImport* quelle) {
@@ -196,18 +206,30 @@ bool schreibProfil(const STAHLPROFIL& p) {
 }
 
 bool liesProfil(STAHLPROFIL* p) {
-    if (!(liesI(&p->Art) && liesI(&p->Normprofil) && liesT(&p->Bezeichnung, STAHLPROFIL_NAME_PLATZ))) return false;
+    neueZeile();
+    if (!(wahl(&p->Art, -1, 6) && wahl(&p->Normprofil, 0, 1) && liesT(&p->Bezeichnung, STAHLPROFIL_NAME_PLATZ)))
+        return false;
+    neueZeile();
     for (int k = 0; k < STAHLPROFIL_MAX_MASSE; ++k)
         if (!(liesI(&p->MassFlag[k]) && liesD(&p->Mass[k]))) return false;
+    neueZeile();
     if (!(liesD(&p->Mass[0]) && liesD(&p->Mass[1]) && liesD(&p->Mass[5]) && liesD(&p->Mass[6]))) return false;
+    neueZeile();
     if (!(liesD(&p->dx) && liesD(&p->dy) && liesD(&p->Winkel))) return false;
+    neueZeile();
     if (!liesI(&p->Knotenzahl)) return false;
-    for (int i = 0; i < STAHLPROFIL_MAX_KNOTEN; ++i)
+    for (int i = 0; i < STAHLPROFIL_MAX_KNOTEN; ++i) {
+        neueZeile();
         if (!(liesI(&p->KnotenNr[i]) && liesD(&p->KnotenY[i]) && liesD(&p->KnotenZ[i]))) return false;
+    }
+    neueZeile();
     if (!liesI(&p->Linienzahl)) return false;
-    for (int i = 0; i < STAHLPROFIL_MAX_LINIEN; ++i)
+    for (int i = 0; i < STAHLPROFIL_MAX_LINIEN; ++i) {
+        neueZeile();
         if (!(liesI(&p->LinienNr[i]) && liesI(&p->LinienA[i]) && liesI(&p->LinienE[i]) && liesD(&p->LinienDicke[i])))
             return false;
+    }
+    neueZeile();
     int nummer = 0, frei = 0;
     if (!(liesI(&p->Zellen) && liesI(&nummer) && liesI(&frei))) return false;
     // Counts beyond the arrays lie outside the format.
@@ -227,10 +249,11 @@ bool schreibAnker(const STAHL_ANKER& a) {
 
 bool liesAnker(STAHL_ANKER* a) {
     std::string text;
-    const bool ok = liesD(&a->x) && liesD(&a->y) && liesI(&a->Groesse) && liesI(&a->Guete) &&
-                    liesI(&a->FreieGuete, 1.9, 0) && liesD(&a->fybk, 1.9, 24.0) && liesD(&a->fubk, 1.9, 36.0) &&
-                    liesI(&a->OhneSchaft, 1.8, 1) && liesD(&a->l) && liesD(&a->d) && liesD(&a->ds) && liesD(&a->ASp) &&
-                    liesD(&a->s) && LiesDatenfeld(&text, 't') == 0;
+    neueZeile();
+    const bool ok = liesD(&a->x) && liesD(&a->y) && wahl(&a->Groesse, 0, ANKER_GROESSEN_ANZAHL - 1) &&
+                    liesI(&a->Guete) && wahl(&a->FreieGuete, 0, 1, 1.9, 0) && liesD(&a->fybk, 1.9, 24.0) &&
+                    liesD(&a->fubk, 1.9, 36.0) && wahl(&a->OhneSchaft, 0, 1, 1.8, 1) && liesD(&a->l) && liesD(&a->d) &&
+                    liesD(&a->ds) && liesD(&a->ASp) && liesD(&a->s) && LiesDatenfeld(&text, 't') == 0;
     SetAnkerBezeichnung(a);  // the stored text is never used
     return ok;
 }
@@ -277,34 +300,47 @@ int LiesSTAHL_FUSSPLATTE(STAHL_FUSSPLATTE* f) {
     if (f == nullptr) return 1;
     if (LiesStrukturversion(kVersionFussplatte) != 0) return 1;
     auto fehler = [] {
+        EndeZeilensatz();
         EndeStrukturversion();
         return 1;
     };
     if (!liesProfil(&f->Profil)) return fehler();
+    neueZeile();
     bool ok = liesI(&f->StuetzenGuete);
-    ok = ok && liesI(&f->Spannungsart) && liesD(&f->by) && liesD(&f->bx) && liesD(&f->tp) && liesD(&f->tF) &&
+    neueZeile();
+    ok = ok && wahl(&f->Spannungsart, 0, 1) && liesD(&f->by) && liesD(&f->bx) && liesD(&f->tp) && liesD(&f->tF) &&
          liesD(&f->tFZusatz) && liesD(&f->AnteilPressung, 1.2, 30.0) && liesI(&f->PlattenGuete);
-    ok = ok && liesI(&f->AutoNetz) && liesI(&f->nx) && liesI(&f->ny) && liesI(&f->PressungBegrenzen) &&
-         liesI(&f->GrenzArt) && liesD(&f->GrenzFaktor) && liesD(&f->SigmaCk) && liesI(&f->Unterteilung, 1.3, 2) &&
-         liesI(&f->Glaettung, 1.6, 1) && liesD(&f->GlaettungGewicht, 1.6, 3.0) &&
+    neueZeile();
+    ok = ok && wahl(&f->AutoNetz, 0, 1) && liesI(&f->nx) && liesI(&f->ny) && wahl(&f->PressungBegrenzen, 0, 1) &&
+         wahl(&f->GrenzArt, 0, 1) && liesD(&f->GrenzFaktor) && liesD(&f->SigmaCk) && liesI(&f->Unterteilung, 1.3, 2) &&
+         wahl(&f->Glaettung, 0, 1, 1.6, 1) && liesD(&f->GlaettungGewicht, 1.6, 3.0) &&
          liesD(&f->GlaettungRadius, 1.6, 2.0) && liesD(&f->AnkerRadiusFaktor, 1.7, 1.0) &&
          liesI(&f->ReserveInt, 1.4, -1);
+    neueZeile();
     ok = ok && liesI(&f->ReservePaare, 1.5, 0);
     if (!ok || f->ReservePaare < 0 || f->ReservePaare > FUSSPLATTE_MAX_RESERVEPAARE) return fehler();
     for (int k = 0; ok && k < f->ReservePaare; ++k) ok = liesD(&f->ReserveWerte[0][k]) && liesD(&f->ReserveWerte[1][k]);
+    neueZeile();
     ok = ok && liesI(&f->MaxIterationen, 2.1, 60);
-    ok = ok && liesI(&f->NahtEmpfehlung, 2.0, 1) && liesD(&f->NahtAnteilN);
-    ok = ok && liesI(&f->Schubart) && liesT(&f->DuebelBezeichnung, STAHLPROFIL_NAME_PLATZ) && liesD(&f->DuebelWinkel) &&
-         liesD(&f->DuebelLaenge) && liesD(&f->DuebelStegFaktor) && liesI(&f->DuebelGuete);
+    neueZeile();
+    ok = ok && wahl(&f->NahtEmpfehlung, 0, 1, 2.0, 1) && liesD(&f->NahtAnteilN);
+    neueZeile();
+    ok = ok && wahl(&f->Schubart, -1, 1) && liesT(&f->DuebelBezeichnung, STAHLPROFIL_NAME_PLATZ) &&
+         liesD(&f->DuebelWinkel) && liesD(&f->DuebelLaenge) && liesD(&f->DuebelStegFaktor) && liesI(&f->DuebelGuete);
+    neueZeile();
     ok = ok && liesI(&f->ReserveInts[0]) && liesI(&f->ReserveInts[1]) && liesI(&f->ReserveInts[2]);
     int m = 0;
+    neueZeile();
     ok = ok && liesI(&f->Ankerzahl) && liesI(&m, 1.1, FUSSPLATTE_MAX_ANKER);
     if (!ok || m < 0 || m > FUSSPLATTE_MAX_ANKER || f->Ankerzahl < 0 || f->Ankerzahl > FUSSPLATTE_MAX_ANKER)
         return fehler();
     for (int i = 0; ok && i < m; ++i) ok = liesAnker(&f->Anker[i]);
-    ok = ok && liesI(&f->Anordnung) && liesI(&f->RasterNx) && liesI(&f->RasterNy) && liesD(&f->ax) && liesD(&f->ay) &&
-         liesI(&f->AutoFeder) && liesD(&f->Feder);
-    ok = ok && liesI(&f->ZellHinweis);
+    neueZeile();
+    ok = ok && wahl(&f->Anordnung, 0, 1) && liesI(&f->RasterNx) && liesI(&f->RasterNy) && liesD(&f->ax) &&
+         liesD(&f->ay) && wahl(&f->AutoFeder, 0, 1) && liesD(&f->Feder);
+    neueZeile();
+    ok = ok && wahl(&f->ZellHinweis, 0, 1);
+    EndeZeilensatz();
     EndeStrukturversion();
     return ok ? 0 : 1;
 }

@@ -135,14 +135,20 @@ int LiesBEWWAHLPOS(int n, BEWWAHLPOS positions[]) {
     int frei = 0;
     std::string spare;
     int r = 0;
+    // A position is written on a line of its own; a field missing from it is refused there.
+    const bool zeilen = AktuelleDatenversion() == 1.8;
     for (int i = 0; i < n && r == 0; ++i) {
         BEWWAHLPOS& p = positions[i];
-        r |= LiesDatenfeld(&p.modus, 'i', 1.7, -2.0);
+        if (zeilen) BeginneZeilensatz();
+        // The mode is 0 or 1 where it is stored (older files take -2 and decide below).
+        r |= LiesDatenfeldImBereich(&p.modus, 1.7, -2.0, 0, 1);
         if (!r) r |= LiesDatenfeldText(&p.name, 't', 0.0);
         if (!r) r |= LiesDatenfeldText(&p.text, 't', 0.0);
-        if (!r) r |= LiesDatenfeld(&p.anzahl, 'i', 0.0, 0.0);
+        if (!r) r |= LiesDatenfeldImBereich(&p.anzahl, 0.0, 0.0, -1, 2147483647);  // -1: computed
         if (!r) r |= LiesDatenfeld(&p.abstand, 'd', 0.0, 0.0);
-        if (!r) r |= LiesDatenfeld(&p.dm_index, 'i', 0.0, 0.0);
+        if (!r)
+            r |= LiesDatenfeldImBereich(&p.dm_index, 0.0, 0.0, -(STABDURCHMESSER_ANZAHL - 1),
+                                        STABDURCHMESSER_ANZAHL - 1);  // of the standard diameters
         if (!r) r |= LiesDatenfeld(&p.wert168, 'i', 1.2, 1.0);
         if (!r) r |= LiesDatenfeld(&p.wert192, 'd', 0.0, 0.0);
         if (!r) r |= LiesDatenfeld(&p.schnitte, 'i', 0.0, 0.0);
@@ -151,11 +157,11 @@ int LiesBEWWAHLPOS(int n, BEWWAHLPOS positions[]) {
         if (!r) r |= LiesDatenfeld(&p.as_vorh, 'd', 0.0, 0.0);
         if (!r) r |= liesAsErf(p);
         if (!r) r |= LiesDatenfeld(&frei, 'i', 1.4, 1.0);
-        if (!r) r |= LiesDatenfeld(&p.aktiv, 'i', 1.6, 1.0);
-        if (!r) r |= LiesDatenfeld(&p.automatik, 'i', 1.5, 1.0);
+        if (!r) r |= LiesDatenfeldImBereich(&p.aktiv, 1.6, 1.0, 0, 1);
+        if (!r) r |= LiesDatenfeldImBereich(&p.automatik, 1.5, 1.0, 0, 1);
         if (!r) r |= LiesDatenfeldText(&spare, 't', 1.1);
         for (int* z : {&p.zeige_name, &p.zeige_kommentar, &p.zeige_schnitte, &p.zeige_flaechen})
-            if (!r) r |= LiesDatenfeld(z, 'i', 1.8, 1.0);
+            if (!r) r |= LiesDatenfeldImBereich(z, 1.8, 1.0, 0, 1);
         if (!r && p.modus == -2) {
             if (p.anzahl < 0)
                 p.modus = 1;
@@ -163,6 +169,7 @@ int LiesBEWWAHLPOS(int n, BEWWAHLPOS positions[]) {
                 p.modus = 0;
         }
     }
+    if (zeilen) EndeZeilensatz();
     EndeStrukturversion();
     return r ? 1 : 0;
 }

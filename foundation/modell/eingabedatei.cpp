@@ -74,6 +74,21 @@ public:
         if (!ok() || (!lesen_ && seit > schreibVersion_)) return;
         fehler_ = lesen_ ? LiesDatenfeld(&wert, 'i', seit, standard) : SchreibDatenfeld(&wert, 'i');
     }
+    // A choice or a switch: read, it must lie in [von, bis] (a switch: 0 or 1); a value outside
+    // is no value any sheet sets, and the record keeps what it held.
+    void wahl(int& wert, int von, int bis, double seit = kImmer, double standard = 0.0) {
+        if (!ok()) return;
+        if (!lesen_) {
+            i(wert, seit, standard);
+            return;
+        }
+        fehler_ = LiesDatenfeldImBereich(&wert, seit, standard, von, bis);
+    }
+    void schalter(int& wert, double seit = kImmer, double standard = 0.0) { wahl(wert, 0, 1, seit, standard); }
+    // A count that may be 0 but never negative.
+    void mindestens0(int& wert, double seit = kImmer, double standard = 0.0) {
+        wahl(wert, 0, 2147483647, seit, standard);
+    }
     void d(double& wert, double seit = kImmer, double standard = 0.0) {
         if (!ok() || (!lesen_ && seit > schreibVersion_)) return;
         if (!lesen_) {
@@ -109,9 +124,21 @@ public:
         fehler();
         return false;
     }
+    // The end of a line of fields.  When reading, the fields up to the next end are read as a
+    // record of one line (each on the line of the one before it): a field missing from its line
+    // is refused there, before the fields of the next line shift into its place.
     void zeile() {
-        if (!ok() || lesen_) return;
+        if (!ok()) return;
+        if (lesen_) {
+            BeginneZeilensatz();
+            return;
+        }
         fehler_ = SchreibZeilenende();
+    }
+    // A nested section that writes lines of its own follows: the rest of the line is no longer
+    // read as one record.
+    void verschachtelt() {
+        if (lesen_) EndeZeilensatz();
     }
 
 private:
@@ -125,33 +152,36 @@ private:
 void stahlZeile(Feldgang& g, SICHERHEIT_STAHL& rec, double nurNach) {
     if (!g.ok()) return;
     if (g.version() <= nurNach) return;
+    g.verschachtelt();
     g.pruefe(g.lesen() ? LiesSICHERHEIT_STAHL(&rec) : SchreibSICHERHEIT_STAHL(&rec));
 }
 
 void material(Feldgang& g, STB_MATERIAL& m) {
     if (!g.ok()) return;
+    g.verschachtelt();
     const int neu = Talp().Param.NormBeton;
     g.pruefe(g.lesen() ? LiesSTB_MATERIAL(&m, neu) : SchreibSTB_MATERIAL(&m, neu));
 }
 
 void param(Feldgang& g, PARAM& p) {
-    g.i(p.Fundamenttyp, 2.57, 0);
-    g.i(p.Stuetzenanschluss, 2.58, 0);
-    g.i(p.Unverschieblich, 5.3, 0);
-    g.i(p.Ausgesteift, 7.6, 0);
+    g.wahl(p.Fundamenttyp, 0, 1, 2.57, 0);
+    g.wahl(p.Stuetzenanschluss, 0, 2, 2.58, 0);
+    g.schalter(p.Unverschieblich, 5.3, 0);
+    g.schalter(p.Ausgesteift, 7.6, 0);
     g.i(p.LastuebernahmeArt, 6.3, 1);
     g.i(p.Stahlbemessungswerte, 6.6, 0);
-    g.i(p.NormBeton, 2.53, 1);
-    g.i(p.NormStahl, 2.53, 0);
-    g.i(p.NormBoden, 2.53, 1);
-    g.i(p.InteraktiveBewehrungswahl, 4.9, 1);
+    g.wahl(p.NormBeton, 0, 1, 2.53, 1);
+    g.wahl(p.NormStahl, 0, 0, 2.53, 0);
+    g.wahl(p.NormBoden, 0, 1, 2.53, 1);
+    g.schalter(p.InteraktiveBewehrungswahl, 4.9, 1);
     g.zeile();
 
-    g.i(p.BemessungslastenDirekt, 3.1, 0);
+    g.schalter(p.BemessungslastenDirekt, 3.1, 0);
     g.d(p.Momentenzuwachsfaktor, 5.0, 1.0);
-    g.i(p.MaxLastkollektive, 7.0, 5000);
+    g.mindestens0(p.MaxLastkollektive, 7.0, 5000);
     stahlZeile(g, p.GammaStahlM, 6.3);
     stahlZeile(g, p.GammaStahl2, 6.4);
+    g.verschachtelt();
     if (g.ok()) g.pruefe(g.lesen() ? LiesSTB_GAMMA(&p.GammaBeton) : SchreibSTB_GAMMA(&p.GammaBeton));
     if (g.ok()) g.pruefe(g.lesen() ? LiesBODEN_GAMMA(&p.GammaBoden) : SchreibBODEN_GAMMA(&p.GammaBoden));
     if (g.ok())
@@ -179,32 +209,32 @@ void param(Feldgang& g, PARAM& p) {
     }
     g.zeile();
 
-    g.i(p.SystemgrafikMassstaeblich, 2.53, 1);
-    g.i(p.SystemgrafikFuellmuster, 2.53, 1);
-    g.i(p.SystemgrafikGroesseNach, 7.4, 1);
-    g.i(p.SystemgrafikMassstab, 7.4, 1);
+    g.schalter(p.SystemgrafikMassstaeblich, 2.53, 1);
+    g.schalter(p.SystemgrafikFuellmuster, 2.53, 1);
+    g.schalter(p.SystemgrafikGroesseNach, 7.4, 1);
+    g.mindestens0(p.SystemgrafikMassstab, 7.4, 1);
     g.d(p.SystemgrafikBreite, 7.3, 7.5);
     g.d(p.SystemgrafikHoehe, 7.3, 7.5);
-    g.i(p.Querschnittsbeschreibung, 7.1, 1);
-    g.i(p.AusgabeFaktorisierung, 5.8, 1);
-    g.i(p.AusgabeKompakt, 5.9, 0);
-    g.i(p.AusgabeBemessungslasten, 5.7, 1);
-    g.i(p.AusgabeAlleLastkollektive, 5.7, 1);
-    g.i(p.AusgabePlattenspannungen, 7.2, 1);
-    g.i(p.AusgabePlattenspannungenAlle, 7.2, 0);
-    g.i(p.AusgabePressungen, 7.2, 1);
-    g.i(p.AusgabePressungenAlle, 7.2, 0);
-    g.i(p.AusgabeSchweissnaehte, 7.5, 1);
-    g.i(p.AusgabeErlaeuterungen, 2.53, 1);
-    g.i(p.AusgabeZusammenfassung, 2.53, 1);
+    g.wahl(p.Querschnittsbeschreibung, 0, 2, 7.1, 1);
+    g.schalter(p.AusgabeFaktorisierung, 5.8, 1);
+    g.schalter(p.AusgabeKompakt, 5.9, 0);
+    g.schalter(p.AusgabeBemessungslasten, 5.7, 1);
+    g.schalter(p.AusgabeAlleLastkollektive, 5.7, 1);
+    g.schalter(p.AusgabePlattenspannungen, 7.2, 1);
+    g.schalter(p.AusgabePlattenspannungenAlle, 7.2, 0);
+    g.schalter(p.AusgabePressungen, 7.2, 1);
+    g.schalter(p.AusgabePressungenAlle, 7.2, 0);
+    g.schalter(p.AusgabeSchweissnaehte, 7.5, 1);
+    g.schalter(p.AusgabeErlaeuterungen, 2.53, 1);
+    g.schalter(p.AusgabeZusammenfassung, 2.53, 1);
     g.i(p.ReserveParam, 5.2, 0);
-    g.i(p.MaxTabellenLastkollektive, 6.9, 1000);
+    g.mindestens0(p.MaxTabellenLastkollektive, 6.9, 1000);
     g.zeile();
 }
 
 void platte(Feldgang& g, PLATTE& p) {
-    g.i(p.Plattenform);
-    g.i(p.Streifenart, 1.9, 0);
+    g.wahl(p.Plattenform, 0, 2);
+    g.wahl(p.Streifenart, 0, 2, 1.9, 0);
     g.d(p.PlatteH);
     g.d(p.PlatteBx);
     g.d(p.PlatteBy);
@@ -231,7 +261,7 @@ void platte(Feldgang& g, PLATTE& p) {
     g.d(p.GrundbewehrungY);
     g.zeile();
 
-    g.i(p.SchnittLage);
+    g.schalter(p.SchnittLage);
     n = static_cast<int>(p.Schnitte.size());
     g.anzahl(n, 10);  // four doubles and an int
     if (g.ok() && g.lesen()) {
@@ -243,40 +273,40 @@ void platte(Feldgang& g, PLATTE& p) {
         g.d(s.y);
         g.d(s.Breite);
         g.d(s.Winkel);
-        g.i(s.Art);
+        g.wahl(s.Art, 1, 2);
     }
     g.zeile();
 
-    g.i(p.UnbewehrtPruefen);
-    g.i(p.Teilflaechenbelastung, 2.46, 1);
+    g.schalter(p.UnbewehrtPruefen);
+    g.schalter(p.Teilflaechenbelastung, 2.46, 1);
     g.zeile();
-    g.i(p.InnereTragfaehigkeit);
-    g.i(p.SohldruckAusgeben, 5.4, 0);
-    g.i(p.Mindestbewehrung, 1.8, 1);
-    g.i(p.Verteilung);
-    g.i(p.AbhebendeBereiche);
-    g.i(p.WandendeBemessen, 2.3, 1);
+    g.schalter(p.InnereTragfaehigkeit);
+    g.schalter(p.SohldruckAusgeben, 5.4, 0);
+    g.schalter(p.Mindestbewehrung, 1.8, 1);
+    g.schalter(p.Verteilung);
+    g.schalter(p.AbhebendeBereiche);
+    g.schalter(p.WandendeBemessen, 2.3, 1);
     g.zeile();
-    g.i(p.Durchstanzen);
+    g.schalter(p.Durchstanzen);
     g.d(p.Lasteinleitungslaenge, 2.2, 2.0);
-    g.i(p.DurchstanzBewehrungsart);
+    g.schalter(p.DurchstanzBewehrungsart);
     g.d(p.Aufbiegewinkel);
-    g.i(p.LaengsbewehrungZweck);
+    g.schalter(p.LaengsbewehrungZweck);
     g.zeile();
-    g.i(p.SchubspannungNach);
+    g.wahl(p.SchubspannungNach, 0, 2);
     g.d(p.Erhoehungsfaktor);
     g.zeile();
-    g.i(p.Heft525Hinweise, 1.7, 1);
-    g.i(p.AcritRegel, 2.45, 1);
+    g.schalter(p.Heft525Hinweise, 1.7, 1);
+    g.schalter(p.AcritRegel, 2.45, 1);
     g.d(p.Bewehrungsbereich);
-    g.i(p.ErsteReiheArt);
+    g.wahl(p.ErsteReiheArt, 1, 2);
     g.d(p.ErsteReihe);
     g.d(p.Reihenabstand);
-    g.i(p.BetaArt);
+    g.wahl(p.BetaArt, 0, 3);
     g.d(p.Beta);
     g.zeile();
 
-    g.i(p.Schubbemessung, 2.52, 0);
+    g.schalter(p.Schubbemessung, 2.52, 0);
     n = static_cast<int>(p.Schubschnitte.size());
     g.anzahlOderKeine(n, 8, 2.52, 0);  // a negative count has always been read as no section
     if (g.ok() && g.lesen() && n > 0) p.Schubschnitte.assign(n, SCHUBSCHNITTLAGE{});
@@ -285,13 +315,13 @@ void platte(Feldgang& g, PLATTE& p) {
         g.d(s.x);
         g.d(s.y);
         g.d(s.Winkel);
-        g.i(s.Art);
+        g.wahl(s.Art, 1, 2);
     }
     g.zeile();
 }
 
 void stuetzeKoecher(Feldgang& g, STUETZE& s, KOECHER& k) {
-    g.i(s.Querschnitt);
+    g.schalter(s.Querschnitt);
     g.d(s.StuetzeBx);
     g.d(s.StuetzeBy);
     g.d(s.StuetzeX);
@@ -306,8 +336,8 @@ void stuetzeKoecher(Feldgang& g, STUETZE& s, KOECHER& k) {
     }
     g.i(k.Fuge);
     g.zeile();
-    g.i(k.Achsensymmetrisch);
-    g.i(k.Konisch);
+    g.schalter(k.Achsensymmetrisch);
+    g.schalter(k.Konisch);
     g.d(k.WandObenX);
     g.d(k.WandObenY);
     g.d(k.WandUntenX);
@@ -322,7 +352,7 @@ void stuetzeKoecher(Feldgang& g, STUETZE& s, KOECHER& k) {
     g.zeile();
     material(g, k.KoecherMaterial);
     g.d(k.RandStuetzenbewehrung);
-    g.i(k.StuetzenbewehrungGegeben, 5.5, 1);
+    g.schalter(k.StuetzenbewehrungGegeben, 5.5, 1);
     g.d(k.AsErf1, 5.5, 0.00251);
     g.d(k.AsErf2, 5.5, 0.00251);
     g.d(k.AsErf3, 5.5, 0.00251);
@@ -332,15 +362,15 @@ void stuetzeKoecher(Feldgang& g, STUETZE& s, KOECHER& k) {
     g.d(k.AsVorh3);
     g.d(k.AsVorh4);
     g.d(k.DsMax);
-    g.i(k.Verbund1);
+    g.schalter(k.Verbund1);
     g.i(k.Verbund2);
     g.d(k.CnomStuetze);
     g.zeile();
-    g.i(k.Bemessungsmodell);
+    g.schalter(k.Bemessungsmodell);
     g.d(k.Druckstrebenwinkel);
-    g.i(k.Mindesteinbindung, 5.6, 1);
+    g.schalter(k.Mindesteinbindung, 5.6, 1);
     g.d(k.Heft411Wert);
-    g.i(k.BauzustandDurchstanzen);
+    g.schalter(k.BauzustandDurchstanzen);
     g.d(k.BauzustandLast);
     g.zeile();
     g.i(k.KoecherSchalter);
@@ -351,32 +381,33 @@ void stuetzeKoecher(Feldgang& g, STUETZE& s, KOECHER& k) {
 }
 
 void boden(Feldgang& g, BODEN& b) {
-    g.i(b.Standsicherheit);
+    g.schalter(b.Standsicherheit);
     g.d(b.WichtePlatte);
     g.d(b.Einbindetiefe);
     g.zeile();
     g.d(b.Grundwasser);
+    g.verschachtelt();
     if (g.ok()) {
         if (g.version() > 3.8) g.pruefe(g.lesen() ? LiesBODEN_PROFIL(1, &b.Profil) : SchreibBODEN_PROFIL(1, &b.Profil));
     }
-    g.i(b.Erdwiderstand, 4.2, 0);
-    g.i(b.ErddruckModus, 4.3, 0);
+    g.schalter(b.Erdwiderstand, 4.2, 0);
+    g.wahl(b.ErddruckModus, 0, 2, 4.3, 0);
     g.d(b.MindestReibungswinkel, 4.4, 30.0);
     g.d(b.Wandreibungsfaktor, 3.6, 2.0 / 3.0);
-    g.i(b.Nachweisfuehrung);
-    g.i(b.SohldruckAusGutachten, 1.1, 0);
+    g.wahl(b.Nachweisfuehrung, 0, 2);
+    g.schalter(b.SohldruckAusGutachten, 1.1, 0);
     g.d(b.SigmaZul, 1.1, 250.0);
     g.zeile();
-    g.i(b.Kippen, 4.0, 1);
-    g.i(b.KippenSohldruck, 3.3, 1);
-    g.i(b.KippenStahlbetonLasten, 7.7, 0);
+    g.schalter(b.Kippen, 4.0, 1);
+    g.schalter(b.KippenSohldruck, 3.3, 1);
+    g.schalter(b.KippenStahlbetonLasten, 7.7, 0);
     g.d(b.MobilKippen, 3.5, 0.0);
     g.zeile();
-    g.i(b.Regelfall, 3.2, 1);
-    g.i(b.Baugrund);
+    g.schalter(b.Regelfall, 3.2, 1);
+    g.mindestens0(b.Baugrund);
     g.d(b.WichteUeberPlatte);
-    g.i(b.Setzungsempfindlich);
-    g.i(b.HoheFestigkeit, 6.0, 0);
+    g.schalter(b.Setzungsempfindlich);
+    g.schalter(b.HoheFestigkeit, 6.0, 0);
     // Up to 7.7 the factor was stored as an int token (a factor of 1.5 came back as 1); from 7.8
     // on it is a double.
     if (g.version() < kTalpDateiVersionFaktorDouble) {
@@ -386,24 +417,24 @@ void boden(Feldgang& g, BODEN& b) {
     } else {
         g.d(b.HoheFestigkeitFaktor, kTalpDateiVersionFaktorDouble, 1.0);
     }
-    g.i(b.Bodenzusammensetzung);
-    g.i(b.Bodenkonsistenz);
-    g.i(b.Lagerungszustand);
-    g.i(b.Gesteinszustand);
+    g.wahl(b.Bodenzusammensetzung, 0, 3);
+    g.wahl(b.Bodenkonsistenz, 0, 2);
+    g.schalter(b.Lagerungszustand);
+    g.schalter(b.Gesteinszustand);
     g.zeile();
-    g.i(b.Grundbruch, 3.2, 1);
-    g.i(b.Bezugsgroesse);
+    g.schalter(b.Grundbruch, 3.2, 1);
+    g.wahl(b.Bezugsgroesse, 1, 3);
     g.d(b.MobilGrundbruch, 3.5, 0.5);
     g.zeile();
-    g.i(b.Gleiten, 3.2, 1);
+    g.schalter(b.Gleiten, 3.2, 1);
     g.d(b.Sohlreibungswinkel);
     g.d(b.MobilGleiten);
     g.zeile();
-    g.i(b.Resultierende, 3.2, 1);
-    g.i(b.ResultierendeSohldruck, 3.4, 1);
+    g.schalter(b.Resultierende, 3.2, 1);
+    g.schalter(b.ResultierendeSohldruck, 3.4, 1);
     g.zeile();
-    g.i(b.Setzungen, 1.3, 1);
-    g.i(b.GrenztiefeVorgeben, 4.1, 0);
+    g.schalter(b.Setzungen, 1.3, 1);
+    g.schalter(b.GrenztiefeVorgeben, 4.1, 0);
     g.d(b.Grenztiefe);
     g.d(b.SetzungZul);
     g.d(b.SchiefstellungX);
@@ -474,10 +505,12 @@ int datensatz(Feldgang& g) {
     abschnitt(g, "Boden");
     boden(g, t.Boden);
     abschnitt(g, "Bewehrungswahl");
+    g.verschachtelt();
     if (g.ok()) g.pruefe(g.lesen() ? LiesBEWEHRUNGSWAHL() : SchreibBEWEHRUNGSWAHL());
     if (g.ok() && g.version() > 6.6) {
         SetFussPlatteBetonNorm(t.Param.NormBeton);
         abschnitt(g, "Stahlstützenfuß");
+        g.verschachtelt();
         if (g.lesen()) {
             std::FILE* ein = DatenEingabe();
             const long anfang = ein ? std::ftell(ein) : -1;
@@ -506,6 +539,7 @@ namespace {
 int bewwahl(bool lesen, BEWEHRUNGSWAHL& w) {
     Feldgang g(lesen, zustand().schreibVersion);
     auto liste = [&](int n, BEWWAHLPOS* p) {
+        g.verschachtelt();
         if (g.ok()) g.pruefe(lesen ? LiesBEWWAHLPOS(n, p) : SchreibBEWWAHLPOS(n, p));
     };
     // A list of three positions of which only the first is kept.
@@ -521,13 +555,13 @@ int bewwahl(bool lesen, BEWEHRUNGSWAHL& w) {
     g.i(w.UntenEinheitlich, 4.7, 0);
     ersteVonDrei(w.ObenX, w.ObenX);
     ersteVonDrei(w.UntenX, w.ObenX);
-    g.i(w.StreifenXEinheitlich, 4.6, 0);
-    g.i(w.StreifenXAnzahl, 4.5, 0);
+    g.schalter(w.StreifenXEinheitlich, 4.6, 0);
+    g.wahl(w.StreifenXAnzahl, 0, 8, 4.5, 0);
     liste(8, w.StreifenX);
     liste(1, &w.ObenY);
     liste(1, &w.UntenY);
-    g.i(w.StreifenYEinheitlich, 4.6, 0);
-    g.i(w.StreifenYAnzahl, 4.5, 0);
+    g.schalter(w.StreifenYEinheitlich, 4.6, 0);
+    g.wahl(w.StreifenYAnzahl, 0, 8, 4.5, 0);
     liste(8, w.StreifenY);
     g.i(w.RundschnittEinheitlich, 4.7, 0);
     liste(2, w.Rundschnitt);
@@ -593,13 +627,13 @@ namespace {
 // "#temp" line of a backup, or the rest of a blanked backup (its data version line, of which the
 // blanking left the word "Datenversionsnummer").  Anything else (a number) is data the count
 // would leave unread: the fields before it were shifted, and the file is damaged.
-bool nichtsDahinter(std::FILE* f) {
+bool nichtsDahinter(std::FILE* f, const char* wo) {
     int c = std::fgetc(f);
     while (c != EOF && c <= 0x20) c = std::fgetc(f);
     if (c == EOF) return true;
     std::ungetc(c, f);
     if (c == '#' || c == 'D') return true;
-    zustand().lesefehler = "Daten hinter der Lastfallanzahl 0";
+    zustand().lesefehler = std::string("Daten hinter ") + wo;
     return false;
 }
 
@@ -625,6 +659,7 @@ int liesDatensatz(std::FILE* f) {
         return 1;
     }
     Feldgang g(true);
+    g.zeile();
     if (datensatz(g) != 0) return 1;
 
     TALP_DATEN& t = Talp();
@@ -638,8 +673,9 @@ int liesDatensatz(std::FILE* f) {
     int anzahl = 0;
     zustand().abschnitt = "Anzahl der Lastfälle";
     g.i(anzahl, 4.8, 1);
+    g.verschachtelt();
     if (!g.ok()) return 1;
-    if (anzahl <= 0) return nichtsDahinter(f) ? 0 : 1;
+    if (anzahl <= 0) return nichtsDahinter(f, "der Lastfallanzahl 0") ? 0 : 1;
     zustand().abschnitt = "Lastfälle";
     LastfallDatenLeseFehler(true);
     EinwirkungsGruppe* gruppe = Lies_EinwirkungsGruppe_Ops(f, TalpLastOpsTabelle());
@@ -662,7 +698,9 @@ int liesDatensatz(std::FILE* f) {
     g.i(t.LfAutomatisch, 6.1, 0);
     g.i(t.LfStandard, 6.1, 0);
     g.i(t.LfVorgabeNeu, 3.7, 2);
-    return g.ergebnis();
+    if (!g.ok()) return 1;
+    // The last field: what follows can only be a backup or a comment, as behind a count of 0.
+    return nichtsDahinter(f, "dem letzten Feld") ? 0 : 1;
 }
 
 }  // namespace
@@ -679,6 +717,7 @@ int LiesDatensatz(std::FILE* f) {
     const double grenze = DatenZahlgrenze();
     SetDatenZahlgrenze(kGroessteZahl);
     const int r = liesDatensatz(f);
+    EndeZeilensatz();
     SetDatenZahlgrenze(grenze);
     if (r == 0) {
         z.lesefehler.clear();
@@ -693,6 +732,11 @@ int LiesDatensatz(std::FILE* f) {
     if (z.lesefehler.empty() && DatenFeldImKommentar())
         z.lesefehler =
             "ein Feld steht hinter # am Zeilenanfang (als Kommentar gelesen, die Felder dahinter verschöben sich)";
+    if (z.lesefehler.empty() && !DatenFeldFehler().empty()) z.lesefehler = DatenFeldFehler();
+    if (z.lesefehler.empty() && DatenZeilensatzKurz())
+        z.lesefehler =
+            "der Zeile fehlt ein Feld (Zeile geteilt oder ein Teil auskommentiert, die Felder dahinter "
+            "verschöben sich)";
     if (!z.lesefehler.empty()) ort += ": " + z.lesefehler;
     z.lesefehler = ort;
     return 1;

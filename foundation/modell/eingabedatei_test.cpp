@@ -705,6 +705,102 @@ TEST_F(InputFile, ALineOfNumbersCommentedOutIsRefusedWithItsPlace) {
         << DatensatzLesefehler();
 }
 
+// A part of a line commented out behind a word that is no number and holds no text blank (0x8C)
+// reads as any comment does; but the record it cuts short is written on a line of its own, and
+// its line now ends before its last field: refused at that line, in its section, the file left
+// as it was.  Before, the fields of the next line moved into the gap (the layer "Auffüllung" took
+// "Sand, mitteldicht gelagert"'s fields, the plate its material's) and the file read.
+TEST_F(InputFile, ARecordCutShortByACommentIsRefusedAtItsLine) {
+    struct Fall {
+        const char* abschnitt;
+        std::string vorher;  // the fields where the line is cut
+        std::string nachher;
+    };
+    const Fall faelle[] = {
+        {"Boden", "Auff\x81llung,\x8CSand\x8Cschluffig  A  8.000000e-001",
+         "Auff\x81llung,\x8CSand\x8Cschluffig\n# A  8.000000e-001"},
+        {"Fundamentplatte", "\n 0  0  7.000000e-001  2.600000e+000", "\n 0  0\n#alt  7.000000e-001  2.600000e+000"},
+        {"Parameter", "\n 0  0  0  0  1  0  1  0  1  1 ", "\n 0  0  0  0  1\n#Norm  0  1  0  1  1 "},
+        {"Bewehrungswahl", "dummy  1  1  1  1 \n", "dummy  1  1\n#zeige  1  1 \n"},
+        {"Stahlstützenfuß", "\n 0  1  HE280B \n", "\n 0  1\n#Profil  HE280B \n"},
+    };
+    const std::string beispiel =
+        talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.abschnitt);
+        std::string text = beispiel;
+        const std::size_t pos = text.find(fall.vorher);
+        ASSERT_NE(pos, std::string::npos);
+        text.replace(pos, fall.vorher.size(), fall.nachher);
+        // The short line: the one where the cut stands.
+        const std::size_t schnitt = pos + fall.nachher.find("\n#");
+        const long zeile =
+            1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(schnitt), '\n'));
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, text));
+        EXPECT_EQ(LadeDatensatz(path), 1);
+        EXPECT_NE(
+            DatensatzLesefehler().find("Zeile " + std::to_string(zeile) + ", Abschnitt \"" + fall.abschnitt + "\""),
+            std::string::npos)
+            << DatensatzLesefehler();
+        EXPECT_NE(DatensatzLesefehler().find("der Zeile fehlt ein Feld"), std::string::npos) << DatensatzLesefehler();
+        EXPECT_EQ(talp::test::readFile(path), text);
+    }
+}
+
+// Mutants of the single-footing example that were read without a word, each with a value that
+// no sheet sets and the record does not allow: a choice or a switch out of its range (the
+// column connection 7 of 0 "monolithisch", 1 "mit Köcher", 2 "mit Fußplatte"; the plate shape 9
+// of 0 rectangle, 1 outline, 2 circle; the pocket's design model -1 of 0 "Heft 411", 1 "DBV";
+// the reference of the bearing capacity 3000000 of 1 "Last", 2 "Scherbeiwerte", 3
+// "günstigste"; the soil type 5 of 0 non-cohesive, 1 cohesive, 2 rock; the bar diameter 30 of
+// the ten standard diameters; the standard-profile flag 4 of the steel base's column), and a line
+// of data behind the last field (the last line doubled).  Each is refused at its line, in its
+// section.
+TEST_F(InputFile, AValueItsRecordDoesNotAllowIsRefusedAtItsLine) {
+    struct Fall {
+        const char* abschnitt;
+        long zeile;
+        std::string vorher, nachher;
+        const char* grund;  // empty: only the place
+    };
+    const Fall faelle[] = {
+        {"Parameter", 2, "\n 0  0  0  0  1  0  1  0  1  1 \n", "\n 0  7  0  0  1  0  1  0  1  1 \n",
+         "Wert 7 außerhalb des zulässigen Bereichs 0 bis 2"},
+        {"Fundamentplatte", 22, "\n 0  0  7.000000e-001  2.600000e+000", "\n 9  0  7.000000e-001  2.600000e+000",
+         "Wert 9 außerhalb des zulässigen Bereichs 0 bis 2"},
+        {"Stütze und Köcher", 46, "\n 1  4.500000e+001  0  1.200000e+000 ", "\n -1  4.500000e+001  0  1.200000e+000 ",
+         "Wert -1 außerhalb des zulässigen Bereichs 0 bis 1"},
+        {"Boden", 58, "\n 1  3  5.000000e-001 \n", "\n 1  3000000  5.000000e-001 \n",
+         "Wert 3000000 außerhalb des zulässigen Bereichs 1 bis 3"},
+        {"Boden", 51, "\n 0  Auff\x81llung", "\n 5  Auff\x81llung", "Wert 5 außerhalb des zulässigen Bereichs 0 bis 2"},
+        {"Bewehrungswahl", 64, "  -1  -1.000000e+000  3  1  1.000000e+000  2  0 ",
+         "  -1  -1.000000e+000  30  1  1.000000e+000  2  0 ", "Wert 30 außerhalb des zulässigen Bereichs -9 bis 9"},
+        {"Stahlstützenfuß", 129, "\n 0  1  HE280B \n", "\n 0  4  HE280B \n",
+         "Wert 4 außerhalb des zulässigen Bereichs 0 bis 1"},
+        {"Nachweisdaten", 421, " 1  0  2 \n", " 1  0  2 \n 1  0  2 \n", "Daten hinter dem letzten Feld"},
+    };
+    const std::string beispiel =
+        talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.vorher);
+        std::string text = beispiel;
+        const std::size_t pos =
+            fall.abschnitt == std::string("Nachweisdaten") ? text.rfind(fall.vorher) : text.find(fall.vorher);
+        ASSERT_NE(pos, std::string::npos);
+        text.replace(pos, fall.vorher.size(), fall.nachher);
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, text));
+        EXPECT_EQ(LadeDatensatz(path), 1);
+        const std::string ort = "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"" + fall.abschnitt + "\"";
+        EXPECT_EQ(DatensatzLesefehler().rfind(ort, 0), 0u) << DatensatzLesefehler();
+        EXPECT_NE(DatensatzLesefehler().find(fall.grund), std::string::npos) << DatensatzLesefehler();
+        EXPECT_EQ(talp::test::readFile(path), text);
+    }
+}
+
 // A soil layer named with a leading '#' made the saved file unreadable (the name read as a
 // comment, "Zeile 52, Abschnitt "Boden""): it is saved so that it reads back, with the fields
 // behind it.

@@ -52,7 +52,7 @@ constexpr const char* kHilfe =
     "  0  ohne Sichern verlassen; im Fenster auch jede Ablehnung und jeder Fehler\n"
     "  1  mit Sichern verlassen (Stützenfuß-Position: auch Schließen ohne Sichern)\n"
     "  2  Stapellauf abgelehnt: Aufruf, DATA/EXEC/TEMP fehlen (EXEC/TEMP auch: kein Ordner,\n"
-    "     TEMP nicht beschreibbar), Ereignisskript unlesbar,\n"
+    "     TEMP nicht beschreibbar, EXEC/7Q-TALP/VERSION fehlt), Ereignisskript unlesbar,\n"
     "     Grafikmodus nicht verfügbar (es wird nichts geschrieben)\n"
     "  3  Abbruch (Speichermangel, Signal)\n"
     "  4  Stapellauf: Ereignisskript zu Ende, das Programm wartet noch\n"

@@ -344,6 +344,17 @@ void fehlendeOrdnerNennen() {
         std::fputs(cp850::toUtf8("talp: " + mangel + " (die Ordner der Umgebung)\n").c_str(), stderr);
 }
 
+// What is wrong with the program's version file EXEC/7Q-TALP/VERSION, empty where it is an
+// ordinary file that can be read.
+std::string versionsdateiMangel() {
+    const std::string pfad = Shell().exec + "/7Q-TALP/VERSION";
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) != 0) return "EXEC " + pfad + ": " + platform::fehlerText(errno);
+    if (!S_ISREG(st.st_mode)) return "EXEC " + pfad + ": keine normale Datei";
+    if (::access(pfad.c_str(), R_OK) != 0) return "EXEC " + pfad + ": " + platform::fehlerText(errno);
+    return "";
+}
+
 }  // namespace
 
 namespace {
@@ -424,6 +435,15 @@ int TalpMain(int argc, char** argv) {
         verlassen();
         std::fflush(nullptr);
         std::exit(fehlerCode(kExitAbgelehnt));
+    }
+    // The list's head names the program's version from the program folder's version file: a
+    // scripted run without it would write a list lacking it without a word.
+    if (const std::string mangel = versionsdateiMangel(); skriptlauf() && !mangel.empty()) {
+        std::fputs(cp850::toUtf8("talp: " + mangel + " (die Versionsangabe im Kopf der Liste)\n").c_str(), stderr);
+        Undefine_Prop_Sheet();
+        verlassen();
+        std::fflush(nullptr);
+        std::exit(kExitAbgelehnt);
     }
     Init_Helpview(p.privatPfad.c_str(), p.modus == kModusStuetzenfuss ? "DAVODUV.hlp" : "TALP.hlp");
     // The program's own short help on its bar and sheets, shipped in its folder: it answers the
