@@ -931,6 +931,8 @@ void EditZusatzschnittePropertySheet() {
         z.zy = NPIXEL_Y / 2;
         z.zusatzZentrum = true;
     }
+    // 248 pixels wide, not 240: the title "zusätzliche Bemessungsschnitte" fits its title bar
+    // only so (the tables and buttons keep their places).
     int x1 = z.zx - 120, y1 = z.zy - 102, x2 = x1 + 247, y2 = y1 + 203;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     const int puffer = pxBuff(-1);
