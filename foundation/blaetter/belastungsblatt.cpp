@@ -696,6 +696,9 @@ void _PreviewButtonReaction() {
     std::FILE* l = VorschauOeffnen();
     if (!l) return;
     const Zustand& z = Z();
+    // No scale is chosen here: each sketch chooses the system drawing's scale itself and, where
+    // none fits, draws at a scale of its own (ZusatzlastMassstab), so no stand-in factor is left
+    // behind for it.
     ZavTitelZeile(l, "%s", "Einzel- und Linienlasten");
     ZavZeilenVorschub(l, 0.5);
     Init_LastfallNamen(50);
