@@ -455,7 +455,8 @@ int EditStandsicherheitPropertySheet() {
     schicht.fill = schichtFuellen;
     schicht.check = schichtPruefen;
     schicht.rowDraw = schichtZeile;
-    // A slider across too: a profile showing many columns is wider than the page's view.
+    // A slider across too: the table's last columns stay reachable wherever the page's view is
+    // narrower than the table (a sheet held to the screen's width).
     schicht.hSlider = 1;
     schicht.vSlider = 1;
     schicht.tableX = 30;
