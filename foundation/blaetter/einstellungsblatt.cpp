@@ -56,9 +56,6 @@ struct Zustand {
     int allesEinVorher = 0;
     int ersteFuellung = 0;
     int sicherheitKlick = 0;
-    // The page "Fundamenttyp"'s own hit of a safety-factor button, which no item of the sheet
-    // sets: 1 asks for the factors of the concrete code, any other non-zero value for the soil's.
-    int fundamenttypKlick = 0;
     int aktiv = 1;
     int grau = 0;
     int nurLesen = -1;
@@ -119,19 +116,10 @@ const char* stuetzenBild(int anschluss) {
     }
 }
 
-void sicherheitsbeiwerteFuellen(int area, int) { VA_SetArea(area); }
-
 void fundamenttypFuellen(int area, int) {
     TALP_DATEN& d = Talp();
     PARAM& p = d.Param;
     Zustand& z = Z();
-    if (const int klick = z.fundamenttypKlick) {
-        z.fundamenttypKlick = 0;
-        if (klick == 1)
-            SicherheitsbeiwerteBetonPropertySheet();
-        else
-            EditSicherheitsbeiwertePropertySheet(&p.SicherheitBodenGlobal, &p.GammaBoden, p.NormBoden);
-    }
     VA_SetArea(area);
     SVA_Clear(area);
     int y = 20;
@@ -450,18 +438,6 @@ int ausgabePruefen(int) {
 }  // namespace
 
 int AllgParamStahlstuetze() { return Z().stahl; }
-
-void AllgParamFundamenttypKlick(int wert) { Z().fundamenttypKlick = wert; }
-
-int SicherheitsbeiwerteBetonPropertySheet() {
-    VA_RegisterPage seite;
-    VA_InitRegisterPage(&seite);
-    seite.fill = sicherheitsbeiwerteFuellen;
-    char titel[120];
-    std::snprintf(titel, sizeof titel, "Sicherheitsbeiwerte %s",
-                  NormName(Talp().Param.NormBeton == 1 ? NORM_DIN1045_1 : NORM_DIN1045, 1, 0));
-    return VA_EditPropertySheetRegister(150, 300, titel, 1, &seite, nullptr, "ps_bem");
-}
 
 namespace {
 // The sheet is 390 pixels wide where its widest label (ticked, so in bold) fits; with a wider font

@@ -12,13 +12,5 @@ int EditAllgParamPropertySheet();
 // The steel-column switch of the page "Fundamenttyp" (0 "Stahlbeton", 1 "Stahlprofil").
 int AllgParamStahlstuetze();
 
-// The safety-factor button of the page "Fundamenttyp", which no item of the sheet offers: its hit
-// (1 the concrete code's factors, other non-zero values the soil's) is acted on at the page's next
-// filling and then cleared.
-void AllgParamFundamenttypKlick(int wert);
-// The one-page sheet "Sicherheitsbeiwerte <concrete code>" (help key "ps_bem"), which shows
-// nothing to edit; the sheet's result.
-int SicherheitsbeiwerteBetonPropertySheet();
-
 // Back to the state before the first opening.
 void ResetAllgParamSheet();

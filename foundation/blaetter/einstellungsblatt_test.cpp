@@ -176,29 +176,6 @@ TEST_F(AllgParamSheet, CancelPutsBackParametersAndTheCheckSwitches) {
     EXPECT_EQ(TalpProgramm().Veraltet, 0);
 }
 
-// The titles of the sheets that waited for an event, in order.
-std::vector<std::string> gTitel;
-void titelMerken() { gTitel.push_back(scripted::sheetLayout().title); }
-
-// The page "Fundamenttyp" acts on its own safety-factor hit at its next filling (no item of the
-// sheet sets it): 1 opens the one-page sheet of the concrete code's factors, and the hit is
-// cleared, so the next opening shows the settings alone.
-TEST_F(AllgParamSheet, TheTypePagesSafetyFactorHitOpensTheConcreteCodesSheetOnce) {
-    Talp().Param.NormBeton = 1;
-    const std::string titel = std::string("Sicherheitsbeiwerte ") + NormName(NORM_DIN1045_1, 1, 0);
-    gTitel.clear();
-    scripted::setSheetWaitHook(titelMerken);
-    AllgParamFundamenttypKlick(1);
-    abbrechen();  // the safety-factor sheet
-    schritt([](int) { abbrechen(); });
-    EXPECT_EQ(EditAllgParamPropertySheet(), 0);
-    schritt([](int) { abbrechen(); });
-    EXPECT_EQ(EditAllgParamPropertySheet(), 0);
-    scripted::setSheetWaitHook(nullptr);
-    EXPECT_EQ(std::count(gTitel.begin(), gTitel.end(), titel), 1) << (gTitel.empty() ? "" : gTitel.front());
-    EXPECT_EQ(std::count(gTitel.begin(), gTitel.end(), std::string("Allgemeine Einstellungen")), 2);
-}
-
 TEST_F(AllgParamSheet, SoilCodeRadioResetsThePartialFactors) {
     Talp().Param.GammaBoden.E[0][0] = 1.7;
     schritt([](int) { seite(1); });
