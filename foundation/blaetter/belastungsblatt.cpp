@@ -29,7 +29,9 @@
 namespace {
 
 constexpr int kNameBreite = 24;
-constexpr int kZusatzName = 26;  // characters of a load case's name in the rows of the extra loads
+// Characters of a load case's name in the rows of the extra loads: 26, not 24, so that the usual
+// names ("g Eigengewicht und Ausbau") are not cut in the middle of a word.
+constexpr int kZusatzName = 26;
 constexpr int kSituationBreite = 8;
 
 struct Zustand {
@@ -94,7 +96,12 @@ std::vector<TeilEinwirkung*> lastfaelle() {
     return v;
 }
 
-// Removes the load-value records of one kind from every load case.
+// Removes the load-value records of one kind from every load case.  Each page's check removes
+// the records of its own kind only, in place of all records at the first check: a kind without a
+// page in this opening keeps its records (in the called mode the transferred column loads and
+// design values, which no page of that mode shows; a strip footing's single and line loads, which
+// come back when the footing is a single one again), and the tables still give the records of
+// their kinds exactly.
 void loeschen(int art) {
     for (TeilEinwirkung* t : lastfaelle())
         for (int j = Count_Lastbilder(t) - 1; j >= 0; --j) {
@@ -679,6 +686,8 @@ int EditLastPropertySheet2() {
     z.sheet.helpKey = "Belastung";
     z.sheet.width = wand() ? 665 : 755;
     z.sheet.height = hoehe;
+    // A sheet without a page (the called mode with neither the plate design nor the stability
+    // checks) has nothing to edit: it is not shown, and counts as cancelled.
     const int ergebnis =
         seiten.empty() ? 0 : VA_EditPropertySheetRegister2(&z.sheet, static_cast<int>(seiten.size()), seiten.data());
     if (ergebnis)
@@ -696,6 +705,9 @@ void _PreviewButtonReaction() {
     std::FILE* l = VorschauOeffnen();
     if (!l) return;
     const Zustand& z = Z();
+    // No scale is chosen here: each sketch chooses the system drawing's scale itself and, where
+    // none fits, draws at a scale of its own (ZusatzlastMassstab), so no stand-in factor is left
+    // behind for it.
     ZavTitelZeile(l, "%s", "Einzel- und Linienlasten");
     ZavZeilenVorschub(l, 0.5);
     Init_LastfallNamen(50);

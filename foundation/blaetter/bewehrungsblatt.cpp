@@ -294,7 +294,9 @@ int EditBewehrungswahlPropertySheet() {
         CopyBEWEHRUNGSWAHL(&w, &z.sicherung);
         return 0;
     }
-    // Groups that need no reinforcement provide none; this is no change of the user's.
+    // Groups that need no reinforcement provide none; this is no change of the user's.  They are
+    // cleared here, in both records, not while their page is drawn: merely showing a page would
+    // otherwise count as a change and start a second pass of the calculation.
     BewehrungswahlNichtErforderlichLoeschen(&w);
     BEWEHRUNGSWAHL vorher;
     CopyBEWEHRUNGSWAHL(&vorher, &z.sicherung);

@@ -199,6 +199,8 @@ int KoecherEingabePruefen(int meldungen) {
     f.clear();
     for (const auto& [code, h] : z.feld)
         if (code < 1000) Set_Float_Button_Color(h, -11);
+    // Every message in a box (mode 0), as the depth's: the sheet stays open on the field at fault,
+    // so the user must see why, whatever mode the messages are in elsewhere.
     auto fehler = [&](std::initializer_list<int> felder, const char* text) {
         for (int c : felder) f.push_back(c);
         if (meldungen) MsgFehlerM(0, "%s", text);
@@ -448,7 +450,7 @@ void parameterListe() {
     if (a.Modell == 2) {
         SVA_AddText(f, 40, y, "Druckstrebenwinkel", 4096, BLACK_CI, 0);
         SVA_AddText(f, 40, y += 18, "in der Fuge", 4096, BLACK_CI, 0);
-        SVA_AddText(f, 40, y += 18, "  = ", 4096, BLACK_CI, 0);
+        SVA_AddText(f, 40, y += 18, "\xB0 = ", 4096, BLACK_CI, 0);  // theta
         SVA_AddFloatField(f, 70, y, &a.Druckstrebenwinkel, "%2.0f", 4096, Nearest_Color_Index(64, 128, 192),
                           &z.schwarz);
         SVA_AddText(f, 100, y, "\xF8", 4096, BLACK_CI, 0);
@@ -656,7 +658,10 @@ int EditKoecherPropertySheet() {
     while (ergebnis < 0) {
         KoecherZwaenge();
         parameterListe();
-        KoecherEingabePruefen(0);  // before the page shows its fields: fields of other tabs lie on them
+        // The check colours the values the limits between the choices have just set (the lower
+        // joints of a constant wall, the y section of an axisymmetric pocket), which a confirmation
+        // takes over; it runs before the page shows its fields: fields of other tabs lie on them.
+        KoecherEingabePruefen(0);
         KoecherSkizze();
         const int code = Edit_Prop_Sheet();
         switch (code) {

@@ -239,6 +239,28 @@ TEST_F(KoecherSheet, TheVisualCheckButtonShowsTheEyeAndOpensThePreview) {
     Undefine_Prop_Sheet();
 }
 
+// The texts of the sheet while it waits for its first event.
+std::vector<std::string> gTexte;
+void texteMerken() {
+    if (!gTexte.empty()) return;
+    for (const scripted::LaidOut& t : scripted::sheetLayout().texts) gTexte.push_back(t.text);
+}
+
+// The DBV model asks for the strut angle in the joint: its line names the angle by its symbol
+// (theta, byte 0xB0 of the GUI font), is followed by the field and the degree sign.
+TEST_F(KoecherSheet, TheStrutAngleOfTheDbvModelIsNamedByItsSymbol) {
+    Talp().Koecher.KoecherHoehe = 0.4;
+    Talp().Koecher.Fuge = 2;              // keyed
+    Talp().Koecher.Bemessungsmodell = 1;  // DBV
+    gTexte.clear();
+    scripted::setSheetWaitHook(texteMerken);
+    nextSheetReturns(1000);
+    EXPECT_EQ(EditKoecherPropertySheet(), 0);
+    scripted::setSheetWaitHook(nullptr);
+    EXPECT_NE(std::find(gTexte.begin(), gTexte.end(), "\xB0 = "), gTexte.end());
+    EXPECT_NE(std::find(gTexte.begin(), gTexte.end(), "in der Fuge"), gTexte.end());
+}
+
 TEST_F(KoecherSheet, SnapshotOfTheSheet) {
     const char* d = std::getenv("KOECHER_PNG");
     const std::string png = (d ? std::string(d) : tempDir()) + "/koecher.png";

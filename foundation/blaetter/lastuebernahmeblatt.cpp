@@ -124,6 +124,8 @@ int EditLastuebernahmePropertySheet(EinwirkungsGruppe** gruppe, LASTUEB_DATEN* d
         VA_EditPropertySheetRegister(150 + 18 * n, 615, "Lastübernahme", 1, &seite, nullptr, "ps_lastimport");
     if (!ergebnis) return 0;
     if (z.auswahl < 0 || z.auswahl >= n) {
+        // Nothing to read, but the design-load option was confirmed on the sheet: it is taken, as
+        // it is with a read transfer (with no candidate the option is all the sheet edits).
         if (direkt) *direkt = z.direkt;
         return ergebnis;
     }

@@ -426,6 +426,9 @@ void dekoration(int seite) {
         break;
     }
     case 3:
+        // The steel grade's list box of six rows needs 60 pixels more than the frame of 177 gives:
+        // the frame grows by as much, and the reinforcement variant below it (its frame, its
+        // picture box and its choices) moves down by the same 60.
         rahmen(40, 79, 206, 177 + 60);
         rahmen(214, 79, 507 + mehrBreite(), 425 + u);
         rahmen(40, 190 + 60, 206, 426 + u);
@@ -448,6 +451,7 @@ void dekoration(int seite) {
 
 void seite1Bilder(int x, int y, bool mitMassen, bool kreis, const KOECHER& k) {
     const PARAM& p = Talp().Param;
+    // The pictures from their rows 20 to 384: so their dimension labels meet the fields.
     auto zeichne = [&](const char* datei) {
         int fx = 0, fy = 0, fx2 = 0, fy2 = 0;
         Inquire_Prop_Sheet_Frame(&fx, &fy, &fx2, &fy2);
@@ -560,6 +564,8 @@ void zeichneSeite4() {
     Zustand& z = Z();
     int fx = 0, fy = 0, fx2 = 0, fy2 = 0;
     Inquire_Prop_Sheet_Frame(&fx, &fy, &fx2, &fy2);
+    pxFgc(MENUE_CI);
+    pxRect(fx + 47, fy + 220, fx + 198, fy + 300);
     const int f = z.schubFlaeche;
     if (f < 0) return;
     SVA_Clear(f);
@@ -931,6 +937,8 @@ void EditZusatzschnittePropertySheet() {
         z.zy = NPIXEL_Y / 2;
         z.zusatzZentrum = true;
     }
+    // 248 pixels wide, not 240: the title "zusätzliche Bemessungsschnitte" fits its title bar
+    // only so (the tables and buttons keep their places).
     int x1 = z.zx - 120, y1 = z.zy - 102, x2 = x1 + 247, y2 = y1 + 203;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     const int puffer = pxBuff(-1);
@@ -1008,7 +1016,11 @@ int EditPlattePropertySheet() {
     z.aktiv[3] = durch ? 1 : -1;
     if (z.aktiv[z.seite] != 1) z.seite = 1;
 
-    // 2. The tab strip.
+    // 2. The tab strip on the sheet colour.  No further captions are written into it: an
+    // "Abmessungen (Beton)" over the first tab and a "Biegebemessung" and "Durchstanzen" between
+    // the tabs would stand across the tabs' own captions.
+    pxFgc(GetGSUColor(-1));
+    pxRect(x1 + 8, y1 + 43, x1 + 532 + m, y1 + 67);
     const char* titel[4] = {"Abmessungen", "Biegebemessung", "Durchstanzen", "Schubbemessung"};
     // An inactive page's caption is grey, as the sheet's other inactive texts.
     for (int i = 0; i < 4; ++i)

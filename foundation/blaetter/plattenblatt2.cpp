@@ -167,7 +167,9 @@ void zeileAnhaengen(int table, int nr, int art, double x, double y) {
 
 // The page: the foundation picture of the plate sheet (512 x 365) at its left, the dimension fields
 // beside the picture's dimension labels, the column shape, the concrete grade and the centring in
-// a column of their own at its right.
+// a column of their own at its right.  The sheet is 740 pixels wide, not 560: the shipped pictures
+// are the plate sheet's, whose labels stand elsewhere than a picture of 500 x 380 at (100, 20)
+// would put them, and the column right of a whole picture does not fit into 560.
 constexpr int kSeiteBreite = 740, kSeiteHoehe = 440;
 constexpr int kBildX = 40, kBildY = 50;
 constexpr int kRechts = 530;  // the column right of the picture
@@ -269,6 +271,7 @@ void Platte2Abmessungen_Fill(int area, int) {
         rho = std::clamp(rho, kDichteMin, kDichteMax);
         int x = kRechts + VA_TextIndex(kRechts, 142, "\xCB", "c", &z.aktiv) + 3;
         x += VA_Text(x, 142, "=", &z.aktiv) + 3;
+        // Six characters, not four: the field shows its largest value "2200.0" whole.
         x += VA_FloatRange(x, 142, &rho, 6, 1, kDichteMin, kDichteMax, &z.aktiv) + 3;
         VA_Text(x, 142, "kg/m\xFA", &z.aktiv);
     }

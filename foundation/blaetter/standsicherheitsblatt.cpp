@@ -437,7 +437,10 @@ int EditStandsicherheitPropertySheet() {
         seiten[n].check = nwPruefen;
         ++n;
     }
-    // The soil table without its type column: the types stay as the layers have them.
+    // The soil table without its type column: the types stay as the layers have them.  Setting
+    // every layer cohesive, so that the hidden column's choice would not matter, would change a
+    // non-cohesive or rocky layer of the input by merely confirming the sheet (and its calculated
+    // resistance with it).
     z.spalten.fill(1);
     z.spalten[0] = 0;
     VA_RegisterPage& schicht = seiten[n++];
@@ -452,6 +455,8 @@ int EditStandsicherheitPropertySheet() {
     schicht.fill = schichtFuellen;
     schicht.check = schichtPruefen;
     schicht.rowDraw = schichtZeile;
+    // A slider across too: the table's last columns stay reachable wherever the page's view is
+    // narrower than the table (a sheet held to the screen's width).
     schicht.hSlider = 1;
     schicht.vSlider = 1;
     schicht.tableX = 30;

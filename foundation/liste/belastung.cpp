@@ -90,8 +90,8 @@ void lastTabelle(std::FILE* l, const Lastzeilen& z, bool wand, bool mitSituation
         s.Titel = "";
         s.Symbol = "-Bemessungssit.";
         s.Typ = "TXT";
-        s.Breite = 15;
-        s.Nachkomma = 11;
+        s.Breite = 15;     // the head "Bemessungssit." whole; the texts are 11 characters
+        s.Nachkomma = 11;  // (their stride)
         s.Daten = z.situationen.data();
         sp.push_back(s);
     }
@@ -119,6 +119,7 @@ void situationenTabelle(std::FILE* l, int ebene) {
     if (nr.empty()) return;
     std::size_t laengste = 0;
     for (const std::string& s : namen) laengste = std::max(laengste, s.size());
+    // At least 12: short names would otherwise cut the column's head "Bezeichnung".
     const int breite = static_cast<int>(std::min<std::size_t>(std::max<std::size_t>(laengste + 2, 12), 50));
     std::string texte;
     for (const std::string& s : namen) {

@@ -223,17 +223,17 @@ void GetLocalvalue() {
     PLATTEN_WERTE& w = Z().werte;
     PLATTE& pl = w.Platte;
     STUETZE& st = w.Stuetze;
-    const PLATTEN_ANZEIGE& a = w.Anzeige;
+    PLATTEN_ANZEIGE& a = w.Anzeige;
     const bool str = streifen();
 
-    // 1. Column.
+    // 1. Column.  A circular column's diameter is its y dimension too, also as shown.
     st.Querschnitt = str ? 0 : (a.Querschnitt == 1 ? 0 : 1);
     if (str && pl.Streifenart == 2)
         st.Wandabstand = a.StuetzeBx * 0.01;
     else
         st.StuetzeBx = a.StuetzeBx * 0.01;
-    const double by = !str && st.Querschnitt == 1 ? a.StuetzeBx : a.StuetzeBy;
-    st.StuetzeBy = by * 0.01;
+    if (!str && st.Querschnitt == 1) a.StuetzeBy = a.StuetzeBx;
+    st.StuetzeBy = a.StuetzeBy * 0.01;
 
     // 2. Plate (size, height, edge distances, basic reinforcement, the options shown as they
     // are) and its outline.  A circular plate keeps its outline (and the sizes it was opened with)

@@ -138,6 +138,7 @@ TEST_F(Plattenwerte, CircularColumnTakesItsDiameterForBothDimensions) {
     GetLocalvalue();
     EXPECT_EQ(PlattenWerte().Stuetze.Querschnitt, 1);
     EXPECT_DOUBLE_EQ(PlattenWerte().Stuetze.StuetzeBy, 0.5);
+    EXPECT_DOUBLE_EQ(a().StuetzeBy, 50.0);  // the y dimension shown becomes the diameter
 }
 
 TEST_F(Plattenwerte, DesignSectionsAtFacesOrCentroidThenTheExtraOnes) {

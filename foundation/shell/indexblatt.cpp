@@ -68,7 +68,7 @@ void sichern() {
     st().ungesichert = 0;
 }
 
-// The foundation picture of the plate sheet is drawn here until that sheet exists.
+// The foundation picture of the plate sheet, without dimensions (a circular column as such).
 void fundamentBild(int x, int y) { DrawPlatteSkizze(x, y, 0, Talp().Stuetze.Querschnitt); }
 
 // Code 6: the load-structure editor, with the design-value load cases moved out meanwhile.

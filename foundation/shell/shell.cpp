@@ -137,6 +137,9 @@ int LiesPositionDatei(const char* fileName) {
     std::string inhalt(64 * 1024, '\0');
     inhalt.resize(std::fread(inhalt.data(), 1, inhalt.size(), f));
     std::fclose(f);
+    // Each line is read whole and then cut to what it holds (number 6, title 50 characters): a
+    // first line longer than 100 characters or a number line longer than 10 does not spill its
+    // rest into the next line's place, which would take a piece of the title for the number.
     std::istringstream in(inhalt);
     std::string first, second, third;
     if (!std::getline(in, first)) return 1;

@@ -38,7 +38,8 @@ int LiesPositionDatei(const char* fileName);
 // name and the mode part's ".TXT" name, in the component's folder; results as LiesPositionDatei.
 int LiesPosition(const char* componentPath);
 // The frame title of the column-base mode, "7Q-TORVE [Position 12A:Stütze Achse 3]": without a
-// position file the component's base name stands for the number, a missing title is left out.
+// position file the component's base name stands for the number, a missing title is left out
+// (in place of a bare "[Position :]" that names nothing).
 std::string StuetzenfussTitel(const std::string& nummer, const std::string& titel, const char* basisname);
 
 // Fatal signals (bad memory access, illegal instruction, bus error) end the run with a line on
