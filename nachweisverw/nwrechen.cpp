@@ -120,7 +120,7 @@ int NW_OptionswerteVerteilen(int typ, const int* werte, int anzahl, int* ziel, i
             const NW_Optionsknopf& k = t->IndivNachweisPropsButtons[p];
             if (k.Id == j && (k.Art == 1 || k.Art == 2)) {
                 ziel[j - 1] = werte[p];
-                letzte = j;
+                letzte = j - 1;
                 break;
             }
         }

@@ -145,7 +145,8 @@ TEST_F(RechenTest, GeneratedCollectivesAndRuleRecords) {
 TEST_F(RechenTest, OptionValuesBetweenButtonOrderAndNumbers) {
     const int werte[3] = {7, 0, 8};  // buttons 3, 9 (caption) and 1
     int ziel[4];
-    EXPECT_EQ(NW_OptionswerteVerteilen(5, werte, 3, ziel, 4), 3);
+    // The last value filled is that of number 3: index 2.
+    EXPECT_EQ(NW_OptionswerteVerteilen(5, werte, 3, ziel, 4), 2);
     EXPECT_EQ(ziel[0], 8);
     EXPECT_EQ(ziel[1], 0);
     EXPECT_EQ(ziel[2], 7);
@@ -155,6 +156,9 @@ TEST_F(RechenTest, OptionValuesBetweenButtonOrderAndNumbers) {
     EXPECT_EQ(zurueck[1], 0);
     EXPECT_EQ(zurueck[2], 8);
     EXPECT_EQ(NW_OptionswerteVerteilen(77, werte, 3, ziel, 4), 0);
+    // Only number 1 (the third button) within the two targets: index 0.
+    EXPECT_EQ(NW_OptionswerteVerteilen(5, werte, 3, ziel, 2), 0);
+    EXPECT_EQ(ziel[0], 8);
 }
 
 TEST_F(RechenTest, StandardFactorsUpdateReportsAChange) {
