@@ -67,8 +67,8 @@ void NW_UebernimmLastkollektivtabelle() {
     NW_LkTabelleVervollstaendigen(w.LkTabellenModus, &zeilen);
     k->Zeilen = zeilen;
     w.Lastkollektivtabelle = std::move(zeilen);  // the table shows the completed rows again
-    // The sheets' tables keep their place when their columns are filled anew: there is no scroll
-    // position to save before and restore after.
+    // Filling the columns anew leaves the rows the table shows where they were: its scroll
+    // position needs no saving before and restoring after.
     NW_FuelleLastkollektivtabelle();
 }
 
