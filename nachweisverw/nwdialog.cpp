@@ -132,9 +132,12 @@ void resetDialoge() {
     D().lkTabellen = startLkTabellen();
 }
 
+// The lines of a message box; an empty entry (the unused fourth line of a three-line text) is
+// no line.
 void meldung(std::initializer_list<const char*> zeilen) {
     Init_Message();
-    for (const char* z : zeilen) Fill_Message(z);
+    for (const char* z : zeilen)
+        if (z && *z) Fill_Message(z);
     Draw_Message();
 }
 
