@@ -106,7 +106,10 @@ void NW_NummerGeaendert() {
     NW_NACHWEIS* n = NW_Editor().Nachweis;
     if (!n) return;
     NW_Seitenwerte& w = NW_Werte();
-    if (w.NachweisNummer < 1.0) w.NachweisNummer = 1.0;
+    if (w.NachweisNummer < 1.0) {
+        w.NachweisNummer = 1.0;
+        if (const int feld = NW_SeitenKontrolle(13)) Change_Activity_PS(feld, 1);  // shows the 1
+    }
     const int nummer = static_cast<int>(w.NachweisNummer);
     if (nummer == n->Nummer) return;
     // Checks are found by their number: a number that another check has is refused.

@@ -156,6 +156,29 @@ TEST_F(Pages, OptionButtonsTakeTheirActivityFromTheirMaster) {
     EXPECT_EQ(NW_OptionsAktivitaet(&typ, werte, 0), 1);
 }
 
+// A check number below 1 becomes 1, and the field shows the 1 at once (made active again), not
+// the 0 typed into it.
+TEST_F(Pages, ACheckNumberBelowOneIsShownAsOne) {
+    NW_SeiteNachweis(n);
+    const int feld = NW_SeitenKontrolle(13);
+    auto bild = [feld] {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        EXPECT_TRUE(scripted::elementFrame(feld, &x1, &y1, &x2, &y2));
+        std::vector<int> p;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) p.push_back(scripted::pixel(x, y));
+        return p;
+    };
+    const std::vector<int> eins = bild();
+    NW_Werte().NachweisNummer = 0;
+    Change_Activity_PS(feld, 1);  // the field as typed
+    ASSERT_NE(bild(), eins);
+    NW_NummerGeaendert();
+    EXPECT_EQ(NW_Werte().NachweisNummer, 1.0);
+    EXPECT_EQ(n->Nummer, 1);
+    EXPECT_EQ(bild(), eins);
+}
+
 TEST_F(Pages, ExtremisationColumnsFollowModeAndRule) {
     NW_SeiteExtremierung(e);
     EXPECT_EQ(NW_Editor().Nachweis, nullptr);
