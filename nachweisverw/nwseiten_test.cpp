@@ -298,6 +298,35 @@ TEST_F(Pages, TheEditModeOfTheCollectiveTableDecidesWhatCanBeEdited) {
     look("lastkollektiv");
 }
 
+// Inactive columns read black, except the one the edit mode computes (factor, psi, gamma in modes
+// 1, 2, 3), which is shown in the page's colour; a standard rule's factors read black too.
+TEST_F(Pages, InactiveColumnsReadBlackButTheComputedOneIsHidden) {
+    auto schwarz = [](int spalte) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        EXPECT_TRUE(scripted::elementFrame(spalte, &x1, &y1, &x2, &y2));
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += scripted::pixelRGB(x, y) == 0;
+        return n > 0;
+    };
+    NW_SeiteLastkollektiv(lk[0]);
+    const int t = NW_SeitenKontrolle(41);
+    const bool sichtbar[4][4] = {{true, true, true, true},
+                                 {true, true, true, false},
+                                 {true, false, true, true},
+                                 {true, true, false, true}};
+    for (int mode = 0; mode < 4; ++mode) {
+        SCOPED_TRACE(mode);
+        NW_LkTabellenModus(mode);
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(schwarz(t + 1 + c), sichtbar[mode][c]) << c;
+    }
+    NW_LkTabellenModus(0);
+    e->Modus = 1;
+    NW_SeiteExtremierung(e);  // a standard rule: every column inactive
+    const int x = NW_SeitenKontrolle(29);
+    for (int c = 0; c < 5; ++c) EXPECT_TRUE(schwarz(x + 1 + c)) << c;
+}
+
 TEST_F(Pages, GenerationRuleStartAndHintPages) {
     g->AnzahlLastkollektive = -3000;
     NW_SeiteLkGenerierungsvorschrift(g);
