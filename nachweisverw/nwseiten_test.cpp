@@ -311,10 +311,8 @@ TEST_F(Pages, InactiveColumnsReadBlackButTheComputedOneIsHidden) {
     };
     NW_SeiteLastkollektiv(lk[0]);
     const int t = NW_SeitenKontrolle(41);
-    const bool sichtbar[4][4] = {{true, true, true, true},
-                                 {true, true, true, false},
-                                 {true, false, true, true},
-                                 {true, true, false, true}};
+    const bool sichtbar[4][4] = {
+        {true, true, true, true}, {true, true, true, false}, {true, false, true, true}, {true, true, false, true}};
     for (int mode = 0; mode < 4; ++mode) {
         SCOPED_TRACE(mode);
         NW_LkTabellenModus(mode);
