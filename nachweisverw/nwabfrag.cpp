@@ -34,8 +34,8 @@ void resetKonfiguration() { K() = Konfiguration{}; }
 TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwabfrag", resetKonfiguration)
 
 void NW_SchreibBOP(const char*) {
-    // Bit value 2: the section of the DIN 1045-1 material factors.
-    if (!(K().abschnitte & 2)) return;
+    // Bit 2 (value 4): the section of the DIN 1045-1 material factors, as in the settings dialog.
+    if (!(K().abschnitte & (1 << 2))) return;
     const char* name = ComponentFileName("_BOP.EIN");
     if (!name) return;
     // The calculation reads these factors pair by pair: a file cut by a full disk would mix the

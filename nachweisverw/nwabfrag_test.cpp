@@ -65,10 +65,15 @@ TEST_F(CheckQueriesDeathTest, AFullDiskKeepsTheFactorsWrittenBefore) {
         testing::ExitedWithCode(0), "");
 }
 
+// The concrete section is bit 2 (value 4) of the section flags, the one the settings dialog shows
+// the DIN 1045-1 factors by; hiding the steel rule (bit 1, value 2) leaves the export on.
 TEST_F(CheckQueries, WithoutTheConcreteSectionNoFileIsWritten) {
-    NW_SetEinstellungsAbschnitte(31 & ~2);
+    NW_SetEinstellungsAbschnitte(31 & ~4);
     NW_SchreibBOP("POS1");
     EXPECT_FALSE(std::filesystem::exists(bopFile()));
+    NW_SetEinstellungsAbschnitte(31 & ~2);
+    NW_SchreibBOP("POS1");
+    EXPECT_TRUE(std::filesystem::exists(bopFile()));
 }
 
 TEST_F(CheckQueries, KmodByLoadDurationClass) {

@@ -67,6 +67,8 @@ void NW_UebernimmLastkollektivtabelle() {
     NW_LkTabelleVervollstaendigen(w.LkTabellenModus, &zeilen);
     k->Zeilen = zeilen;
     w.Lastkollektivtabelle = std::move(zeilen);  // the table shows the completed rows again
+    // Filling the columns anew leaves the rows the table shows where they were: its scroll
+    // position needs no saving before and restoring after.
     NW_FuelleLastkollektivtabelle();
 }
 
@@ -104,7 +106,10 @@ void NW_NummerGeaendert() {
     NW_NACHWEIS* n = NW_Editor().Nachweis;
     if (!n) return;
     NW_Seitenwerte& w = NW_Werte();
-    if (w.NachweisNummer < 1.0) w.NachweisNummer = 1.0;
+    if (w.NachweisNummer < 1.0) {
+        w.NachweisNummer = 1.0;
+        if (const int feld = NW_SeitenKontrolle(13)) Change_Activity_PS(feld, 1);  // shows the 1
+    }
     const int nummer = static_cast<int>(w.NachweisNummer);
     if (nummer == n->Nummer) return;
     // Checks are found by their number: a number that another check has is refused.

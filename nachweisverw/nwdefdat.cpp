@@ -8,6 +8,7 @@
 #include "dialog/ienv.h"
 #include "lastmodell/lastio.h"
 #include "nachweisverw/nwbeiwrt.h"
+#include "nachweisverw/nwrecord.h"
 #include "nachweisverw/nwstrukt.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
@@ -226,6 +227,8 @@ bool LiesTyp(std::FILE* f, NW_Definitionen& z) {
 NW_Definitionen& NW_Typen() { return Zustand(); }
 
 void NW_FreeDefinitionen() {
+    // The editor's checks point at their types: they go first, none is left on a freed type.
+    NW_FreeNachweise();
     NW_Definitionen& z = Zustand();
     for (NACHWEISTYP* t = z.Kopf; t;) {
         NACHWEISTYP* w = t->next;

@@ -65,8 +65,8 @@ struct NW_Definitionen {
 };
 
 NW_Definitionen& NW_Typen();
-// Frees the list and clears the "read" flag (the next reader call reads the file again); the file
-// name stays.
+// Frees the editor's checks and the list of types and clears the "read" flag (the next reader
+// call reads the file again); the file name stays.
 void NW_FreeDefinitionen();
 // Back to the start of a run: no types, the file name "nachweis.def".
 void NW_ResetDefinitionen();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "nachweisverw/nwbeiwrt.h"
+#include "nachweisverw/nwrecord.h"
 #include "nachweisverw/nwstrukt.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
@@ -155,6 +156,21 @@ TEST_F(DefinitionsTest, FileWithoutHelpTextKeepsTheFirstRecordWhole) {
     Lies(kTypA);
     ASSERT_EQ(NW_Typen().Anzahl, 1);
     EXPECT_EQ(NW_Typen().Kopf->Id, 7);
+}
+
+// Freeing the definitions frees the editor's checks with them: no check is left pointing at a
+// freed type.
+TEST_F(DefinitionsTest, FreeingTheDefinitionsFreesTheChecks) {
+    Lies(std::string(kKopf) + kTypA);
+    NW_NACHWEIS* n = NW_NeuerNachweis();
+    n->Typ = NW_FindNachweistyp(7);
+    ASSERT_NE(n->Typ, nullptr);
+    NW_Editor().Nachweis = n;
+    NW_FreeDefinitionen();
+    EXPECT_EQ(NW_AnzahlNachweise(), 0);
+    EXPECT_EQ(NW_Editor().ErsterNachweis, nullptr);
+    EXPECT_EQ(NW_Editor().Nachweis, nullptr);
+    EXPECT_EQ(NW_Typen().Anzahl, 0);
 }
 
 TEST_F(DefinitionsTest, OptionEntriesGapsDependenciesAndSheetSize) {

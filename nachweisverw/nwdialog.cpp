@@ -132,9 +132,12 @@ void resetDialoge() {
     D().lkTabellen = startLkTabellen();
 }
 
+// The lines of a message box; an empty entry (the unused fourth line of a three-line text) is
+// no line.
 void meldung(std::initializer_list<const char*> zeilen) {
     Init_Message();
-    for (const char* z : zeilen) Fill_Message(z);
+    for (const char* z : zeilen)
+        if (z && *z) Fill_Message(z);
     Draw_Message();
 }
 
@@ -378,6 +381,9 @@ NW_NACHWEIS* kindDialog(const Kindtexte& tx, double* nummer, std::string* name) 
                          : ed.Lastkollektiv && ed.Lastkollektiv->Nachweis ? ed.Lastkollektiv->Nachweis
                                                                           : ed.ErsterNachweis;
     NW_NACHWEIS* vorwahl = tx.erlaubt(bezug) ? bezug : erster;
+    // The default number follows the check the node goes to unless another is chosen (the
+    // reference check itself whenever it can take the node): numbered after a check that cannot
+    // take it, the default could be one its new owner has already, which OK then refuses.
     *nummer = tx.groessteNummer(vorwahl) + 1;
     char vorgabe[64];
     std::snprintf(vorgabe, sizeof vorgabe, tx.vorgabe, *nummer);

@@ -184,6 +184,35 @@ TEST_F(AddDialogs, ANewCollectiveTakesTheStandardsOfItsType) {
     EXPECT_EQ(k->Zeilen.size(), 1u);
 }
 
+// Choosing a check that cannot take a collective is refused by the three lines of the message
+// (no blank fourth line) and the choice goes back to the preselected check, which OK then gives
+// the collective.
+TEST_F(AddDialogs, AnUnsuitableCheckForANewCollectiveIsRefused) {
+    NACHWEISTYP* ohne = typ(3, "Grundbruch", 1, 0);
+    for (NACHWEISTYP* t : {riss, ohne}) {
+        NW_NACHWEIS* n = NW_NeuerNachweis();
+        n->Nummer = t->Id;
+        n->Name = t == riss ? "Riss" : "Grundbruch";
+        n->Typ = t;
+    }
+    // At the sheet's first wait: a click on the second check of the list, then OK.
+    scripted::setSheetWaitHook([] {
+        for (const scripted::LaidOut& t : scripted::sheetLayout().texts)
+            if (t.text == "Grundbruch") {
+                scripted::pushClick((t.x1 + t.x2) / 2, (t.y1 + t.y2) / 2);
+                scripted::pushSheetResult(1);
+                scripted::setSheetWaitHook(nullptr);
+                return;
+            }
+    });
+    NW_DialogNeuesLastkollektiv();
+    scripted::setSheetWaitHook(nullptr);
+    EXPECT_EQ(lines(0), (std::vector<std::string>{"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
+                                                  "kein Lastkollektiv zugeordnet werden!"}));
+    EXPECT_EQ(NW_Editor().ErsterNachweis->AnzahlLastkollektive, 1);  // Riss
+    EXPECT_EQ(NW_Editor().LetzterNachweis->AnzahlLastkollektive, 0);
+}
+
 // Option sheet: A (id 1, on) switches B (id 2) which switches C (id 3); D belongs to no master
 // that exists.
 class OptionSheet : public ScriptedPlatform {

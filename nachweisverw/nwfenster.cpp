@@ -38,6 +38,7 @@ struct Fenster {
     bool aktiv = false;
     int flags = 0;
     int weitere[4] = {-1, -1, -1, -1};
+    int lkGenSpeichernVorher = 0;  // the generator's save lock before flag bit 11 set it
     std::vector<Zusatzknopf> knoepfe;
     NW_FensterDialoge dialoge;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -191,6 +192,9 @@ void uebernimmAuftrag(const Nachweiseditor_Auftrag* auftrag) {
     ed.Typfilter = start.Filter;
     ed.OhneObjektauswahl = 0;
     NW_SetzeFensterflags(w.flags);
+    // Flag bit 11 goes to the generator: its dialog then offers no storing of a rule.
+    w.lkGenSpeichernVorher = NW_Verwaltung().KeineLkGenSpeichern;
+    if (flag(11)) NW_Verwaltung().KeineLkGenSpeichern = 1;
 }
 
 // 693 x 440 pixels around the remembered centre, moved onto the screen by the sheet library;
@@ -579,6 +583,7 @@ bool verlasseFenster(const Sitzung& s) {
         s.auftrag->Lastkollektiv = ed.MerkLastkollektiv;
     }
     for (int& x : w.weitere) x = -1;
+    NW_Verwaltung().KeineLkGenSpeichern = w.lkGenSpeichernVorher;
     w.flags = 0;
     NW_SetzeFensterflags(0);
     ed.Typfilter = nullptr;

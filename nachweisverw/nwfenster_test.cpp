@@ -115,6 +115,29 @@ TEST_F(MainWindow, FlagSixClearsTheSnowSettingAndItsSection) {
     EXPECT_EQ(NW_EinstellungsAbschnitte() & 1, 0);  // until a host sets the sections again
 }
 
+// Flag bit 11 reaches the generator's dialog as the lock on storing rules, for the time the
+// window is open.
+TEST_F(MainWindow, FlagElevenLocksStoringGenerationRulesWhileTheWindowIsOpen) {
+    loadStructure();
+    static int gesperrt = -1;
+    NW_FensterDialoge d;
+    d.Dialog_LkGenerierung = [](NW_LKGENERIERUNG*) { gesperrt = NW_Verwaltung().KeineLkGenSpeichern; };
+    d.Dialog_LkUebersicht = [](NW_NACHWEIS*, NW_LKGENERIERUNG*) {};
+    NW_SetFensterDialoge(d);
+    for (int flags : {1 << 11, 0}) {
+        SCOPED_TRACE(flags);
+        gesperrt = -1;
+        Nachweiseditor_Auftrag a;
+        a.Flags = flags;
+        nextSheetReturns(5);  // "Lastkollektive generieren"
+        nextSheetReturns(8);
+        NW_VerwaltungDerNachweise(&a);
+        EXPECT_EQ(gesperrt, flags ? 1 : 0);
+        EXPECT_EQ(NW_Verwaltung().KeineLkGenSpeichern, 0);
+    }
+    NW_SetFensterDialoge(NW_FensterDialoge{});
+}
+
 TEST_F(MainWindow, AtMostFourExtraButtonsWithBoundedTexts) {
     const std::string lang(120, 'x');
     for (int i = 0; i < 5; ++i) NW_RegistriereZusatzknopf(lang.c_str(), lang.c_str(), nullptr);

@@ -147,6 +147,8 @@ int NW_ObjAuswahlEnthaelt(int nummer, int index) {
     return 0;
 }
 
+bool NW_ObjAuswahlAngelegt(int index) { return gueltig(index) && O().angelegt[index]; }
+
 int NW_ObjAuswahlAnzahl(int index) { return gueltig(index) ? static_cast<int>(O().listen[index].size()) : 0; }
 
 const std::vector<NW_ObjAuswahl>* NW_ObjAuswahlListe(int index) {

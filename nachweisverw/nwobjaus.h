@@ -21,6 +21,8 @@ void NW_AddObjAuswahl(int index, int nummer, const char* name);
 int NW_ObjAuswahlEnthaelt(int nummer, int index);
 // Number of objects in list index (0 for an index outside 0 to 8).
 int NW_ObjAuswahlAnzahl(int index);
+// True once list index has been set up by NW_InitObjAuswahlListe (false for an index outside 0 to 8).
+bool NW_ObjAuswahlAngelegt(int index);
 const std::vector<NW_ObjAuswahl>* NW_ObjAuswahlListe(int index);
 // The numbers of the selection that the list still holds, in list order (empty when none).
 std::vector<int> NW_ObjAuswahlBereinigen(const std::vector<int>& auswahl, int index);

@@ -2,12 +2,14 @@
 // and the generated-collective file, option values by button, and the update of the standard factors.
 #include "nachweisverw/nwrechen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwfaktab.h"
 #include "nachweisverw/nwgenops.h"
 #include "nachweisverw/nwlisten.h"
+#include "nachweisverw/nwobjaus.h"
 
 namespace {
 
@@ -118,7 +120,7 @@ int NW_OptionswerteVerteilen(int typ, const int* werte, int anzahl, int* ziel, i
             const NW_Optionsknopf& k = t->IndivNachweisPropsButtons[p];
             if (k.Id == j && (k.Art == 1 || k.Art == 2)) {
                 ziel[j - 1] = werte[p];
-                letzte = j;
+                letzte = j - 1;
                 break;
             }
         }
@@ -168,6 +170,18 @@ int NW_StandardFaktorenAktualisieren() {
                 o.Reset_LkGenerierung();
             }
             geaendert = true;
+        }
+        // Selected objects that the object list of their scope's kind no longer holds are dropped.
+        // A kind whose list was never set up (nothing here hands objects of that kind to the editor)
+        // says nothing about which objects exist: its selection is kept, or every synchronisation
+        // would empty the choice read from the input file.
+        if (n->Typ) {
+            const int bereiche = std::clamp(n->Typ->AnzahlBereiche, 0, NW_MAX_BEREICHE);
+            for (int b = 0; b < bereiche; ++b) {
+                const int art = n->Typ->Bereiche[b].Objektart;
+                if (n->Bereichsmodus[b] == 2 && NW_ObjAuswahlAngelegt(art))
+                    n->Bereichsliste[b] = NW_ObjAuswahlBereinigen(n->Bereichsliste[b], art);
+            }
         }
     }
     return geaendert ? 1 : 0;

@@ -18,7 +18,8 @@ void NW_SchreibLkHolz(std::FILE* f, const NW_LASTKOLLEKTIV* k, int flags);
 int NW_LastkollektivFlags(const NW_LASTKOLLEKTIV* k);
 
 // Option values from button order to button numbers 1 ... zielanzahl (the target is cleared
-// first); the highest button number filled, 0 when none (or the type is unknown).
+// first); the index of the last target value filled (its button number - 1), 0 when none (or
+// the type is unknown).
 int NW_OptionswerteVerteilen(int typ, const int* werte, int anzahl, int* ziel, int zielanzahl);
 // Option values from button numbers back to button order; the number of buttons of the type
 // looked at (at most zielanzahl), 0 when the type is unknown.

@@ -11,6 +11,7 @@
 #include "nachweisverw/nwfaktab.h"
 #include "nachweisverw/nwgenops.h"
 #include "nachweisverw/nwlisten.h"
+#include "nachweisverw/nwobjaus.h"
 #include "platform/gsu.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
@@ -144,7 +145,8 @@ TEST_F(RechenTest, GeneratedCollectivesAndRuleRecords) {
 TEST_F(RechenTest, OptionValuesBetweenButtonOrderAndNumbers) {
     const int werte[3] = {7, 0, 8};  // buttons 3, 9 (caption) and 1
     int ziel[4];
-    EXPECT_EQ(NW_OptionswerteVerteilen(5, werte, 3, ziel, 4), 3);
+    // The last value filled is that of number 3: index 2.
+    EXPECT_EQ(NW_OptionswerteVerteilen(5, werte, 3, ziel, 4), 2);
     EXPECT_EQ(ziel[0], 8);
     EXPECT_EQ(ziel[1], 0);
     EXPECT_EQ(ziel[2], 7);
@@ -154,6 +156,9 @@ TEST_F(RechenTest, OptionValuesBetweenButtonOrderAndNumbers) {
     EXPECT_EQ(zurueck[1], 0);
     EXPECT_EQ(zurueck[2], 8);
     EXPECT_EQ(NW_OptionswerteVerteilen(77, werte, 3, ziel, 4), 0);
+    // Only number 1 (the third button) within the two targets: index 0.
+    EXPECT_EQ(NW_OptionswerteVerteilen(5, werte, 3, ziel, 2), 0);
+    EXPECT_EQ(ziel[0], 8);
 }
 
 TEST_F(RechenTest, StandardFactorsUpdateReportsAChange) {
@@ -168,6 +173,29 @@ TEST_F(RechenTest, StandardFactorsUpdateReportsAChange) {
     NW_NeueLkGenerierungsvorschrift(n);
     EXPECT_EQ(NW_StandardFaktorenAktualisieren(), 1);
     EXPECT_EQ(Generator::laeufe, 1);
+}
+
+// Scopes choosing single objects lose the objects that their kind's list no longer holds; a kind
+// whose list was never set up and a scope for all objects keep their numbers.
+TEST_F(RechenTest, StandardFactorsUpdateDropsVanishedObjectsOfChosenScopes) {
+    NW_NACHWEIS* n = Nachweis(5);
+    NACHWEISTYP typ = *n->Typ;
+    typ.AnzahlBereiche = 3;
+    typ.Bereiche[0].Objektart = 1;
+    typ.Bereiche[1].Objektart = 2;
+    typ.Bereiche[2].Objektart = 1;
+    n->Typ = &typ;
+    NW_InitObjAuswahlListe(1, 4);
+    NW_AddObjAuswahl(1, 10, "Stab");
+    NW_AddObjAuswahl(1, 12, "Stab");
+    n->Bereichsmodus[0] = 2, n->Bereichsliste[0] = {12, 99, 10};
+    n->Bereichsmodus[1] = 2, n->Bereichsliste[1] = {5};
+    n->Bereichsmodus[2] = 0, n->Bereichsliste[2] = {98};
+    NW_StandardFaktorenAktualisieren();
+    EXPECT_EQ(n->Bereichsliste[0], (std::vector<int>{10, 12}));
+    EXPECT_EQ(n->Bereichsliste[1], (std::vector<int>{5}));
+    EXPECT_EQ(n->Bereichsliste[2], (std::vector<int>{98}));
+    n->Typ = nullptr;
 }
 
 TEST_F(RechenTest, FactorTablesByRuleAndChoice) {

@@ -212,10 +212,15 @@ void fuelleExtremierungstabelle() {
     for (int i = 0; i < 5; ++i) fuelleSpalte(k.exSpalten[i], c[i]);
 }
 
-// Activities of the load-collective controls for the table's edit mode.
+// Activities of the load-collective controls for the table's edit mode. The values of an inactive
+// column read black, but the one the mode computes on taking the table (the factor in mode 1, psi
+// in mode 2, gamma in mode 3) is shown in the page's own colour.
 void lkModusAktivitaeten() {
     const Kontrollen& k = S().k;
     const int m = S().werte.LkTabellenModus;
+    const int berechnet = m == 1 ? 3 : m == 2 ? 1 : m == 3 ? 2 : -1;
+    for (int i = 0; i < 4; ++i)
+        if (k.lkSpalten[i]) Set_Inactive_Colour_of_Column(k.lkSpalten[i], i == berechnet ? GetGSUColor(-1) : BLACK_CI);
     aktivitaet(k.lkSpalten[0], m == 0 ? -1 : 1);
     aktivitaet(k.lkSpalten[1], m == 1 ? 1 : -1);
     aktivitaet(k.lkSpalten[2], m == 1 ? 1 : -1);
@@ -289,6 +294,7 @@ void NW_BaueSeiteExtremierung(int x0, int y0) {
     k.exSpalten[0] = Add_Doub_Column_to_Tabel(x0 + 291, y0 + 271, "%3.0f", 3, 29, 0);
     const int xs[4] = {341, 395, 449, 503};
     for (int i = 0; i < 4; ++i) k.exSpalten[1 + i] = Add_Doub_Column_to_Tabel(x0 + xs[i], y0 + 271, "%4.2f", 4, 29, 0);
+    for (int h : k.exSpalten) Set_Inactive_Colour_of_Column(h, BLACK_CI);  // a standard rule's factors read black
     k.extremierung = true;
     loescheBereich();
     NW_Editor().Extremierung = nullptr;

@@ -156,6 +156,29 @@ TEST_F(Pages, OptionButtonsTakeTheirActivityFromTheirMaster) {
     EXPECT_EQ(NW_OptionsAktivitaet(&typ, werte, 0), 1);
 }
 
+// A check number below 1 becomes 1, and the field shows the 1 at once (made active again), not
+// the 0 typed into it.
+TEST_F(Pages, ACheckNumberBelowOneIsShownAsOne) {
+    NW_SeiteNachweis(n);
+    const int feld = NW_SeitenKontrolle(13);
+    auto bild = [feld] {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        EXPECT_TRUE(scripted::elementFrame(feld, &x1, &y1, &x2, &y2));
+        std::vector<int> p;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) p.push_back(scripted::pixel(x, y));
+        return p;
+    };
+    const std::vector<int> eins = bild();
+    NW_Werte().NachweisNummer = 0;
+    Change_Activity_PS(feld, 1);  // the field as typed
+    ASSERT_NE(bild(), eins);
+    NW_NummerGeaendert();
+    EXPECT_EQ(NW_Werte().NachweisNummer, 1.0);
+    EXPECT_EQ(n->Nummer, 1);
+    EXPECT_EQ(bild(), eins);
+}
+
 TEST_F(Pages, ExtremisationColumnsFollowModeAndRule) {
     NW_SeiteExtremierung(e);
     EXPECT_EQ(NW_Editor().Nachweis, nullptr);
@@ -273,6 +296,33 @@ TEST_F(Pages, TheEditModeOfTheCollectiveTableDecidesWhatCanBeEdited) {
     EXPECT_EQ(act(33), -1);
     NW_LkTabellenModus(1);
     look("lastkollektiv");
+}
+
+// Inactive columns read black, except the one the edit mode computes (factor, psi, gamma in modes
+// 1, 2, 3), which is shown in the page's colour; a standard rule's factors read black too.
+TEST_F(Pages, InactiveColumnsReadBlackButTheComputedOneIsHidden) {
+    auto schwarz = [](int spalte) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        EXPECT_TRUE(scripted::elementFrame(spalte, &x1, &y1, &x2, &y2));
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += scripted::pixelRGB(x, y) == 0;
+        return n > 0;
+    };
+    NW_SeiteLastkollektiv(lk[0]);
+    const int t = NW_SeitenKontrolle(41);
+    const bool sichtbar[4][4] = {
+        {true, true, true, true}, {true, true, true, false}, {true, false, true, true}, {true, true, false, true}};
+    for (int mode = 0; mode < 4; ++mode) {
+        SCOPED_TRACE(mode);
+        NW_LkTabellenModus(mode);
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(schwarz(t + 1 + c), sichtbar[mode][c]) << c;
+    }
+    NW_LkTabellenModus(0);
+    e->Modus = 1;
+    NW_SeiteExtremierung(e);  // a standard rule: every column inactive
+    const int x = NW_SeitenKontrolle(29);
+    for (int c = 0; c < 5; ++c) EXPECT_TRUE(schwarz(x + 1 + c)) << c;
 }
 
 TEST_F(Pages, GenerationRuleStartAndHintPages) {

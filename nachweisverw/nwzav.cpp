@@ -442,7 +442,10 @@ int NW_LkAnzahlGesamt() {
     int anzahl = 0;
     for (NW_NACHWEIS* n = NW_Editor().ErsterNachweis; n; n = n->next) {
         anzahl += n->AnzahlLastkollektive + 1;
-        for (NW_LKGENERIERUNG* g = n->ErsteLkGenerierung; g; g = g->next) anzahl += g->AnzahlLastkollektive;
+        // A rule that generated more collectives than the generator keeps holds their number
+        // negated ("more than"): it counts with that number, not against the others.
+        for (NW_LKGENERIERUNG* g = n->ErsteLkGenerierung; g; g = g->next)
+            anzahl += g->AnzahlLastkollektive < 0 ? -g->AnzahlLastkollektive : g->AnzahlLastkollektive;
     }
     return anzahl;
 }

@@ -176,4 +176,18 @@ TEST_F(RequiredChecksList, TheLimitWarningComesWhenTheCollectivesExceedIt) {
     EXPECT_EQ(messages()[0].lines[1], "auf insgesamt 5. Es sind aktuell 6 Lastkollektive definiert.");
 }
 
+// The generation rules add what they generate; a rule past the generator's maximum holds its
+// count negated (-3500: more than 3500) and adds 3500, so the limit 3000 is still exceeded.
+TEST_F(RequiredChecksList, GeneratedCollectivesCountAlsoWhenThereAreTooMany) {
+    NW_NACHWEIS* n = check(1, 0);
+    n->AnzahlLastkollektive = 2;
+    NW_NeueLkGenerierungsvorschrift(n)->AnzahlLastkollektive = 40;
+    NW_NeueLkGenerierungsvorschrift(n)->AnzahlLastkollektive = -3500;
+    EXPECT_EQ(NW_LkAnzahlGesamt(), 2 + 1 + 40 + 3500);
+    NW_SetLkGrenze(3000, "TALP");
+    NW_LkGrenzeWarnung();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].lines[1], "auf insgesamt 3000. Es sind aktuell 3543 Lastkollektive definiert.");
+}
+
 }  // namespace

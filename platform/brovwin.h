@@ -387,6 +387,8 @@ int Add_Tabel_to_PS(int flags, int visibleRows, int rowsReserve);
 int Add_Doub_Column_to_Tabel(int x, int y, const char* format, int width, int code = 0, int activity = 1);
 int Add_Count_Column_to_Tabel(int width);
 void Fill_Doub_Column_of_Tabel(int column, const double* values, int n);
+// Colour of a column's values while it is inactive (grey unless set).
+void Set_Inactive_Colour_of_Column(int column, int ci);
 // Copies at most max values of the column into values: the number copied.
 int Get_Doub_Column_of_Tabel(int column, double* values, int max);
 // Number of rows of the table: the longest of its columns (0 for an unknown handle).

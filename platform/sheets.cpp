@@ -80,6 +80,7 @@ struct Element {
     bool ranged = false;
     double minV = 0, maxV = 0, step = 0;
     int fieldCI = -11;
+    int inactiveTextCI = -15;  // table columns: the values' colour while the column is inactive
     char* buffer = nullptr;
     int bufferLen = 0;
     std::string* str = nullptr;
@@ -517,7 +518,7 @@ void drawElement(const Element& e) {
                 cellText = std::to_string(idx + 1);
             else if (idx < static_cast<int>(e.values.size()))
                 cellText = formatValue(e.format, e.values[static_cast<std::size_t>(idx)]);
-            textAt(x1 + 2, ry + 1, cellText, grey ? -15 : BLACK_CI);
+            textAt(x1 + 2, ry + 1, cellText, grey ? e.inactiveTextCI : BLACK_CI);
         }
         break;
     }
@@ -2631,6 +2632,14 @@ void Fill_Doub_Column_of_Tabel(int column, const double* values, int n) {
     if (!e) return;
     e->values.assign(values, values + std::max(n, 0));
     if (Element* t = find(e->owner)) t->rows = std::max(t->rows, n);
+    redraw(*e);
+}
+
+void Set_Inactive_Colour_of_Column(int column, int ci) {
+    Guard g(layer::drawLock());
+    Element* e = find(column);
+    if (!e || e->kind != Kind::Column) return;
+    e->inactiveTextCI = ci;
     redraw(*e);
 }
 

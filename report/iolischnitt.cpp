@@ -921,7 +921,9 @@ int ZavAs(const OLIS_BEWEHRUNG& b, int art, double c, int pass) {
                             SchnittpunktGeradeEbene(xs[a0], ys[a0], zs[a0], xs[a1], ys[a1], zs[a1], q[0], q[1], q[2],
                                                     q[3], q[4], q[5], q[6], q[7], q[8], &ix, &iy, &iz);
                         if (parallel == 0) {
-                            // Only where the segment itself reaches the plane.
+                            // Only where the segment itself reaches the plane: the line of a leg that
+                            // stops short of it (the other legs of a bent bar, a bar ending before the
+                            // cut) would mark a bar where the section shows none.
                             const double dx = xs[a1] - xs[a0], dy = ys[a1] - ys[a0], dz = zs[a1] - zs[a0];
                             const double l2 = dx * dx + dy * dy + dz * dz;
                             const double t =
