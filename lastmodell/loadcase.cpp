@@ -758,6 +758,12 @@ bool ArtPasst(FILE* f, const LastName* kopf, std::initializer_list<std::pair<int
     return false;
 }
 
+// Read strictly, a read entry that gives no user data failed: the object fails at once, where the
+// stream stands, instead of the reading going on from inside the user data's text.
+bool LeserGelungen(const LastObjektOps* ops, const void* daten) {
+    return !Streng() || !ops || !ops->Read || daten != nullptr;
+}
+
 // The folder of the reference just read: a negative one means none, another must be a folder of the
 // action read before.
 bool OrdnerBezug(FILE* f, Einwirkung* aktion, TeilEinwirkungsGruppe** ziel) {
@@ -782,6 +788,10 @@ Lastbild* Lies_Lastbild(FILE* f, TeilEinwirkung* besitzer) {
     b->Besitzer = besitzer;
     b->Ops = ops;
     b->Daten = (b->Ops && b->Ops->Read) ? b->Ops->Read(f, b) : nullptr;
+    if (!LeserGelungen(b->Ops, b->Daten)) {
+        Destroy_Lastbild(b);
+        return nullptr;
+    }
     return b;
 }
 
@@ -803,6 +813,7 @@ TeilEinwirkung* Lies_TeilEinwirkung(FILE* f, Einwirkung* aktion) {
     t->Ops = OpsLastfall(code);
     if (!TypcodePasst(code, t->Ops, "Typkennung des Lastfalls")) return fail();
     t->Daten = (t->Ops && t->Ops->Read) ? t->Ops->Read(f, t) : nullptr;
+    if (!LeserGelungen(t->Ops, t->Daten)) return fail();
     int n = 0;
     if (!lastio::ReadInt(f, &n) || !AnzahlPasst(n, "Anzahl der Lastbilder")) return fail();
     for (int i = 0; i < n; ++i) {
@@ -949,6 +960,7 @@ EinwirkungsGruppe* Lies_EinwirkungsGruppe(FILE* f) {
 
 StrengeLesart::StrengeLesart() : vorher_(Streng()) { Streng() = true; }
 StrengeLesart::~StrengeLesart() { Streng() = vorher_; }
+bool StrengeLesart::Aktiv() { return Streng(); }
 
 EinwirkungsGruppe* Lies_EinwirkungsGruppe_Ops(FILE* f, const LastOpsTabelle* tabelle) {
     TabellenWechsel wechsel(tabelle);

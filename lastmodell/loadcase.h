@@ -251,6 +251,8 @@ public:
     ~StrengeLesart();
     StrengeLesart(const StrengeLesart&) = delete;
     StrengeLesart& operator=(const StrengeLesart&) = delete;
+    // Whether one lives: the readers of the user data (the type operations) read as strictly.
+    static bool Aktiv();
 
 private:
     bool vorher_;

@@ -804,12 +804,12 @@ TEST_F(InputFile, AValueItsRecordDoesNotAllowIsRefusedAtItsLine) {
 // Mutants of the load-case part of the single-footing example that were read without a word: the
 // action "Wind" (line 399, its type line 400, its counts of folders and load cases 401 and 402)
 // and its load case "w Wind in +x" (line 403, its folder 404, its type code 405, its picture's
-// type code 408).  A kind, a class, a type or a flag out of what the load model knows (class 20
-// read as it stood, saved as it was read), a type code other than the one its operations write
-// (the code 7 of a load case read and saved as 1), a folder reference to no folder, a count
-// below 0 (read as no load case at all), a header line without its sequence number (read as 0)
-// and a type line cut short (the missing settings read as 0): each is refused at its line, in
-// the section "Lastfälle", and the file stays as it was.
+// type code 408, kind 409 and count of values 410).  A kind, a class, a type or a flag out of
+// what the load model knows (class 20 read as it stood, saved as it was read), a type code other
+// than the one its operations write (the code 7 of a load case read and saved as 1), a folder
+// reference to no folder, a count below 0 (read as no load case at all), a header line without
+// its sequence number (read as 0) and a type line cut short (the missing settings read as 0):
+// each is refused at its line, in the section "Lastfälle", and the file stays as it was.
 TEST_F(InputFile, AMutatedLoadCaseLineIsRefusedAtItsLine) {
     struct Fall {
         long zeile;
@@ -839,6 +839,10 @@ TEST_F(InputFile, AMutatedLoadCaseLineIsRefusedAtItsLine) {
          "Typkennung des Lastfalls: Wert 7 außerhalb des zulässigen Bereichs 1 bis 1"},
         {408, lastfall + "-1\n1\n2   0 0 1 2 0 \n1\n100\n", lastfall + "-1\n1\n2   0 0 1 2 0 \n1\n1000\n",
          "Typkennung des Lastbilds: Wert 1000 außerhalb des zulässigen Bereichs 100 bis 100"},
+        {409, lastfall + "-1\n1\n2   0 0 1 2 0 \n1\n100\n1 0\n", lastfall + "-1\n1\n2   0 0 1 2 0 \n1\n100\n1 7\n",
+         "Art des Lastbilds: Wert 7 außerhalb des zulässigen Bereichs 0 bis 3"},
+        {410, lastfall + "-1\n1\n2   0 0 1 2 0 \n1\n100\n1 0\n6 ", lastfall + "-1\n1\n2   0 0 1 2 0 \n1\n100\n1 0\n5 ",
+         "Anzahl der Lastwerte des Lastbilds: Wert 5 außerhalb des zulässigen Bereichs 6 bis 6"},
     };
     const std::string beispiel =
         talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());
