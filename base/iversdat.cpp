@@ -366,6 +366,8 @@ int LiesDatenfeldImBereich(int* dest, double introduced, double deflt, int von, 
 
 const std::string& DatenFeldFehler() { return st().feldFehler; }
 
+void MeldeDatenFeldFehler(const std::string& text) { st().feldFehler = text; }
+
 void SetDatenZahlgrenze(double grenze) { st().zahlgrenze = grenze > 0.0 ? grenze : 0.0; }
 double DatenZahlgrenze() { return st().zahlgrenze; }
 

@@ -115,6 +115,9 @@ int LiesDatenfeldImBereich(int* dest, double introduced, double deflt, int von, 
 // Why the last field read since LiesDatenversion was refused beyond failing to read: empty, or
 // the text of LiesDatenfeldImBereich.
 const std::string& DatenFeldFehler();
+// Records a field refused by a reader of its own (a record read with other means than
+// LiesDatenfeld): DatenFeldFehler tells it until the next LiesDatenversion.
+void MeldeDatenFeldFehler(const std::string& text);
 
 // A record of one line: after BeginneZeilensatz the next field may stand behind line ends and
 // comments as every field may, each further one must stand on the line of the field before it,

@@ -3,11 +3,20 @@
 #include "lastmodell/loadcase.h"
 
 #include "base/itext.h"
+#include "base/iversdat.h"
 #include "platform/hookregistry.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <new>
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "lastmodell/lastio.h"
 #include "lastmodell/lastptr.h"
@@ -40,6 +49,46 @@ std::string Maskiert(const std::string& name) {
         if (static_cast<unsigned char>(c) == 0xAE || static_cast<unsigned char>(c) == 0xAF) c = '"';
     return s;
 }
+
+// A field of the native text outside what its record allows: refused, and the reason kept for the
+// reader's message (DatenFeldFehler), as every other record of the input file reports it.
+bool& Streng() {
+    static bool streng = false;
+    return streng;
+}
+
+bool ImBereich(int v, int von, int bis, const char* feld) {
+    if (!Streng() || (v >= von && v <= bis)) return true;
+    MeldeDatenFeldFehler(std::string(feld) + ": Wert " + std::to_string(v) + " außerhalb des zulässigen Bereichs " +
+                         std::to_string(von) + " bis " + std::to_string(bis));
+    return false;
+}
+
+bool Abgelehnt(const std::string& text) {
+    MeldeDatenFeldFehler(text);
+    return false;
+}
+
+// A count of a list in the text: none below 0, none beyond what a file of sensible size holds.
+constexpr int kGroessteAnzahl = 100000;
+
+// The integers of a rest of line, all of them; false when something else stands there.
+bool ZeilenZahlen(const std::string& rest, std::vector<long>* werte) {
+    const char* p = rest.c_str();
+    for (;;) {
+        while (*p == ' ' || *p == '\t' || *p == '\r') ++p;
+        if (!*p) return true;
+        char* ende = nullptr;
+        errno = 0;
+        const long v = std::strtol(p, &ende, 10);
+        if (ende == p || errno != 0 || v < INT_MIN || v > INT_MAX) return false;
+        werte->push_back(v);
+        p = ende;
+    }
+}
+
+// The stream back at the end of the line just read, so that the reader's message names its line.
+void ZurueckAnsZeilenende(FILE* f) { std::ungetc('\n', f); }
 }  // namespace
 
 int Set_LastName(int flagwort, int nummer, int lfdnr, const char* name, LastName* kopf) {
@@ -64,6 +113,7 @@ int Lies_LastName(FILE* f, LastName* kopf) {
     if (!f || !kopf) return 0;
     int flagwort = 0, nummer = 0;
     if (!lastio::ReadIntAuto(f, &flagwort) || !lastio::ReadInt(f, &nummer)) return 0;
+    if (!ImBereich(nummer, 0, INT_MAX, "Nummer")) return 0;
     // A name is kept whole, as long as it was written; one beyond any sensible length is no name
     // but a damaged file, and the reading fails (and says where).
     // A name without its opening « (a file converted to another code page, a hand-made one) or
@@ -73,7 +123,21 @@ int Lies_LastName(FILE* f, LastName* kopf) {
     std::string rest;
     int lfdnr = 0;
     if (lastio::ReadRestOfLine(f, &rest, 199)) {
-        if (!lastio::FirstInt(rest, &lfdnr)) lfdnr = 0;
+        // The line ends with the sequence number and nothing else: a line cut short, or one that
+        // holds more, is no header the program wrote.
+        std::vector<long> werte;
+        if (!Streng()) {
+            if (!lastio::FirstInt(rest, &lfdnr)) lfdnr = 0;
+        } else if (!ZeilenZahlen(rest, &werte) || werte.size() != 1) {
+            ZurueckAnsZeilenende(f);
+            return Abgelehnt(werte.empty() ? "der Kopfzeile fehlt die laufende Nummer"
+                                           : "die Kopfzeile hält mehr als die laufende Nummer");
+        }
+        if (!werte.empty()) lfdnr = static_cast<int>(werte[0]);
+        if (!ImBereich(lfdnr, 0, INT_MAX, "laufende Nummer")) {
+            ZurueckAnsZeilenende(f);
+            return 0;
+        }
     }
     kopf->Flagwort = flagwort;
     kopf->Nummer = nummer;
@@ -667,15 +731,67 @@ int Schreib_EinwirkungsGruppe(FILE* f, const EinwirkungsGruppe* g) {
     return std::ferror(f) ? 0 : 1;
 }
 
+namespace {
+
+// The type code must be the one the object's operations write (0 for an object without them):
+// another one would be read as if it were that one and saved changed.
+bool TypcodePasst(int code, const LastObjektOps* ops, const char* feld) {
+    const int soll = ops ? ops->Typcode : 0;
+    return ImBereich(code, soll, soll, feld);
+}
+
+bool AnzahlPasst(int n, const char* feld) { return ImBereich(n, 0, kGroessteAnzahl, feld); }
+
+// A value of a field that allows a few ranges (kinds, classes, types); erlaubt names them.
+bool InBereichen(int v, std::initializer_list<std::pair<int, int>> bereiche, const char* feld, const char* erlaubt) {
+    if (!Streng()) return true;
+    for (const auto& [von, bis] : bereiche)
+        if (v >= von && v <= bis) return true;
+    return Abgelehnt(std::string(feld) + ": Wert " + std::to_string(v) + " ist keiner der zulässigen Werte " + erlaubt);
+}
+
+// The kind in the flag word of a header line just read; the stream goes back to that line's end.
+bool ArtPasst(FILE* f, const LastName* kopf, std::initializer_list<std::pair<int, int>> bereiche, const char* feld,
+              const char* erlaubt) {
+    if (InBereichen(kopf->Flagwort, bereiche, feld, erlaubt)) return true;
+    ZurueckAnsZeilenende(f);
+    return false;
+}
+
+// Read strictly, a read entry that gives no user data failed: the object fails at once, where the
+// stream stands, instead of the reading going on from inside the user data's text.
+bool LeserGelungen(const LastObjektOps* ops, const void* daten) {
+    return !Streng() || !ops || !ops->Read || daten != nullptr;
+}
+
+// The folder of the reference just read: a negative one means none, another must be a folder of the
+// action read before.
+bool OrdnerBezug(FILE* f, Einwirkung* aktion, TeilEinwirkungsGruppe** ziel) {
+    int ref = 0;
+    if (!lastio::ReadInt(f, &ref)) return false;
+    if (ref < 0) return true;
+    *ziel = Find_TeilEinwirkungsGruppe_LfdNr(aktion, ref);
+    if (*ziel) return true;
+    return Abgelehnt("Ordner mit der laufenden Nummer " + std::to_string(ref) + " gibt es in der Einwirkung nicht");
+}
+
+}  // namespace
+
 Lastbild* Lies_Lastbild(FILE* f, TeilEinwirkung* besitzer) {
     if (!f) return nullptr;
     int code = 0;
     if (!lastio::ReadInt(f, &code)) return nullptr;
+    const LastObjektOps* ops = OpsLastbild(code);
+    if (!TypcodePasst(code, ops, "Typkennung des Lastbilds")) return nullptr;
     auto* b = new (std::nothrow) Lastbild;
     if (!b) return nullptr;
     b->Besitzer = besitzer;
-    b->Ops = OpsLastbild(code);
+    b->Ops = ops;
     b->Daten = (b->Ops && b->Ops->Read) ? b->Ops->Read(f, b) : nullptr;
+    if (!LeserGelungen(b->Ops, b->Daten)) {
+        Destroy_Lastbild(b);
+        return nullptr;
+    }
     return b;
 }
 
@@ -690,20 +806,16 @@ TeilEinwirkung* Lies_TeilEinwirkung(FILE* f, Einwirkung* aktion) {
     };
     t->Lastbilder = CreatePtrArray(0);
     if (!t->Lastbilder || !Lies_LastName(f, t)) return fail();
-    if (aktion && (aktion->Flags & 1)) {
-        int ref = 0;
-        if (!lastio::ReadInt(f, &ref)) return fail();
-        if (ref >= 0) {
-            t->Ordner = Find_TeilEinwirkungsGruppe_LfdNr(aktion, ref);
-            if (!t->Ordner) return fail();
-        }
-    }
+    if (!ArtPasst(f, t, {{0, 1}, {30, 56}, {98, 98}}, "Art des Lastfalls", "0, 1, 30 bis 56 und 98")) return fail();
+    if (aktion && (aktion->Flags & 1) && !OrdnerBezug(f, aktion, &t->Ordner)) return fail();
     int code = 0;
     if (!lastio::ReadInt(f, &code)) return fail();
     t->Ops = OpsLastfall(code);
+    if (!TypcodePasst(code, t->Ops, "Typkennung des Lastfalls")) return fail();
     t->Daten = (t->Ops && t->Ops->Read) ? t->Ops->Read(f, t) : nullptr;
+    if (!LeserGelungen(t->Ops, t->Daten)) return fail();
     int n = 0;
-    if (!lastio::ReadInt(f, &n)) return fail();
+    if (!lastio::ReadInt(f, &n) || !AnzahlPasst(n, "Anzahl der Lastbilder")) return fail();
     for (int i = 0; i < n; ++i) {
         Lastbild* b = Lies_Lastbild(f, t);
         if (!b) return fail();
@@ -725,18 +837,14 @@ TeilEinwirkungsGruppe* Lies_TeilEinwirkungsGruppe(FILE* f, Einwirkung* aktion) {
         return nullptr;
     };
     if (!Lies_LastName(f, o)) return fail();
-    if (aktion && (aktion->Flags & 1)) {
-        int ref = 0;
-        if (!lastio::ReadInt(f, &ref)) return fail();
-        if (ref >= 0) {
-            o->Eltern = Find_TeilEinwirkungsGruppe_LfdNr(aktion, ref);
-            if (!o->Eltern) return fail();
-        }
-    }
+    if (!ArtPasst(f, o, {{0, 1}, {30, 56}, {1000, 1000}}, "Art des Ordners", "0, 1, 30 bis 56 und 1000")) return fail();
+    if (aktion && (aktion->Flags & 1) && !OrdnerBezug(f, aktion, &o->Eltern)) return fail();
     int code = 0, typ = 0;
-    if (!lastio::ReadInt(f, &code) || !lastio::ReadInt(f, &typ)) return fail();
-    o->Ordnertyp = typ;
+    if (!lastio::ReadInt(f, &code)) return fail();
     o->Ops = OpsOrdner(code);
+    if (!TypcodePasst(code, o->Ops, "Typkennung des Ordners")) return fail();
+    if (!lastio::ReadInt(f, &typ) || !ImBereich(typ, 0, 999, "Überlagerungstyp des Ordners")) return fail();
+    o->Ordnertyp = typ;
     o->Daten = (o->Ops && o->Ops->Read) ? o->Ops->Read(f, o) : nullptr;
     return o;
 }
@@ -752,34 +860,64 @@ Einwirkung* Lies_Einwirkung(FILE* f) {
     e->Lastfaelle = CreatePtrArray(0);
     e->Ordner = CreatePtrArray(0);
     if (!e->Lastfaelle || !e->Ordner || !Lies_LastName(f, e)) return fail();
+    // 0 permanent, 1 any other, 1000000 to 1000004 the design-value actions of a design situation.
+    if (!ArtPasst(f, e, {{0, 1}, {1000000, 1000004}}, "Art der Einwirkung", "0, 1 und 1000000 bis 1000004"))
+        return fail();
     int code = 0;
     if (!lastio::ReadInt(f, &code)) return fail();
+    e->Ops = OpsEinwirkung(code);
+    if (!TypcodePasst(code, e->Ops, "Typkennung der Einwirkung")) return fail();
     std::string rest;
     if (lastio::ReadRestOfLine(f, &rest, 199)) {
+        // The type line holds class, type, flags and settings: all four, or (the old form) none.
+        // A line cut short or holding more is no type line the program wrote.
         int werte[4] = {0, 0, 0, 0};
-        const char* p = rest.c_str();
-        for (int& w : werte) {
-            char* ende = nullptr;
-            long v = std::strtol(p, &ende, 10);
-            if (ende == p) break;
-            w = static_cast<int>(v);
-            p = ende;
+        std::vector<long> zahlen;
+        if (!Streng()) {
+            const char* p = rest.c_str();
+            for (int& w : werte) {
+                char* ende = nullptr;
+                long v = std::strtol(p, &ende, 10);
+                if (ende == p) break;
+                w = static_cast<int>(v);
+                p = ende;
+            }
+        } else if (!ZeilenZahlen(rest, &zahlen) || (zahlen.size() != 4 && !zahlen.empty())) {
+            ZurueckAnsZeilenende(f);
+            Abgelehnt(zahlen.size() < 4
+                          ? "der Typzeile der Einwirkung fehlt ein Feld (Klasse, Typ, Merkmale, Einstellung)"
+                          : "die Typzeile der Einwirkung hält mehr als Klasse, Typ, Merkmale und Einstellung");
+            return fail();
+        } else {
+            for (std::size_t i = 0; i < zahlen.size(); ++i) werte[i] = static_cast<int>(zahlen[i]);
         }
         e->Klasse = werte[0];
         e->Typ = werte[1];
         e->Flags = werte[2];
         e->Einstellung = werte[3];
+        const bool merkmale = !Streng() || (e->Flags & ~0x10003) == 0 ||
+                              Abgelehnt("Merkmale der Einwirkung: Wert " + std::to_string(e->Flags) +
+                                        " hält andere Bits als 1, 2 und 65536");
+        // The classes 1 to 7 of the standard families (0: none given) and 99 and 100 (special load,
+        // earthquake); the types 0 to 11 within a class and 1000000 to 1000004 of the design-value
+        // actions.
+        if (!InBereichen(e->Klasse, {{0, 7}, {99, 100}}, "Klasse der Einwirkung", "0 bis 7, 99 und 100") ||
+            !InBereichen(e->Typ, {{0, 11}, {1000000, 1000004}}, "Typ der Einwirkung",
+                         "0 bis 11 und 1000000 bis 1000004") ||
+            !merkmale) {
+            ZurueckAnsZeilenende(f);
+            return fail();
+        }
     } else {
         e->Klasse = e->Flagwort == 0 ? 1 : 2;
         e->Typ = 1;
         e->Flags = 0;
         e->Einstellung = 0;
     }
-    e->Ops = OpsEinwirkung(code);
     e->Daten = (e->Ops && e->Ops->Read) ? e->Ops->Read(f, e) : nullptr;
     if (e->Flags & 1) {
         int n = 0;
-        if (!lastio::ReadInt(f, &n)) return fail();
+        if (!lastio::ReadInt(f, &n) || !AnzahlPasst(n, "Anzahl der Ordner")) return fail();
         for (int i = 0; i < n; ++i) {
             TeilEinwirkungsGruppe* o = Lies_TeilEinwirkungsGruppe(f, e);
             if (!o) return fail();
@@ -790,7 +928,7 @@ Einwirkung* Lies_Einwirkung(FILE* f) {
         }
     }
     int n = 0;
-    if (!lastio::ReadInt(f, &n)) return fail();
+    if (!lastio::ReadInt(f, &n) || !AnzahlPasst(n, "Anzahl der Lastfälle")) return fail();
     for (int i = 0; i < n; ++i) {
         TeilEinwirkung* t = Lies_TeilEinwirkung(f, e);
         if (!t) return fail();
@@ -806,7 +944,7 @@ Einwirkung* Lies_Einwirkung(FILE* f) {
 EinwirkungsGruppe* Lies_EinwirkungsGruppe(FILE* f) {
     if (!f) return nullptr;
     int n = 0;
-    if (!lastio::ReadInt(f, &n)) return nullptr;
+    if (!lastio::ReadInt(f, &n) || !AnzahlPasst(n, "Anzahl der Einwirkungen")) return nullptr;
     EinwirkungsGruppe* g = Create_EinwirkungsGruppe();
     if (!g) return nullptr;
     for (int i = 0; i < n; ++i) {
@@ -819,6 +957,10 @@ EinwirkungsGruppe* Lies_EinwirkungsGruppe(FILE* f) {
     }
     return g;
 }
+
+StrengeLesart::StrengeLesart() : vorher_(Streng()) { Streng() = true; }
+StrengeLesart::~StrengeLesart() { Streng() = vorher_; }
+bool StrengeLesart::Aktiv() { return Streng(); }
 
 EinwirkungsGruppe* Lies_EinwirkungsGruppe_Ops(FILE* f, const LastOpsTabelle* tabelle) {
     TabellenWechsel wechsel(tabelle);

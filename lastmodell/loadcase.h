@@ -237,6 +237,26 @@ void Destroy_EinwirkungsGruppe(EinwirkungsGruppe* g);
 int Schreib_EinwirkungsGruppe(FILE* f, const EinwirkungsGruppe* g);
 EinwirkungsGruppe* Lies_EinwirkungsGruppe(FILE* f);
 EinwirkungsGruppe* Lies_EinwirkungsGruppe_Ops(FILE* f, const LastOpsTabelle* tabelle);
+
+// While one lives, the readers of the native text take only what the program writes: a count
+// below 0, a header line without its sequence number or with more behind it, a type line of an
+// action with one to three or more than four fields behind its type code (none is the old form),
+// a type code other than the one its operations write, a kind, class, type or flag the load model
+// does not know: each fails the reading, and DatenFeldFehler (base/iversdat.h) tells the field and
+// its range.  The input file is read so; other texts (a transfer, an exchange) keep the lenient
+// reading in which missing numbers are 0 and a count below 0 means none.
+class StrengeLesart {
+public:
+    StrengeLesart();
+    ~StrengeLesart();
+    StrengeLesart(const StrengeLesart&) = delete;
+    StrengeLesart& operator=(const StrengeLesart&) = delete;
+    // Whether one lives: the readers of the user data (the type operations) read as strictly.
+    static bool Aktiv();
+
+private:
+    bool vorher_;
+};
 int Schreib_Einwirkung(FILE* f, const Einwirkung* e);
 Einwirkung* Lies_Einwirkung(FILE* f);
 int Schreib_TeilEinwirkungsGruppe(FILE* f, const TeilEinwirkungsGruppe* o);

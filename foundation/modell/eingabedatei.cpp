@@ -678,7 +678,12 @@ int liesDatensatz(std::FILE* f) {
     if (anzahl <= 0) return nichtsDahinter(f, "der Lastfallanzahl 0") ? 0 : 1;
     zustand().abschnitt = "Lastfälle";
     LastfallDatenLeseFehler(true);
-    EinwirkungsGruppe* gruppe = Lies_EinwirkungsGruppe_Ops(f, TalpLastOpsTabelle());
+    EinwirkungsGruppe* gruppe = nullptr;
+    {
+        // The load model as the program writes it, every field in its range.
+        StrengeLesart streng;
+        gruppe = Lies_EinwirkungsGruppe_Ops(f, TalpLastOpsTabelle());
+    }
     if (!gruppe || LastfallDatenLeseFehler(true)) {
         if (gruppe) Destroy_EinwirkungsGruppe(gruppe);
         return 1;

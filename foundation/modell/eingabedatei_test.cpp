@@ -801,6 +801,68 @@ TEST_F(InputFile, AValueItsRecordDoesNotAllowIsRefusedAtItsLine) {
     }
 }
 
+// Mutants of the load-case part of the single-footing example that were read without a word: the
+// action "Wind" (line 399, its type line 400, its counts of folders and load cases 401 and 402)
+// and its load case "w Wind in +x" (line 403, its folder 404, its type code 405, its picture's
+// type code 408, kind 409 and count of values 410).  A kind, a class, a type or a flag out of
+// what the load model knows (class 20 read as it stood, saved as it was read), a type code other
+// than the one its operations write (the code 7 of a load case read and saved as 1), a folder
+// reference to no folder, a count below 0 (read as no load case at all), a header line without
+// its sequence number (read as 0) and a type line cut short (the missing settings read as 0):
+// each is refused at its line, in the section "Lastfälle", and the file stays as it was.
+TEST_F(InputFile, AMutatedLoadCaseLineIsRefusedAtItsLine) {
+    struct Fall {
+        long zeile;
+        std::string vorher, nachher;
+        const char* grund;
+    };
+    const std::string wind = "0x1 4 \xAEWind\xAF 4\n";
+    const std::string typzeile = wind + "0 2 8 1 0\n";
+    const std::string lastfall = "0x1e 4 \xAEw Wind in +x\xAF 4\n";
+    const Fall faelle[] = {
+        {399, wind, "0x4 4 \xAEWind\xAF 4\n", "Art der Einwirkung: Wert 4 ist keiner der zulässigen Werte"},
+        {399, wind, "0x1 -4 \xAEWind\xAF 4\n", "Nummer: Wert -4 außerhalb des zulässigen Bereichs 0 bis"},
+        {399, wind, "0x1 4 \xAEWind\xAF\n", "der Kopfzeile fehlt die laufende Nummer"},
+        {399, wind, "0x1 4 \xAEWind\xAF 4 4\n", "die Kopfzeile hält mehr als die laufende Nummer"},
+        {400, typzeile, wind + "0 20 8 1 0\n", "Klasse der Einwirkung: Wert 20 ist keiner der zulässigen Werte"},
+        {400, typzeile, wind + "0 2 80 1 0\n", "Typ der Einwirkung: Wert 80 ist keiner der zulässigen Werte"},
+        {400, typzeile, wind + "0 2 8 5 0\n", "Merkmale der Einwirkung: Wert 5"},
+        {400, typzeile, wind + "3 2 8 1 0\n",
+         "Typkennung der Einwirkung: Wert 3 außerhalb des zulässigen Bereichs 0 bis 0"},
+        {400, typzeile, wind + "0 2 8 1\n", "der Typzeile der Einwirkung fehlt ein Feld"},
+        {402, typzeile + "0\n2\n", typzeile + "0\n-2\n",
+         "Anzahl der Lastfälle: Wert -2 außerhalb des zulässigen Bereichs 0 bis"},
+        {403, lastfall, "0x3e 4 \xAEw Wind in +x\xAF 4\n",
+         "Art des Lastfalls: Wert 62 ist keiner der zulässigen Werte"},
+        {404, lastfall + "-1\n", lastfall + "3\n", "Ordner mit der laufenden Nummer 3 gibt es in der Einwirkung nicht"},
+        {405, lastfall + "-1\n1\n", lastfall + "-1\n7\n",
+         "Typkennung des Lastfalls: Wert 7 außerhalb des zulässigen Bereichs 1 bis 1"},
+        {408, lastfall + "-1\n1\n2   0 0 1 2 0 \n1\n100\n", lastfall + "-1\n1\n2   0 0 1 2 0 \n1\n1000\n",
+         "Typkennung des Lastbilds: Wert 1000 außerhalb des zulässigen Bereichs 100 bis 100"},
+        {409, lastfall + "-1\n1\n2   0 0 1 2 0 \n1\n100\n1 0\n", lastfall + "-1\n1\n2   0 0 1 2 0 \n1\n100\n1 7\n",
+         "Art des Lastbilds: Wert 7 außerhalb des zulässigen Bereichs 0 bis 3"},
+        {410, lastfall + "-1\n1\n2   0 0 1 2 0 \n1\n100\n1 0\n6 ", lastfall + "-1\n1\n2   0 0 1 2 0 \n1\n100\n1 0\n5 ",
+         "Anzahl der Lastwerte des Lastbilds: Wert 5 außerhalb des zulässigen Bereichs 6 bis 6"},
+    };
+    const std::string beispiel =
+        talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.nachher);
+        std::string text = beispiel;
+        const std::size_t pos = text.find(fall.vorher);
+        ASSERT_NE(pos, std::string::npos);
+        text.replace(pos, fall.vorher.size(), fall.nachher);
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, text));
+        EXPECT_EQ(LadeDatensatz(path), 1);
+        const std::string ort = "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"Lastfälle\": ";
+        EXPECT_EQ(DatensatzLesefehler().rfind(ort, 0), 0u) << DatensatzLesefehler();
+        EXPECT_NE(DatensatzLesefehler().find(fall.grund), std::string::npos) << DatensatzLesefehler();
+        EXPECT_EQ(talp::test::readFile(path), text);
+    }
+}
+
 // A soil layer named with a leading '#' made the saved file unreadable (the name read as a
 // comment, "Zeile 52, Abschnitt "Boden""): it is saved so that it reads back, with the fields
 // behind it.

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "base/iversdat.h"
 #include "base/ptrarr.h"
 #include "foundation/modell/projektdaten.h"
 #include "lastmodell/lastio.h"
@@ -190,14 +192,24 @@ void* LiesLASTBILD_WERTE(FILE* f, void* bild) {
         zustand().leseFehler = true;
         return nullptr;
     };
+    // Read from the input file, the record is the one the program writes: one int, the kind (0 to
+    // 3), and six values.
+    const bool streng = StrengeLesart::Aktiv();
+    auto bereich = [streng](int v, int von, int bis, const char* feld) {
+        if (!streng || (v >= von && v <= bis)) return true;
+        MeldeDatenFeldFehler(std::string(feld) + ": Wert " + std::to_string(v) + " außerhalb des zulässigen Bereichs " +
+                             std::to_string(von) + " bis " + std::to_string(bis));
+        return false;
+    };
     int n = 0;
-    if (!lastio::ReadInt(f, &n) || n < 0) return fail();
+    if (!lastio::ReadInt(f, &n) || n < 0 || !bereich(n, 1, 1, "Anzahl der Kennzahlen des Lastbilds")) return fail();
     for (int i = 0; i < n; ++i) {
         int wert = 0;
         if (!lastio::ReadInt(f, &wert)) return fail();
+        if (i == 0 && !bereich(wert, 0, 3, "Art des Lastbilds")) return fail();
         if (i == 0) rec->Art = wert;
     }
-    if (!lastio::ReadInt(f, &n) || n < 0) return fail();
+    if (!lastio::ReadInt(f, &n) || n < 0 || !bereich(n, 6, 6, "Anzahl der Lastwerte des Lastbilds")) return fail();
     for (int i = 0; i < n; ++i) {
         double wert = 0.0;
         if (!lastio::ReadDouble(f, &wert)) return fail();
