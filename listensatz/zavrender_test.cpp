@@ -2428,20 +2428,24 @@ TEST(ListRenderer, TextsReadBackFromThePdfAsTheListWroteThem) {
 }
 
 // The raised full stop of a combination ("1.35╬/.╬rLf1") is the multiplication dot: a reader
-// takes it from the PDF as "·" (U+00B7), in a paragraph and in a table row, as the text list
-// gives it; the decimal points stay full stops.
+// takes it from the PDF as "·" (U+00B7), in a paragraph, in a table row and in a drawing's
+// label, as the text list gives it; the decimal points stay full stops.
 TEST(ListRenderer, TheRaisedDotReadsBackFromThePdfAsTheMultiplicationDot) {
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is missing";
     talp::test::TempDir dir;
     const std::string liste = dir.file("m.zav"), pdf = dir.file("m.pdf"), txt = dir.file("m.txt");
     writeFile(liste, absatz("Kombination 1.35\xCE/.\xCErLf1+1.5\xCE/.\xCErLf2") +
                          "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n  24 LF 1  1.35\xCE/.\xCErLf3+0.75\xCE/.\xCErLf4\n"
-                         "#END_OF_TEXT\n");
+                         "#END_OF_TEXT\n"
+                         "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 10.000000 0.000000 5.000000\n"
+                         " 10 2.000000 2.000000 2.000000 2.000000 200 \xAE"
+                         "1.5\xCE/.\xCErLf5+1.2\xCE/.\xCErLf6\xAF\n"
+                         " -1\n");
     const zavrender::Result r = zavrender::toPdf(liste, pdf);
     ASSERT_TRUE(r.ok) << r.error;
     ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
     const std::string t = readFile(txt);
-    for (const std::string& erwartet : {U8("1.35·Lf1+1.5·Lf2"), U8("1.35·Lf3+0.75·Lf4")})
+    for (const std::string& erwartet : {U8("1.35·Lf1+1.5·Lf2"), U8("1.35·Lf3+0.75·Lf4"), U8("1.5·Lf5+1.2·Lf6")})
         EXPECT_NE(t.find(erwartet), std::string::npos) << erwartet << " not in:\n" << t;
     EXPECT_EQ(t.find(".Lf"), std::string::npos) << t;
     EXPECT_EQ(zavrender::textOf(liste).find(".Lf"), std::string::npos);

@@ -2272,6 +2272,7 @@ private:
             cairo_font_face_t* schrift;
             double groesse, hoch, x;
             cairo_text_extents_t ext;
+            bool malpunkt = false;  // a raised full stop: the multiplication dot
         };
         const double hoehe = std::clamp(t.hoehe, 0.05, 5.0);
         std::vector<Teil> teile;
@@ -2280,7 +2281,13 @@ private:
         for (const Stueck& s : zerlegen(t.text)) {
             const std::string text = gueltigesUtf8(s.tab ? std::string(" ") : s.text);
             if (text.empty()) continue;
-            Teil teil{text, s.stil.fett ? schriften().fett : schriften().normal, hoehe, 0.0, vor, {}};
+            Teil teil{text,
+                      s.stil.fett ? schriften().fett : schriften().normal,
+                      hoehe,
+                      0.0,
+                      vor,
+                      {},
+                      istMalpunkt(s.stil, text)};
             if (s.stil.hoch) {
                 teil.groesse *= 0.7;
                 teil.hoch = -0.35 * hoehe;
@@ -2367,8 +2374,9 @@ private:
             cairo_move_to(cr(), dx + teil.x, dy + teil.hoch);
             if (s_.pdf)
                 // The letters go to the PDF as text in the embedded font (the same outlines, a
-                // fraction of the page's content, and the labels can be searched).
-                cairo_show_text(cr(), teil.text.c_str());
+                // fraction of the page's content, and the labels can be searched, the raised dot
+                // as the multiplication dot, as in the paragraphs).
+                zeigen(teil.text, teil.malpunkt);
             else
                 cairo_text_path(cr(), teil.text.c_str());
         }
