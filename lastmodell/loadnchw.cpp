@@ -1,9 +1,13 @@
 // The check model: creation and destruction of check groups, checks, rules, collectives and their groups,
 // their native text written and read, counts and paths, walks and the removal of references.
 #include "lastmodell/loadnchw.h"
+#include "base/iversdat.h"
+#include "lastmodell/loadcase.h"
 #include "platform/hookregistry.h"
 
+#include <climits>
 #include <new>
+#include <string>
 #include <type_traits>
 
 #include "lastmodell/lastio.h"
@@ -370,6 +374,17 @@ int Schreib_NachweisGruppe(FILE* f, const NachweisGruppe* g) {
 
 namespace {
 
+// Read from the input file (StrengeLesart), a field of the check data outside what its record
+// holds is refused with its range; other texts keep the lenient reading.
+bool ImBereich(int v, int von, int bis, const char* feld) {
+    if (!StrengeLesart::Aktiv() || (v >= von && v <= bis)) return true;
+    MeldeDatenFeldFehler(std::string(feld) + ": Wert " + std::to_string(v) + " außerhalb des zulässigen Bereichs " +
+                         std::to_string(von) + " bis " + std::to_string(bis));
+    return false;
+}
+
+bool Anzahl(int v, const char* feld) { return ImBereich(v, 0, INT_MAX, feld); }
+
 LastName* FindeObjekt(EinwirkungsGruppe* modell, int art, int nummer) {
     if (art == 1) return Find_Einwirkung_Nummer(modell, nummer);
     return Find_TeilEinwirkung_Nummer(modell, nummer);
@@ -383,6 +398,7 @@ Extremierung* Lies_Extremierung(FILE* f, EinwirkungsGruppe* modell) {
     if (!Lies_LastName(f, &kopf)) return nullptr;
     int maske = 0;
     if ((kopf.Flagwort & kMaskeFolgt) && !lastio::ReadInt(f, &maske)) return nullptr;
+    if (!ImBereich(maske, 0, 3, "Blöcke der Extremierung")) return nullptr;
     Extremierung* r = Create_Extremierung(kopf.Flagwort & ~kMaskeFolgt, kopf.Nummer, kopf.LfdNr, NameOf(&kopf));
     if (!r) return nullptr;
     auto fail = [r]() -> Extremierung* {
@@ -391,13 +407,14 @@ Extremierung* Lies_Extremierung(FILE* f, EinwirkungsGruppe* modell) {
     };
     if ((maske & 1) && !Lies_LastParam(f, 10, 10, 0, &r->Parameter)) return fail();
     int n = 0;
-    if (!lastio::ReadInt(f, &n)) return fail();
+    if (!lastio::ReadInt(f, &n) || !Anzahl(n, "Anzahl der Elemente der Extremierung")) return fail();
     for (int i = 0; i < n; ++i) {
         int art = 0, nummer = 0;
         // The factors are read as doubles: a single-precision reading would turn the written
         // 1.350000 into 1.3500000238..., and every product of the evaluation would carry that error.
         double w[4] = {0, 0, 0, 0};
         if (!lastio::ReadInt(f, &art) || !lastio::ReadInt(f, &nummer)) return fail();
+        if (!ImBereich(art, 1, 2, "Art des Elements der Extremierung")) return fail();
         for (double& v : w)
             if (!lastio::ReadDouble(f, &v)) return fail();
         if (art != 1 && art != 2) return fail();
@@ -410,7 +427,7 @@ Extremierung* Lies_Extremierung(FILE* f, EinwirkungsGruppe* modell) {
     }
     if (maske & 2) {
         int u = 0;
-        if (!lastio::ReadInt(f, &u)) return fail();
+        if (!lastio::ReadInt(f, &u) || !Anzahl(u, "Anzahl der Unterextremierungen")) return fail();
         for (int i = 0; i < u; ++i) {
             Extremierung* s = Lies_Extremierung(f, modell);
             if (!s || !Add_Unterextremierung(r, s)) return fail();  // Add destroys s on failure
@@ -425,6 +442,7 @@ Lastkollektiv* Lies_Lastkollektiv(FILE* f, EinwirkungsGruppe* modell) {
     if (!Lies_LastName(f, &kopf)) return nullptr;
     int maske = 0;
     if ((kopf.Flagwort & kMaskeFolgt) && !lastio::ReadInt(f, &maske)) return nullptr;
+    if (!ImBereich(maske, 0, 1, "Blöcke des Lastkollektivs")) return nullptr;
     Lastkollektiv* k = Create_Lastkollektiv(kopf.Flagwort & ~kMaskeFolgt, kopf.Nummer, kopf.LfdNr, NameOf(&kopf));
     if (!k) return nullptr;
     auto fail = [k]() -> Lastkollektiv* {
@@ -433,12 +451,12 @@ Lastkollektiv* Lies_Lastkollektiv(FILE* f, EinwirkungsGruppe* modell) {
     };
     if ((maske & 1) && !Lies_LastParam(f, 10, 10, 0, &k->Parameter)) return fail();
     int n = 0;
-    if (!lastio::ReadInt(f, &n)) return fail();
+    if (!lastio::ReadInt(f, &n) || !Anzahl(n, "Anzahl der Elemente des Lastkollektivs")) return fail();
     for (int i = 0; i < n; ++i) {
         int art = 0, nummer = 0;
         double f1 = 0, f2 = 0;
-        if (!lastio::ReadInt(f, &art) || !lastio::ReadInt(f, &nummer) || !lastio::ReadDouble(f, &f1) ||
-            !lastio::ReadDouble(f, &f2))
+        if (!lastio::ReadInt(f, &art) || !ImBereich(art, 1, 2, "Art des Elements des Lastkollektivs") ||
+            !lastio::ReadInt(f, &nummer) || !lastio::ReadDouble(f, &f1) || !lastio::ReadDouble(f, &f2))
             return fail();
         if (art != 1 && art != 2) return fail();
         LastName* objekt = FindeObjekt(modell, art, nummer);
@@ -502,7 +520,7 @@ Nachweis* Lies_Nachweis(FILE* f, EinwirkungsGruppe* modell) {
         if (!n->Daten) return fail();
     }
     int c = 0;
-    if (!lastio::ReadInt(f, &c)) return fail();
+    if (!lastio::ReadInt(f, &c) || !Anzahl(c, "Anzahl der Extremierungen des Nachweises")) return fail();
     for (int i = 0; i < c; ++i) {
         Extremierung* r = Lies_Extremierung(f, modell);
         if (!r) return fail();
@@ -512,7 +530,7 @@ Nachweis* Lies_Nachweis(FILE* f, EinwirkungsGruppe* modell) {
         }
         r->BesitzerNachweis = n;
     }
-    if (!lastio::ReadInt(f, &c)) return fail();
+    if (!lastio::ReadInt(f, &c) || !Anzahl(c, "Anzahl der Lastkollektive des Nachweises")) return fail();
     for (int i = 0; i < c; ++i) {
         Lastkollektiv* k = Lies_Lastkollektiv(f, modell);
         if (!k) return fail();
@@ -523,7 +541,7 @@ Nachweis* Lies_Nachweis(FILE* f, EinwirkungsGruppe* modell) {
         k->BesitzerNachweis = n;
     }
     if (n->Flagwort & kNachweisMitGruppen) {
-        if (!lastio::ReadInt(f, &c)) return fail();
+        if (!lastio::ReadInt(f, &c) || !Anzahl(c, "Anzahl der Lastkollektivgruppen des Nachweises")) return fail();
         for (int i = 0; i < c; ++i) {
             LastkollektivGruppe* g = Lies_LastkollektivGruppe(f, modell);
             if (!g) return fail();
@@ -547,7 +565,7 @@ namespace {
 
 // Count line of a check group: the count, then the rest of the line with the type, when there.
 bool LiesGruppenZeile(FILE* f, int* anzahl, int* typ, bool* mitTyp) {
-    if (!lastio::ReadInt(f, anzahl)) return false;
+    if (!lastio::ReadInt(f, anzahl) || !Anzahl(*anzahl, "Anzahl der Nachweise der Nachweisgruppe")) return false;
     std::string rest;
     lastio::ReadRestOfLine(f, &rest, 99);
     *mitTyp = lastio::FirstInt(rest, typ);

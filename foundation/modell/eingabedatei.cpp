@@ -697,8 +697,10 @@ int liesDatensatz(std::FILE* f) {
     if (!g.ok()) return 1;
     if (nachweisdaten == 0) {
         Registriere_TALPA_Nachweisdefinition();
-    } else if (LiesNachweisdaten(f) != 0) {
-        return 1;
+    } else {
+        // The check data as the program writes it, every count and kind in its range.
+        StrengeLesart streng;
+        if (LiesNachweisdaten(f) != 0) return 1;
     }
     g.i(t.LfAutomatisch, 6.1, 0);
     g.i(t.LfStandard, 6.1, 0);

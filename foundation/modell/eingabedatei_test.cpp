@@ -863,6 +863,63 @@ TEST_F(InputFile, AMutatedLoadCaseLineIsRefusedAtItsLine) {
     }
 }
 
+// Check data behind the load cases of the single-footing example (its flag 0 of line 419 set to
+// 1): a check group of one check "N" (line 421, type 0 at 422), its extremizations (count at 423)
+// and collectives (count at 424), each with a header, its blocks, elements and kinds.  A count below
+// 0 (read as none), a block mask or an element kind the record cannot hold were read without a
+// word, the reading failing later, if at all, without its line's reason: each is refused at its
+// line, in the section "Nachweisdaten", and the file stays as it was.
+TEST_F(InputFile, AMutatedCheckDataLineIsRefusedAtItsLine) {
+    struct Fall {
+        long zeile;
+        std::string nachweisdaten;
+        const char* grund;
+    };
+    const std::string nachweis = " 1 \n1\n0x0 1 \xAEN\xAF 1\n0\n";
+    const std::string extremierung = nachweis +
+                                     "1\n0x0 1 \xAE"
+                                     "E\xAF 1\n";
+    const std::string kollektiv = nachweis + "0\n1\n0x0 1 \xAEK\xAF 1\n";
+    const Fall faelle[] = {
+        {420, " 1 \n-1\n", "Anzahl der Nachweise der Nachweisgruppe: Wert -1 außerhalb des zulässigen Bereichs 0 bis"},
+        {423, nachweis + "-1\n0\n", "Anzahl der Extremierungen des Nachweises: Wert -1 außerhalb"},
+        {424, nachweis + "0\n-1\n", "Anzahl der Lastkollektive des Nachweises: Wert -1 außerhalb"},
+        {425,
+         nachweis + "1\n0x80000 1 \xAE"
+                    "E\xAF 1\n5\n",
+         "Blöcke der Extremierung: Wert 5 außerhalb des zulässigen Bereichs 0 bis 3"},
+        {425, extremierung + "-1\n", "Anzahl der Elemente der Extremierung: Wert -1 außerhalb"},
+        {426, extremierung + "1\n3 1 1.0 1.0 0.0 0.0\n0\n",
+         "Art des Elements der Extremierung: Wert 3 außerhalb des zulässigen Bereichs 1 bis 2"},
+        {427,
+         nachweis + "1\n0x80000 1 \xAE"
+                    "E\xAF 1\n2\n0\n-1\n",
+         "Anzahl der Unterextremierungen: Wert -1 außerhalb"},
+        {426, nachweis + "0\n1\n0x80000 1 \xAEK\xAF 1\n2\n",
+         "Blöcke des Lastkollektivs: Wert 2 außerhalb des zulässigen Bereichs 0 bis 1"},
+        {426, kollektiv + "-2\n", "Anzahl der Elemente des Lastkollektivs: Wert -2 außerhalb"},
+        {427, kollektiv + "1\n0 1 1.0 1.0\n",
+         "Art des Elements des Lastkollektivs: Wert 0 außerhalb des zulässigen Bereichs 1 bis 2"},
+    };
+    const std::string ende = " 0 \n 1  0  2 \n";
+    const std::string beispiel =
+        talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());
+    ASSERT_GE(beispiel.size(), ende.size());
+    ASSERT_EQ(beispiel.substr(beispiel.size() - ende.size()), ende);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.nachweisdaten);
+        const std::string text = beispiel.substr(0, beispiel.size() - ende.size()) + fall.nachweisdaten + " 1  0  2 \n";
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, text));
+        EXPECT_EQ(LadeDatensatz(path), 1);
+        const std::string ort = "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"Nachweisdaten\": ";
+        EXPECT_EQ(DatensatzLesefehler().rfind(ort, 0), 0u) << DatensatzLesefehler();
+        EXPECT_NE(DatensatzLesefehler().find(fall.grund), std::string::npos) << DatensatzLesefehler();
+        EXPECT_EQ(talp::test::readFile(path), text);
+    }
+}
+
 // A soil layer named with a leading '#' made the saved file unreadable (the name read as a
 // comment, "Zeile 52, Abschnitt "Boden""): it is saved so that it reads back, with the fields
 // behind it.
