@@ -808,7 +808,8 @@ TEST_F(InputFile, AValueItsRecordDoesNotAllowIsRefusedAtItsLine) {
 // what the load model knows (class 20 read as it stood, saved as it was read), a type code other
 // than the one its operations write (the code 7 of a load case read and saved as 1), a folder
 // reference to no folder, a count below 0 (read as no load case at all), a header line without
-// its sequence number (read as 0) and a type line cut short (the missing settings read as 0):
+// its sequence number (read as 0), a type line cut short (the missing settings read as 0) and a
+// line of load values cut short (410, its last value read on from the next line):
 // each is refused at its line, in the section "Lastfälle", and the file stays as it was.
 TEST_F(InputFile, AMutatedLoadCaseLineIsRefusedAtItsLine) {
     struct Fall {
@@ -843,6 +844,8 @@ TEST_F(InputFile, AMutatedLoadCaseLineIsRefusedAtItsLine) {
          "Art des Lastbilds: Wert 7 außerhalb des zulässigen Bereichs 0 bis 3"},
         {410, lastfall + "-1\n1\n2   0 0 1 2 0 \n1\n100\n1 0\n6 ", lastfall + "-1\n1\n2   0 0 1 2 0 \n1\n100\n1 0\n5 ",
          "Anzahl der Lastwerte des Lastbilds: Wert 5 außerhalb des zulässigen Bereichs 6 bis 6"},
+        {410, "6 0.0000 18.0000 0.0000 0.0000 42.0000 0.0000\n", "6 0.0000 18.0000 0.0000 0.0000 42.0000\n0.0000\n",
+         "der Zeile der Lastwerte des Lastbilds fehlt ein Wert"},
     };
     const std::string beispiel =
         talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());

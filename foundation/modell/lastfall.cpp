@@ -3,6 +3,7 @@
 #include "foundation/modell/lastfall.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -210,8 +211,21 @@ void* LiesLASTBILD_WERTE(FILE* f, void* bild) {
         if (i == 0) rec->Art = wert;
     }
     if (!lastio::ReadInt(f, &n) || n < 0 || !bereich(n, 6, 6, "Anzahl der Lastwerte des Lastbilds")) return fail();
+    // Strictly read, the six values stand on the line of their count: a line cut short fails at its
+    // end, where its values would otherwise be read on from the next line.
+    auto aufDerZeile = [f]() {
+        int c = std::getc(f);
+        while (c == ' ' || c == '\t') c = std::getc(f);
+        if (c != EOF) std::ungetc(c, f);
+        if (c != '\n' && c != '\r' && c != EOF) return true;
+        MeldeDatenFeldFehler(
+            "der Zeile der Lastwerte des Lastbilds fehlt ein Wert (Zeile gekürzt, die Werte "
+            "dahinter verschöben sich)");
+        return false;
+    };
     for (int i = 0; i < n; ++i) {
         double wert = 0.0;
+        if (streng && !aufDerZeile()) return fail();
         if (!lastio::ReadDouble(f, &wert)) return fail();
         if (i < 6) rec->Werte[i] = wert;
     }
