@@ -66,6 +66,26 @@ protected:
         return LiesDatensatz(file.f());
     }
 
+    // The single-footing example's input file as it is shipped.
+    static std::string beispielText() {
+        return talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());
+    }
+    // `text` as a component's input file is refused: the message begins with the place `ort` (holds
+    // it, with `amAnfang` false) and holds `grund`, and the file stays as it was.
+    static void erwarteAbgelehnt(const std::string& text, const std::string& ort, const std::string& grund,
+                                 bool amAnfang = true) {
+        TempDir dir;
+        const std::string path = dir.file("POS1.INP");
+        ASSERT_TRUE(talp::test::writeFile(path, text));
+        EXPECT_EQ(LadeDatensatz(path), 1);
+        if (amAnfang)
+            EXPECT_EQ(DatensatzLesefehler().rfind(ort, 0), 0u) << DatensatzLesefehler();
+        else
+            EXPECT_NE(DatensatzLesefehler().find(ort), std::string::npos) << DatensatzLesefehler();
+        EXPECT_NE(DatensatzLesefehler().find(grund), std::string::npos) << DatensatzLesefehler();
+        EXPECT_EQ(talp::test::readFile(path), text);
+    }
+
     // Whether a message or sheet text shown so far holds the text.
     static bool shown(const std::string& text) {
         for (const auto& m : messages()) {
@@ -724,8 +744,7 @@ TEST_F(InputFile, ARecordCutShortByACommentIsRefusedAtItsLine) {
         {"Bewehrungswahl", "dummy  1  1  1  1 \n", "dummy  1  1\n#zeige  1  1 \n"},
         {"Stahlstützenfuß", "\n 0  1  HE280B \n", "\n 0  1\n#Profil  HE280B \n"},
     };
-    const std::string beispiel =
-        talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());
+    const std::string beispiel = beispielText();
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.abschnitt);
         std::string text = beispiel;
@@ -736,16 +755,8 @@ TEST_F(InputFile, ARecordCutShortByACommentIsRefusedAtItsLine) {
         const std::size_t schnitt = pos + fall.nachher.find("\n#");
         const long zeile =
             1 + static_cast<long>(std::count(text.begin(), text.begin() + static_cast<long>(schnitt), '\n'));
-        TempDir dir;
-        const std::string path = dir.file("POS1.INP");
-        ASSERT_TRUE(talp::test::writeFile(path, text));
-        EXPECT_EQ(LadeDatensatz(path), 1);
-        EXPECT_NE(
-            DatensatzLesefehler().find("Zeile " + std::to_string(zeile) + ", Abschnitt \"" + fall.abschnitt + "\""),
-            std::string::npos)
-            << DatensatzLesefehler();
-        EXPECT_NE(DatensatzLesefehler().find("der Zeile fehlt ein Feld"), std::string::npos) << DatensatzLesefehler();
-        EXPECT_EQ(talp::test::readFile(path), text);
+        erwarteAbgelehnt(text, "Zeile " + std::to_string(zeile) + ", Abschnitt \"" + fall.abschnitt + "\"",
+                         "der Zeile fehlt ein Feld", false);
     }
 }
 
@@ -781,8 +792,7 @@ TEST_F(InputFile, AValueItsRecordDoesNotAllowIsRefusedAtItsLine) {
          "Wert 4 außerhalb des zulässigen Bereichs 0 bis 1"},
         {"Nachweisdaten", 421, " 1  0  2 \n", " 1  0  2 \n 1  0  2 \n", "Daten hinter dem letzten Feld"},
     };
-    const std::string beispiel =
-        talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());
+    const std::string beispiel = beispielText();
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.vorher);
         std::string text = beispiel;
@@ -790,14 +800,8 @@ TEST_F(InputFile, AValueItsRecordDoesNotAllowIsRefusedAtItsLine) {
             fall.abschnitt == std::string("Nachweisdaten") ? text.rfind(fall.vorher) : text.find(fall.vorher);
         ASSERT_NE(pos, std::string::npos);
         text.replace(pos, fall.vorher.size(), fall.nachher);
-        TempDir dir;
-        const std::string path = dir.file("POS1.INP");
-        ASSERT_TRUE(talp::test::writeFile(path, text));
-        EXPECT_EQ(LadeDatensatz(path), 1);
-        const std::string ort = "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"" + fall.abschnitt + "\"";
-        EXPECT_EQ(DatensatzLesefehler().rfind(ort, 0), 0u) << DatensatzLesefehler();
-        EXPECT_NE(DatensatzLesefehler().find(fall.grund), std::string::npos) << DatensatzLesefehler();
-        EXPECT_EQ(talp::test::readFile(path), text);
+        erwarteAbgelehnt(text, "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"" + fall.abschnitt + "\"",
+                         fall.grund);
     }
 }
 
@@ -847,22 +851,14 @@ TEST_F(InputFile, AMutatedLoadCaseLineIsRefusedAtItsLine) {
         {410, "6 0.0000 18.0000 0.0000 0.0000 42.0000 0.0000\n", "6 0.0000 18.0000 0.0000 0.0000 42.0000\n0.0000\n",
          "der Zeile der Lastwerte des Lastbilds fehlt ein Wert"},
     };
-    const std::string beispiel =
-        talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());
+    const std::string beispiel = beispielText();
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.nachher);
         std::string text = beispiel;
         const std::size_t pos = text.find(fall.vorher);
         ASSERT_NE(pos, std::string::npos);
         text.replace(pos, fall.vorher.size(), fall.nachher);
-        TempDir dir;
-        const std::string path = dir.file("POS1.INP");
-        ASSERT_TRUE(talp::test::writeFile(path, text));
-        EXPECT_EQ(LadeDatensatz(path), 1);
-        const std::string ort = "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"Lastfälle\": ";
-        EXPECT_EQ(DatensatzLesefehler().rfind(ort, 0), 0u) << DatensatzLesefehler();
-        EXPECT_NE(DatensatzLesefehler().find(fall.grund), std::string::npos) << DatensatzLesefehler();
-        EXPECT_EQ(talp::test::readFile(path), text);
+        erwarteAbgelehnt(text, "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"Lastfälle\": ", fall.grund);
     }
 }
 
@@ -905,21 +901,13 @@ TEST_F(InputFile, AMutatedCheckDataLineIsRefusedAtItsLine) {
          "Art des Elements des Lastkollektivs: Wert 0 außerhalb des zulässigen Bereichs 1 bis 2"},
     };
     const std::string ende = " 0 \n 1  0  2 \n";
-    const std::string beispiel =
-        talp::test::readFile((talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP").string());
+    const std::string beispiel = beispielText();
     ASSERT_GE(beispiel.size(), ende.size());
     ASSERT_EQ(beispiel.substr(beispiel.size() - ende.size()), ende);
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.nachweisdaten);
         const std::string text = beispiel.substr(0, beispiel.size() - ende.size()) + fall.nachweisdaten + " 1  0  2 \n";
-        TempDir dir;
-        const std::string path = dir.file("POS1.INP");
-        ASSERT_TRUE(talp::test::writeFile(path, text));
-        EXPECT_EQ(LadeDatensatz(path), 1);
-        const std::string ort = "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"Nachweisdaten\": ";
-        EXPECT_EQ(DatensatzLesefehler().rfind(ort, 0), 0u) << DatensatzLesefehler();
-        EXPECT_NE(DatensatzLesefehler().find(fall.grund), std::string::npos) << DatensatzLesefehler();
-        EXPECT_EQ(talp::test::readFile(path), text);
+        erwarteAbgelehnt(text, "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"Nachweisdaten\": ", fall.grund);
     }
 }
 
