@@ -34,6 +34,25 @@ DQM platte(double a, double b) {
     return p;
 }
 
+// The 0.4 m square column on a slab (plattenart 0) or on a footing of 3 x 3 m, 0.6 m thick
+// (plattenart 2), with steel BSt 500 S.
+DQM altePlatte(int plattenart) {
+    DQM p = platte(0.4, 0.4);
+    p.StahlAlt.Name = "BSt 500 S";
+    if (plattenart == 2) {
+        p.Plattenart = 2;
+        p.h = 0.6;
+        p.dm = 0.5;
+        p.xFundament = {-1.5, 1.5, 1.5, -1.5};
+        p.yFundament = {-1.5, -1.5, 1.5, 1.5};
+        p.xLast = {-0.2, 0.2, 0.2, -0.2};
+        p.yLast = {-0.2, -0.2, 0.2, 0.2};
+        p.rx[0] = p.ry[0] = 1.3;
+        p.aRmin = p.aRmax = 1.3;
+    }
+    return p;
+}
+
 class Durchst88Test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -211,19 +230,7 @@ TEST_F(Durchst88Test, ListSections) {
     for (const Fall& fall : faelle) {
         ZavLiteraturLoeschen();
         ZavLegendeLoeschen();
-        DQM p = platte(0.4, 0.4);
-        p.StahlAlt.Name = "BSt 500 S";
-        if (fall.plattenart == 2) {
-            p.Plattenart = 2;
-            p.h = 0.6;
-            p.dm = 0.5;
-            p.xFundament = {-1.5, 1.5, 1.5, -1.5};
-            p.yFundament = {-1.5, -1.5, 1.5, 1.5};
-            p.xLast = {-0.2, 0.2, 0.2, -0.2};
-            p.yLast = {-0.2, -0.2, 0.2, 0.2};
-            p.rx[0] = p.ry[0] = 1.3;
-            p.aRmin = p.aRmax = 1.3;
-        }
+        DQM p = altePlatte(fall.plattenart);
         DQM_LAST L;
         L.VEd[0] = fall.V;
         L.sigmacdx[0] = L.sigmacdy[0] = fall.sigma;
@@ -408,19 +415,7 @@ class Durchst88Urteil : public Durchst88Test, public ::testing::WithParamInterfa
 
 TEST_P(Durchst88Urteil, AFailedCheckSaysSoAtItsEnd) {
     const AltUrteilFall& c = GetParam();
-    DQM p = platte(0.4, 0.4);
-    p.StahlAlt.Name = "BSt 500 S";
-    if (c.plattenart == 2) {
-        p.Plattenart = 2;
-        p.h = 0.6;
-        p.dm = 0.5;
-        p.xFundament = {-1.5, 1.5, 1.5, -1.5};
-        p.yFundament = {-1.5, -1.5, 1.5, 1.5};
-        p.xLast = {-0.2, 0.2, 0.2, -0.2};
-        p.yLast = {-0.2, -0.2, 0.2, 0.2};
-        p.rx[0] = p.ry[0] = 1.3;
-        p.aRmin = p.aRmax = 1.3;
-    }
+    DQM p = altePlatte(c.plattenart);
     DQM_LAST L;
     L.VEd[0] = c.V;
     DQM_OPTION o;
