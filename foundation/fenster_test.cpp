@@ -348,10 +348,6 @@ TEST(Fenster, ACircularFootingIsShownAsACircleAndSavedWithItsOutline) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // White pixels (a hover text's box) in a rectangle of a frame.
 std::size_t weisse(const std::vector<std::uint32_t>& f, int w, int x1, int y1, int x2, int y2) {
     std::size_t n = 0;
