@@ -1,6 +1,7 @@
 // Punching shear check after DIN 1045-1 of a plate around its load areas: critical perimeters,
 // soil pressure inside them, resistance, punching reinforcement, minimum moments and the driver.
 #include "durchst/durchst1.h"
+#include "platform/hookregistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,13 @@ namespace {
 DurchstanzZustand& zustand() {
     static DurchstanzZustand z;
     return z;
+}
+
+// The positions of the reinforcement choice that the calculation hands over at start-up (kept by
+// the reset).
+BEWWAHLPOS*& startPositionen() {
+    static BEWWAHLPOS* p = nullptr;
+    return p;
 }
 
 void listeZeile(const char* text) {
@@ -68,11 +76,17 @@ struct Kette {
 
 DurchstanzZustand& Durchstanz() { return zustand(); }
 
-void DurchstanzZuruecksetzen() { zustand() = DurchstanzZustand{}; }
+void DurchstanzZuruecksetzen() {
+    zustand() = DurchstanzZustand{};
+    zustand().Positionen = startPositionen();
+}
 
 void SetDurchstanzAusgabe2008(int ausgabe2008) { zustand().Ausgabe2008 = ausgabe2008; }
 
-void SetDurchstanzPositionen(BEWWAHLPOS* positionen) { zustand().Positionen = positionen; }
+void SetDurchstanzPositionen(BEWWAHLPOS* positionen) {
+    talp::setHook(zustand().Positionen, startPositionen(), positionen);
+}
+TALP_HOOK(Durchst, "SetDurchstanzPositionen", [] { return zustand().Positionen != nullptr; })
 
 void InitDQM_SCHNITT(DQM_SCHNITT* s) { *s = DQM_SCHNITT{}; }
 

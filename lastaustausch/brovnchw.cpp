@@ -20,6 +20,8 @@
 #include "laststruktur/einwdatei.h"
 #include "laststruktur/einwstru.h"
 #include "laststruktur/einwtrans.h"
+#include "laststruktur/einwverw.h"
+#include "laststruktur/einwzav.h"
 #include "nachweisverw/nwaustsch.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwfenster.h"
@@ -886,8 +888,7 @@ bool Zav_Nachweise_Editor(std::FILE* liste) {
 namespace {
 
 struct Einwirkungseditor {
-    VerwaltungEinwirkungenFkt verwaltung = nullptr;
-    ZavLaststrukturFkt zav = nullptr;
+    VerwaltungEinwirkungenFkt verwaltung = &Verwaltung_Einwirkungen_Auftrag;
 };
 
 Einwirkungseditor& EE() {
@@ -895,21 +896,7 @@ Einwirkungseditor& EE() {
     return z;
 }
 
-// The editor's window and its list the program wires at start-up (kept by the reset).
-struct EinwEditorHaken {
-    VerwaltungEinwirkungenFkt verwaltung = nullptr;
-    ZavLaststrukturFkt zav = nullptr;
-};
-EinwEditorHaken& startHaken() {
-    static EinwEditorHaken h;
-    return h;
-}
-
-void resetEinwEditor() {
-    EE() = Einwirkungseditor{};
-    EE().verwaltung = startHaken().verwaltung;
-    EE().zav = startHaken().zav;
-}
+void resetEinwEditor() { EE() = Einwirkungseditor{}; }
 
 Einwirkung* AktionVon(EinwirkungsGruppe* m, const TeilEinwirkung* t) {
     for (int i = 0; m && t && i < Count_Einwirkungen(m); ++i)
@@ -941,12 +928,7 @@ std::vector<int> Editorauftrag(const Einwirkungsbearbeitung_Anfrage& a, int akti
 
 TALP_MODULE_RESET(Lastaustausch, "lastaustausch/brovnchw-einwirkungen", resetEinwEditor)
 
-void Set_Verwaltung_Einwirkungen(VerwaltungEinwirkungenFkt fkt) {
-    talp::setHook(EE().verwaltung, startHaken().verwaltung, fkt);
-}
-TALP_HOOK(Lastaustausch, "Set_Verwaltung_Einwirkungen", [] { return EE().verwaltung != nullptr; })
-void Set_ZavLaststruktur(ZavLaststrukturFkt fkt) { talp::setHook(EE().zav, startHaken().zav, fkt); }
-TALP_HOOK(Lastaustausch, "Set_ZavLaststruktur", [] { return EE().zav != nullptr; })
+void Set_Verwaltung_Einwirkungen(VerwaltungEinwirkungenFkt fkt) { EE().verwaltung = fkt; }
 
 Einwirkungsbearbeitung_Anfrage Einwirkungsbearbeitung_Standard() {
     Einwirkungsbearbeitung_Anfrage a;
@@ -1031,7 +1013,7 @@ bool Zav_Laststruktur_Editor(std::FILE* liste) {
     std::rewind(f);
     if (ok) Lies_EINWIRK(f);
     std::fclose(f);
-    if (ok && EE().zav) EE().zav(liste);
+    if (ok) ZavLaststruktur(liste);
     Free_Laststruktur();
     return ok && liste && std::ferror(liste) == 0;
 }

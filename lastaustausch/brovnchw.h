@@ -110,13 +110,12 @@ struct Einwirkungsbearbeitung_Anfrage {
     int ListeB[8] = {0, 999, 1, 2};
 };
 
-// The action editor's window (of the load-structure editor) on its record of 13 words and more;
-// non-zero when the user confirmed.  Without one no edit takes place.
+// The action editor's window on its record of 13 words and more, Verwaltung_Einwirkungen_Auftrag
+// of the load-structure editor (laststruktur/einwverw.h); non-zero when the user confirmed.  The
+// setter puts a stand-in (or none: no edit takes place) in its place, a test's seam that the
+// module's reset takes back.
 using VerwaltungEinwirkungenFkt = int (*)(int* auftrag);
 void Set_Verwaltung_Einwirkungen(VerwaltungEinwirkungenFkt fkt);
-// The action editor's list output of the load structure into an open list file.
-using ZavLaststrukturFkt = void (*)(std::FILE* liste);
-void Set_ZavLaststruktur(ZavLaststrukturFkt fkt);
 
 // The actions and load cases through the action editor's window; true when the user confirmed
 // and the edited structure was read back (the checks are then synchronised).

@@ -1,6 +1,5 @@
 // Stored load-structure definitions "Einwirk.def": index, batch operations and the sheet.
 #include "laststruktur/einwdef.h"
-#include "platform/hookregistry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,21 +8,32 @@
 
 #include "base/idatei.h"
 #include "dialog/ipstools.h"
+#include "laststruktur/einwbaum.h"
 #include "laststruktur/einwdatei.h"
 #include "laststruktur/einwhook.h"
 #include "laststruktur/einwstru.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
 #include "platform/modulereset.h"
+#include "platform/treeview.h"
 
 namespace {
 
 constexpr unsigned char kAuf = 0xAE;  // « before the name
 constexpr unsigned char kZu = 0xAF;   // » after the name
 
+// After a structure was loaded the editor's tree, when it is open, shows it from its start.
+void baumNeuAufbauen() {
+    if (!Einw_Baum()) return;
+    Loese_Baumelemente(0);
+    Baue_Laststrukturbaum(0);
+    redrawTreeView(Einw_Baum());
+    Baum_Auswahl_Zeigen(Einw_Baum());
+}
+
 struct Zustand {
     std::vector<EinwirkDefEintrag> Index;
-    void (*Ladehook)() = nullptr;
+    void (*Ladehook)() = &baumNeuAufbauen;
     // The sheet: the centre (x negative: not yet placed) and the tab last used (0 .. 3).
     int MitteX = -1, MitteY = -1;
     int Reiter = 0;
@@ -311,22 +321,9 @@ int EinwirkDef_Loeschen(int pos) {
     return kEinwDefOk;
 }
 
-namespace {
-// The load hook the program wires at start-up (kept by the reset).
-using Ladehaken = void (*)();
-Ladehaken& startLadehook() {
-    static Ladehaken f = nullptr;
-    return f;
-}
-}  // namespace
+void Set_EinwirkDef_Ladehook(void (*hook)()) { Z().Ladehook = hook; }
 
-void Set_EinwirkDef_Ladehook(void (*hook)()) { talp::setHook(Z().Ladehook, startLadehook(), hook); }
-TALP_HOOK(Laststruktur, "Set_EinwirkDef_Ladehook", [] { return Z().Ladehook != nullptr; })
-
-void Reset_EinwirkDef_Zustand() {
-    Z() = Zustand{};
-    Z().Ladehook = startLadehook();
-}
+void Reset_EinwirkDef_Zustand() { Z() = Zustand{}; }
 
 TALP_MODULE_RESET(Laststruktur, "laststruktur/einwdef", Reset_EinwirkDef_Zustand)
 

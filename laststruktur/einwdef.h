@@ -60,7 +60,8 @@ int EinwirkDef_Umbenennen(int pos, const std::string& name);
 int EinwirkDef_Loeschen(int pos);
 
 // What the editor does after a structure was loaded: remove the tree elements, rebuild the tree
-// and show its start page (null: nothing).
+// and show its start page when the tree is open.  The setter puts a stand-in (or none) in its
+// place, a test's seam that the module's reset takes back.
 void Set_EinwirkDef_Ladehook(void (*hook)());
 
 // The sheet "Import / Export" (modal): save, load, rename and delete entries.

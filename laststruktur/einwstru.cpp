@@ -10,6 +10,7 @@
 
 #include "laststruktur/einwbaum.h"
 #include "laststruktur/einwhook.h"
+#include "nachweisverw/nwrecord.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 struct Zustand {
     Laststruktur Struktur;
-    int (*Schneehoehe)() = nullptr;
     std::string Kategorietext;
     std::vector<EINW_FARBEINTRAG> Farbliste;
 };
@@ -251,9 +251,6 @@ std::string Einw_Trim(const std::string& text) {
     return text.substr(a, b - a + 1);
 }
 
-void Set_Schneehoehe_Quelle(int (*quelle)()) { Z().Schneehoehe = quelle; }
-TALP_HOOK(Laststruktur, "Set_Schneehoehe_Quelle", [] { return Z().Schneehoehe != nullptr; })
-
 int Kled_Regel(int art, int typ) {
     switch (art) {
     case 1:
@@ -263,7 +260,7 @@ int Kled_Regel(int art, int typ) {
     case 2:
         if (typ == 3) return 1;
         if (typ == 6 || typ == 8) return 3;
-        if (typ == 7) return (Z().Schneehoehe && Z().Schneehoehe() == 1) ? 2 : 3;
+        if (typ == 7) return NW_Einstellungen().Snow == 1 ? 2 : 3;
         if (typ == 10) return 0;
         return 2;
     case 4:

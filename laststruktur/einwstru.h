@@ -174,12 +174,10 @@ constexpr int kEinwNameEingabeMax = 255;
 // Name without leading and trailing blanks.
 std::string Einw_Trim(const std::string& text);
 
-// Class of load duration of an action by category and subtype.
+// Class of load duration of an action by category and subtype; snow's follows the site's
+// altitude of the check settings (NW_Einstellungen().Snow, 1 above NN + 1000 m).
 int Kled_Regel(int art, int typ);
 void Kled_Aktualisieren();
-// The snow-altitude setting of the check set (1 above NN + 1000 m), read by Kled_Regel through
-// this source (subsystem of the checks registers it; without one it is 0).
-void Set_Schneehoehe_Quelle(int (*quelle)());
 const char* Einwirkung_Kategorietext(int art, int typ);
 // Superposition code of a folder: its type for 0 and 1, 101 + bridge type above.
 int Ordner_Ueberlagerungscode(const EINW_ORDNER* o);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "lastmodell/lastio.h"
+#include "nachweisverw/nwrecord.h"
 #include "platform/brovwin.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -20,9 +21,6 @@ protected:
     }
 };
 
-int g_schnee = 0;
-int Schnee() { return g_schnee; }
-
 TEST_F(Laststrukturmodell, KledRegelTable) {
     struct Fall {
         int art, typ, schnee, kled;
@@ -32,13 +30,10 @@ TEST_F(Laststrukturmodell, KledRegelTable) {
         {2, 7, 1, 2}, {2, 10, 0, 0}, {2, 1, 0, 2}, {4, 9, 0, 2}, {4, 10, 0, 0}, {4, 11, 0, 2}, {4, 1, 0, 2},
         {6, 0, 0, 4}, {7, 0, 0, 4},  {0, 0, 0, 2}, {9, 0, 0, 2}, {-1, 0, 0, 2},
     };
-    Set_Schneehoehe_Quelle(Schnee);
     for (const Fall& f : faelle) {
-        g_schnee = f.schnee;
+        NW_Einstellungen().Snow = f.schnee;
         EXPECT_EQ(Kled_Regel(f.art, f.typ), f.kled) << "Art " << f.art << " Typ " << f.typ << " snow " << f.schnee;
     }
-    // The source is wired at start-up and outlives the reset: the test takes its own away.
-    Set_Schneehoehe_Quelle(nullptr);
 }
 
 TEST_F(Laststrukturmodell, FirstActionIsPermanentClassLaterOnesMedium) {

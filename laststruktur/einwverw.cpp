@@ -1,7 +1,6 @@
 // The main dialog "Verwaltung der Einwirkungen" of the load-structure editor: the settings record,
 // the button bar and its commands, the tree and the pages of the objects, and the warnings on leaving.
 #include "laststruktur/einwverw.h"
-#include "platform/hookregistry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,8 +9,10 @@
 #include <vector>
 
 #include "lastmodell/lastio.h"
+#include "laststruktur/einwassist.h"
 #include "laststruktur/einwbaum.h"
 #include "laststruktur/einwdatei.h"
+#include "laststruktur/einwdef.h"
 #include "laststruktur/einwobjekt.h"
 #include "laststruktur/einwseiten.h"
 #include "laststruktur/einwsheets.h"
@@ -25,7 +26,7 @@ namespace {
 struct Zustand {
     bool mitte = false;
     int mx = 0, my = 0;
-    EinwVerwaltungHooks hooks;
+    EinwVerwaltungHooks hooks{&Dialog_EinwirkDef, &Assistent_Laststrukturierung};
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int knoepfe[18] = {};
 };
@@ -33,16 +34,7 @@ Zustand& Z() {
     static Zustand z;
     return z;
 }
-// The editor's dialogs the program wires at start-up (kept by the reset).
-EinwVerwaltungHooks& startHooks() {
-    static EinwVerwaltungHooks h;
-    return h;
-}
-
-void resetVerwaltung() {
-    Z() = Zustand{};
-    Z().hooks = startHooks();
-}
+void resetVerwaltung() { Z() = Zustand{}; }
 
 Laststruktur& S() { return Get_Laststruktur(); }
 
@@ -89,9 +81,7 @@ int eintrag(const std::vector<int>& l, int pos) {
 
 TALP_MODULE_RESET(Laststruktur, "laststruktur/einwverw", resetVerwaltung)
 
-void Set_Verwaltung_Hooks(const EinwVerwaltungHooks& hooks) { talp::setHook(Z().hooks, startHooks(), hooks); }
-TALP_HOOK(Laststruktur, "Set_Verwaltung_Hooks",
-          [] { return Z().hooks.Dialog_EinwirkDef != nullptr && Z().hooks.Assistent_Laststrukturierung != nullptr; })
+void Set_Verwaltung_Hooks(const EinwVerwaltungHooks& hooks) { Z().hooks = hooks; }
 
 void Einw_Verwaltung_Rahmen(int* x1, int* y1, int* x2, int* y2) {
     if (x1) *x1 = Z().x1;

@@ -45,8 +45,10 @@ int Verwaltung_Einwirkungen_Standard();  // with the built-in record; 1 or 0 as 
 // types).  With result 1 words 1 to 3 receive the current ids.  Null: the built-in record.
 int Verwaltung_Einwirkungen_Auftrag(int* auftrag);
 
-// Dialogs that other parts of the editor provide; null leaves the button inactive (stored
-// definitions, generator) or does nothing (load assistant).
+// The dialogs of the editor's other parts that the window opens: the stored definitions
+// (Dialog_EinwirkDef, einwdef.h) and the load assistant (Assistent_Laststrukturierung,
+// einwassist.h).  The setter puts stand-ins in their place, a test's seam that the module's reset
+// takes back; null leaves the button inactive (stored definitions) or does nothing (load assistant).
 struct EinwVerwaltungHooks {
     void (*Dialog_EinwirkDef)() = nullptr;
     // Runs the load assistant on an empty structure; the structure holds what it made.

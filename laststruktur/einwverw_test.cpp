@@ -114,11 +114,11 @@ TEST_F(MainDialog, WithTheSettingsOfThisProgramANewLoadCaseNeedsASelection) {
     // The family 3 is not allowed: the first allowed one is taken.
     EXPECT_EQ(Get_Laststruktur().Normtyp, 0);
     ASSERT_EQ(aktivitaeten.size(), 3u);
-    // stored definitions, new action, new load case, new imperfection, new folder, delete, display
-    // options, overview
-    EXPECT_EQ(aktivitaeten[0], (std::vector<int>{-1, 1, -1, -1, -1, -1, -1, 1}));
-    EXPECT_EQ(aktivitaeten[1], (std::vector<int>{-1, 1, 1, -1, -1, 1, -1, 1}));
-    EXPECT_EQ(aktivitaeten[2], (std::vector<int>{-1, 1, 1, -1, -1, 1, -1, 1}));
+    // stored definitions (the editor's own dialog), new action, new load case, new imperfection,
+    // new folder, delete, display options, overview
+    EXPECT_EQ(aktivitaeten[0], (std::vector<int>{1, 1, -1, -1, -1, -1, -1, 1}));
+    EXPECT_EQ(aktivitaeten[1], (std::vector<int>{1, 1, 1, -1, -1, 1, -1, 1}));
+    EXPECT_EQ(aktivitaeten[2], (std::vector<int>{1, 1, 1, -1, -1, 1, -1, 1}));
     EXPECT_EQ(a[1], g->Id);
     EXPECT_EQ(a[2], l->Id);
     EXPECT_EQ(a[3], -1);

@@ -8,8 +8,8 @@
 
 struct EINW_ORDNER;
 
-// Writes the output for the program's load structure into the open list file.  Fits
-// Set_ZavLaststruktur.
+// Writes the output for the program's load structure into the open list file (the exchange's
+// Zav_Laststruktur_Editor lists it so).
 void ZavLaststruktur(std::FILE* f);
 
 // Superposition text of a folder; null gives "additiv".

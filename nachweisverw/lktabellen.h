@@ -62,5 +62,5 @@ void Reset_LkTabellen();
 // that type: the user chooses standard, leading action, limit state, combination or partial
 // factor of permanent actions and ticks the load cases; "erzeugen" (code 32) stores the settings
 // and replaces the rows with those of Lk_Faktoren_Norm, every other end leaves the collective as
-// it was.  Fits NW_SetDialogLkTabellen.
+// it was.  The check manager opens it for a new collective (NW_DialogLkTabellen).
 void Dialog_LkTabellen(NACHWEISTYP* typ, NW_LASTKOLLEKTIV* k);

@@ -10,7 +10,8 @@ struct NW_LKGENERIERUNG;
 struct NW_LASTKOLLEKTIV;
 
 // Writes the table of the check's collectives (heading with the rule's number when g is given)
-// into the open list file; returns 1.  Fits NW_SetZavGenerierteLastkollektive.
+// into the open list file; returns 1.  The check list (nwzav.h) writes a check's collectives with
+// it, one by one where it wrote none.
 int ZavGenerierteLastkollektive(NW_NACHWEIS* n, NW_LKGENERIERUNG* g, std::FILE* f);
 
 // The older table of the collectives of the check editor's current check, one line per collective

@@ -11,6 +11,7 @@
 
 #include "dialog/ienv.h"
 #include "nachweisverw/lkgenvor.h"
+#include "nachweisverw/lktabellen.h"
 #include "nachweisverw/nwabfrag.h"
 #include "nachweisverw/nwaktual.h"
 #include "nachweisverw/nwbaum.h"
@@ -113,7 +114,7 @@ struct Dialogzustand {
     bool mitte[3] = {};
     int mx[3] = {}, my[3] = {};
     NW_TypauswahlFct typauswahl = nullptr;
-    NW_LkTabellenFct lkTabellen = nullptr;
+    NW_LkTabellenFct lkTabellen = &Dialog_LkTabellen;
 };
 
 Dialogzustand& D() {
@@ -121,16 +122,7 @@ Dialogzustand& D() {
     return d;
 }
 
-// The collective tables' dialog the program wires at start-up (kept by the reset).
-NW_LkTabellenFct& startLkTabellen() {
-    static NW_LkTabellenFct f = nullptr;
-    return f;
-}
-
-void resetDialoge() {
-    D() = Dialogzustand{};
-    D().lkTabellen = startLkTabellen();
-}
+void resetDialoge() { D() = Dialogzustand{}; }
 
 // The lines of a message box; an empty entry (the unused fourth line of a three-line text) is
 // no line.
@@ -246,8 +238,7 @@ TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwdialog", resetDialoge)
 void NW_SetNachweistypAuswahl(NW_TypauswahlFct fct) { D().typauswahl = fct; }
 TALP_HOOK_OPTIONAL(Nachweisverw, "NW_SetNachweistypAuswahl", "unset, the built-in type-tree dialog chooses the type",
                    [] { return D().typauswahl != nullptr; })
-void NW_SetDialogLkTabellen(NW_LkTabellenFct fct) { talp::setHook(D().lkTabellen, startLkTabellen(), fct); }
-TALP_HOOK(Nachweisverw, "NW_SetDialogLkTabellen", [] { return D().lkTabellen != nullptr; })
+void NW_SetDialogLkTabellen(NW_LkTabellenFct fct) { D().lkTabellen = fct; }
 NW_LkTabellenFct NW_DialogLkTabellen() { return D().lkTabellen; }
 
 int NW_DialogNeuerNachweis() {

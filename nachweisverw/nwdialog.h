@@ -23,7 +23,9 @@ void NW_DialogOptionen(NACHWEISTYP* typ, int* werte);
 // definition file has a type tree; null restores it.  Without a tree the list sheet chooses.
 using NW_TypauswahlFct = NACHWEISTYP* (*)();
 void NW_SetNachweistypAuswahl(NW_TypauswahlFct fct);
-// The load-structure editor's dialog that makes the rows of a new load collective for a type.
+// The dialog that makes the rows of a new load collective for a type: Dialog_LkTabellen
+// (lktabellen.h).  The setter puts a stand-in (or none) in its place, a test's seam that the
+// module's reset takes back.
 using NW_LkTabellenFct = void (*)(NACHWEISTYP* typ, NW_LASTKOLLEKTIV* k);
 void NW_SetDialogLkTabellen(NW_LkTabellenFct fct);
 NW_LkTabellenFct NW_DialogLkTabellen();

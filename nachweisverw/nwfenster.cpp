@@ -1,12 +1,13 @@
 // The check editor's main window: the tree, the pages, the button bar with its actions and the host's
 // extra buttons, opened with a start record and closed with the current numbers written back.
 #include "nachweisverw/nwfenster.h"
-#include "platform/hookregistry.h"
 
 #include <string>
 #include <vector>
 
 #include "lastmodell/lastio.h"
+#include "nachweisverw/lkgendlg.h"
+#include "nachweisverw/lkuebersicht.h"
 #include "nachweisverw/nwabfrag.h"
 #include "nachweisverw/nwaktual.h"
 #include "nachweisverw/nwbaum.h"
@@ -40,7 +41,7 @@ struct Fenster {
     int weitere[4] = {-1, -1, -1, -1};
     int lkGenSpeichernVorher = 0;  // the generator's save lock before flag bit 11 set it
     std::vector<Zusatzknopf> knoepfe;
-    NW_FensterDialoge dialoge;
+    NW_FensterDialoge dialoge{&Dialog_LkGenerierung, &Dialog_LkUebersicht};
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
@@ -49,16 +50,7 @@ Fenster& W() {
     return f;
 }
 
-// The dialogs the program wires at start-up (kept by the reset).
-NW_FensterDialoge& startDialoge() {
-    static NW_FensterDialoge d;
-    return d;
-}
-
-void resetFenster() {
-    W() = Fenster{};
-    W().dialoge = startDialoge();
-}
+void resetFenster() { W() = Fenster{}; }
 
 bool flag(int bit) { return (W().flags >> bit) & 1; }
 
@@ -133,9 +125,7 @@ void NW_RegistriereZusatzknopf(const char* bild, const char* text, NW_Zusatzknop
 }
 
 int NW_AnzahlZusatzknoepfe() { return static_cast<int>(W().knoepfe.size()); }
-void NW_SetFensterDialoge(const NW_FensterDialoge& d) { talp::setHook(W().dialoge, startDialoge(), d); }
-TALP_HOOK(Nachweisverw, "NW_SetFensterDialoge",
-          [] { return W().dialoge.Dialog_LkGenerierung != nullptr && W().dialoge.Dialog_LkUebersicht != nullptr; })
+void NW_SetFensterDialoge(const NW_FensterDialoge& d) { W().dialoge = d; }
 bool NW_FensterAktiv() { return W().aktiv; }
 
 void NW_FensterRahmen(int* x1, int* y1, int* x2, int* y2) {

@@ -33,8 +33,10 @@ using NW_ZusatzknopfFct = void (*)();
 void NW_RegistriereZusatzknopf(const char* bild, const char* text, NW_ZusatzknopfFct fct);
 int NW_AnzahlZusatzknoepfe();  // number of extra buttons registered (0 to 4)
 
-// The load-structure editor's dialogs the window opens: the generator (rule null for a new one),
-// the overview of the collectives of a check or of the generated ones.
+// The dialogs the window opens: the generator (rule null for a new one), Dialog_LkGenerierung
+// (lkgendlg.h), and the overview of the collectives of a check or of the generated ones,
+// Dialog_LkUebersicht (lkuebersicht.h).  The setter puts stand-ins (or none) in their place, a
+// test's seam that the module's reset takes back.
 struct NW_FensterDialoge {
     void (*Dialog_LkGenerierung)(NW_LKGENERIERUNG* g) = nullptr;
     void (*Dialog_LkUebersicht)(NW_NACHWEIS* n, NW_LKGENERIERUNG* g) = nullptr;

@@ -1,7 +1,6 @@
 // The list chapter of the required checks: each activated check with its rules, collectives and
 // generation rules, the timber groups and deflection lines, and the warning about the collective limit.
 #include "nachweisverw/nwzav.h"
-#include "platform/hookregistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "base/itext.h"
+#include "nachweisverw/lkzav.h"
 #include "nachweisverw/nwabfrag.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwgenops.h"
@@ -23,7 +23,6 @@ namespace {
 
 struct ZavZustand {
     int grafik = 1, regeln = 1, bereiche = 1, generierteLk = 1;
-    NW_ZavGenerierteLkFct generierte = nullptr;
     int grenze = -1;
     std::string programm;
 };
@@ -33,16 +32,7 @@ ZavZustand& Z() {
     return z;
 }
 
-// The list of generated collectives the program wires at start-up (kept by the reset).
-NW_ZavGenerierteLkFct& startGenerierte() {
-    static NW_ZavGenerierteLkFct f = nullptr;
-    return f;
-}
-
-void resetZav() {
-    Z() = ZavZustand{};
-    Z().generierte = startGenerierte();
-}
+void resetZav() { Z() = ZavZustand{}; }
 
 std::string getrimmt(const std::string& s) {
     const std::size_t a = s.find_first_not_of(' ');
@@ -242,7 +232,7 @@ void generierung(std::FILE* f, NW_NACHWEIS* n, NW_LKGENERIERUNG* g) {
     if (ops.Load_Generierungsvorschrift) ops.Load_Generierungsvorschrift(g);
     if (ops.Apply_Generierungsvorschrift) ops.Apply_Generierungsvorschrift(g);
     if (ops.Generiere_Lastkollektive) ops.Generiere_Lastkollektive();
-    if (Z().generierte) Z().generierte(n, g, f);
+    ZavGenerierteLastkollektive(n, g, f);
     if (ops.Reset_LkGenerierung) ops.Reset_LkGenerierung();
 }
 
@@ -275,7 +265,7 @@ void nachweis(std::FILE* f, NW_NACHWEIS* n) {
     if (regeln)
         for (NW_EXTREMIERUNG* e = n->ErsteExtremierung; e; e = e->next) extremierung(f, n, e);
     if (n->ErstesLastkollektiv) {
-        const bool alsTabelle = z.generierteLk && z.generierte && z.generierte(n, nullptr, f) != 0;
+        const bool alsTabelle = z.generierteLk && ZavGenerierteLastkollektive(n, nullptr, f) != 0;
         if (!alsTabelle)
             for (NW_LASTKOLLEKTIV* k = n->ErstesLastkollektiv; k; k = k->next) lastkollektiv(f, n, k);
     }
@@ -294,10 +284,6 @@ void NW_SetZavOptionen(int grafik, int regeln, int bereiche) {
 }
 
 void NW_SetZavGenerierteLk(int an) { Z().generierteLk = an; }
-void NW_SetZavGenerierteLastkollektive(NW_ZavGenerierteLkFct fct) {
-    talp::setHook(Z().generierte, startGenerierte(), fct);
-}
-TALP_HOOK(Nachweisverw, "NW_SetZavGenerierteLastkollektive", [] { return Z().generierte != nullptr; })
 
 void NW_ZavBeschreibung(std::FILE* f) {
     const ZavZustand& z = Z();

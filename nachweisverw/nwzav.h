@@ -14,15 +14,9 @@ void NW_ZavDurchbiegungHolz(std::FILE* f, const NW_EXTREMIERUNG* e, int nachweis
 void NW_ZavDurchbiegungKriechen(std::FILE* f, const NW_EXTREMIERUNG* e, int nachweisNummer);
 
 // Switches: option graphic, rules and collectives, scope lists (initially 1 each); collectives of
-// a check as one table through the load-structure editor's list output (initially 1).
+// a check as one table (ZavGenerierteLastkollektive, lkzav.h; initially 1).
 void NW_SetZavOptionen(int grafik, int regeln, int bereiche);
 void NW_SetZavGenerierteLk(int an);
-
-// The list output of the load-structure editor that writes the collectives of a check (rule
-// null) or the generated collectives of a rule as tables; non-zero when it wrote them.  Without
-// one the collectives are written one by one.
-using NW_ZavGenerierteLkFct = int (*)(NW_NACHWEIS* n, NW_LKGENERIERUNG* g, std::FILE* f);
-void NW_SetZavGenerierteLastkollektive(NW_ZavGenerierteLkFct fct);
 
 // Limit of load collectives (-1: none) and the program named in the warning (at most 43
 // characters are kept).

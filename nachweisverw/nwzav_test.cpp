@@ -89,6 +89,7 @@ protected:
 
 TEST_F(RequiredChecksList, TheChapterDescribesEveryActivatedCheck) {
     buildChecks();
+    NW_SetZavGenerierteLk(0);  // the collectives one by one
     const std::string text = chapter();
     EXPECT_TRUE(talp::test::matchesGolden(text, "nachweisverw/testdata/geforderte_nachweise.zav"));
     // Deflection of timber, part B: imposed load psi2 0.3, snow psi2 0, permanent kdef; creep.
@@ -99,6 +100,16 @@ TEST_F(RequiredChecksList, TheChapterDescribesEveryActivatedCheck) {
     // The accidental rule of the concrete check names its material factors.
     EXPECT_NE(text.find("(außergewöhnliche Bemessungssituation)"), std::string::npos);
     EXPECT_EQ(text.find("Nachweis 7:"), std::string::npos);
+}
+
+// By default a check's collectives are one table of their factors (LK 1: 1.35 on load case 1 in
+// the persistent and transient situation), in place of a block per collective.
+TEST_F(RequiredChecksList, TheCollectivesOfACheckAreOneTable) {
+    buildChecks();
+    const std::string text = chapter();
+    EXPECT_NE(text.find("Lastkollektive zum Nachweis 1"), std::string::npos);
+    EXPECT_NE(text.find("    1   1.35  -    -    -    SV\n"), std::string::npos);
+    EXPECT_EQ(text.find("Lastkollektiv zum Nachweis 1 "), std::string::npos);
 }
 
 // The names of checks, rules and collectives are the user's: none starts a line of the list or
@@ -114,12 +125,20 @@ TEST_F(RequiredChecksList, NamesCannotWriteIntoTheList) {
     k->Regel = 1;
     k->Zeilen = {{1, 1, 1.0, 1.35, 1.35}};
     ++n->AnzahlLastkollektive;
-    const std::string text = chapter();
-    EXPECT_EQ(text.find("\n#INCLUDE"), std::string::npos) << text;
-    EXPECT_EQ(text.find("\nnotiz.txt"), std::string::npos) << text;
-    EXPECT_EQ(text.find("\xCE{y"), std::string::npos) << text;
-    for (const char* name : {"Nachweis 1 x", "Regel x", "Kollektiv x"})
-        EXPECT_NE(text.find(std::string(name) + " #INCLUDE notiz.txt +{y"), std::string::npos) << name << "\n" << text;
+    // The collectives as a table and one by one (where each block names its collective).
+    for (int tabelle : {1, 0}) {
+        SCOPED_TRACE(tabelle);
+        NW_SetZavGenerierteLk(tabelle);
+        const std::string text = chapter();
+        EXPECT_EQ(text.find("\n#INCLUDE"), std::string::npos) << text;
+        EXPECT_EQ(text.find("\nnotiz.txt"), std::string::npos) << text;
+        EXPECT_EQ(text.find("\xCE{y"), std::string::npos) << text;
+        std::vector<const char*> namen = {"Nachweis 1 x", "Regel x"};
+        if (!tabelle) namen.push_back("Kollektiv x");
+        for (const char* name : namen)
+            EXPECT_NE(text.find(std::string(name) + " #INCLUDE notiz.txt +{y"), std::string::npos) << name << "\n"
+                                                                                                   << text;
+    }
 }
 
 TEST_F(RequiredChecksList, TimberRulesListTheirElementsByKmodGroups) {

@@ -1,8 +1,9 @@
 // The previews of the input sheets: their own list file, its showing in the list viewer, and
-// the system drawing through the hook set at start-up.
+// the list's system drawing.
 #include "foundation/blaetter/vorschau.h"
 
 #include "base/ibauteil.h"
+#include "foundation/liste/zavsystem.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/berechnung.h"
 #include "platform/brovgrft.h"
@@ -13,7 +14,7 @@
 namespace {
 
 struct Zustand {
-    SYSTEM_ZEICHNER zeichnung = nullptr;
+    SYSTEM_ZEICHNER zeichnung = &ZavPlotSystemVorschau;
 };
 
 Zustand& Z() {

@@ -16,8 +16,9 @@ std::FILE* VorschauOeffnen();
 void VorschauZeigen(std::FILE* liste);
 
 // The system drawing of the footing (plan and sections), written into a list with a length
-// factor; 0 drawn, 1 no scale fits.  The drawing registers itself at start-up; while none is
-// registered the preview holds a note instead of the drawing and the result is 0.
+// factor; 0 drawn, 1 no scale fits: the list's ZavPlotSystemVorschau (foundation/liste/zavsystem.h).
+// The setter puts a stand-in in its place, a test's seam; with none the preview holds a note
+// instead of the drawing and the result is 0.
 using SYSTEM_ZEICHNER = int (*)(std::FILE* liste, double faktor);
 void SetSystemZeichnung(SYSTEM_ZEICHNER zeichnung);
 int VorschauSystemzeichnung(std::FILE* liste, double faktor);

@@ -31,8 +31,10 @@
 #include "foundation/modell/projektdaten.h"
 #include "foundation/modell/standregeln.h"
 #include "foundation/rechnung/bemhilfen.h"
+#include "foundation/rechnung/durchstanzen.h"
 #include "foundation/rechnung/fortschritt.h"
 #include "foundation/rechnung/fundbieg.h"
+#include "foundation/rechnung/koecherschritt.h"
 #include "foundation/rechnung/nachweisset.h"
 #include "foundation/rechnung/schubbemessung.h"
 #include "foundation/rechnung/stahlstuetzenfuss.h"
@@ -105,9 +107,13 @@ struct CalcZustand {
     long sicherung = -1;  // offset of the "#temp" backup of the last calculation, -1 none
     std::string sicherungsDatei;
     SicherungsStand stand;
-    TalpLastaufbauFn lastaufbau = nullptr;
+    // The load builder and the design steps of this library (the order of TalpSchritt); a test may
+    // put a stand-in in their place.
+    TalpLastaufbauFn lastaufbau = &TalpLastaufbau;
     TalpBewehrungswahlFn bewehrungswahl = nullptr;
-    TalpSchrittFn schritte[SCHRITT_ANZAHL] = {nullptr, nullptr, &unbewehrt, &biegung, nullptr, &schub};
+    TalpSchrittFn schritte[SCHRITT_ANZAHL] = {
+        &StahlStuetzenfussSchritt, &KoecherInt, &unbewehrt, &biegung, &DurchstanzenInt, &schub,
+        &StandsicherheitSchritt};
     int bewehrungBemessen = 0;
     PLATTENBEWEHRUNG bewehrung;
     int gz2Ueberschrift = 0;     // the soil checks of the side list wrote their second level-1 heading
@@ -128,21 +134,11 @@ CalcZustand& Z() {
     return z;
 }
 
-// The steps, the load builder and the reinforcement choice as the program wires them at start-up
-// (the built-in steps before): a reset of the calculation puts them back, not to none.
-struct Verdrahtung {
-    TalpLastaufbauFn lastaufbau = nullptr;
-    TalpBewehrungswahlFn bewehrungswahl = nullptr;
-    TalpSchrittFn schritte[SCHRITT_ANZAHL] = {};
-};
-Verdrahtung& startVerdrahtung() {
-    static Verdrahtung v = [] {
-        Verdrahtung w;
-        const CalcZustand eingebaut;
-        for (int k = 0; k < SCHRITT_ANZAHL; ++k) w.schritte[k] = eingebaut.schritte[k];
-        return w;
-    }();
-    return v;
+// The reinforcement choice as the program wires it at start-up: a reset of the calculation puts
+// it back, not to none (the steps and the load builder go back to the calculation's own).
+TalpBewehrungswahlFn& startBewehrungswahl() {
+    static TalpBewehrungswahlFn f = nullptr;
+    return f;
 }
 
 std::string modusTeil();
@@ -758,19 +754,14 @@ double TalpFlaechenlast() {
     return t.Platte.PlatteH * b.WichtePlatte + ueberdeckung();
 }
 
-void SetTalpLastaufbau(TalpLastaufbauFn fn) { talp::setHook(Z().lastaufbau, startVerdrahtung().lastaufbau, fn); }
-void SetTalpBewehrungswahl(TalpBewehrungswahlFn fn) {
-    talp::setHook(Z().bewehrungswahl, startVerdrahtung().bewehrungswahl, fn);
-}
+void SetTalpLastaufbau(TalpLastaufbauFn fn) { Z().lastaufbau = fn; }
+void SetTalpBewehrungswahl(TalpBewehrungswahlFn fn) { talp::setHook(Z().bewehrungswahl, startBewehrungswahl(), fn); }
 void SetTalpSchritt(TalpSchritt k, TalpSchrittFn fn) {
-    if (k >= 0 && k < SCHRITT_ANZAHL) talp::setHook(Z().schritte[k], startVerdrahtung().schritte[k], fn);
+    if (k >= 0 && k < SCHRITT_ANZAHL) Z().schritte[k] = fn;
 }
 void TalpCalcReset() {
-    const Verdrahtung& v = startVerdrahtung();
     Z() = CalcZustand{};
-    Z().lastaufbau = v.lastaufbau;
-    Z().bewehrungswahl = v.bewehrungswahl;
-    for (int k = 0; k < SCHRITT_ANZAHL; ++k) Z().schritte[k] = v.schritte[k];
+    Z().bewehrungswahl = startBewehrungswahl();
     ResetTalpProgramm();
 }
 PLATTENBEWEHRUNG& TalpPlattenbewehrung() { return Z().bewehrung; }

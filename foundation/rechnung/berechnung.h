@@ -34,14 +34,16 @@ void TalpCalcReset();
 // Builds the check groups and their design loads for pass 0 (the design-check set and the design
 // loads of the foundation register it); 0 success, non-zero: the check set cannot be built (the run
 // then ends with TALP_NACHWEISE_NICHT_ERSTELLT).
-// Without a builder the groups are taken as they stand.
+// The calculation builds them with TalpLastaufbau (nachweisset.h); the setter puts a stand-in in
+// its place (a test's seam), and without a builder the groups are taken as they stand.
 using TalpLastaufbauFn = int (*)();
 void SetTalpLastaufbau(TalpLastaufbauFn fn);
 
 // A design step of the plate that the calculation runs in its place in the list (bending,
 // punching, shear, pocket, stability, column base); each returns its own result
-// (TalpSchrittErgebnis below), which TalpLaufergebnis makes the run's.  Registered by the modules
-// that hold them; a step the run needs that is not registered ends the run with
+// (TalpSchrittErgebnis below), which TalpLaufergebnis makes the run's.  The calculation holds its
+// steps itself; SetTalpSchritt puts a stand-in (or none) in a step's place, a test's seam that the
+// next TalpCalcReset takes back.  A step the run needs that is none ends the run with
 // TALP_SCHRITT_FEHLT.
 enum TalpSchritt : int {
     SCHRITT_STUETZENFUSS = 0,

@@ -46,6 +46,7 @@ protected:
         // The reinforcement choice between the passes is the sheet's, as the wiring sets it.
         SetTalpBewehrungswahl(&EditBewehrungswahlPropertySheet);
         andereSchritteAuslassen();
+        SetTalpLastaufbau(nullptr);  // the design loads are the collectives filled below
         SetPlattenUmriss(&Talp().Platte);
         Talp().Boden.Standsicherheit = 0;
         Talp().Platte.SohldruckAusgeben = 1;
@@ -204,6 +205,20 @@ TEST_F(Berechnung, AStepNobodySetUpFailsTheRunWithItsOwnCode) {
     EXPECT_EQ(l.find("Zusammenfassung"), std::string::npos);
     EXPECT_EQ(TalpProgramm().Veraltet, 1);
     EXPECT_TRUE(TalpBerechnungAbgebrochen());
+}
+
+// The calculation holds its own design steps and load builder: without the program's start-up
+// wiring, once the fixture's stand-ins are taken back by a reset, the footing is designed for
+// punching.
+TEST_F(Berechnung, TheCalculationHoldsItsOwnStepsWithoutTheStartUpWiring) {
+    TalpCalcReset();
+    SetTalpLastaufbau(nullptr);  // the design loads are the fixture's collectives
+    Talp().Platte.Durchstanzen = 1;
+    Talp().Platte.UnbewehrtPruefen = 0;
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    const std::string l = liste();
+    EXPECT_NE(l.find("Durchstanznachweis"), std::string::npos);
+    EXPECT_EQ(l.find("ist im Programm nicht eingerichtet"), std::string::npos);
 }
 
 TEST_F(Berechnung, AListThatCannotBeOpenedFailsAndKeepsTheRecords) {

@@ -168,6 +168,7 @@ protected:
         t.LastStahlbeton().Kollektive = {lk};
         SetTalpSchritt(SCHRITT_STUETZENFUSS, &stahlBeobachten);
         SetTalpSchritt(SCHRITT_BIEGUNG, &biegungBeobachten);
+        SetTalpLastaufbau(nullptr);  // the design loads are the collectives above
     }
     void TearDown() override { reset(); }
     static void reset() { allesZuruecksetzen(); }
@@ -281,9 +282,6 @@ protected:
         Set_CurOb_Basicname("POS4");
         TalpStartEinrichten();
         ASSERT_EQ(LadeDatensatz(dir.file("POS4.INP")), 0);
-        // The start-up does not hand the calculation the builder of the check groups yet (their
-        // collectives lack the partial factors); the example needs collectives to run at all.
-        SetTalpLastaufbau(&TalpLastaufbau);
     }
     void TearDown() override {
         Set_CurOb_Privat_Datapath(nullptr);

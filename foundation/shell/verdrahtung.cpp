@@ -107,53 +107,21 @@ void TalpStartEinrichten() {
     ops.Nachweis = GetNachweisOps;
     ops.LkGruppe = GetLastkollektivGruppeOps;
     Set_Programm_NachweisOps(ops);
-    // The load-structure editor's window behind the library's editing of the actions.
-    Set_Verwaltung_Einwirkungen(Verwaltung_Einwirkungen_Auftrag);
-    // Its stored definitions and its load assistant; a loaded definition shows in its tree.
-    EinwVerwaltungHooks editor;
-    editor.Dialog_EinwirkDef = Dialog_EinwirkDef;
-    editor.Assistent_Laststrukturierung = Assistent_Laststrukturierung;
-    Set_Verwaltung_Hooks(editor);
-    // The check manager's dialogs and lists of the collectives, and the list of the load structure.
-    NW_SetDialogLkTabellen(Dialog_LkTabellen);
-    NW_FensterDialoge dialoge;
-    dialoge.Dialog_LkGenerierung = Dialog_LkGenerierung;
-    dialoge.Dialog_LkUebersicht = Dialog_LkUebersicht;
-    NW_SetFensterDialoge(dialoge);
-    NW_SetZavGenerierteLastkollektive(ZavGenerierteLastkollektive);
-    Set_ZavLaststruktur(ZavLaststruktur);
+    // The list of the load structure.
     Set_Laststruktur_Quelle(&laststruktur);
-    // The classes of load duration of snow follow the site's altitude of the check settings.
-    Set_Schneehoehe_Quelle([] { return NW_Einstellungen().Snow; });
     // The program's records behind the load cases of the load library.
     RegistriereLastfallDaten();
-    Set_EinwirkDef_Ladehook([] {
-        if (!Einw_Baum()) return;
-        Loese_Baumelemente(0);
-        Baue_Laststrukturbaum(0);
-        redrawTreeView(Einw_Baum());
-        Baum_Auswahl_Zeigen(Einw_Baum());
-    });
     // The printouts of the national annex choose their parts by the checks of each kind.
     SetNADNachweisZaehler(NW_AnzahlNachweiseVomTyp);
     Registriere_LkGenerierung();
     Set_Count_Lastfaelle_Ueberlagerungstyp(Count_Lastfaelle_Ueberlagerungstyp);
     Registriere_TALPA_Nachweisdefinition();
-    SetTalpLastaufbau(TalpLastaufbau);
     SetDurchstanzPositionen(DurchstanzPositionenTalp());
-    SetTalpSchritt(SCHRITT_DURCHSTANZEN, &DurchstanzenInt);
-    SetTalpSchritt(SCHRITT_STANDSICHERHEIT, &StandsicherheitSchritt);
-    // The pocket design.
-    SetTalpSchritt(SCHRITT_KOECHER, &KoecherInt);
-    // The steel column base on its footing.
-    SetTalpSchritt(SCHRITT_STUETZENFUSS, &StahlStuetzenfussSchritt);
     SetFussPlatteFaktorTabelle(&fussPlatteFaktoren);
     // The reinforcement choice after a run that designed reinforcement.
     SetTalpBewehrungswahl(&EditBewehrungswahlPropertySheet);
     // The column-base sheet.
     stuetzenfussblattEinrichten();
-    // The previews of the input sheets show the system drawing.
-    SetSystemZeichnung(&ZavPlotSystemVorschau);
     // The list viewer writes a list's PDF and shows its pages with the list renderer.
     zavrender::listendruckEinrichten();
 }
