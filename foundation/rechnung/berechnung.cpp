@@ -26,6 +26,7 @@
 #include "foundation/liste/sohldrliste.h"
 #include "foundation/liste/zavsystem.h"
 #include "foundation/modell/eingabedatei.h"
+#include "foundation/modell/einheiten.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/plattenwerte.h"
 #include "foundation/modell/projektdaten.h"
@@ -274,24 +275,24 @@ void abmessungen(std::FILE* l) {
     ZAV_setBookmark(l, 15, "");
     if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2) ZavStuetzenfussEingabe(l);
     if (t.Param.Fundamenttyp == 1) {
-        _ZavTxtZeile(l, "Fundamentbreite  b = %.1f cm,  Höhe  h = %.1f cm", p.PlatteBy * 100.0, p.PlatteH * 100.0);
-        _ZavTxtZeile(l, "Wanddicke  d = %.1f cm,  Lage der Wand  y = %.1f cm", s.StuetzeBy * 100.0, s.StuetzeY * 100.0);
+        _ZavTxtZeile(l, "Fundamentbreite  b = %.1f cm,  Höhe  h = %.1f cm", inCm(p.PlatteBy), inCm(p.PlatteH));
+        _ZavTxtZeile(l, "Wanddicke  d = %.1f cm,  Lage der Wand  y = %.1f cm", inCm(s.StuetzeBy), inCm(s.StuetzeY));
     } else {
-        _ZavTxtZeile(l, "Platte  b╬\\x╬r/b╬\\y╬r/h = %.1f/%.1f/%.1f cm", p.PlatteBx * 100.0, p.PlatteBy * 100.0,
-                     p.PlatteH * 100.0);
+        _ZavTxtZeile(l, "Platte  b╬\\x╬r/b╬\\y╬r/h = %.1f/%.1f/%.1f cm", inCm(p.PlatteBx), inCm(p.PlatteBy),
+                     inCm(p.PlatteH));
         if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2) {
             // A steel column: its section and base plate are those of the column-base records
             // (mm there), not the concrete column's dimensions.
             const STAHL_FUSSPLATTE& f = StahlFussPlatte();
             _ZavTxtZeile(l, "Stütze  %s,  Fußplatte  b╬\\x╬r/b╬\\y╬r/t = %.1f/%.1f/%.1f cm  bei  x/y = %.1f/%.1f cm",
-                         Get_STAHLPROFIL_Name(&f.Profil), f.bx / 10.0, f.by / 10.0, f.tp / 10.0, s.StuetzeX * 100.0,
-                         s.StuetzeY * 100.0);
+                         Get_STAHLPROFIL_Name(&f.Profil), f.bx / 10.0, f.by / 10.0, f.tp / 10.0, inCm(s.StuetzeX),
+                         inCm(s.StuetzeY));
         } else if (s.Querschnitt == 1)
-            _ZavTxtZeile(l, "Stütze  D = %.1f cm  bei  x/y = %.1f/%.1f cm", s.StuetzeBx * 100.0, s.StuetzeX * 100.0,
-                         s.StuetzeY * 100.0);
+            _ZavTxtZeile(l, "Stütze  D = %.1f cm  bei  x/y = %.1f/%.1f cm", inCm(s.StuetzeBx), inCm(s.StuetzeX),
+                         inCm(s.StuetzeY));
         else
-            _ZavTxtZeile(l, "Stütze  b╬\\x╬r/b╬\\y╬r = %.1f/%.1f cm  bei  x/y = %.1f/%.1f cm", s.StuetzeBx * 100.0,
-                         s.StuetzeBy * 100.0, s.StuetzeX * 100.0, s.StuetzeY * 100.0);
+            _ZavTxtZeile(l, "Stütze  b╬\\x╬r/b╬\\y╬r = %.1f/%.1f cm  bei  x/y = %.1f/%.1f cm", inCm(s.StuetzeBx),
+                         inCm(s.StuetzeBy), inCm(s.StuetzeX), inCm(s.StuetzeY));
     }
     // The drawing of the footing; when no scale fits it, the blocks below it are left out.
     int ohneZeichnung = 0;

@@ -20,6 +20,7 @@
 #include "durchst/durchstzav.h"
 #include "foundation/liste/lastliste.h"
 #include "foundation/liste/zavsystem.h"
+#include "foundation/modell/einheiten.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/lastresult.h"
 #include "foundation/modell/projektdaten.h"
@@ -505,8 +506,8 @@ void kopfwerte(std::FILE* l, bool neu) {
     const PLATTE& p = t.Platte;
     if (t.Param.Fundamenttyp == 1 && (p.Streifenart == 1 || p.Streifenart == 2))
         _ZavTxtZeile(l, "Länge der Lasteinleitungsfläche a = %.1f╬/.╬rb╬\\w╬r = %.1f cm", p.Lasteinleitungslaenge,
-                     p.Lasteinleitungslaenge * t.Stuetze.StuetzeBy * 100.0);
-    _ZavTxtZeile(l, "Mittlere statische Nutzhöhe %s╬\\m╬r = %.1f cm", neu ? "d" : "h", S().d * 100.0);
+                     inCm(p.Lasteinleitungslaenge * t.Stuetze.StuetzeBy));
+    _ZavTxtZeile(l, "Mittlere statische Nutzhöhe %s╬\\m╬r = %.1f cm", neu ? "d" : "h", inCm(S().d));
     if (neu && p.BetaArt == 0)
         _ZavTxtZeile(l, "Beiwert %s gewählt für nichtrotationssymmetrische Beanspruchung  (%s = 1.0 für alle LK)",
                      "\xBB", "\xBB");
@@ -550,8 +551,8 @@ std::vector<OLITABSPALTE> tabellenSpalten(bool neu, bool mitBeta, const double* 
     zahl(
         "erf \xA3"
         "A╬\\s",
-        "cm╬/2", 8, 2, a, 10000.0);
-    zahl("erf A╬\\sw", "cm╬/2", 8, 2, w, 10000.0);
+        "cm╬/2", 8, 2, a, kCm2JeM2);
+    zahl("erf A╬\\sw", "cm╬/2", 8, 2, w, kCm2JeM2);
     return sp;
 }
 
@@ -580,7 +581,7 @@ void uebersichtTabellen(std::FILE* l, Zeilenlauf& z, double m) {
         _ZavTxtZeile(l,
                      z.neu ? "            mittlere statische Nutzhöhe im Bauzustand  d╬\\m╬r = %.1f cm"
                            : "            mittlere statische Nutzhöhe im Bauzustand  h╬\\m╬r = %.1f cm",
-                     S().dBau * 100.0);
+                     inCm(S().dBau));
         ZavSetLinkerRand(l, m + 1.7);
         std::vector<OLITABSPALTE> sp = tabellenSpalten(z.neu, false, nullptr, &z.verh[n], &z.das[n], &z.asw[n], 1);
         // The construction state has no collective number: its table shows the three values only.
@@ -698,8 +699,8 @@ void untereBewehrungInsgesamt(std::FILE* l, const PLATTENBEWEHRUNG& bw) {
     for (char achse : {'x', 'y'}) {
         const double biegung = achse == 'x' ? bw.UntenX : bw.UntenY;
         const double zulage = std::max(achse == 'x' ? bw.ZusatzX : bw.ZusatzY, 0.0);
-        _ZavTxtZeile(l, "   in %c-Richtung  %s A╬\\s╬r = %.1f + %.1f = %.1f cm╬/2", achse, "\xB2", biegung * 10000.0,
-                     zulage * 10000.0, (biegung + zulage) * 10000.0);
+        _ZavTxtZeile(l, "   in %c-Richtung  %s A╬\\s╬r = %.1f + %.1f = %.1f cm╬/2", achse, "\xB2", inCm2(biegung),
+                     inCm2(zulage), inCm2(biegung + zulage));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "dialog/imsg.h"
 #include "dialog/imsgfort.h"
 #include "foundation/liste/lastliste.h"
+#include "foundation/modell/einheiten.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/rechnung/bemhilfen.h"
 #include "foundation/rechnung/nachweisset.h"
@@ -101,15 +102,14 @@ void _BiegeBemRechteckZavErgebnis(std::FILE* l, const std::string& label, const 
     s += buf;
     const char* A = streifen ? "a" : "A";
     const char* einheit = streifen ? "cm╬/2╬r/m" : "cm╬/2";
-    const double fak = 10000.0;
     if (o) {
         std::snprintf(buf, sizeof buf, streifen ? "   ╬berf %s╬\\s,o╬r╬b = %.2f %s" : "   ╬berf %s╬\\s,o╬r╬b = %.1f %s",
-                      A, f.Ao * fak, einheit);
+                      A, inCm2(f.Ao), einheit);
         s += buf;
     }
     if (u || !o) {
         std::snprintf(buf, sizeof buf, streifen ? "   ╬berf %s╬\\s,u╬r╬b = %.2f %s" : "   ╬berf %s╬\\s,u╬r╬b = %.1f %s",
-                      A, f.Au * fak, einheit);
+                      A, inCm2(f.Au), einheit);
         s += buf;
     }
     _ZavTxtZeile(l, "%s", s.c_str());
@@ -160,9 +160,8 @@ void RichtungsKopf(std::FILE* l, const Richtung& r) {
     ZavUeberschrift(l, 3,
                     r.strip ? "Längsbewehrung in %c-Richtung (senkrecht zur Wand)" : "Längsbewehrung in %c-Richtung",
                     r.achse);
-    _ZavTxtZeile(l, "Stahlrandabstand oben/unten h╬\\so╬r/h╬\\su╬r = %.1f/%.1f cm", r.cO * 100.0, r.cU * 100.0);
-    if (RundeDezimal(r.as0, 6) > 0.0)
-        _ZavTxtZeile(l, "Grundbewehrung unten a╬\\s0,u╬r = %.2f cm╬/2/╬rm", r.as0 * 10000.0);
+    _ZavTxtZeile(l, "Stahlrandabstand oben/unten h╬\\so╬r/h╬\\su╬r = %.1f/%.1f cm", inCm(r.cO), inCm(r.cU));
+    if (RundeDezimal(r.as0, 6) > 0.0) _ZavTxtZeile(l, "Grundbewehrung unten a╬\\s0,u╬r = %.2f cm╬/2/╬rm", inCm2(r.as0));
 }
 
 // The pocket's load in collective lk acts over the pocket's footprint, not at the column's centre
@@ -342,7 +341,7 @@ void Momententabelle(std::FILE* l, const Richtung& r, const Momentenfeld& moment
     for (int k = 0; k < ns; ++k) {
         const BIEGESCHNITT& sch = p.Schnitte[r.schnitte[k]];
         char buf[80];
-        std::snprintf(buf, sizeof buf, "%c = %.1f cm", r.achse, (r.x ? sch.x : sch.y) * 100.0);
+        std::snprintf(buf, sizeof buf, "%c = %.1f cm", r.achse, inCm(r.x ? sch.x : sch.y));
         sp[k + 1].Titel = buf;
         if (k == 0 && p.SchnittLage == 0) sp[k + 1].Titel += " ╬/1)╬r";
         sp[k + 1].Symbol = "M";
@@ -452,8 +451,8 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
             zus[k] = std::max(0.0, erf - basis);
             char buf[80];
             char andere = r.x ? 'y' : 'x';
-            std::snprintf(buf, sizeof buf, "%c = %5.1f cm  bis  %c = %5.1f cm", andere, start * 100.0, andere,
-                          (start + streifen->Breite[k]) * 100.0);
+            std::snprintf(buf, sizeof buf, "%c = %5.1f cm  bis  %c = %5.1f cm", andere, inCm(start), andere,
+                          inCm(start + streifen->Breite[k]));
             st[k].name = buf;
             start += streifen->Breite[k];
         }
@@ -543,22 +542,21 @@ void _BiegeBemRechteckZavBewUnten(std::FILE* l, const BEWWAHLPOS& pos, const cha
     if (RundeDezimal(a, 6) > 0.0) {
         if (RundeDezimal(delta, 6) > 0.0) {
             if (streifen) {
-                _ZavTxtZeile(l, "erf %sa╬\\s╬r = erf a╬\\s╬r - vorh a╬\\s0╬r = %.2f cm╬/2╬r/m", "\xA3",
-                             delta * 10000.0);
+                _ZavTxtZeile(l, "erf %sa╬\\s╬r = erf a╬\\s╬r - vorh a╬\\s0╬r = %.2f cm╬/2╬r/m", "\xA3", inCm2(delta));
             } else {
-                _ZavTxtZeile(l, "vorh A╬\\s0╬r = a╬\\s0╬r╬/.╬rb╬\\x╬r = %.1f cm╬/2", a * 10000.0);
-                _ZavTxtZeile(l, "erf %sA╬\\s╬r = erf A╬\\s╬r - vorh A╬\\s0╬r = %.1f cm╬/2", "\xA3", delta * 10000.0);
+                _ZavTxtZeile(l, "vorh A╬\\s0╬r = a╬\\s0╬r╬/.╬rb╬\\x╬r = %.1f cm╬/2", inCm2(a));
+                _ZavTxtZeile(l, "erf %sA╬\\s╬r = erf A╬\\s╬r - vorh A╬\\s0╬r = %.1f cm╬/2", "\xA3", inCm2(delta));
             }
         } else {
             const char c = ZavVergleichZeichen(a, R, 6);
             if (streifen)
                 _ZavTxtZeile(l, "vorh a╬\\s0╬r = %.2f %c %.2f cm╬/2╬r/m  ╬b%s keine weitere Bewehrung erforderlich.",
-                             a * 10000.0, c, R * 10000.0, "\x88");
+                             inCm2(a), c, inCm2(R), "\x88");
             else
                 _ZavTxtZeile(l,
                              "vorh A╬\\s0╬r = a╬\\s0╬r╬/.╬rb╬\\x╬r = %.1f cm╬/2╬r %c %.1f cm╬/2╬r  ╬b%s keine weitere "
                              "Bewehrung erforderlich.",
-                             a * 10000.0, c, R * 10000.0, "\x88");
+                             inCm2(a), c, inCm2(R), "\x88");
         }
     }
     ZavZeilenVorschub(l, -0.5);
@@ -594,20 +592,20 @@ void _BiegeBemRechteckZavBewUntenHeft240(std::FILE* l, const HEFT240_STREIFEN& s
         r.Faktor = faktor;
         z.push_back(r);
     };
-    zeile("Breite", "cm", 1, breite.data(), 100.0);
+    zeile("Breite", "cm", 1, breite.data(), kCmJeM);
     zeile("Verteilung", "%", 1, anteil.data(), 100.0);
-    zeile("erf A╬\\s", "cm╬/2", 1, erf.data(), 10000.0);
-    if (basis) zeile("vorh A╬\\s0", "cm╬/2", 1, grund.data(), 10000.0);
+    zeile("erf A╬\\s", "cm╬/2", 1, erf.data(), kCm2JeM2);
+    if (basis) zeile("vorh A╬\\s0", "cm╬/2", 1, grund.data(), kCm2JeM2);
     const bool gewaehlt = RundeDezimal(summe, 6) > 0.0;
     if (gewaehlt) {
         zeile("gewählt", "GEW", 0, pos, 1.0);
-        zeile("vorh A╬\\s", "cm╬/2", 1, vorh.data(), 10000.0);
+        zeile("vorh A╬\\s", "cm╬/2", 1, vorh.data(), kCm2JeM2);
     }
     ZavTabelleTransponiert(l, static_cast<int>(z.size()), n, z.data());
     if (gewaehlt) {
         ZavZeilenVorschub(l, -0.3);
-        _ZavTxtZeile(l, "Vorhandene untere Bewehrung insgesamt: %s A╬\\s╬r = %.1f %c %.1f cm╬/2", "\xB2",
-                     summe * 10000.0, ZavVergleichZeichen(summe, erfSumme, 6), erfSumme * 10000.0);
+        _ZavTxtZeile(l, "Vorhandene untere Bewehrung insgesamt: %s A╬\\s╬r = %.1f %c %.1f cm╬/2", "\xB2", inCm2(summe),
+                     ZavVergleichZeichen(summe, erfSumme, 6), inCm2(erfSumme));
     }
 }
 
@@ -631,13 +629,13 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
                      "20%%%% vorzusehen.",
                      ZavLiteraturNr(t.Din1045Ausgabe2008 ? kDin1045August2008 : kDin1045Juli2001));
     ZavZeilenVorschub(l, 0.3);
-    _ZavTxtZeile(l, "Stahlrandabstand oben/unten h╬\\so╬r/h╬\\su╬r = %.1f/%.1f cm", p.RandXOben * 100.0,
-                 p.RandXUnten * 100.0);
+    _ZavTxtZeile(l, "Stahlrandabstand oben/unten h╬\\so╬r/h╬\\su╬r = %.1f/%.1f cm", inCm(p.RandXOben),
+                 inCm(p.RandXUnten));
     if (RundeDezimal(p.GrundbewehrungX, 6) > 0.0)
-        _ZavTxtZeile(l, "Grundbewehrung unten a╬\\s0,u╬r = %.2f cm╬/2/╬rm", p.GrundbewehrungX * 10000.0);
+        _ZavTxtZeile(l, "Grundbewehrung unten a╬\\s0,u╬r = %.2f cm╬/2/╬rm", inCm2(p.GrundbewehrungX));
     ZavZeilenVorschub(l, 0.3);
     const double quer = 0.2 * erfUy;
-    _ZavTxtZeile(l, "erf a╬\\s,u,x╬r = 0.2╬/.╬rerf a╬\\s,u,y╬r = %.2f cm╬/2╬r/m", quer * 10000.0);
+    _ZavTxtZeile(l, "erf a╬\\s,u,x╬r = 0.2╬/.╬rerf a╬\\s,u,y╬r = %.2f cm╬/2╬r/m", inCm2(quer));
     w.UntenX.name = "parallel zur Wand einzulegen";
     if (!t.Param.InteraktiveBewehrungswahl) return quer;
     // Choice on: the bars of both bottom positions stand on top of the basic reinforcement.  The
@@ -651,12 +649,12 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
     w.UntenX.abstand_max = kQuerAbstandMax;
     if (RundeDezimal(zus, 6) > 0.0) {
         BewWahlBerechnen(1, &w.UntenX, &zus, 1);
-        _ZavTxtZeile(l, "größter Stababstand s╬\\max╬r = %.1f cm", kQuerAbstandMax * 100.0);
+        _ZavTxtZeile(l, "größter Stababstand s╬\\max╬r = %.1f cm", inCm(kQuerAbstandMax));
         if (BewWahlAbstandBegrenzen(&w.UntenX, kQuerAbstandMax)) {
             ZavTxtZeileMarkiert(l, "╬b\x88 Der gewählte Stababstand ist größer als s╬\\max╬r.", 0);
             ZavListeZeile(1,
                           "Der gewählte Stababstand der Bewehrung parallel zur Wand (%.1f cm) ist größer als %.1f cm.",
-                          w.UntenX.abstand * 100.0, kQuerAbstandMax * 100.0);
+                          inCm(w.UntenX.abstand), inCm(kQuerAbstandMax));
         }
     } else {
         w.UntenX.as_erf = 0.0;
@@ -802,23 +800,23 @@ bool AbhebendeListe(std::FILE* l, int n, double g, const Abhebend& a, double* Ax
     zahl(1,
          "x╬\\1,\xCC"
          "B=0",
-         "cm", 8, 1, a.x1.data(), 100.0);
+         "cm", 8, 1, a.x1.data(), kCmJeM);
     zahl(2,
          "y╬\\1,\xCC"
          "B=0",
-         "cm", 8, 1, a.y1.data(), 100.0);
+         "cm", 8, 1, a.y1.data(), kCmJeM);
     zahl(3,
          "x╬\\2,\xCC"
          "B=0",
-         "cm", 8, 1, a.x2.data(), 100.0);
+         "cm", 8, 1, a.x2.data(), kCmJeM);
     zahl(4,
          "y╬\\2,\xCC"
          "B=0",
-         "cm", 8, 1, a.y2.data(), 100.0);
+         "cm", 8, 1, a.y2.data(), kCmJeM);
     zahl(5, "A╬\\abhebend", "m╬/2", 8, 3, a.fl.data(), 1.0);
     zahl(6, pa.NormBeton == 0 ? "m╬\\vorh" : "m╬\\Ed", "kNm/m", 9, 2, a.mom.data(), 1.0);
-    zahl(7, "a╬\\sx,o╬r", "cm╬/2╬r/m", 8, 2, a.asx.data(), 10000.0);
-    zahl(8, "a╬\\sy,o╬r", "cm╬/2╬r/m", 8, 2, a.asy.data(), 10000.0);
+    zahl(7, "a╬\\sx,o╬r", "cm╬/2╬r/m", 8, 2, a.asx.data(), kCm2JeM2);
+    zahl(8, "a╬\\sy,o╬r", "cm╬/2╬r/m", 8, 2, a.asy.data(), kCm2JeM2);
     sp[7].Unterstrichen = 1;
     sp[8].Unterstrichen = 1;
     std::vector<int> auswahl(n, 0);
@@ -838,7 +836,7 @@ bool AbhebendeListe(std::FILE* l, int n, double g, const Abhebend& a, double* Ax
     _ZavTxtZeile(l,
                  "erforderliche Bewehrung (x-/y-Richtung): erf A╬\\so╬r = (erf a╬\\so╬r)╬\\max╬r╬/.╬rb = "
                  "╬b%.1f/%.1f╬r cm╬/2╬r",
-                 std::max(*Ax, 0.0) * 10000.0, std::max(*Ay, 0.0) * 10000.0);
+                 inCm2(std::max(*Ax, 0.0)), inCm2(std::max(*Ay, 0.0)));
     return true;
 }
 
@@ -906,7 +904,7 @@ void zuWenigGewaehlt(std::FILE* l, bool strip, const HEFT240_STREIFEN& sx, const
         char zusammen[200];
         std::snprintf(zusammen, sizeof zusammen,
                       "Der gewählte Stababstand der Bewehrung senkrecht zur Wand (%.1f cm) ist größer als %.1f cm.",
-                      quer.abstand * 100.0, sMax * 100.0);
+                      inCm(quer.abstand), inCm(sMax));
         NachweisNichtEingehalten(l, "Der gewählte Stababstand senkrecht zur Wand ist größer als s╬\\max╬r.", zusammen);
     }
     for (char achse : {'x', 'y'}) {

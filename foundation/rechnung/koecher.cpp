@@ -11,6 +11,7 @@
 #include "concrete/biegeadapter.h"
 #include "dialog/imsg.h"
 #include "foundation/liste/koecherbilder.h"
+#include "foundation/modell/einheiten.h"
 #include "foundation/rechnung/koecherintern.h"
 #include "foundation/rechnung/koecherschritt.h"
 #include "foundation/rechnung/urteil.h"
@@ -158,13 +159,13 @@ void _KoecherZavStuetzenbewehrung(std::FILE* l, int seiten) {
         std::vector<OLITABSPALTE> sp;
         InitAllocOLITABSPALTE(4, &sp);
         KoecherSpalteLK(sp[0], e.n);
-        KoecherSpalte(sp[1], "A╬\\s,St╬r (je Seite)", "cm╬/2", 1, x ? e.AsStX.data() : e.AsStY.data(), 10000.0);
+        KoecherSpalte(sp[1], "A╬\\s,St╬r (je Seite)", "cm╬/2", 1, x ? e.AsStX.data() : e.AsStY.data(), kCm2JeM2);
         sp[1].Breite = 17;  // the heading "A_s,St (je Seite)" and a blank
-        KoecherSpalte(sp[2], "A╬\\s,St,Druck╬r", "cm╬/2", 1, x ? e.AsStDruckX.data() : e.AsStDruckY.data(), 10000.0);
-        KoecherSpalte(sp[3], "A╬\\s,St,Zug╬r", "cm╬/2", 1, x ? e.AsStZugX.data() : e.AsStZugY.data(), 10000.0);
+        KoecherSpalte(sp[2], "A╬\\s,St,Druck╬r", "cm╬/2", 1, x ? e.AsStDruckX.data() : e.AsStDruckY.data(), kCm2JeM2);
+        KoecherSpalte(sp[3], "A╬\\s,St,Zug╬r", "cm╬/2", 1, x ? e.AsStZugX.data() : e.AsStZugY.data(), kCm2JeM2);
         ZavTabelleSUEK(l, 4, e.n, sp.data(), KoecherAuswahl(), 0, 0, nullptr, nullptr, 0, nullptr);
     } else {
-        const double a = (x ? k.AsErf1 : k.AsErf3) * 10000.0;
+        const double a = inCm2(x ? k.AsErf1 : k.AsErf3);
         _ZavTxtZeile(l, "A╬\\s,St,Druck╬r = %.2f cm╬/2", a);
         _ZavTxtZeile(l, "A╬\\s,St,Zug╬r   = %.2f cm╬/2", a);
     }
@@ -352,16 +353,16 @@ void dbvEbene(std::FILE* l, int L, bool x, int block) {
             else
                 _ZavTxtZeile(l, "a╬\\w╬r = h╬\\St,y╬r + 2╬/.╬rt╬\\F,y╬r + d╬\\w,y╬r = %.2f m", e.awY);
             // The lever arm reaches the middle between the two legs of the pocket's bars.
-            _ZavTxtZeile(l, "a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\1,K╬r + s╬\\K╬r/2 = %.1f cm", e.a * 100.0);
+            _ZavTxtZeile(l, "a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\1,K╬r + s╬\\K╬r/2 = %.1f cm", inCm(e.a));
         } else {
-            _ZavTxtZeile(l, "a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\1,K╬r = %.1f cm", e.a * 100.0);
+            _ZavTxtZeile(l, "a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\1,K╬r = %.1f cm", inCm(e.a));
         }
         if (x)
             _ZavTxtZeile(l, "z = max{ 0.9╬/.╬r(h╬\\St,x╬r-d╬\\1╬r); (h╬\\St,x╬r-2╬/.╬rd╬\\1╬r) } = %.1f cm",
-                         e.zX * 100.0);
+                         inCm(e.zX));
         else
             _ZavTxtZeile(l, "z = max{ 0.9╬/.╬r(h╬\\St,y╬r-d╬\\1╬r); (h╬\\St,y╬r-2╬/.╬rd╬\\1╬r) } = %.1f cm",
-                         e.zY * 100.0);
+                         inCm(e.zY));
         ZavZeilenVorschub(l, 0.3);
         _ZavTxtZeile(l, "%s", "╬bErforderliche Köcherbewehrung");
         std::vector<OLITABSPALTE> sp;
@@ -381,8 +382,8 @@ void dbvEbene(std::FILE* l, int L, bool x, int block) {
             if (!x) KoecherSpalte(sp[c++], "T╬\\h1╬r", "kN", 1, e.Th1Y.data(), 1.0);
             KoecherSpalte(sp[c++], x ? "T╬\\h╬r" : "T╬\\h2╬r", "kN", 1, x ? e.Th2X.data() : e.Th2Y.data(), 1.0);
         }
-        KoecherSpalte(sp[c++], "erf A╬\\s,h,K╬r", "cm╬/2", 1, ash.data(), 10000.0);
-        KoecherSpalte(sp[c++], "erf A╬\\s,v,K╬r", "cm╬/2", 1, asv.data(), 10000.0);
+        KoecherSpalte(sp[c++], "erf A╬\\s,h,K╬r", "cm╬/2", 1, ash.data(), kCm2JeM2);
+        KoecherSpalte(sp[c++], "erf A╬\\s,v,K╬r", "cm╬/2", 1, asv.data(), kCm2JeM2);
         ZavTabelleSUEK(l, c, e.n, sp.data(), KoecherAuswahl(), 0, 0, nullptr, nullptr, 0, nullptr);
     } else {
         ZavZeilenVorschub(l, 0.3);
@@ -401,21 +402,21 @@ int ZavKoecherDBV(std::FILE* l, int ebene, int block) {
     // The designations of sides, joints and walls as a picture beside the input values.
     if (t.Param.SystemgrafikMassstaeblich) ZavKoecherBildDaneben(l, 12.5, 1, block, nullptr);
     ZavUeberschrift(l, L, "%s", "Eingangswerte");
-    _ZavTxtZeile(l, "Randabstand Stützenlängsbew. d╬\\1,St╬r = %.1f cm", k.RandStuetzenbewehrung * 100.0);
-    _ZavTxtZeile(l, "Randabstand vert. Köcherbew. d╬\\1,K╬r = %.1f cm", k.RandKoecherbewehrung * 100.0);
-    if (!block) _ZavTxtZeile(l, "Abstand der Bew.schenkel s╬\\K╬r = %.1f cm", k.Schenkelabstand * 100.0);
-    _ZavTxtZeile(l, "Obere Fugendicke t╬\\F╬,x╬r/t╬\\F╬,y╬r = %.1f/%.1f cm", k.FugeObenX * 100.0, k.FugeObenY * 100.0);
+    _ZavTxtZeile(l, "Randabstand Stützenlängsbew. d╬\\1,St╬r = %.1f cm", inCm(k.RandStuetzenbewehrung));
+    _ZavTxtZeile(l, "Randabstand vert. Köcherbew. d╬\\1,K╬r = %.1f cm", inCm(k.RandKoecherbewehrung));
+    if (!block) _ZavTxtZeile(l, "Abstand der Bew.schenkel s╬\\K╬r = %.1f cm", inCm(k.Schenkelabstand));
+    _ZavTxtZeile(l, "Obere Fugendicke t╬\\F╬,x╬r/t╬\\F╬,y╬r = %.1f/%.1f cm", inCm(k.FugeObenX), inCm(k.FugeObenY));
     if (k.StuetzenbewehrungGegeben == 0) {
         _ZavTxtZeile(l, "%s", "Erforderliche Stützenlängsbewehrung");
-        _ZavTxtZeile(l, "╬/o╬r Seite 1 und 2: A╬\\s,St,1╬r = A╬\\s,St,2╬r = %.1f cm╬/2", k.AsErf1 * 10000.0);
-        _ZavTxtZeile(l, "╬/o╬r Seite 3 und 4: A╬\\s,St,3╬r = A╬\\s,St,4╬r = %.1f cm╬/2", k.AsErf3 * 10000.0);
+        _ZavTxtZeile(l, "╬/o╬r Seite 1 und 2: A╬\\s,St,1╬r = A╬\\s,St,2╬r = %.1f cm╬/2", inCm2(k.AsErf1));
+        _ZavTxtZeile(l, "╬/o╬r Seite 3 und 4: A╬\\s,St,3╬r = A╬\\s,St,4╬r = %.1f cm╬/2", inCm2(k.AsErf3));
     }
     _ZavTxtZeile(l, "%s", "Vorhandene Stützenlängsbewehrung");
-    _ZavTxtZeile(l, "╬/o╬r Seite 1 und 2: A╬\\s,St,1╬r = A╬\\s,St,2╬r = %.1f cm╬/2", k.AsVorh1 * 10000.0);
-    _ZavTxtZeile(l, "╬/o╬r Seite 3 und 4: A╬\\s,St,3╬r = A╬\\s,St,4╬r = %.1f cm╬/2", k.AsVorh3 * 10000.0);
+    _ZavTxtZeile(l, "╬/o╬r Seite 1 und 2: A╬\\s,St,1╬r = A╬\\s,St,2╬r = %.1f cm╬/2", inCm2(k.AsVorh1));
+    _ZavTxtZeile(l, "╬/o╬r Seite 3 und 4: A╬\\s,St,3╬r = A╬\\s,St,4╬r = %.1f cm╬/2", inCm2(k.AsVorh3));
     _ZavTxtZeile(l, "Max. Durchmesser der vorhandenen Stützenlängsbewehrung  d╬\\s╬r = %s %.0f", "\x8C",
                  k.DsMax * 1000.0);
-    _ZavTxtZeile(l, "Annahme für untere Betondeckung im Stützenfuß  c╬\\nom,St,u╬r = %.1f cm", k.CnomStuetze * 100.0);
+    _ZavTxtZeile(l, "Annahme für untere Betondeckung im Stützenfuß  c╬\\nom,St,u╬r = %.1f cm", inCm(k.CnomStuetze));
     _ZavTxtZeile(l, "Annahme für obere Betondeckung in der Platte  c╬\\nom,F,o╬r = %.1f cm", 3.5);
     _ZavTxtZeile(l, "Annahme für Druckstrebenneigungswinkel in der Fuge  \xCA = %.0f °", k.Druckstrebenwinkel);
     ZavLegendeEintrag("t╬\\F╬,x╬r/t╬\\F╬,y╬r", "%s", "obere Fugendicke in der jeweiligen Achsrichtung");
@@ -430,7 +431,7 @@ int ZavKoecherDBV(std::FILE* l, int ebene, int block) {
     if (!block) {
         ZavUeberschrift(l, L, "%s", "Resultierende horizontale Köcherbewehrung");
         _ZavTxtZeile(l, "Erforderliche Bewehrung je Köcherseite  erf A╬\\s,h,Wand╬r = %.1f / 2 = ╬b%.1f cm╬/2",
-                     Ah * 10000.0, Ah / 2.0 * 10000.0);
+                     inCm2(Ah), inCm2(Ah / 2.0));
         Ah /= 2.0;
     }
     if (t.Param.InteraktiveBewehrungswahl) {
@@ -460,8 +461,8 @@ int ZavKoecherDBV(std::FILE* l, int ebene, int block) {
     const double minT = 1.5 * std::max(t.Stuetze.StuetzeBx, t.Stuetze.StuetzeBy);
     const bool fehlt = RundeDezimal(minT - tE, 3) > 0.0;
     char zeile[200];
-    std::snprintf(zeile, sizeof zeile, "min t = 1.5╬/.╬rh╬\\St╬r = %s%.1f cm %c %.1f cm", fehlt ? "╬b" : "",
-                  minT * 100.0, ZavVergleichZeichen(minT * 100.0, tE * 100.0, 1), tE * 100.0);
+    std::snprintf(zeile, sizeof zeile, "min t = 1.5╬/.╬rh╬\\St╬r = %s%.1f cm %c %.1f cm", fehlt ? "╬b" : "", inCm(minT),
+                  ZavVergleichZeichen(inCm(minT), inCm(tE), 1), inCm(tE));
     ZavTxtZeileMarkiert(l, zeile, fehlt ? 0 : 1);
     if (fehlt)
         NachweisNichtEingehalten(l, "Mindesteinbindetiefe der Stütze nicht eingehalten.",

@@ -11,6 +11,7 @@
 #include "base/ingo.h"
 #include "concrete/biegeadapter.h"
 #include "dialog/imsg.h"
+#include "foundation/modell/einheiten.h"
 #include "foundation/rechnung/bemhilfen.h"
 #include "foundation/rechnung/koecher.h"
 #include "foundation/rechnung/koecherintern.h"
@@ -161,12 +162,12 @@ void horizontalEbene(std::FILE* l, int L, bool x, double Ah) {
         KoecherSpalte(sp[5], "e", "m", 2, x ? e.eX.data() : e.eY.data(), 1.0);
         KoecherSpalte(sp[6], "B╬\\h", "kN", 1, bh.data(), 1.0);
         KoecherSpalte(sp[7], "B╬\\h╬r/2", "kN", 1, halb.data(), 1.0);
-        KoecherSpalte(sp[8], "erf A╬\\s,h", "cm╬/2", 2, ash.data(), 10000.0);
+        KoecherSpalte(sp[8], "erf A╬\\s,h", "cm╬/2", 2, ash.data(), kCm2JeM2);
         if (KoecherMaximum(ash) == Ah) sp[8].Unterstrichen = 1;
         ZavTabelleSUEK(l, 9, e.n, sp.data(), KoecherAuswahl(), 0, 0, nullptr, nullptr, 0, nullptr);
         const double mn = x ? e.MinAshX : e.MinAshY;
         _ZavTxtZeile(l, "Mindestbew.grad von 0.3%%%%: min A╬\\s,h╬r = %s%.2f╬r cm╬/2╬r  (je Köcherseitenwand)\n",
-                     mn == Ah ? "╬u" : "", mn * 10000.0);
+                     mn == Ah ? "╬u" : "", inCm2(mn));
     } else {
         _ZavTxtZeile(l, "%s", "╬bKeine horizontale Belastung des Köchers in dieser Richtung.");
     }
@@ -183,7 +184,7 @@ void vertikalEbene(std::FILE* l, int L, bool x, double Av, bool massgebend) {
         KoecherSpalte(sp[2], x ? "M╬\\y" : "M╬\\x", "kNm", 1, x ? e.My.data() : e.Mx.data(), 1.0);
         KoecherSpalte(sp[3], x ? "M╬\\y╬/2-2╬/.╬rf" : "M╬\\x╬/2-2╬/.╬rf", "kNm", 1, x ? e.M22X.data() : e.M22Y.data(),
                       1.0);
-        KoecherSpalte(sp[4], "erf A╬\\s,v", "cm╬/2", 2, x ? e.AsvX.data() : e.AsvY.data(), 10000.0);
+        KoecherSpalte(sp[4], "erf A╬\\s,v", "cm╬/2", 2, x ? e.AsvX.data() : e.AsvY.data(), kCm2JeM2);
         if (massgebend) sp[4].Unterstrichen = 1;
         ZavTabelleSUEK(l, 5, e.n, sp.data(), KoecherAuswahl(), 0, 0, nullptr, nullptr, 0, nullptr);
     } else {
@@ -294,7 +295,7 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
     vertikalEbene(l, L, false, Avy, vertMassg);
     ZavUeberschrift(l, L + 2, "%s", "Mindestbewehrung");
     _ZavTxtZeile(l, "Mindestbew.grad von 0.3%%%%: min A╬\\s,v╬r = %s%.2f╬r cm╬/2╬r  (im Köcherquerschnitt)\n",
-                 vertMassg ? "" : "╬u", e.MinAsv * 10000.0);
+                 vertMassg ? "" : "╬u", inCm2(e.MinAsv));
     const double Bx = 2.0 * (k.WandObenX + k.FugeObenX) + s.StuetzeBx;
     const double By = 2.0 * (k.WandObenY + k.FugeObenY) + s.StuetzeBy;
     if (2.0 * Av < e.MinAsv) {
@@ -316,13 +317,13 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
 
     ZavUeberschrift(l, L + 1, "%s", "Köcherabmessungen");
     const double tVorh = k.KoecherTiefe + k.KoecherHoehe - k.FugeUnten;
-    _ZavTxtZeile(l, "Vorhandene Einspanntiefe der Stütze  t╬\\vorh╬r = %.0f cm", tVorh * 100.0);
+    _ZavTxtZeile(l, "Vorhandene Einspanntiefe der Stütze  t╬\\vorh╬r = %.0f cm", inCm(tVorh));
     const double dwx = (k.WandObenX + k.WandUntenX) / 2.0, dwy = (k.WandObenY + k.WandUntenY) / 2.0;
     const double dwMin = std::min(dwx, dwy);
     if (k.Konisch && (RundeDezimal(k.WandObenX, 3) != RundeDezimal(k.WandUntenX, 3) ||
                       RundeDezimal(k.WandObenY, 3) != RundeDezimal(k.WandUntenY, 3))) {
-        _ZavTxtZeile(l, "Vorhandene mittlerer Köcherwanddicken  d╬\\wx,vorh╬r/d╬\\wy,vorh╬r = %.1f/%.1f cm",
-                     dwx * 100.0, dwy * 100.0);
+        _ZavTxtZeile(l, "Vorhandene mittlerer Köcherwanddicken  d╬\\wx,vorh╬r/d╬\\wy,vorh╬r = %.1f/%.1f cm", inCm(dwx),
+                     inCm(dwy));
         const double i = k.KoecherHoehe != 0.0 ? std::max((k.WandUntenX - k.WandObenX) / k.KoecherHoehe,
                                                           (k.WandUntenY - k.WandObenY) / k.KoecherHoehe)
                                                : 0.0;
@@ -363,10 +364,9 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
     const double hMax = std::max(s.StuetzeBx, s.StuetzeBy);
     const double tErf = KoecherEinspanntiefeErf(hMax, g.beton, g.stahl);
     const bool zuKurz = RundeDezimal(tErf - tVorh, 2) > 0.0;
-    const std::string tz =
-        fmt("t╬\\erf╬r = max{ 1.5╬/.╬r%s╬\\St,max╬r%s, 50 cm } = ╬b%.1f╬r%s%s╬r cm", sym,
-            (g.betonText + g.stahlText).c_str(), tErf * 100.0, zuKurz ? "╬b" : "",
-            fmt(" %c %.0f", ZavVergleichZeichen(tErf * 100.0, tVorh * 100.0, 0), tVorh * 100.0).c_str());
+    const std::string tz = fmt("t╬\\erf╬r = max{ 1.5╬/.╬r%s╬\\St,max╬r%s, 50 cm } = ╬b%.1f╬r%s%s╬r cm", sym,
+                               (g.betonText + g.stahlText).c_str(), inCm(tErf), zuKurz ? "╬b" : "",
+                               fmt(" %c %.0f", ZavVergleichZeichen(inCm(tErf), inCm(tVorh), 0), inCm(tVorh)).c_str());
     ZavTxtZeileMarkiert(l, tz.c_str(), zuKurz ? 0 : 1);
     if (zuKurz)
         NachweisNichtEingehalten(l, "erforderliche Einspanntiefe der Stütze nicht eingehalten.",
@@ -377,8 +377,8 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
         if (RundeDezimal(t2 - tVorh, 2) <= 0.0) {
             ZavZeilenVorschub(l, 0.3);
             _ZavTxtZeile(l, "%s", "╬berforderliche Einspanntiefe der Stütze für bezogene Exzentrizitäten größer 2.5");
-            _ZavTxtZeile(l, "t╬\\erf╬r╬/.╬r(e╬\\s╬r/%s╬\\St╬r)/2.5 = ╬b%.1f╬r %c %.1f cm", sym, t2 * 100.0,
-                         ZavVergleichZeichen(t2 * 100.0, tVorh * 100.0, 1), tVorh * 100.0);
+            _ZavTxtZeile(l, "t╬\\erf╬r╬/.╬r(e╬\\s╬r/%s╬\\St╬r)/2.5 = ╬b%.1f╬r %c %.1f cm", sym, inCm(t2),
+                         ZavVergleichZeichen(inCm(t2), inCm(tVorh), 1), inCm(tVorh));
         } else {
             ZavListeZeile(0, "Für bezogene Exzentrizitäten > 2.5 wird in [%d] gefordert, den Mindestwert der ",
                           ZavLiteraturNr(kHeft411));
@@ -389,8 +389,8 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
     _ZavTxtZeile(l, "%s", "╬berforderliche Wanddicken");
     const double dwErf = 0.5 * hMax;
     const bool duenn = RundeDezimal(dwErf - dwMin, 3) > 0.0;
-    const std::string wz = fmt("%s╬\\w,erf╬r = 0.5╬/.╬rd╬\\St,max╬r = ╬b%.1f╬r%s %c %.1f╬r cm", "d", dwErf * 100.0,
-                               duenn ? "╬b" : "", ZavVergleichZeichen(dwErf * 100.0, dwMin * 100.0, 1), dwMin * 100.0);
+    const std::string wz = fmt("%s╬\\w,erf╬r = 0.5╬/.╬rd╬\\St,max╬r = ╬b%.1f╬r%s %c %.1f╬r cm", "d", inCm(dwErf),
+                               duenn ? "╬b" : "", ZavVergleichZeichen(inCm(dwErf), inCm(dwMin), 1), inCm(dwMin));
     ZavTxtZeileMarkiert(l, wz.c_str(), duenn ? 0 : 1);
     if (duenn)
         NachweisNichtEingehalten(l, "erforderliche Köcherwanddicke nicht eingehalten.",

@@ -9,6 +9,7 @@
 #include "concrete/verankerung.h"
 #include "dialog/imsg.h"
 #include "foundation/liste/lastliste.h"
+#include "foundation/modell/einheiten.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/rechnung/koecher.h"
 #include "foundation/rechnung/koecher411.h"
@@ -54,7 +55,7 @@ void verankerungStuetzeAlt(std::FILE* l, double lVorh, double lUe, double an, in
     const double ds = k.DsMax;
     const int gut = k.Verbund1 == 1;
     ZavZeilenVorschub(l, 0.3);
-    _ZavTxtZeile(l, "Vorhandene Verankerungslänge vorh l╬\\1╬r = t - c╬\\nom,St,u╬r = %.1f cm", lVorh * 100.0);
+    _ZavTxtZeile(l, "Vorhandene Verankerungslänge vorh l╬\\1╬r = t - c╬\\nom,St,u╬r = %.1f cm", inCm(lVorh));
     ZavLegendeEintrag("t", "%s", "Einbindetiefe der Stütze");
     ZavZeilenVorschub(l, 0.3);
     _ZavTxtZeile(l, "%s", "╬bGrundmaß der Verankerungslänge");
@@ -80,8 +81,8 @@ void verankerungStuetzeAlt(std::FILE* l, double lVorh, double lUe, double an, in
     ZavZeilenVorschub(l, 0.3);
     _ZavTxtZeile(l, "%s", "╬bÜbergreifungslänge mit den vertikalen Stehbügelschenkeln");
     _ZavTxtZeile(l, "Vorhandene Übergreifungslänge  vorh l╬\\ü╬r = t - c╬\\nom,St,u╬r - c╬\\nom,F,o╬r = %.1f cm",
-                 lUe * 100.0);
-    _ZavTxtZeile(l, "Lichter Stababstand a╬\\n╬r = a - (d╬\\s,St╬r - d╬\\s,K╬r) = %.1f cm", an * 100.0);
+                 inCm(lUe));
+    _ZavTxtZeile(l, "Lichter Stababstand a╬\\n╬r = a - (d╬\\s,St╬r - d╬\\s,K╬r) = %.1f cm", inCm(an));
     const double lue = ZavUebergreifung1988(l, k.Verbund2 == 3, gut, 1.0, ds, dbr, l1, l0, an, lUe);
     if (RundeDezimal(lue - lUe, 3) > 0.0)
         NachweisNichtEingehalten(l, "Übergreifungslänge der Stützenlängsbewehrung nicht eingehalten.",
@@ -118,7 +119,7 @@ void bewehrungPruefen(std::FILE* l, bool heft411) {
     const TALP_DATEN& t = Talp();
     const KOECHER& k = t.Koecher;
     const KOECHER_ERGEBNIS& e = KoecherErgebnis();
-    auto zuWenig = [](double erf, double vorh) { return RundeDezimal((vorh - erf) * 10000.0, 2) < 0.0; };
+    auto zuWenig = [](double erf, double vorh) { return RundeDezimal(inCm2(vorh - erf), 2) < 0.0; };
     const struct {
         const char* seiten;
         double erf, vorh;
@@ -130,7 +131,7 @@ void bewehrungPruefen(std::FILE* l, bool heft411) {
             std::snprintf(zeile, sizeof zeile,
                           "Die vorhandene Stützenlängsbewehrung (Seite %s: %.1f cm╬/2╬r) ist geringer als die "
                           "erforderliche (%.1f cm╬/2╬r).",
-                          s.seiten, s.vorh * 10000.0, s.erf * 10000.0);
+                          s.seiten, inCm2(s.vorh), inCm2(s.erf));
             NachweisNichtEingehalten(l, zeile, zeile);
         }
     if (!t.Param.InteraktiveBewehrungswahl) return;
@@ -236,7 +237,7 @@ void KoecherVerankerungStuetzenbewehrung(std::FILE* l, int L, int block) {
         return;
     }
     ZavZeilenVorschub(l, 0.3);
-    _ZavTxtZeile(l, "Vorhandene Verankerungslänge vorh l╬\\b╬r = t - c╬\\nom,St,u╬r = %.1f cm", lVorh * 100.0);
+    _ZavTxtZeile(l, "Vorhandene Verankerungslänge vorh l╬\\b╬r = t - c╬\\nom,St,u╬r = %.1f cm", inCm(lVorh));
     ZavLegendeEintrag("t", "%s", "Einbindetiefe der Stütze");
     ZavZeilenVorschub(l, 0.3);
     _ZavTxtZeile(l, "%s", "╬bGrundmaß der Verankerungslänge");
@@ -298,14 +299,14 @@ void KoecherVerankerungStuetzenbewehrung(std::FILE* l, int L, int block) {
     _ZavTxtZeile(l, "%s", "╬bÜbergreifungslänge der Biegezugbewehrung mit den vertikalen Stehbügelschenkeln");
     if (RundeDezimal(lt, 3) > 0.0) {
         _ZavTxtZeile(l, "Vorhandene Übergreifungslänge  vorh l╬\\b╬r = t - c╬\\nom,St,u╬r - c╬\\nom,F,o╬r = %.1f cm",
-                     lUe * 100.0);
-        _ZavTxtZeile(l, "Lichter Stababstand a╬\\n╬r = a - (d╬\\s,St╬r + d╬\\s,K╬r)/2. = %.1f cm", an * 100.0);
+                     inCm(lUe));
+        _ZavTxtZeile(l, "Lichter Stababstand a╬\\n╬r = a - (d╬\\s,St╬r + d╬\\s,K╬r)/2. = %.1f cm", inCm(an));
         const double lRed = std::max(tv2fs * lt, lbMin);
         if (lRed < lt)
             _ZavTxtZeile(l,
                          "Reduzierte Verankerungslänge  l╬\\b,net╬r = max { (T╬\\v2╬r/F╬\\s╬r)╬/.╬rl╬\\b,net╬r,  "
                          "l╬\\b,min╬r } = %.1f cm",
-                         std::min(lRed, lt) * 100.0);
+                         inCm(std::min(lRed, lt)));
         const double ls = ZavUebergreifung(l, k.Verbund2, 1, alphaZug, 1.0, ds, std::min(lRed, lt), lb, an, lUe);
         if (RundeDezimal(ls - lUe, 3) > 0.0)
             NachweisNichtEingehalten(l, "Übergreifungslänge der Stützenlängsbewehrung nicht eingehalten.",

@@ -12,6 +12,7 @@
 #include "concrete/schubint.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgfort.h"
+#include "foundation/modell/einheiten.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/fundbieg.h"
 #include "foundation/rechnung/schnittgr.h"
@@ -139,9 +140,9 @@ int _SchubInt(std::FILE* l, int n, const PLATTENBEWEHRUNG* b, double g, double m
     for (const SCHUBSCHNITTLAGE& s : schnitte) {
         char text[64];
         if (s.Art == 1)
-            std::snprintf(text, sizeof text, "x-Schnitt, bei y = %.1f cm", std::min(s.y * 100.0, 9999.9));
+            std::snprintf(text, sizeof text, "x-Schnitt, bei y = %.1f cm", std::min(inCm(s.y), 9999.9));
         else if (s.Art == 2 && !streifen)
-            std::snprintf(text, sizeof text, "y-Schnitt, bei x = %.1f cm", std::min(s.x * 100.0, 9999.9));
+            std::snprintf(text, sizeof text, "y-Schnitt, bei x = %.1f cm", std::min(inCm(s.x), 9999.9));
         else
             continue;
         SchubschnittRichtung(s.Art, *b, &satz);
@@ -180,7 +181,7 @@ int _SchubInt(std::FILE* l, int n, const PLATTENBEWEHRUNG* b, double g, double m
         satz.Ergebnis = nullptr;
         // The footing holds no shear reinforcement: a section that needs some fails, and says so
         // at its end.
-        if (RundeDezimal(erg.ErfAsw * 10000.0, 1) > 0.0) {
+        if (RundeDezimal(inCm2(erg.ErfAsw), 1) > 0.0) {
             std::string zeilen;
             for (int z : erg.Zeilen) zeilen += (zeilen.empty() ? "" : ", ") + std::to_string(z);
             const std::string lk = zeilen.empty() ? std::string() : " (LK " + zeilen + ")";
@@ -188,7 +189,7 @@ int _SchubInt(std::FILE* l, int n, const PLATTENBEWEHRUNG* b, double g, double m
             char zusammen[300];
             std::snprintf(zusammen, sizeof zusammen,
                           "Schubbewehrung im %s erforderlich (erf a╬\\sw╬r = %.1f cm²/m%s%s), aber nicht vorhanden.",
-                          text, erg.ErfAsw * 10000.0, zeilen.empty() ? "" : ", LK ", zeilen.c_str());
+                          text, inCm2(erg.ErfAsw), zeilen.empty() ? "" : ", LK ", zeilen.c_str());
             NachweisNichtEingehalten(l,
                                      "Querkrafttragfähigkeit ohne Schubbewehrung nicht eingehalten" + lk +
                                          ", eine Schubbewehrung ist nicht vorgesehen.",

@@ -11,6 +11,7 @@
 #include "base/ingo.h"
 #include "dialog/imsgfort.h"
 #include "foundation/liste/lastliste.h"
+#include "foundation/modell/einheiten.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/lastresult.h"
 #include "foundation/modell/projektdaten.h"
@@ -280,7 +281,7 @@ int UnbewBemZulaessig(std::FILE* l) {
             _ZavTxtZeile(l, "╬/o╬r %s╬\\bm╬r = %.2f kN/m╬/2╬r            %s min (d/a) = %.2f", "\xCC", sigmaMax, "\x88",
                          minDa);
             ZavZeilenVorschub(l, 0.3);
-            _ZavTxtZeile(l, "Abstand zwischen %s und Plattenrand  a = %.1f cm", bauteil, a * 100.0);
+            _ZavTxtZeile(l, "Abstand zwischen %s und Plattenrand  a = %.1f cm", bauteil, inCm(a));
             const double vorh = h / a;
             _ZavTxtZeile(l, "vorh (d/a) = %.2f %c %.2f", vorh, ZavVergleichZeichen(vorh, minDa, 2), minDa);
             bestanden = RundeDezimal(vorh - minDa, 2) >= 0.0;
@@ -320,8 +321,8 @@ int UnbewBemZulaessig(std::FILE* l) {
             ZavLegendeEintrag("\xCC╬\\Bm", "%s", "mittl. Bodenpressung unter der Platte");
             ZavLegendeEintrag("f╬\\ctd", "%s", "Bemessungswert der Betonzugfestigkeit für unbew. Bauteil");
             ZavZeilenVorschub(l, 0.3);
-            _ZavTxtZeile(l, "Abstand zwischen %s und Plattenrand  a = %.1f cm", bauteil, a * 100.0);
-            _ZavTxtZeile(l, "Vorhandene Fundamenthöhe  h╬\\vorh╬r = %.1f cm", h * 100.0);
+            _ZavTxtZeile(l, "Abstand zwischen %s und Plattenrand  a = %.1f cm", bauteil, inCm(a));
+            _ZavTxtZeile(l, "Vorhandene Fundamenthöhe  h╬\\vorh╬r = %.1f cm", inCm(h));
             std::vector<double> fctdMN(n);
             for (int i = 0; i < n; ++i) fctdMN[i] = fctd[i] / 1000.0;
             std::vector<OLITABSPALTE> sp;
@@ -330,7 +331,7 @@ int UnbewBemZulaessig(std::FILE* l) {
             sp[1] = spalte("\xCC╬\\Bm", "kN/m╬/2", 8, 2, sigma.data());
             sp[2] = spalte("f╬\\ctd", "N/mm╬/2", 7, 2, fctdMN.data());
             sp[3] = spalte("h╬\\erf", "cm", 7, 1, herf.data());
-            sp[3].Faktor = 100.0;
+            sp[3].Faktor = kCmJeM;
             sp[4] = spalte("h╬\\erf╬r/h╬\\vorh", "-", 8, 2, verh.data());
             sp[4].Unterstrichen = 1;
             ZavTabelleSUEK(l, 5, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
