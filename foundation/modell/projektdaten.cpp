@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "base/iversdat.h"
 #include "lastmodell/loadcase.h"
@@ -12,10 +13,15 @@
 
 namespace {
 
-// The module state: the component's data set.
-TALP_DATEN& daten() {
-    static TALP_DATEN d;
-    return d;
+// The module state: the user's data set and, during a calculation run, the run's working copy.
+struct Datenstand {
+    TALP_DATEN eingabe;
+    std::unique_ptr<TALP_DATEN> arbeit;
+};
+
+Datenstand& stand() {
+    static Datenstand s;
+    return s;
 }
 
 void initSchichtSpalten(BODEN_PROFIL* profil) {
@@ -25,12 +31,43 @@ void initSchichtSpalten(BODEN_PROFIL* profil) {
 
 }  // namespace
 
-TALP_DATEN& Talp() { return daten(); }
+TALP_DATEN& Talp() {
+    Datenstand& s = stand();
+    return s.arbeit ? *s.arbeit : s.eingabe;
+}
+
+TALP_DATEN& TalpEingabe() { return stand().eingabe; }
 
 void ResetTalpDaten() {
-    TALP_DATEN& d = daten();
+    Datenstand& s = stand();
+    // The working copy shares the user's load-case container unless the run made a new one.
+    if (s.arbeit && s.arbeit->Lastfaelle && s.arbeit->Lastfaelle != s.eingabe.Lastfaelle)
+        Destroy_EinwirkungsGruppe(s.arbeit->Lastfaelle);
+    s.arbeit.reset();
+    TALP_DATEN& d = s.eingabe;
     if (d.Lastfaelle) Destroy_EinwirkungsGruppe(d.Lastfaelle);
     d = TALP_DATEN{};
+}
+
+TalpArbeitsstand::TalpArbeitsstand() {
+    Datenstand& s = stand();
+    if (s.arbeit) return;
+    s.arbeit = std::make_unique<TALP_DATEN>(s.eingabe);
+    aktiv_ = true;
+}
+
+TalpArbeitsstand::~TalpArbeitsstand() {
+    Datenstand& s = stand();
+    if (!aktiv_ || !s.arbeit) return;  // not the one that began the run, or a reset came between
+    TALP_DATEN ergebnis = std::move(*s.arbeit);
+    s.arbeit.reset();
+    const TALP_DATEN& e = s.eingabe;
+    CopyPARAM(&ergebnis.Param, &e.Param);
+    CopyPLATTE(&ergebnis.Platte, &e.Platte);
+    CopyBODEN(&ergebnis.Boden, &e.Boden);
+    ergebnis.Stuetze = e.Stuetze;
+    ergebnis.Koecher = e.Koecher;
+    s.eingabe = std::move(ergebnis);
 }
 
 void Init_STUETZENLAST(STUETZENLAST* last) {
@@ -231,7 +268,7 @@ void CopyBEWEHRUNGSWAHL(BEWEHRUNGSWAHL* dst, const BEWEHRUNGSWAHL* src) {
 // --- LK, LAST ---------------------------------------------------------------------------------
 
 int AnzahlLastfaelle() {
-    const EinwirkungsGruppe* g = daten().Lastfaelle;
+    const EinwirkungsGruppe* g = Talp().Lastfaelle;
     if (!g) return 0;
     int n = 0;
     for (int i = 0; i < Count_Einwirkungen(g); ++i) n += Count_TeilEinwirkungen(Get_Einwirkung(g, i));
@@ -280,7 +317,7 @@ void SetLastTitel() {
         {"Gleiten", " (GZ 2)", LAST_ART_BODEN},
         {"Setzung", " (GZ 2)", LAST_ART_BODEN},
     };
-    TALP_DATEN& d = daten();
+    TALP_DATEN& d = Talp();
     const bool gz = d.Param.NormBoden == 1;
     for (int i = 0; i < LAST_GRUPPEN; ++i) {
         LAST& g = d.Gruppen[i];
@@ -307,7 +344,7 @@ void FreeLAST(LAST* group) {
 }
 
 void FreeAlleLAST() {
-    for (LAST& g : daten().Gruppen) FreeLAST(&g);
+    for (LAST& g : Talp().Gruppen) FreeLAST(&g);
 }
 
 TALP_MODULE_RESET(FoundationModell, "foundation/modell/projektdaten", ResetTalpDaten)

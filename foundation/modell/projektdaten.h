@@ -406,11 +406,33 @@ struct TALP_DATEN {
     LAST& LastSetzung() { return Gruppen[LAST_SETZUNG]; }
 };
 
-// The component's data set (one per run).
+// The component's data set (one per run).  While a calculation runs (a TalpArbeitsstand lives) it
+// is the run's working copy, which the run adapts to what it calculates; the user's data set stays
+// as entered beside it (TalpEingabe()).
 TALP_DATEN& Talp();
+// The user's data set as entered: Talp() outside a run, the records the run started from inside.
+TALP_DATEN& TalpEingabe();
 // Back to a freshly constructed data set; the load-case container is destroyed (for tests and
 // the state registry).
 void ResetTalpDaten();
+
+// The working copy of one calculation run.  While it lives, Talp() is a copy of the user's data
+// set, on which the run adapts the parameters, plate, column, pocket and soil to what it
+// calculates (a strip's working slice, the column's connection, ...) and builds its design
+// loads.  At its end the user's data set takes over what the run made (the design loads, the load
+// cases, the reinforcement choice and the rest of the set) with its own parameters, plate,
+// column, pocket and soil as entered.  One lives at a time; a second one while one lives does
+// nothing.
+class TalpArbeitsstand {
+public:
+    TalpArbeitsstand();
+    ~TalpArbeitsstand();
+    TalpArbeitsstand(const TalpArbeitsstand&) = delete;
+    TalpArbeitsstand& operator=(const TalpArbeitsstand&) = delete;
+
+private:
+    bool aktiv_ = false;
+};
 
 // ---------------------------------------------------------------------------------------------
 // Defaults, copies, release.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "foundation/modell/lastfall.h"
 #include "lastmodell/loadcase.h"
 #include "tests/support/testsupport.h"
@@ -116,3 +118,60 @@ TEST_F(ProjectRecords, InitialisingTheSoilGivesAUsableFrictionAngle) {
 }
 
 }  // namespace
+
+// A run works on a copy of the user's data set: what it adapts (a strip's working width, the
+// punching switch) stays in the copy, what it makes (the design loads, the reinforcement choice)
+// goes into the user's data set at its end.
+TEST_F(ProjectRecords, ARunAdaptsItsWorkingCopyAndHandsBackWhatItMade) {
+    TALP_DATEN& eingabe = Talp();
+    eingabe.Platte.PlatteBx = 3.0;
+    eingabe.Platte.Durchstanzen = 1;
+    eingabe.Stuetze.StuetzeX = 1.5;
+    {
+        const TalpArbeitsstand arbeit;
+        TALP_DATEN& t = Talp();
+        ASSERT_NE(&t, &TalpEingabe());
+        EXPECT_DOUBLE_EQ(t.Platte.PlatteBx, 3.0);
+        t.Platte.PlatteBx = 1.0;
+        t.Platte.Durchstanzen = 0;
+        t.Stuetze.StuetzeX = 0.5;
+        t.Param.Fundamenttyp = 1;
+        t.Koecher.KoecherHoehe = 0.987;
+        t.Boden.Standsicherheit = 0;
+        LK lk;
+        lk.Stuetzenlast = {900.0, 0.0, 0.0, 0.0, 0.0, 1.5, 1.5, 0.8};
+        t.LastStahlbeton().Kollektive = {lk};
+        t.Bewehrungswahl.KoecherEinheitlich = 1;
+        {
+            const TalpArbeitsstand zweiter;  // while one lives a second does nothing
+            EXPECT_EQ(&Talp(), &t);
+        }
+        EXPECT_EQ(&Talp(), &t);
+        // The user's records as entered, beside the run.
+        EXPECT_DOUBLE_EQ(TalpEingabe().Platte.PlatteBx, 3.0);
+        EXPECT_EQ(TalpEingabe().LastStahlbeton().Anzahl(), 0);
+    }
+    ASSERT_EQ(&Talp(), &TalpEingabe());
+    const TALP_DATEN& d = Talp();
+    EXPECT_DOUBLE_EQ(d.Platte.PlatteBx, 3.0);
+    EXPECT_EQ(d.Platte.Durchstanzen, 1);
+    EXPECT_DOUBLE_EQ(d.Stuetze.StuetzeX, 1.5);
+    EXPECT_EQ(d.Param.Fundamenttyp, 0);
+    EXPECT_DOUBLE_EQ(d.Koecher.KoecherHoehe, KOECHER{}.KoecherHoehe);
+    EXPECT_EQ(d.Boden.Standsicherheit, BODEN{}.Standsicherheit);
+    ASSERT_EQ(Talp().LastStahlbeton().Anzahl(), 1);
+    EXPECT_DOUBLE_EQ(Talp().LastStahlbeton().Kollektive[0].Stuetzenlast.N, 900.0);
+    EXPECT_EQ(d.Bewehrungswahl.KoecherEinheitlich, 1);
+}
+
+// A reset while a run's copy lives (a test that stops in the middle) ends the copy: the data set
+// is the user's, fresh, and the copy's end leaves it so.
+TEST_F(ProjectRecords, AResetEndsTheWorkingCopy) {
+    auto arbeit = std::make_unique<TalpArbeitsstand>();
+    Talp().Platte.PlatteBx = 7.0;
+    ResetTalpDaten();
+    EXPECT_EQ(&Talp(), &TalpEingabe());
+    arbeit.reset();
+    EXPECT_EQ(&Talp(), &TalpEingabe());
+    EXPECT_DOUBLE_EQ(Talp().Platte.PlatteBx, PLATTE{}.PlatteBx);
+}

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -845,29 +846,6 @@ std::string listentitel() {
     return titel;
 }
 
-// The user's records as a run found them: the run adapts the working data and puts these back at
-// its end, whatever happened.
-struct NutzerDaten {
-    PARAM param;
-    PLATTE platte;
-    BODEN boden;
-    STUETZE stuetze;
-    KOECHER koecher;
-
-    explicit NutzerDaten(const TALP_DATEN& t) : stuetze(t.Stuetze), koecher(t.Koecher) {
-        CopyPARAM(&param, &t.Param);
-        CopyPLATTE(&platte, &t.Platte);
-        CopyBODEN(&boden, &t.Boden);
-    }
-    void zurueckschreiben(TALP_DATEN& t) const {
-        CopyPARAM(&t.Param, &param);
-        CopyPLATTE(&t.Platte, &platte);
-        CopyBODEN(&t.Boden, &boden);
-        t.Stuetze = stuetze;
-        t.Koecher = koecher;
-    }
-};
-
 // The collected lists of a run: a first pass starts the notes, the summary's points and the
 // literature afresh, and the side lists of an earlier run go (stale results are never taken over
 // into a new list, whichever way the calculation was started); every pass empties the error texts.
@@ -1202,7 +1180,6 @@ int ausgabelisteSchliessen(std::FILE* l, int ergebnis) {
 
 int CalcTalpa(int pass) {
     CalcZustand& z = Z();
-    TALP_DATEN& t = Talp();
     const std::string titel = listentitel();
     if (!TalpProgramm().Veraltet) {
         if (pass == 0) historie(TALP_ERFOLG, 0);
@@ -1210,9 +1187,12 @@ int CalcTalpa(int pass) {
         return TALP_ERFOLG;
     }
     TalpProgramm().Veraltet = 0;
-    SetNormAusgabe(t.Din1045Ausgabe2008 ? 0 : 1);
+    SetNormAusgabe(Talp().Din1045Ausgabe2008 ? 0 : 1);
 
-    const NutzerDaten nutzerDaten(t);
+    // The run calculates on its working copy of the data set, which it adapts below; the user's
+    // records stay as entered and take over what the run made when it ends.
+    std::optional<TalpArbeitsstand> arbeit(std::in_place);
+    TALP_DATEN& t = Talp();  // the working copy, until arbeit ends
     sammellistenLeeren(pass);
     const std::string teil = modusTeil();
     LaufMeldungen meldungen;
@@ -1253,7 +1233,7 @@ int CalcTalpa(int pass) {
     if (TalpFehlgeschlagen(ergebnis)) z.abgebrochen = true;
     z.nichtErfuellt = ergebnis == TALP_ERFOLG && punkteOffen;
 
-    nutzerDaten.zurueckschreiben(t);
+    arbeit.reset();  // t is the user's data set no more
     if (ergebnis > TALP_ERFOLG) TalpProgramm().Veraltet = 1;
     historie(ergebnis, pass);
     MsgFortschritt_Close();

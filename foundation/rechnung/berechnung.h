@@ -81,7 +81,8 @@ using TalpBewehrungswahlFn = int (*)();
 void SetTalpBewehrungswahl(TalpBewehrungswahlFn fn);
 
 // The working strip of a strip footing during a run (wall end or gap, or a 1 m slice of a
-// through wall) and the other adaptations of the records to the foundation kind.
+// through wall) and the other adaptations of the records to the foundation kind, made on Talp():
+// a run makes them on its working copy (TalpArbeitsstand), never on the user's records.
 void TalpArbeitsdatenAnpassen();
 
 // The bending result of the current run (read and extended by the punching and shear steps).

@@ -113,6 +113,43 @@ TEST_F(Berechnung, StripFootingWorksOnAnAdaptedSliceAndRestoresTheRecords) {
     EXPECT_NE(liste().find(" Streifenfundament mit Wandende\n"), std::string::npos);
 }
 
+// The steps see the working strip of a wall end in the run's copy of the data set, while the
+// user's records keep the entered plate (2.00 m) beside it.  d = 0.60 − (0.05 + 0.05)/2 = 0.55 m;
+// the load spreads over Y = min(5.6·0.55 − min(2.8·0.55, 0.24), 2·0.24) = min(2.84, 0.48) = 0.48 m;
+// the working width is 0.30 + 0.48/2 = 0.54 m, the wall's centre 0.30 + 0.48/4 = 0.42 m.
+struct Arbeitsblick {
+    double arbeit = 0.0, eingabe = 0.0, stuetzeX = 0.0;
+};
+Arbeitsblick& blick() {
+    static Arbeitsblick b;
+    return b;
+}
+int arbeitsstreifenMerken(std::FILE*, double) {
+    blick() = {Talp().Platte.PlatteBx, TalpEingabe().Platte.PlatteBx, Talp().Stuetze.StuetzeX};
+    return 0;
+}
+
+TEST_F(Berechnung, TheStepsSeeTheWorkingStripWhileTheUsersRecordsStayAsEntered) {
+    TALP_DATEN& t = Talp();
+    t.Param.Fundamenttyp = 1;
+    t.Platte.Streifenart = 1;
+    t.Platte.PlatteBx = 2.0;
+    t.Platte.PlatteH = 0.6;
+    t.Platte.RandXUnten = t.Platte.RandYUnten = 0.05;
+    t.Platte.UnbewehrtPruefen = 0;
+    t.Platte.InnereTragfaehigkeit = 1;
+    t.Stuetze.StuetzeBy = 0.24;
+    t.Stuetze.Wandabstand = 0.3;
+    blick() = {};
+    SetTalpSchritt(SCHRITT_BIEGUNG, &arbeitsstreifenMerken);
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    EXPECT_NEAR(blick().arbeit, 0.54, 1e-12);
+    EXPECT_NEAR(blick().stuetzeX, 0.42, 1e-12);
+    EXPECT_DOUBLE_EQ(blick().eingabe, 2.0);
+    EXPECT_EQ(&Talp(), &TalpEingabe());
+    EXPECT_DOUBLE_EQ(Talp().Platte.PlatteBx, 2.0);
+}
+
 TEST_F(Berechnung, ThroughWallIsAOneMetreSliceWithoutPunching) {
     TALP_DATEN& t = Talp();
     t.Param.Fundamenttyp = 1;
