@@ -87,14 +87,20 @@ TEST_F(Berechnung, CurrentResultsCalculateNothingButTheHistoryLine) {
     EXPECT_NE(readFile(dir.file("POS1.HIS")).find("Berechnung durchgeführt"), std::string::npos);
 }
 
-TEST_F(Berechnung, StripFootingWorksOnAnAdaptedSliceAndRestoresTheRecords) {
-    TALP_DATEN& t = Talp();
+// A strip footing at a wall end: plate 0.60 m, covers 0.05 m, wall 0.24 m thick at 0.30 m from
+// the end.
+void wandende(TALP_DATEN& t) {
     t.Param.Fundamenttyp = 1;
     t.Platte.Streifenart = 1;
     t.Platte.PlatteH = 0.6;
     t.Platte.RandXUnten = t.Platte.RandYUnten = 0.05;
     t.Stuetze.StuetzeBy = 0.24;
     t.Stuetze.Wandabstand = 0.3;
+}
+
+TEST_F(Berechnung, StripFootingWorksOnAnAdaptedSliceAndRestoresTheRecords) {
+    TALP_DATEN& t = Talp();
+    wandende(t);
     PLATTE vorher;
     CopyPLATTE(&vorher, &t.Platte);
     const STUETZE s = t.Stuetze;
@@ -131,15 +137,10 @@ int arbeitsstreifenMerken(std::FILE*, double) {
 
 TEST_F(Berechnung, TheStepsSeeTheWorkingStripWhileTheUsersRecordsStayAsEntered) {
     TALP_DATEN& t = Talp();
-    t.Param.Fundamenttyp = 1;
-    t.Platte.Streifenart = 1;
+    wandende(t);
     t.Platte.PlatteBx = 2.0;
-    t.Platte.PlatteH = 0.6;
-    t.Platte.RandXUnten = t.Platte.RandYUnten = 0.05;
     t.Platte.UnbewehrtPruefen = 0;
     t.Platte.InnereTragfaehigkeit = 1;
-    t.Stuetze.StuetzeBy = 0.24;
-    t.Stuetze.Wandabstand = 0.3;
     blick() = {};
     SetTalpSchritt(SCHRITT_BIEGUNG, &arbeitsstreifenMerken);
     ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
