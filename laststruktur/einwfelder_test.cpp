@@ -26,19 +26,14 @@
 #include "platform/fontmetric.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
+#include "tests/support/sheetwalk.h"
 #include "tests/support/testsupport.h"
 
 namespace {
 
 using namespace einwtest;
-using talp::test::ScriptedPlatform;
-using Stand = talp::test::FeldStand;
-using talp::test::aenderungen;
-
-std::string look(const std::string& name) {
-    const char* dir = std::getenv("TALP_LOOK_DIR");
-    return std::string(dir ? dir : ::testing::TempDir().c_str()) + "/" + name + ".png";
-}
+using namespace talp::test;  // the fixture, the field record and the sheet-walk helpers
+using Stand = FeldStand;
 
 std::string zahl(double v) {
     char b[32];
@@ -97,20 +92,12 @@ Stand stand() {
     return r;
 }
 
-// The user's work inside the dialog, one step at each wait of the sheet with nothing queued.
-std::vector<std::function<void()>> gSchritte;
-std::size_t gSchritt = 0;
-void warten() {
-    if (scripted::pending() == 0 && gSchritt < gSchritte.size()) gSchritte[gSchritt++]();
-}
-
 class Felder : public ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        gSchritte.clear();
-        gSchritt = 0;
-        scripted::setSheetWaitHook(warten);
+        schritteSetzen({});
+        scripted::setSheetWaitHook(schritteWarten);
         baue();
     }
     void TearDown() override {
@@ -165,8 +152,7 @@ protected:
 
     // Runs the dialog; the steps come at its waits.  Result of the dialog.
     int lauf(std::vector<std::function<void()>> schritte) {
-        gSchritte = std::move(schritte);
-        gSchritt = 0;
+        schritteSetzen(std::move(schritte));
         EinwirkVorgaben v;
         return Verwaltung_Einwirkungen(&v);
     }
@@ -431,7 +417,7 @@ TEST_F(Felder, ThePagesShowTheirLabelsClearOfTheirFields) {
     og->Ordnertyp = 2;
     const char* namen[] = {"E", "O", "L", "l", "I"};
     for (const char* n : namen) {
-        const std::string bild = look(std::string("einw-seite-") + n);
+        const std::string bild = lookPath(std::string("einw-seite-") + n);
         ASSERT_EQ(lauf({
                       [&] { klickeImBaum(element(n[0])); },
                       [&] {
@@ -447,19 +433,6 @@ TEST_F(Felder, ThePagesShowTheirLabelsClearOfTheirFields) {
 
 // The side sheets and the dialogs the editor opens: at their first wait each is looked at (no text
 // cut or covered, no control over another) and left through its close box or cancel.
-std::vector<std::string> gBlattFehler;
-std::string gBlattBild;
-void blattAnsehen() {
-    if (scripted::pending() != 0) return;
-    const scripted::SheetLayout l = scripted::sheetLayout();
-    if (!gBlattBild.empty()) {
-        scripted::savePng(gBlattBild);
-        gBlattBild.clear();
-    }
-    for (const std::string& f : scripted::layoutFaults(l)) gBlattFehler.push_back(l.title + ": " + f);
-    scripted::pushSheetResult(l.breakCode ? l.breakCode : 2);
-}
-
 TEST_F(Felder, TheSideSheetsShowTheirTextsAndControlsInTheirPlace) {
     lf->Lastfalltyp = 2;
     Get_Laststruktur().Gruppenname[0] = "A: ständige Ausbaulasten";
@@ -476,12 +449,11 @@ TEST_F(Felder, TheSideSheetsShowTheirTextsAndControlsInTheirPlace) {
     scripted::setSheetWaitHook(blattAnsehen);
     for (const Blatt& b : blaetter) {
         SCOPED_TRACE(b.name);
-        gBlattFehler.clear();
-        gBlattBild = look(b.name);
+        blattSchauBeginnen(lookPath(b.name));
         b.oeffne();
-        EXPECT_EQ(gBlattFehler, std::vector<std::string>{});
+        EXPECT_EQ(blattFehler(), std::vector<std::string>{});
     }
-    scripted::setSheetWaitHook(warten);
+    scripted::setSheetWaitHook(schritteWarten);
 }
 
 // The names of the alternative groups: a name typed into the field of row k (from the top) and
@@ -518,7 +490,7 @@ TEST_F(Felder, AGroupNameTypedIntoARowNamesTheGroupOfItsLetter) {
             EXPECT_EQ(Get_Laststruktur().Gruppenname[g], g == k ? vor + "Stellung " + std::to_string(k + 1) : vor);
         }
     }
-    scripted::setSheetWaitHook(warten);
+    scripted::setSheetWaitHook(schritteWarten);
 }
 
 // The whole way from the load model: the second action's name typed on its page comes back into
@@ -535,7 +507,7 @@ TEST_F(Felder, ANameTypedOnThePageReachesTheLoadModelOnlyWhenTheEditIsEnded) {
         Create_Add_TeilEinwirkung(eg, 1, 1, 1, "g", 0, nullptr, nullptr);
         Create_Add_TeilEinwirkung(eq, 1, 2, 2, "q", 0, nullptr, nullptr);
         Set_Lastmodell(m);
-        gSchritte = {
+        schritteSetzen({
             [] { klickeImBaum(Get_Laststruktur().Einwirkungen.tail->Baumelement); },
             [] {
                 clickElement(Einw_Seitenkontrolle(19));
@@ -546,8 +518,7 @@ TEST_F(Felder, ANameTypedOnThePageReachesTheLoadModelOnlyWhenTheEditIsEnded) {
                 clickElement(Einw_Verwaltung_Knopf(ende));
                 if (ende == 10) answerYes();
             },
-        };
-        gSchritt = 0;
+        });
         Einwirkungsbearbeitung_Anfrage a = Einwirkungsbearbeitung_Standard();
         EXPECT_EQ(Bearbeite_Einwirkungen(&a), ende == 12);
         Einwirkung* zweite = Get_Einwirkung(Get_Lastmodell(), 1);

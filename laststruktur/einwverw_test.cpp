@@ -18,16 +18,12 @@
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
+#include "tests/support/sheetwalk.h"
 
 namespace {
 
 using namespace einwtest;
 using talp::test::ScriptedPlatform;
-
-std::string look(const std::string& name) {
-    const char* dir = std::getenv("TALP_LOOK_DIR");
-    return std::string(dir ? dir : ::testing::TempDir().c_str()) + "/" + name + ".png";
-}
 
 // The dialog's extra button stands for the user's work inside the dialog: each press runs the
 // next step of the test, which queues what the user does next (the queue is empty by then, so
@@ -94,19 +90,19 @@ TEST_F(MainDialog, WithTheSettingsOfThisProgramANewLoadCaseNeedsASelection) {
     schritte({
         [&] {
             merke();
-            scripted::savePng(look("einw-verwaltung-start"));
+            scripted::savePng(talp::test::lookPath("einw-verwaltung-start"));
             klickeImBaum(g->Baumelement);
             weiter();
         },
         [&] {
             merke();
-            scripted::savePng(look("einw-verwaltung-einwirkung"));
+            scripted::savePng(talp::test::lookPath("einw-verwaltung-einwirkung"));
             klickeImBaum(l->Baumelement);
             weiter();
         },
         [&] {
             merke();
-            scripted::savePng(look("einw-verwaltung-lastfall"));
+            scripted::savePng(talp::test::lookPath("einw-verwaltung-lastfall"));
             nextSheetReturns(12);
         },
     });
@@ -150,7 +146,7 @@ TEST_F(MainDialog, AFolderTypeIsTakenFromItsPositionInTheAllowedList) {
             weiter();
         },
         [&] {
-            scripted::savePng(look("einw-verwaltung-ordner"));
+            scripted::savePng(talp::test::lookPath("einw-verwaltung-ordner"));
             nextSheetReturns(12);
         },
     });
@@ -364,7 +360,7 @@ TEST_F(MainDialog, TheStartPageNotesExistingChecksAndTheOverviewListsTheLoadCase
     if (const char* dir = std::getenv("TALP_LOOK_DIR")) setEnv("TALP_SNAPSHOT_DIR", std::string(dir) + "/uebersicht");
     schritte({[&] {
         EXPECT_EQ(Einw_Aktuelle_Seite(), EinwSeite::Start);
-        scripted::savePng(look("einw-verwaltung-hinweis"));
+        scripted::savePng(talp::test::lookPath("einw-verwaltung-hinweis"));
         nextSheetReturns(8);  // the overview of the load cases ...
         nextSheetReturns(1);  // ... left with its OK button
         nextSheetReturns(12);

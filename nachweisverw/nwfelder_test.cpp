@@ -21,18 +21,13 @@
 #include "platform/fontmetric.h"
 #include "platform/scripted.h"
 #include "tests/support/scriptedplatform.h"
+#include "tests/support/sheetwalk.h"
 #include "tests/support/testsupport.h"
 
 namespace {
 
-using talp::test::ScriptedPlatform;
-using Stand = talp::test::FeldStand;
-using talp::test::aenderungen;
-
-std::string look(const std::string& name) {
-    const char* dir = std::getenv("TALP_LOOK_DIR");
-    return std::string(dir ? dir : ::testing::TempDir().c_str()) + "/" + name + ".png";
-}
+using namespace talp::test;  // the fixture, the field record and the sheet-walk helpers
+using Stand = FeldStand;
 
 std::string zahl(double v) {
     char b[32];
@@ -95,20 +90,13 @@ Stand stand() {
     return r;
 }
 
-// The user's work inside the window, one step at each wait of the sheet with nothing queued.
-std::vector<std::function<void()>> gSchritte;
-std::size_t gSchritt = 0;
-void warten() {
-    if (scripted::pending() == 0 && gSchritt < gSchritte.size()) gSchritte[gSchritt++]();
-}
-
 // A check of a type with two scopes and an option, with an extremisation rule, two collectives
 // and a generation rule; an action and two load cases.
 class NwFelder : public ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
-        scripted::setSheetWaitHook(warten);
+        scripted::setSheetWaitHook(schritteWarten);
         lk = nullptr;
         NW_Typen().Gelesen = true;
         typ.Name = NW_Aufgefuellt("Biegebemessung", 50);
@@ -171,8 +159,7 @@ protected:
     // Runs the window on the page of `seite` (N check, E rule, K first collective, G generation
     // rule); true when it ended with "Ende Nachweise".
     bool lauf(char seite, std::vector<std::function<void()>> schritte) {
-        gSchritte = std::move(schritte);
-        gSchritt = 0;
+        schritteSetzen(std::move(schritte));
         Nachweiseditor_Auftrag a;
         a.Nachweis = 1;
         if (seite == 'E') a.Extremierung = 1;
@@ -342,7 +329,7 @@ TEST_F(NwFelder, TabFromTheNameReachesTheActivationBox) {
 // Each page: no text covered by a control or cut, no control over another.
 TEST_F(NwFelder, ThePagesShowTheirLabelsClearOfTheirFields) {
     for (char seite : {'N', 'E', 'K', 'G'}) {
-        const std::string bild = look(std::string("nw-seite-") + seite);
+        const std::string bild = lookPath(std::string("nw-seite-") + seite);
         EXPECT_TRUE(lauf(seite, {
                                     [&] {
                                         scripted::savePng(bild);
@@ -356,19 +343,6 @@ TEST_F(NwFelder, ThePagesShowTheirLabelsClearOfTheirFields) {
 
 // The dialogs of the window, opened from its pages: at their first wait each is looked at (no
 // text cut or covered, no control over another) and left through its close box or cancel.
-std::vector<std::string> gBlattFehler;
-std::string gBlattBild;
-void blattAnsehen() {
-    if (scripted::pending() != 0) return;
-    const scripted::SheetLayout l = scripted::sheetLayout();
-    if (!gBlattBild.empty()) {
-        scripted::savePng(gBlattBild);
-        gBlattBild.clear();
-    }
-    for (const std::string& f : scripted::layoutFaults(l)) gBlattFehler.push_back(l.title + ": " + f);
-    scripted::pushSheetResult(l.breakCode ? l.breakCode : 2);
-}
-
 // (The add-check sheet had its type list over the caption below it and its copy button over the
 // list and the name field.)
 TEST_F(NwFelder, TheDialogsShowTheirTextsAndControlsInTheirPlace) {
@@ -396,13 +370,12 @@ TEST_F(NwFelder, TheDialogsShowTheirTextsAndControlsInTheirPlace) {
     scripted::setSheetWaitHook(blattAnsehen);
     for (const Blatt& b : blaetter) {
         SCOPED_TRACE(b.name);
-        gBlattFehler.clear();
-        gBlattBild = look(b.name);
+        blattSchauBeginnen(lookPath(b.name));
         b.oeffne();
-        EXPECT_TRUE(gBlattBild.empty()) << "no sheet waited";
-        EXPECT_EQ(gBlattFehler, std::vector<std::string>{});
+        EXPECT_FALSE(blattBildOffen()) << "no sheet waited";
+        EXPECT_EQ(blattFehler(), std::vector<std::string>{});
     }
-    scripted::setSheetWaitHook(warten);
+    scripted::setSheetWaitHook(schritteWarten);
     NW_Typen().Kopf = NW_Typen().Ende = nullptr;
     NW_Typen().Anzahl = 0;
 }
