@@ -124,7 +124,9 @@ bool teilflaechenpressung(std::FILE* l) {
         const double xr = st.StuetzeX - ex, yr = st.StuetzeY + ey;
         double bx, by;
         if (kreis) {
-            bx = by = st.StuetzeBx - std::hypot(ex, ey);
+            // The largest circle inside the column that is centred on the resultant: the
+            // eccentricity narrows the diameter on both sides, as it narrows a rectangle's sides.
+            bx = by = st.StuetzeBx - 2.0 * std::hypot(ex, ey);
         } else {
             bx = st.StuetzeBx - std::fabs(2.0 * ex);
             by = st.StuetzeBy - std::fabs(2.0 * ey);
