@@ -733,3 +733,38 @@ TEST_F(DurchstTest, LongitudinalIncreaseOfAnInteriorColumnWorkedByHand) {
     EXPECT_NEAR(r[0].rhoLerf, 0.010946, 1e-6);
     EXPECT_NEAR(r[0].dAs * 1e4, 17.36, 0.01);
 }
+
+// A load just above v_Rd,ct needs punching reinforcement, and the check designs it (DIN 1045-1,
+// 10.5.4: v_Ed <= v_Rd,ct).  Interior column 0.40 m in a slab, d_m = 0.50 m, rho_l = 0.0025/0.50 =
+// 0.5 %, C30/37: kappa = 1 + sqrt(200/500) = 1.6325, v_Rd,ct = 0.14 * 1.6325 * (100 * 0.005 *
+// 30)^(1/3) * 0.50 = 0.28182 MN/m = 281.8 kN/m; u_crit = 4 * 0.40 + 2 pi * 0.75 = 6.3124 m.
+//  - V_Ed = 1750 kN: v_Ed = 277.2 kN/m, 281.8/277.2 = 1.017: no reinforcement;
+//  - V_Ed = 1780.1 kN: v_Ed = 282.0 kN/m, 281.8/282.0 = 0.9993: stirrup rows, the first at
+//    0.5 d = 0.25 m (the ratio rounded to 1.00 once left the rows undesigned under the verdict
+//    "Durchstanzbewehrung erforderlich");
+//  - V_Ed = 1790 kN: v_Ed = 283.6 kN/m, 0.994: stirrup rows.
+TEST_F(DurchstTest, ALoadJustAboveTheResistanceGetsItsStirrupRows) {
+    const DQM p = innenstuetze(0.6, 0.5);
+    const struct {
+        double VEd, verhaeltnis;
+        int status;
+    } faelle[] = {{1750.0, 281.8 / 277.2, 0}, {1780.1, 281.8 / 282.0, 2}, {1790.0, 281.8 / 283.6, 2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.VEd);
+        const DQM_LAST L = last(f.VEd);
+        const DQM_OPTION o = bewehrung(0.0025);
+        DQM_ERGEBNIS_NEU r[2];
+        ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+        EXPECT_NEAR(r[0].vRdct, 281.82, 0.005);
+        EXPECT_NEAR(r[0].Verhaeltnis, f.verhaeltnis, 1e-9);
+        EXPECT_EQ(r[0].Status, f.status);
+        if (f.status == 0) {
+            EXPECT_EQ(r[0].nReihen, 0);
+            continue;
+        }
+        ASSERT_GE(r[0].nReihen, 1);
+        EXPECT_NEAR(r[0].Reihe[0].s, 0.25, 1e-12);
+        EXPECT_GT(r[0].SummeAsw, 0.0);
+        EXPECT_GT(r[0].Aussen.u, 0.0);
+    }
+}
