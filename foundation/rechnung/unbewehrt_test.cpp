@@ -152,6 +152,36 @@ TEST_F(UnbewehrtePlatte, AnEccentricLoadNarrowsACircularColumnOnBothSides) {
         EXPECT_NE(l.find(t), std::string::npos) << t << "\n" << l;
 }
 
+// The distribution area is geometrically similar to the loaded area (DIN 1045-1 10.7, Bild 55):
+// one factor for both sides, the smallest that the edges, the spread h >= b_2 - b_1 and the limit
+// b_2 <= 3 b_1 allow.  Column 0.30 x 0.60 m in the middle of a 3.00 x 1.40 m plate, h = 1.70 m,
+// N = 200 kN/m2 * 4.2 m2 = 840 kN (a = 1.35 m, h_erf = 1.35/0.85 = 158.8 cm: the height holds):
+//   x: 0.30 + min(2 * 1.35, 1.70) = 2.00 m, at most 3 * 0.30 = 0.90 m: factor 3.0;
+//   y: 0.60 + min(2 * 0.40, 1.70) = 1.40 m: factor 2.333 (the plate's edges), which governs;
+//   A_c2 = 0.70 * 1.40 = 0.980 m2, A_c1 = 0.18 m2, (A_c2/A_c1)^0.5 = 2.333,
+//   F_Rdu = 0.18 * 14166.67 * 2.3333 = 5950.00 kN, N/F_Rdu = 0.14.
+// (Each side for itself gave 0.90 x 1.40 = 1.260 m2 and F_Rdu = 0.18 * 14166.67 * 7^0.5 = 6746.7 kN.)
+TEST_F(UnbewehrtePlatte, TheDistributionAreaIsSimilarToTheLoadedArea) {
+    PLATTE& p = Talp().Platte;
+    p.PlatteBx = 3.0;
+    p.PlatteBy = 1.4;
+    SetPlattenUmriss(&p);
+    p.PlatteH = 1.7;
+    STUETZE& st = Talp().Stuetze;
+    st.StuetzeBx = 0.30;
+    st.StuetzeBy = 0.60;
+    st.StuetzeX = 1.5;
+    st.StuetzeY = 0.7;
+    LK lk;
+    lk.Stuetzenlast = {840.0, 0, 0, 0, 0, 1.5, 0.7, 0.0};
+    Talp().LastStahlbeton().Kollektive = {lk};
+    int r = -1;
+    const std::string l = talp::test::writtenBy([&](std::FILE* f) { r = UnbewBemZulaessig(f); });
+    EXPECT_EQ(r, 1);
+    for (const char* t : {"a = 135.0 cm", "A╬\\c1╬r = 0.180 m╬/2", "0.980", "5950.00", "╬b0.14 < 1.0╬r"})
+        EXPECT_NE(l.find(t), std::string::npos) << t << "\n" << l;
+}
+
 // DIN 1045 (7.88), 17.3.3, B 25 (beta_R = 17.5 MN/m2), h = 1.5 m, sigma = 250 kN/m2 (d/a passes,
 // see above): N = 2250 kN, A_c1 = 0.16 m2, A_c2 = 1.2^2 = 1.44 m2,
 // zul sigma_1 = min(17.5/2.1 * 3, 1.4 * 17.5) = 24.5 MN/m2, vorh sigma_1 = 2250/0.16 = 14.063 MN/m2,
