@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <numbers>
+#include "base/igeo2d.h"
 #include "dialog/imsg.h"
 #include "durchst/durchstzwb.h"
 #include "platform/modulereset.h"
@@ -767,4 +768,67 @@ TEST_F(DurchstTest, ALoadJustAboveTheResistanceGetsItsStirrupRows) {
         EXPECT_GT(r[0].SummeAsw, 0.0);
         EXPECT_GT(r[0].Aussen.u, 0.0);
     }
+}
+
+// A compact footing (DAfStb Heft 525 to DIN 1045-1, 10.5): footing 2.00 m, column 0.40 m, d_m =
+// 0.50 m, a_R = 0.80 m < 3 d_m, V_Ed = 1200 kN centric, sigma_m = 1200/4 = 300 kN/m2, rho_l = 0.5 %
+// (v_Rd,ct = 281.82 kN/m), u_crit = 1.6 + 2 pi 0.75 = 6.3124 m.  The section at a_crit,red:
+//  - rule 0, a = d_m = 0.50 m: A_crit = 0.16 + 2*0.5*0.8 + pi*0.25 = 1.7454 m2, q = A_crit/A_F =
+//    0.43635, kappa = 1 - 1.25 (q - 0.4) = 0.95456, V_Ed,cal = 1200 - 0.95456*300*1.7454 =
+//    700.17 kN, u = 1.6 + pi = 4.7416 m, v_Ed = 147.67 kN/m, k = 6.3124/4.7416 = 1.3313,
+//    ratio = round(1.3313*281.82)/round(147.67) = 375.2/147.7 = 2.5403;
+//  - rule 1, a = min(0.5*0.80, 0.50) = 0.40 m: A_crit = 0.16 + 0.64 + pi*0.16 = 1.3027 m2,
+//    q = 0.3257 <= 0.4: kappa = 1.0, V_Ed,cal = 1200 - 300*1.3027 = 809.20 kN, u = 1.6 + 0.8 pi =
+//    4.1133 m, v_Ed = 196.73 kN/m, k = 1.5346, ratio = 432.5/196.7 = 2.1988.
+TEST_F(DurchstTest, CompactFootingDeductsTheSoilPressureByTheAreaRatio) {
+    const struct {
+        int regel;
+        double kappa, VEdcal, u, vEd, k, verhaeltnis;
+    } faelle[] = {{0, 0.95456, 700.17, 4.7416, 147.67, 1.3313, 375.2 / 147.7},
+                  {1, 1.0, 809.20, 4.1133, 196.73, 1.5346, 432.5 / 196.7}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.regel);
+        const DQM p = fundament(2.0, 0.4, 0.6, 0.5);
+        const DQM_LAST L = last(1200.0);
+        DQM_OPTION o = bewehrung(0.005 * 1.9 * 0.5);
+        o.KompaktRegel = 1;
+        o.RedAbstandRegel = f.regel;
+        DQM_ERGEBNIS_NEU r[2];
+        ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+        ASSERT_NE(r[0].Kompakt, 0);
+        EXPECT_NEAR(r[0].sigmam, 300.0, 1e-6);
+        EXPECT_NEAR(r[0].kappaBoden, f.kappa, 5e-6);
+        EXPECT_NEAR(r[0].VEdcal, f.VEdcal, 0.005);
+        EXPECT_NEAR(r[0].Schnitt[2].u, f.u, 5e-5);
+        EXPECT_NEAR(r[0].Schnitt[2].vEd, f.vEd, 0.005);
+        EXPECT_NEAR(r[0].k, f.k, 5e-5);
+        EXPECT_NEAR(r[0].Verhaeltnis, f.verhaeltnis, 1e-9);
+        EXPECT_EQ(r[0].Status, 0);
+    }
+}
+
+// A circular column D = 0.50 m in the middle of a 4.00 m footing, d_m = 0.60 m, V_Ed = 2000 kN
+// (DIN 1045-1, 10.5): u_crit = pi (0.50 + 3*0.60) = 7.2257 m, A_crit = pi*1.15^2 = 4.1548 m2,
+// sigma_m = 2000/16 = 125 kN/m2, V_Ed,cal = 2000 - 0.5*125*4.1548 = 1740.33 kN, v_Ed = 240.85
+// kN/m; b_crit = 0.50 + 2*0.90 = 2.30 m, rho_l = 0.4 %, kappa = 1 + (200/600)^0.5 = 1.5774,
+// v_Rd,ct = 0.14*1.5774*(100*0.004*30)^(1/3)*0.60 = 0.30334 MN/m; ratio 303.3/240.9 = 1.2590.
+TEST_F(DurchstTest, CircularColumnOnAFootingWorkedByHand) {
+    DQM p = fundament(4.0, 0.5, 0.7, 0.6);
+    p.Art[0] = 1;
+    p.xLast.assign(32, 0.0);
+    p.yLast.assign(32, 0.0);
+    KreisPolygon(0.25, 0.0, 0.0, 32, p.xLast.data(), p.yLast.data());
+    const DQM_LAST L = last(2000.0);
+    const DQM_OPTION o = bewehrung(0.004 * 2.3 * 0.6);
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    EXPECT_NEAR(r[0].Schnitt[0].u, std::numbers::pi * 2.3, 1e-9);
+    EXPECT_NEAR(r[0].Acrit, std::numbers::pi * 1.15 * 1.15, 1e-9);
+    EXPECT_NEAR(r[0].sigmam, 125.0, 1e-6);
+    EXPECT_NEAR(r[0].VEdcal, 1740.33, 0.005);
+    EXPECT_NEAR(r[0].Schnitt[0].vEd, 240.85, 0.005);
+    EXPECT_NEAR(r[0].rhoL, 0.004, 1e-9);
+    EXPECT_NEAR(r[0].vRdct, 303.34, 0.005);
+    EXPECT_NEAR(r[0].Verhaeltnis, 303.3 / 240.9, 1e-9);
+    EXPECT_EQ(r[0].Status, 0);
 }
