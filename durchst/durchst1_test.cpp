@@ -832,3 +832,37 @@ TEST_F(DurchstTest, CircularColumnOnAFootingWorkedByHand) {
     EXPECT_NEAR(r[0].Verhaeltnis, 303.3 / 240.9, 1e-9);
     EXPECT_EQ(r[0].Status, 0);
 }
+
+// An elongated column 0.90 x 0.30 m (a/b = 3 > 2) in the middle of a 4.00 m footing, d_m = 0.50 m,
+// A_s = 50 cm2 each way, V_Ed = 1500 kN (DIN 1045-1, 10.5.2 (4) and 10.5.4):
+//   b_1 = min(0.30, 2.8 d) = 0.30 m, a_1 = min(0.90, 2 b, 5.6 d - b_1) = 0.60 m,
+//   u_crit = 2 (0.60 + 0.30) + 2 pi 0.75 = 6.5124 m (the full ring 7.1124 m);
+//   A_crit = 0.27 + 1.5 (0.90 + 0.30) + pi 0.5625 = 3.8372 m2, sigma_m = 1500/16 = 93.75 kN/m2,
+//   V_Ed,cal = 1500 - 0.5 * 93.75 * 3.8372 = 1320.13 kN, v_Ed = 202.71 kN/m;
+//   rho_x = 0.005/(1.80 * 0.50) = 0.005556, rho_y = 0.005/(2.40 * 0.50) = 0.004167,
+//   rho_l = (rho_x rho_y)^0.5 = 0.0048113, v_Rd,ct = 0.14 * 1.6325 * (100 * 0.0048113 * 30)^(1/3)
+//   * 0.50 = 0.27823 MN/m; ratio 278.2/202.7 = 1.3725.
+TEST_F(DurchstTest, ElongatedColumnOnAFootingWorkedByHand) {
+    DQM p = fundament(4.0, 0.9, 0.6, 0.5);
+    p.a[0] = 0.9;
+    p.b[0] = 0.3;
+    p.xLast = {-0.45, 0.45, 0.45, -0.45};
+    p.yLast = {-0.15, -0.15, 0.15, 0.15};
+    p.aRmin = 1.55;
+    p.aRmax = 1.85;
+    const DQM_LAST L = last(1500.0);
+    const DQM_OPTION o = bewehrung(0.005);
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    EXPECT_NEAR(r[0].Schnitt[0].a1, 0.60, 1e-12);
+    EXPECT_NEAR(r[0].Schnitt[0].b1, 0.30, 1e-12);
+    EXPECT_NEAR(r[0].Schnitt[0].u, 1.8 + 1.5 * std::numbers::pi, 1e-9);
+    EXPECT_NEAR(r[0].Schnitt[1].u, 2.4 + 1.5 * std::numbers::pi, 1e-9);
+    EXPECT_NEAR(r[0].Acrit, 2.07 + 0.5625 * std::numbers::pi, 1e-9);
+    EXPECT_NEAR(r[0].VEdcal, 1320.13, 0.005);
+    EXPECT_NEAR(r[0].Schnitt[0].vEd, 202.71, 0.005);
+    EXPECT_NEAR(r[0].rhoL, 0.0048113, 5e-8);
+    EXPECT_NEAR(r[0].vRdct, 278.23, 0.005);
+    EXPECT_NEAR(r[0].Verhaeltnis, 278.2 / 202.7, 1e-9);
+    EXPECT_EQ(r[0].Status, 0);
+}
