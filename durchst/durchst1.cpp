@@ -1558,10 +1558,15 @@ int Durchstanzbewehrung(int area, const DQM* p, const DQM_OPTION* o, double sigm
     return 0;
 }
 
+// v_Rd,ct/v_Ed (of the values rounded to 0.1 kN/m) from which the plate carries the load without
+// punching reinforcement (DIN 1045-1, 10.5.4: v_Ed <= v_Rd,ct).  The design and the status both
+// decide by it: a ratio just below it needs reinforcement, and gets it designed.
+constexpr double kOhneDurchstanzbewehrung = 0.99999;
+
 // The status of the check: 0 without shear reinforcement, 1 with additional longitudinal
 // reinforcement, 2 with shear reinforcement, 3 not possible.
 void SetzeStatus(const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r) {
-    if (r->Verhaeltnis >= 0.99999)
+    if (r->Verhaeltnis >= kOhneDurchstanzbewehrung)
         r->Status = 0;
     else if (r->dAs != -1.0 && o->LaengsOption)
         r->Status = 1;
@@ -1597,7 +1602,7 @@ int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double V
     Betonbeiwerte(p, r, n);
     Bewehrungsgrad(area, p, o, r, n);
     TragfaehigkeitOhneBewehrung(p, sigmacd, r, n);
-    if (r->Verhaeltnis > 0.999) {
+    if (r->Verhaeltnis >= kOhneDurchstanzbewehrung) {
         r->dAs = 0.0;
         r->dAsMax = 0.0;
         r->VerhMax = verhaeltnis(r->vRdmax, n.vEd);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <numbers>
+#include "base/igeo2d.h"
 #include "dialog/imsg.h"
 #include "durchst/durchstzwb.h"
 #include "platform/modulereset.h"
@@ -732,4 +733,136 @@ TEST_F(DurchstTest, LongitudinalIncreaseOfAnInteriorColumnWorkedByHand) {
     EXPECT_EQ(r[0].Status, 1);
     EXPECT_NEAR(r[0].rhoLerf, 0.010946, 1e-6);
     EXPECT_NEAR(r[0].dAs * 1e4, 17.36, 0.01);
+}
+
+// A load just above v_Rd,ct needs punching reinforcement, and the check designs it (DIN 1045-1,
+// 10.5.4: v_Ed <= v_Rd,ct).  Interior column 0.40 m in a slab, d_m = 0.50 m, rho_l = 0.0025/0.50 =
+// 0.5 %, C30/37: kappa = 1 + sqrt(200/500) = 1.6325, v_Rd,ct = 0.14 * 1.6325 * (100 * 0.005 *
+// 30)^(1/3) * 0.50 = 0.28182 MN/m = 281.8 kN/m; u_crit = 4 * 0.40 + 2 pi * 0.75 = 6.3124 m.
+//  - V_Ed = 1750 kN: v_Ed = 277.2 kN/m, 281.8/277.2 = 1.017: no reinforcement;
+//  - V_Ed = 1780.1 kN: v_Ed = 282.0 kN/m, 281.8/282.0 = 0.9993: stirrup rows, the first at
+//    0.5 d = 0.25 m (the ratio rounded to 1.00 once left the rows undesigned under the verdict
+//    "Durchstanzbewehrung erforderlich");
+//  - V_Ed = 1790 kN: v_Ed = 283.6 kN/m, 0.994: stirrup rows.
+TEST_F(DurchstTest, ALoadJustAboveTheResistanceGetsItsStirrupRows) {
+    const DQM p = innenstuetze(0.6, 0.5);
+    const struct {
+        double VEd, verhaeltnis;
+        int status;
+    } faelle[] = {{1750.0, 281.8 / 277.2, 0}, {1780.1, 281.8 / 282.0, 2}, {1790.0, 281.8 / 283.6, 2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.VEd);
+        const DQM_LAST L = last(f.VEd);
+        const DQM_OPTION o = bewehrung(0.0025);
+        DQM_ERGEBNIS_NEU r[2];
+        ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+        EXPECT_NEAR(r[0].vRdct, 281.82, 0.005);
+        EXPECT_NEAR(r[0].Verhaeltnis, f.verhaeltnis, 1e-9);
+        EXPECT_EQ(r[0].Status, f.status);
+        if (f.status == 0) {
+            EXPECT_EQ(r[0].nReihen, 0);
+            continue;
+        }
+        ASSERT_GE(r[0].nReihen, 1);
+        EXPECT_NEAR(r[0].Reihe[0].s, 0.25, 1e-12);
+        EXPECT_GT(r[0].SummeAsw, 0.0);
+        EXPECT_GT(r[0].Aussen.u, 0.0);
+    }
+}
+
+// A compact footing (DAfStb Heft 525 to DIN 1045-1, 10.5): footing 2.00 m, column 0.40 m, d_m =
+// 0.50 m, a_R = 0.80 m < 3 d_m, V_Ed = 1200 kN centric, sigma_m = 1200/4 = 300 kN/m2, rho_l = 0.5 %
+// (v_Rd,ct = 281.82 kN/m), u_crit = 1.6 + 2 pi 0.75 = 6.3124 m.  The section at a_crit,red:
+//  - rule 0, a = d_m = 0.50 m: A_crit = 0.16 + 2*0.5*0.8 + pi*0.25 = 1.7454 m2, q = A_crit/A_F =
+//    0.43635, kappa = 1 - 1.25 (q - 0.4) = 0.95456, V_Ed,cal = 1200 - 0.95456*300*1.7454 =
+//    700.17 kN, u = 1.6 + pi = 4.7416 m, v_Ed = 147.67 kN/m, k = 6.3124/4.7416 = 1.3313,
+//    ratio = round(1.3313*281.82)/round(147.67) = 375.2/147.7 = 2.5403;
+//  - rule 1, a = min(0.5*0.80, 0.50) = 0.40 m: A_crit = 0.16 + 0.64 + pi*0.16 = 1.3027 m2,
+//    q = 0.3257 <= 0.4: kappa = 1.0, V_Ed,cal = 1200 - 300*1.3027 = 809.20 kN, u = 1.6 + 0.8 pi =
+//    4.1133 m, v_Ed = 196.73 kN/m, k = 1.5346, ratio = 432.5/196.7 = 2.1988.
+TEST_F(DurchstTest, CompactFootingDeductsTheSoilPressureByTheAreaRatio) {
+    const struct {
+        int regel;
+        double kappa, VEdcal, u, vEd, k, verhaeltnis;
+    } faelle[] = {{0, 0.95456, 700.17, 4.7416, 147.67, 1.3313, 375.2 / 147.7},
+                  {1, 1.0, 809.20, 4.1133, 196.73, 1.5346, 432.5 / 196.7}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.regel);
+        const DQM p = fundament(2.0, 0.4, 0.6, 0.5);
+        const DQM_LAST L = last(1200.0);
+        DQM_OPTION o = bewehrung(0.005 * 1.9 * 0.5);
+        o.KompaktRegel = 1;
+        o.RedAbstandRegel = f.regel;
+        DQM_ERGEBNIS_NEU r[2];
+        ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+        ASSERT_NE(r[0].Kompakt, 0);
+        EXPECT_NEAR(r[0].sigmam, 300.0, 1e-6);
+        EXPECT_NEAR(r[0].kappaBoden, f.kappa, 5e-6);
+        EXPECT_NEAR(r[0].VEdcal, f.VEdcal, 0.005);
+        EXPECT_NEAR(r[0].Schnitt[2].u, f.u, 5e-5);
+        EXPECT_NEAR(r[0].Schnitt[2].vEd, f.vEd, 0.005);
+        EXPECT_NEAR(r[0].k, f.k, 5e-5);
+        EXPECT_NEAR(r[0].Verhaeltnis, f.verhaeltnis, 1e-9);
+        EXPECT_EQ(r[0].Status, 0);
+    }
+}
+
+// A circular column D = 0.50 m in the middle of a 4.00 m footing, d_m = 0.60 m, V_Ed = 2000 kN
+// (DIN 1045-1, 10.5): u_crit = pi (0.50 + 3*0.60) = 7.2257 m, A_crit = pi*1.15^2 = 4.1548 m2,
+// sigma_m = 2000/16 = 125 kN/m2, V_Ed,cal = 2000 - 0.5*125*4.1548 = 1740.33 kN, v_Ed = 240.85
+// kN/m; b_crit = 0.50 + 2*0.90 = 2.30 m, rho_l = 0.4 %, kappa = 1 + (200/600)^0.5 = 1.5774,
+// v_Rd,ct = 0.14*1.5774*(100*0.004*30)^(1/3)*0.60 = 0.30334 MN/m; ratio 303.3/240.9 = 1.2590.
+TEST_F(DurchstTest, CircularColumnOnAFootingWorkedByHand) {
+    DQM p = fundament(4.0, 0.5, 0.7, 0.6);
+    p.Art[0] = 1;
+    p.xLast.assign(32, 0.0);
+    p.yLast.assign(32, 0.0);
+    KreisPolygon(0.25, 0.0, 0.0, 32, p.xLast.data(), p.yLast.data());
+    const DQM_LAST L = last(2000.0);
+    const DQM_OPTION o = bewehrung(0.004 * 2.3 * 0.6);
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    EXPECT_NEAR(r[0].Schnitt[0].u, std::numbers::pi * 2.3, 1e-9);
+    EXPECT_NEAR(r[0].Acrit, std::numbers::pi * 1.15 * 1.15, 1e-9);
+    EXPECT_NEAR(r[0].sigmam, 125.0, 1e-6);
+    EXPECT_NEAR(r[0].VEdcal, 1740.33, 0.005);
+    EXPECT_NEAR(r[0].Schnitt[0].vEd, 240.85, 0.005);
+    EXPECT_NEAR(r[0].rhoL, 0.004, 1e-9);
+    EXPECT_NEAR(r[0].vRdct, 303.34, 0.005);
+    EXPECT_NEAR(r[0].Verhaeltnis, 303.3 / 240.9, 1e-9);
+    EXPECT_EQ(r[0].Status, 0);
+}
+
+// An elongated column 0.90 x 0.30 m (a/b = 3 > 2) in the middle of a 4.00 m footing, d_m = 0.50 m,
+// A_s = 50 cm2 each way, V_Ed = 1500 kN (DIN 1045-1, 10.5.2 (4) and 10.5.4):
+//   b_1 = min(0.30, 2.8 d) = 0.30 m, a_1 = min(0.90, 2 b, 5.6 d - b_1) = 0.60 m,
+//   u_crit = 2 (0.60 + 0.30) + 2 pi 0.75 = 6.5124 m (the full ring 7.1124 m);
+//   A_crit = 0.27 + 1.5 (0.90 + 0.30) + pi 0.5625 = 3.8372 m2, sigma_m = 1500/16 = 93.75 kN/m2,
+//   V_Ed,cal = 1500 - 0.5 * 93.75 * 3.8372 = 1320.13 kN, v_Ed = 202.71 kN/m;
+//   rho_x = 0.005/(1.80 * 0.50) = 0.005556, rho_y = 0.005/(2.40 * 0.50) = 0.004167,
+//   rho_l = (rho_x rho_y)^0.5 = 0.0048113, v_Rd,ct = 0.14 * 1.6325 * (100 * 0.0048113 * 30)^(1/3)
+//   * 0.50 = 0.27823 MN/m; ratio 278.2/202.7 = 1.3725.
+TEST_F(DurchstTest, ElongatedColumnOnAFootingWorkedByHand) {
+    DQM p = fundament(4.0, 0.9, 0.6, 0.5);
+    p.a[0] = 0.9;
+    p.b[0] = 0.3;
+    p.xLast = {-0.45, 0.45, 0.45, -0.45};
+    p.yLast = {-0.15, -0.15, 0.15, 0.15};
+    p.aRmin = 1.55;
+    p.aRmax = 1.85;
+    const DQM_LAST L = last(1500.0);
+    const DQM_OPTION o = bewehrung(0.005);
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+    EXPECT_NEAR(r[0].Schnitt[0].a1, 0.60, 1e-12);
+    EXPECT_NEAR(r[0].Schnitt[0].b1, 0.30, 1e-12);
+    EXPECT_NEAR(r[0].Schnitt[0].u, 1.8 + 1.5 * std::numbers::pi, 1e-9);
+    EXPECT_NEAR(r[0].Schnitt[1].u, 2.4 + 1.5 * std::numbers::pi, 1e-9);
+    EXPECT_NEAR(r[0].Acrit, 2.07 + 0.5625 * std::numbers::pi, 1e-9);
+    EXPECT_NEAR(r[0].VEdcal, 1320.13, 0.005);
+    EXPECT_NEAR(r[0].Schnitt[0].vEd, 202.71, 0.005);
+    EXPECT_NEAR(r[0].rhoL, 0.0048113, 5e-8);
+    EXPECT_NEAR(r[0].vRdct, 278.23, 0.005);
+    EXPECT_NEAR(r[0].Verhaeltnis, 278.2 / 202.7, 1e-9);
+    EXPECT_EQ(r[0].Status, 0);
 }

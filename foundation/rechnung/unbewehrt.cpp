@@ -124,7 +124,9 @@ bool teilflaechenpressung(std::FILE* l) {
         const double xr = st.StuetzeX - ex, yr = st.StuetzeY + ey;
         double bx, by;
         if (kreis) {
-            bx = by = st.StuetzeBx - std::hypot(ex, ey);
+            // The largest circle inside the column that is centred on the resultant: the
+            // eccentricity narrows the diameter on both sides, as it narrows a rectangle's sides.
+            bx = by = st.StuetzeBx - 2.0 * std::hypot(ex, ey);
         } else {
             bx = st.StuetzeBx - std::fabs(2.0 * ex);
             by = st.StuetzeBy - std::fabs(2.0 * ey);
@@ -139,8 +141,15 @@ bool teilflaechenpressung(std::FILE* l) {
         if (RundeDezimal(ac1eff[j] - Ac1, 4) < 0.0) effektiv = true;
         const double ax = std::min(xr - bx / 2.0 - pxmin, pxmax - xr - bx / 2.0);
         const double ay = std::min(yr - by / 2.0 - pymin, pymax - yr - by / 2.0);
-        const double b2x = std::min(bx + std::min(2.0 * ax, p.PlatteH), 3.0 * bx);
-        const double b2y = std::min(by + std::min(2.0 * ay, p.PlatteH), 3.0 * by);
+        double b2x = std::min(bx + std::min(2.0 * ax, p.PlatteH), 3.0 * bx);
+        double b2y = std::min(by + std::min(2.0 * ay, p.PlatteH), 3.0 * by);
+        if (!kreis && bx > 0.0 && by > 0.0) {
+            // The distribution area is geometrically similar to the loaded one: the side that
+            // the edges or the spread limit most sets the factor of both.
+            const double k = std::min(b2x / bx, b2y / by);
+            b2x = k * bx;
+            b2y = k * by;
+        }
         ac2[j] = kreis ? lastflaeche(true, std::min(b2x, b2y), 0.0, xr, yr) : lastflaeche(false, b2x, b2y, xr, yr);
         const double w = ac1eff[j] > 0.0 ? std::sqrt(ac2[j] / ac1eff[j]) : 0.0;
         if (alt) {

@@ -132,6 +132,56 @@ TEST_F(UnbewehrtePlatte, ThePartialAreaLoadingDecidesASingleFooting) {
     }
 }
 
+// A circular column under an eccentric load (DIN 1045-1 10.7): the effective loaded area is the
+// largest circle inside the column that is centred on the resultant, of diameter D - 2e.
+// D = 0.50 m, N = 200 kN/m2 * 9 m2 = 1800 kN, e = 0.05 m: D_eff = 0.40 m,
+// A_c1,eff = pi/4 * 0.40^2 = 0.126 m2 (A_c1 = pi/4 * 0.50^2 = 0.196 m2).  The resultant stands at
+// x = 1.55 m; b_2 = min(0.40 + min(2 * 1.25, h = 1.6), 3 * 0.40) = 1.20 m both ways, A_c2 =
+// pi/4 * 1.20^2 = 1.131 m2, (A_c2/A_c1,eff)^0.5 = 3.0, f_cd = 0.85 * 25/1.5 = 14.1667 MN/m2:
+// F_Rdu = 3.0 * 14166.67 * 0.125664 = 5340.71 kN, N/F_Rdu = 0.34.
+// (A diameter D - e = 0.45 m would give A_c1,eff = 0.159 m2 and F_Rdu = 6759.3 kN, unsafe.)
+TEST_F(UnbewehrtePlatte, AnEccentricLoadNarrowsACircularColumnOnBothSides) {
+    STUETZE& st = Talp().Stuetze;
+    st.Querschnitt = 1;
+    st.StuetzeBx = st.StuetzeBy = 0.50;
+    Talp().Platte.PlatteH = 1.6;
+    std::string l;
+    EXPECT_EQ(pruefen(200.0, &l, 0.05), 1);
+    for (const char* t : {"A╬\\c1╬r = 0.196 m╬/2", "A╬\\c1,eff╬r╬/1)╬r", "0.126", "1.131", "5340.71", "╬b0.34 < 1.0╬r",
+                          "zulässige Teilflächenbelastung eingehalten."})
+        EXPECT_NE(l.find(t), std::string::npos) << t << "\n" << l;
+}
+
+// The distribution area is geometrically similar to the loaded area (DIN 1045-1 10.7, Bild 55):
+// one factor for both sides, the smallest that the edges, the spread h >= b_2 - b_1 and the limit
+// b_2 <= 3 b_1 allow.  Column 0.30 x 0.60 m in the middle of a 3.00 x 1.40 m plate, h = 1.70 m,
+// N = 200 kN/m2 * 4.2 m2 = 840 kN (a = 1.35 m, h_erf = 1.35/0.85 = 158.8 cm: the height holds):
+//   x: 0.30 + min(2 * 1.35, 1.70) = 2.00 m, at most 3 * 0.30 = 0.90 m: factor 3.0;
+//   y: 0.60 + min(2 * 0.40, 1.70) = 1.40 m: factor 2.333 (the plate's edges), which governs;
+//   A_c2 = 0.70 * 1.40 = 0.980 m2, A_c1 = 0.18 m2, (A_c2/A_c1)^0.5 = 2.333,
+//   F_Rdu = 0.18 * 14166.67 * 2.3333 = 5950.00 kN, N/F_Rdu = 0.14.
+// (Each side for itself gave 0.90 x 1.40 = 1.260 m2 and F_Rdu = 0.18 * 14166.67 * 7^0.5 = 6746.7 kN.)
+TEST_F(UnbewehrtePlatte, TheDistributionAreaIsSimilarToTheLoadedArea) {
+    PLATTE& p = Talp().Platte;
+    p.PlatteBx = 3.0;
+    p.PlatteBy = 1.4;
+    SetPlattenUmriss(&p);
+    p.PlatteH = 1.7;
+    STUETZE& st = Talp().Stuetze;
+    st.StuetzeBx = 0.30;
+    st.StuetzeBy = 0.60;
+    st.StuetzeX = 1.5;
+    st.StuetzeY = 0.7;
+    LK lk;
+    lk.Stuetzenlast = {840.0, 0, 0, 0, 0, 1.5, 0.7, 0.0};
+    Talp().LastStahlbeton().Kollektive = {lk};
+    int r = -1;
+    const std::string l = talp::test::writtenBy([&](std::FILE* f) { r = UnbewBemZulaessig(f); });
+    EXPECT_EQ(r, 1);
+    for (const char* t : {"a = 135.0 cm", "A╬\\c1╬r = 0.180 m╬/2", "0.980", "5950.00", "╬b0.14 < 1.0╬r"})
+        EXPECT_NE(l.find(t), std::string::npos) << t << "\n" << l;
+}
+
 // DIN 1045 (7.88), 17.3.3, B 25 (beta_R = 17.5 MN/m2), h = 1.5 m, sigma = 250 kN/m2 (d/a passes,
 // see above): N = 2250 kN, A_c1 = 0.16 m2, A_c2 = 1.2^2 = 1.44 m2,
 // zul sigma_1 = min(17.5/2.1 * 3, 1.4 * 17.5) = 24.5 MN/m2, vorh sigma_1 = 2250/0.16 = 14.063 MN/m2,
