@@ -17,6 +17,7 @@
 #include "platform/hookregistry.h"
 
 #include "platform/brovwin.h"
+#include "platform/tasten.h"
 #include "platform/cp850.h"
 #include "platform/gsu.h"
 #include "platform/laufkonfig.h"
@@ -232,7 +233,8 @@ bool parseLine(const std::string& raw, std::vector<scripted::Event>* out, std::s
         const std::string name = lower(args[0]);
         static const std::pair<const char*, int> names[] = {
             {"enter", KEY_ENTER}, {"esc", KEY_ESC},     {"up", KEY_UP},         {"down", KEY_DOWN},
-            {"left", KEY_LEFT},   {"right", KEY_RIGHT}, {"delete", KEY_DELETE}, {"tab", 9}};
+            {"left", KEY_LEFT},   {"right", KEY_RIGHT}, {"delete", KEY_DELETE}, {"tab", 9},
+            {"shift-tab", KEY_BACKTAB}};
         e.kind = K::Key;
         bool found = false;
         for (const auto& [n, code] : names)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/brovwin.h"
+#include "platform/tasten.h"
 #include "platform/fontmetric.h"
 #include "platform/laufkonfig.h"
 #include "platform/layer.h"
@@ -109,6 +110,9 @@ struct Decoration {
     int font = 4096;
     int ci = -6;
     int r = -1, g = -1, b = -1;  // kind 6: the transparent ground
+    // A caption connected to a button (kind 3): it is shown with the button, greyed when the
+    // button is and not at all while the button is hidden.
+    int owner = 0;
 };
 
 // The screen under a sheet: the part of its rectangle that lies on the screen (pixels off the
@@ -144,6 +148,8 @@ struct Sheet {
     // entry the keys moved to, and the screen under it.
     int dropList = 0, dropFirst = 0, dropHot = 0;
     SavedScreen dropUnder;
+    // The list whose scroll bar's thumb the left button holds, and where on the thumb it was taken.
+    int thumbList = 0, thumbGrab = 0;
     SavedScreen under;
     bool uncovered = false;   // a sheet above it closed, and no mouse event came since
     bool mouseMoved = false;  // the mouse moved while a loop of the program took its events
@@ -160,7 +166,8 @@ struct Sheets {
     bool markNext = false;
     int shortEditScroll = 0;
     bool dropRelease = false;     // the release of a press that a refused entry swallowed
-    bool editEndedByTab = false;  // the last edit of a line was taken with Tab
+    bool editEndedByTab = false;  // the last edit of a line was taken with Tab (or Shift-Tab)
+    bool editBackward = false;    // ... with Shift-Tab: the edit goes on in the field before
     int lastEditKey = 0;          // the key that ended the last edit of a line (0: none)
     // The hover text of the button under the resting mouse: the button, the idle ticks the mouse
     // rested on it, and the screen under the text while it is shown.
@@ -608,8 +615,28 @@ void drawElement(const Element& e) {
     }
 }
 
+// The colour of a caption connected to a button; 0 while the button is hidden.
+int captionColour(const Decoration& d) {
+    if (!d.owner) return d.ci;
+    const Element* e = find(d.owner);
+    if (!e || !shown(*e)) return 0;
+    return e->activity < 0 ? -15 : d.ci;
+}
+
+// The screen rectangle of a connected caption.
+void captionFrame(const Sheet& s, const Decoration& d, int* x1, int* y1, int* x2, int* y2) {
+    *x1 = s.x1 + d.x1;
+    *y1 = s.y1 + d.y1;
+    *x2 = *x1 + layer::textWidth(d.text, d.font) - 1;
+    *y2 = *y1 + layer::fontHeight(d.font) - 1;
+}
+
 void drawDecoration(const Sheet& s, const Decoration& d) {
     const int x1 = s.x1 + d.x1, y1 = s.y1 + d.y1, x2 = s.x1 + d.x2, y2 = s.y1 + d.y2;
+    if (d.owner) {
+        if (const int ci = captionColour(d)) textAt(x1, y1, d.text, ci, d.font);
+        return;
+    }
     switch (d.kind) {
     case 1:
         layer::fillRect(x1, y1, x2, y2, -1);
@@ -703,6 +730,16 @@ void redraw(const Element& e, bool hidden = false) {
     }
     drawElement(e);
     if (e.kind == Kind::Register) drawScreenTexts(*s);
+    // The captions connected to the element follow its state: drawn anew over their own place,
+    // cleared when it was just hidden, left alone while it stays hidden.
+    for (const Decoration& d : s->decorations) {
+        if (d.owner != e.handle) continue;
+        if (!shown(e) && !hidden) continue;
+        int cx1, cy1, cx2, cy2;
+        captionFrame(*s, d, &cx1, &cy1, &cx2, &cy2);
+        layer::fillRect(cx1, cy1, cx2, cy2, -1);
+        drawDecoration(*s, d);
+    }
 }
 
 void saveUnder(Sheet& s) {
@@ -895,9 +932,10 @@ bool editKey(LineEdit& e, int key) {
 
 enum class EditEnd { Commit, CommitByEvent, CommitByCursor, Cancel, Stop };
 
-constexpr int kTab = 9;
+constexpr int kTab = KEY_TAB;
+bool isTab(int key) { return key == kTab || key == KEY_BACKTAB; }
 
-// Edits the text in a box on the screen until Enter or Tab (Commit), cursor up or down
+// Edits the text in a box on the screen until Enter, Tab or Shift-Tab (Commit), cursor up or down
 // (CommitByCursor), Esc (Cancel) or an event that is not for the field (the event stays queued;
 // what was typed is committed: CommitByEvent, else Stop).  The text
 // starts selected, so that typing replaces it; firstKey (when not 0) is the key that began the edit.
@@ -923,9 +961,10 @@ EditEnd editLine(int x1, int y1, int x2, int y2, std::string* text, std::size_t 
         switch (ev.kind) {
         case K::Key:
             layer::take(&ev);
-            if (ev.value == KEY_ENTER || ev.value == kTab || ev.value == KEY_UP || ev.value == KEY_DOWN) {
+            if (ev.value == KEY_ENTER || isTab(ev.value) || ev.value == KEY_UP || ev.value == KEY_DOWN) {
                 *text = e.text;
-                P().editEndedByTab = ev.value == kTab;
+                P().editEndedByTab = isTab(ev.value);
+                P().editBackward = ev.value == KEY_BACKTAB;
                 P().lastEditKey = ev.value;
                 return ev.value == KEY_UP || ev.value == KEY_DOWN ? EditEnd::CommitByCursor : EditEnd::Commit;
             }
@@ -1094,13 +1133,15 @@ Element* firstField(Sheet& s) {
 }
 
 // The control after `from` that Tab reaches, in the order the sheet was built (the first after the
-// last), null when the sheet has no other.
-Element* nextFocus(Sheet& s, int from) {
+// last), or with Shift-Tab the one before it (the last before the first); null when the sheet has
+// no other.
+Element* nextFocus(Sheet& s, int from, bool backward = false) {
     const auto at = std::find(s.elements.begin(), s.elements.end(), from);
-    const std::size_t n = s.elements.size(),
-                      start = at == s.elements.end() ? n - 1 : std::size_t(at - s.elements.begin());
+    const std::size_t n = s.elements.size();
+    if (n == 0) return nullptr;
+    const std::size_t start = at != s.elements.end() ? std::size_t(at - s.elements.begin()) : backward ? 0 : n - 1;
     for (std::size_t k = 1; k <= n; ++k) {
-        Element* e = find(s.elements[(start + k) % n]);
+        Element* e = find(s.elements[backward ? (start + n - k) % n : (start + k) % n]);
         if (e && e->handle != from && usable(*e) && shown(*e) && focusable(*e)) return e;
     }
     return nullptr;
@@ -1121,21 +1162,23 @@ void setFocus(Sheet& s, int handle) {
     if (const Element* e = find(handle); e && e->kind != Kind::Scroll) redraw(*e);
 }
 
-// Tab moves the focus on to the next control; on a field in the window its edit begins there at
-// once, as a click on it would.  Returns the field to edit, null when there is none.
-Element* tabTo(Sheet& s, int from) {
+// Tab moves the focus on to the next control, Shift-Tab back to the one before; on a field in the
+// window its edit begins there at once, as a click on it would.  Returns the field to edit, null
+// when there is none.
+Element* tabTo(Sheet& s, int from, bool backward = false) {
     // Within an area with controls of its own the focus goes on among them first.
     if (Element* f = find(from); f && f->sheet == s.handle && f->kind == Kind::Scroll && s.focus == from &&
-                                 usable(*f) && shown(*f) && areaKeys(*f, kTab) > 0)
+                                 usable(*f) && shown(*f) && areaKeys(*f, backward ? KEY_BACKTAB : kTab) > 0)
         return nullptr;
     int at = from;
     for (std::size_t k = 0; k <= s.elements.size(); ++k) {
-        Element* next = nextFocus(s, at);
+        Element* next = nextFocus(s, at, backward);
         if (!next) return nullptr;
         if (next->kind == Kind::Scroll) {
-            // An area whose controls take the focus: its first control; one without: passed over.
+            // An area whose controls take the focus: its first control (its last one, coming
+            // back); one without: passed over.
             if (next->handle != s.focus) setFocus(s, 0);
-            if (areaKeys(*next, 1) > 0) {
+            if (areaKeys(*next, backward ? 2 : 1) > 0) {
                 s.focus = next->handle;
                 return nullptr;
             }
@@ -1163,7 +1206,7 @@ bool areaEdit(Sheet& s, Element& a, int* code) {
     const int r = areaKeys(a, 'e');
     if (r <= 0) return false;
     if (r & 4) {
-        Element* next = tabTo(s, a.handle);
+        Element* next = tabTo(s, a.handle, Short_Edit_Last_Key() == KEY_BACKTAB);
         if (next && editField(*next, 0, code)) return true;
     }
     *code = 0;
@@ -1176,12 +1219,14 @@ bool editField(Element& e, int firstKey, int* code) {
     Element* f = &e;
     for (;;) {
         P().editEndedByTab = false;
+        P().editBackward = false;
         const bool fires = editOneField(*f, firstKey, code);
-        const bool tab = P().editEndedByTab;
+        const bool tab = P().editEndedByTab, backward = P().editBackward;
         P().editEndedByTab = false;
+        P().editBackward = false;
         Sheet* s = tab ? sheetOf(*f) : nullptr;
         if (!s) return fires;
-        Element* next = tabTo(*s, f->handle);
+        Element* next = tabTo(*s, f->handle, backward);
         if (fires || !next) return fires;
         f = next;
         firstKey = 0;
@@ -1194,6 +1239,36 @@ ListBox boxOf(const Element& e) {
     int x1, y1, x2, y2;
     absolute(e, &x1, &y1, &x2, &y2);
     return ListBox{x1, y1, x2, y2, e.lines, firstShown(e), static_cast<int>(e.entries.size())};
+}
+
+// The list of rows (not a one-line list) whose scroll bar's thumb lies at (x, y); *grab is the
+// distance of y from the thumb's top.
+Element* thumbAt(Sheet& s, int x, int y, int* grab) {
+    for (int h : s.elements) {
+        Element* e = find(h);
+        if (!e || e->kind != Kind::Stringlist || e->lines <= 1 || !usable(*e) || !shown(*e)) continue;
+        const ListBox b = boxOf(*e);
+        int t1 = 0, t2 = 0;
+        if (!b.bar() || x < b.x2 - kBarW || x > b.x2 || !thumbOf(b, &t1, &t2) || y < t1 || y > t2) continue;
+        *grab = y - t1;
+        return e;
+    }
+    return nullptr;
+}
+
+void scrollList(Element& e, int first);
+
+// The thumb dragged with its grab point to y: the view follows it, entry by entry, within the list.
+void dragThumb(Element& e, int y, int grab) {
+    const ListBox b = boxOf(e);
+    int t1 = 0, t2 = 0;
+    if (!b.bar() || !thumbOf(b, &t1, &t2)) return;
+    const int track1 = b.y1 + kBarW + 1, track2 = b.y2 - kBarW - 1;
+    const int travel = (track2 - track1 + 1) - (t2 - t1 + 1), range = b.n - b.rows;
+    if (travel <= 0 || range <= 0) return;
+    const int top = std::clamp(y - grab - track1, 0, travel);
+    const int first = (top * range * 2 + travel) / (2 * travel);  // to the nearest entry
+    if (first != b.first) scrollList(e, first);
 }
 
 // Chooses entry idx of a list and brings it into view.
@@ -1724,12 +1799,24 @@ bool handle(const scripted::Event& ev, int* code) {
     case K::Move:
         layer::applyMouse(ev);
         if (s) s->uncovered = false;
+        if (s && s->thumbList) {
+            // The button holds a list's thumb: the list scrolls with the mouse.
+            if (Element* e = find(s->thumbList); e && M_LEFT) {
+                dragThumb(*e, M_YPOS, s->thumbGrab);
+                return false;
+            }
+            s->thumbList = 0;
+        }
         return s && mouseMove(*s, M_XPOS, M_YPOS, code);
     case K::Press: {
         if (s && entersHoverArea(*s, ev, code)) return true;
         layer::applyMouse(ev);
         if (!s) return false;
         s->uncovered = false;
+        if (Element* t = thumbAt(*s, M_XPOS, M_YPOS, &s->thumbGrab)) {
+            s->thumbList = t->handle;
+            setFocus(*s, t->handle);
+        }
         s->pressSeen = true;
         s->pressTarget = pressTarget(*s, M_XPOS, M_YPOS);
         // A press inside a mouse-move area counts as its entry: the area fires once, here.
@@ -1762,6 +1849,13 @@ bool handle(const scripted::Event& ev, int* code) {
         layer::applyMouse(ev);
         if (!s) return false;
         s->uncovered = false;
+        if (s->thumbList) {
+            // The thumb let go where the drag took it (the moves before the release carried it
+            // there): the release chooses nothing.
+            s->thumbList = 0;
+            s->pressSeen = false;
+            return false;
+        }
         bool pressedHere = true;  // a click is its own press
         if (ev.kind == K::Release) {
             pressedHere = s->pressSeen && s->pressTarget == pressTarget(*s, M_XPOS, M_YPOS);
@@ -1800,9 +1894,9 @@ bool handle(const scripted::Event& ev, int* code) {
             }
             return false;
         }
-        if (ev.value == kTab) {
+        if (isTab(ev.value)) {
             const Element* f = find(s->focus);
-            Element* next = tabTo(*s, f && f->sheet == s->handle ? f->handle : 0);
+            Element* next = tabTo(*s, f && f->sheet == s->handle ? f->handle : 0, ev.value == KEY_BACKTAB);
             if (next) return editField(*next, 0, code);
             // Tab came to a field of an area: its edit.
             Element* a = find(s->focus);
@@ -2343,8 +2437,12 @@ void Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char* text, in
     const int w = layer::textWidth(text, font);
     d.x1 = align == 1 ? e->x1 - w - 4 : e->x2 + 4;
     d.y1 = e->y1 + (e->y2 - e->y1 + 1 - layer::fontHeight(font)) / 2;
+    d.owner = button;
     s->decorations.push_back(d);
-    if (s->active) drawDecoration(*s, d);
+    if (s->active) {
+        layer::FullView full;
+        drawDecoration(*s, d);
+    }
 }
 
 // ----- buttons

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/brovwin.h"
+#include "platform/fontmetric.h"
+#include "platform/tasten.h"
 #include "platform/layer.h"
 #include "platform/window.h"
 #include "tests/support/scriptedplatform.h"
@@ -366,7 +368,29 @@ TEST_F(Sheets, ClickOnAStringListPicksTheEntryInView) {
 // the selection and keep it in view), and the arrows and track of its scroll bar. What it shows is
 // compared, left of the bar, with a list that holds just the entries expected in view.
 TEST_F(Sheets, StringListScrollsByWheelKeysAndScrollBar) {
-    enum Action { WheelDown, WheelUp, Down, Up, PageDown, PageUp, Home, End, ArrowDown, ArrowUp, TrackBelow, Row2 };
+    // The thumb of the scroll bar is taken (at the top of the track, the view at its start),
+    // dragged below or above the list or half its travel down, and let go there or over a row.
+    // Before, a drag of the thumb did nothing.
+    enum Action {
+        WheelDown,
+        WheelUp,
+        Down,
+        Up,
+        PageDown,
+        PageUp,
+        Home,
+        End,
+        ArrowDown,
+        ArrowUp,
+        TrackBelow,
+        Row2,
+        ThumbPress,
+        DragBelow,
+        DragAbove,
+        DragHalf,
+        Release,
+        ReleaseOnRow2
+    };
     struct Case {
         int n, rows, selection;
         std::vector<Action> actions;
@@ -387,8 +411,12 @@ TEST_F(Sheets, StringListScrollsByWheelKeysAndScrollBar) {
         {10, 3, 9, {ArrowUp}, 9, 6},
         {10, 3, 0, {TrackBelow}, 0, 3},
         {5, 2, 0, {ArrowDown, ArrowDown, ArrowDown, ArrowDown}, 0, 3},
+        {10, 3, 0, {ThumbPress, DragBelow, Release}, 0, 7},  // the last page: 7..9
+        {10, 3, 0, {ThumbPress, DragBelow, DragAbove, Release}, 0, 0},
+        {11, 3, 0, {ThumbPress, DragHalf, Release}, 0, 4},      // half of the 8 further entries
+        {10, 3, 0, {ThumbPress, DragBelow, ReleaseOnRow2}, 0, 7},  // the release chooses nothing
     };
-    const char* names[] = {"e0", "e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9"};
+    const char* names[] = {"e0", "e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9", "e10"};
     for (const Case& c : cases) {
         Define_Prop_Sheet(50, 50, 500, 400, 1, 0, "Listen", 4, 1);
         int selection = c.selection, reference = c.chosen - c.first;
@@ -401,6 +429,13 @@ TEST_F(Sheets, StringListScrollsByWheelKeysAndScrollBar) {
         ASSERT_TRUE(scripted::elementFrame(list, &x1, &y1, &x2, &y2));
         ASSERT_TRUE(scripted::elementFrame(shown, &rx, &ry, &rx2, &ry2));
         const int lh = (y2 - y1 + 1 - 4) / c.rows;
+        // The thumb as drawn, in the bar's middle column between its arrows (13 pixels each): its
+        // pixels differ from the track's below it.
+        const int bx = x2 - 6, track1 = y1 + 14, track2 = y2 - 14, ground = scripted::pixel(bx, track2);
+        int thumb = 0;
+        for (int y = track1; y <= track2; ++y) thumb += scripted::pixel(bx, y) != ground;
+        const int travel = track2 - track1 + 1 - thumb;
+        int mouseY = y1 + 5;
         key(9);  // Tab: the focus on the list
         move(x1 + 10, y1 + 5);
         for (Action a : c.actions) {
@@ -440,6 +475,24 @@ TEST_F(Sheets, StringListScrollsByWheelKeysAndScrollBar) {
                 break;
             case Row2:
                 click(x1 + 10, y1 + 2 + lh + lh / 2);
+                break;
+            case ThumbPress:
+                scripted::pushPress(bx, mouseY = track1 + 2);
+                break;
+            case DragBelow:
+                move(bx, mouseY = y2 + 40);
+                break;
+            case DragAbove:
+                move(bx, mouseY = y1 - 40);
+                break;
+            case DragHalf:
+                move(bx, mouseY = track1 + 2 + travel / 2);
+                break;
+            case Release:
+                scripted::pushRelease(bx, mouseY);
+                break;
+            case ReleaseOnRow2:
+                scripted::pushRelease(x1 + 10, y1 + 2 + lh + lh / 2);
                 break;
             }
         }
@@ -571,6 +624,39 @@ TEST_F(Sheets, InactiveCheckBoxIsDrawnGrey) {
         EXPECT_EQ(scripted::pixelRGB(x1 + 6, y1 + 6), rgb(c.cross)) << c.activity << " " << c.cell;
         Undefine_Prop_Sheet();
     }
+}
+
+// The caption connected to a check box or radio button follows the button: black while it can be
+// used, grey while it is greyed, not there while it is hidden, and back when it is shown again.
+// Before, it stayed black over a grey box and stood on the sheet while its button was hidden.
+TEST_F(Sheets, TheConnectedCaptionOfAButtonIsGreyedAndHiddenWithIt) {
+    int cell = 1;
+    Define_Prop_Sheet(50, 50, 400, 200, 1, 0, "Kasten", 4, 1);
+    const int box = Add_Logical_Button_to_PS(20, 40, -1, 0, &cell, CHECKBOX_LAYOUT);
+    Add_Aligned_Connected_Text_to_Button_of_PS(box, "zusätzliche");
+    Activate_Prop_Sheet();
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(scripted::elementFrame(box, &x1, &y1, &x2, &y2));
+    // The caption's pixels right of the box, counted by colour.
+    const int w = PS_Inquire_Text_Width("zusätzliche", 4096), h = PS_Inquire_Font_Metric(4096).height;
+    auto zaehle = [&](std::uint32_t rgb) {
+        int n = 0;
+        for (int y = y1 - h; y <= y2 + h; ++y)
+            for (int x = x2 + 2; x <= x2 + 6 + w; ++x) n += scripted::pixelRGB(x, y) == rgb;
+        return n;
+    };
+    const std::uint32_t schwarz = rgbOf(BLACK_CI), grau = rgbOf(GetGSUColor(-15));
+    EXPECT_EQ(zaehle(schwarz), 0) << "greyed at the start";
+    EXPECT_GT(zaehle(grau), 10);
+    Change_Activity_PS(box, 1);
+    EXPECT_GT(zaehle(schwarz), 10) << "usable";
+    EXPECT_EQ(zaehle(grau), 0);
+    Change_Activity_PS(box, 0);
+    EXPECT_EQ(zaehle(schwarz) + zaehle(grau), 0) << "hidden";
+    Change_Activity_PS(box, -1);
+    EXPECT_GT(zaehle(grau), 10) << "greyed again";
+    EXPECT_EQ(zaehle(schwarz), 0);
+    Undefine_Prop_Sheet();
 }
 
 // A sheet offers its connected menu while it waits: a chosen entry runs and the sheet goes on; a
@@ -1006,6 +1092,34 @@ TEST_F(Sheets, TabTakesTheFieldAndMovesOnToTheNextField) {
     EXPECT_DOUBLE_EQ(a, 6);  // the fourth went round to the first field
     EXPECT_DOUBLE_EQ(b, 8);
     EXPECT_DOUBLE_EQ(c, 9);
+    Undefine_Prop_Sheet();
+}
+
+// Shift-Tab takes the field and goes back to the control before it, round from the first to the
+// last, passing the button as a stop of its own.  Before, Shift-Tab was no key of the edit: the
+// next digit went on into the same field.
+TEST_F(Sheets, ShiftTabTakesTheFieldAndGoesBackToTheOneBefore) {
+    double a = 1, b = 2, c = 3;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Probe", 4, 1);
+    Add_Float_to_PS(150, 50, &a, "%6.2f", 0);
+    Add_Single_Button_to_PS(250, 150, 1, 4, 0, SYMBOLIC_OK_RASTER, 0);
+    Add_Float_to_PS(150, 80, &b, "%6.2f", 0);
+    Add_Float_to_PS(150, 110, &c, "%6.2f", 0);
+    Activate_Prop_Sheet();
+    key('7');  // the first field
+    key(KEY_BACKTAB);
+    key('8');  // round to the last one
+    key(KEY_BACKTAB);
+    key('9');
+    key(KEY_BACKTAB);
+    key(KEY_BACKTAB);  // from the button back to the first field
+    key('6');
+    key(KEY_ENTER);
+    nextSheetReturns(5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_DOUBLE_EQ(a, 6);
+    EXPECT_DOUBLE_EQ(b, 9);
+    EXPECT_DOUBLE_EQ(c, 8);
     Undefine_Prop_Sheet();
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/brovwin.h"
+#include "platform/tasten.h"
 #include "platform/cp850.h"
 #include "platform/gsu.h"
 #include "platform/laufkonfig.h"
@@ -336,7 +337,10 @@ bool queueEvent(const SDL_Event& ev) {
     }
     case SDL_KEYDOWN: {
         const SDL_Keycode sym = ev.key.keysym.sym;
-        const int code = sym == SDLK_F10 && (ev.key.keysym.mod & KMOD_SHIFT) ? window::kMenuKey : window::keyCode(sym);
+        const bool shift = (ev.key.keysym.mod & KMOD_SHIFT) != 0;
+        const int code = sym == SDLK_F10 && shift   ? window::kMenuKey
+                         : sym == SDLK_TAB && shift ? KEY_BACKTAB
+                                                    : window::keyCode(sym);
         if (code == 0) return false;
         // Printable keys arrive as text input.
         if (code >= 0x20 && code < 0x100) return false;
