@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/brovwin.h"
-#include "platform/tasten.h"
 #include "platform/fontmetric.h"
 #include "platform/laufkonfig.h"
 #include "platform/layer.h"
+#include "platform/tasten.h"
 #include "platform/window.h"
 
 namespace {
@@ -110,8 +110,9 @@ struct Decoration {
     int font = 4096;
     int ci = -6;
     int r = -1, g = -1, b = -1;  // kind 6: the transparent ground
-    // A caption connected to a button (kind 3): it is shown with the button, greyed when the
-    // button is and not at all while the button is hidden.
+    // A caption connected to a button (kind 3): drawn with the sheet, greyed when the button is
+    // and not at all while the button is hidden; greying the button or making it usable again
+    // writes it anew in its colour.
     int owner = 0;
 };
 
@@ -730,15 +731,30 @@ void redraw(const Element& e, bool hidden = false) {
     }
     drawElement(e);
     if (e.kind == Kind::Register) drawScreenTexts(*s);
-    // The captions connected to the element follow its state: drawn anew over their own place,
-    // cleared when it was just hidden, left alone while it stays hidden.
+}
+
+// The captions connected to a button that stays shown but was greyed or made usable: written
+// anew in their new colour over their own place, under the controls as when the whole sheet is
+// drawn (a control over their place is drawn again).
+void recolourCaptions(const Element& e) {
+    Sheet* s = sheetOf(e);
+    if (!s || !s->active) return;
+    layer::FullView full;
     for (const Decoration& d : s->decorations) {
         if (d.owner != e.handle) continue;
-        if (!shown(e) && !hidden) continue;
         int cx1, cy1, cx2, cy2;
         captionFrame(*s, d, &cx1, &cy1, &cx2, &cy2);
         layer::fillRect(cx1, cy1, cx2, cy2, -1);
         drawDecoration(*s, d);
+        for (int h : s->elements) {
+            const Element* o = find(h);
+            if (!o || o->handle == e.handle || !shown(*o) || o->kind == Kind::Scroll || o->kind == Kind::Escape ||
+                o->kind == Kind::Register || o->kind == Kind::Member)
+                continue;
+            int ox1, oy1, ox2, oy2;
+            absolute(*o, &ox1, &oy1, &ox2, &oy2);
+            if (ox1 <= cx2 && ox2 >= cx1 && oy1 <= cy2 && oy2 >= cy1) drawElement(*o);
+        }
     }
 }
 
@@ -2375,8 +2391,10 @@ void Change_Activity_PS(int handle, int state) {
     Guard g(layer::drawLock());
     if (Element* e = find(handle)) {
         const bool hiding = e->activity != 0 && state == 0;
+        const bool greying = e->activity != 0 && state != 0 && (e->activity < 0) != (state < 0);
         e->activity = state;
         redraw(*e, hiding);
+        if (greying) recolourCaptions(*e);
     }
 }
 

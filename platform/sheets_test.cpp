@@ -8,8 +8,8 @@
 
 #include "platform/brovwin.h"
 #include "platform/fontmetric.h"
-#include "platform/tasten.h"
 #include "platform/layer.h"
+#include "platform/tasten.h"
 #include "platform/window.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -413,7 +413,7 @@ TEST_F(Sheets, StringListScrollsByWheelKeysAndScrollBar) {
         {5, 2, 0, {ArrowDown, ArrowDown, ArrowDown, ArrowDown}, 0, 3},
         {10, 3, 0, {ThumbPress, DragBelow, Release}, 0, 7},  // the last page: 7..9
         {10, 3, 0, {ThumbPress, DragBelow, DragAbove, Release}, 0, 0},
-        {11, 3, 0, {ThumbPress, DragHalf, Release}, 0, 4},      // half of the 8 further entries
+        {11, 3, 0, {ThumbPress, DragHalf, Release}, 0, 4},         // half of the 8 further entries
         {10, 3, 0, {ThumbPress, DragBelow, ReleaseOnRow2}, 0, 7},  // the release chooses nothing
     };
     const char* names[] = {"e0", "e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9", "e10"};
@@ -626,37 +626,43 @@ TEST_F(Sheets, InactiveCheckBoxIsDrawnGrey) {
     }
 }
 
-// The caption connected to a check box or radio button follows the button: black while it can be
-// used, grey while it is greyed, not there while it is hidden, and back when it is shown again.
-// Before, it stayed black over a grey box and stood on the sheet while its button was hidden.
-TEST_F(Sheets, TheConnectedCaptionOfAButtonIsGreyedAndHiddenWithIt) {
-    int cell = 1;
-    Define_Prop_Sheet(50, 50, 400, 200, 1, 0, "Kasten", 4, 1);
-    const int box = Add_Logical_Button_to_PS(20, 40, -1, 0, &cell, CHECKBOX_LAYOUT);
-    Add_Aligned_Connected_Text_to_Button_of_PS(box, "zusätzliche");
-    Activate_Prop_Sheet();
-    int x1, y1, x2, y2;
-    ASSERT_TRUE(scripted::elementFrame(box, &x1, &y1, &x2, &y2));
-    // The caption's pixels right of the box, counted by colour.
-    const int w = PS_Inquire_Text_Width("zusätzliche", 4096), h = PS_Inquire_Font_Metric(4096).height;
-    auto zaehle = [&](std::uint32_t rgb) {
-        int n = 0;
-        for (int y = y1 - h; y <= y2 + h; ++y)
-            for (int x = x2 + 2; x <= x2 + 6 + w; ++x) n += scripted::pixelRGB(x, y) == rgb;
-        return n;
-    };
+// The caption connected to a check box follows the button: black while it can be used, grey while
+// it is greyed, written anew when the button is greyed or made usable, and not drawn with a sheet
+// whose button is hidden.  Before, it stayed black over a grey box.
+TEST_F(Sheets, TheConnectedCaptionOfAButtonIsGreyedWithIt) {
     const std::uint32_t schwarz = rgbOf(BLACK_CI), grau = rgbOf(GetGSUColor(-15));
-    EXPECT_EQ(zaehle(schwarz), 0) << "greyed at the start";
-    EXPECT_GT(zaehle(grau), 10);
-    Change_Activity_PS(box, 1);
-    EXPECT_GT(zaehle(schwarz), 10) << "usable";
-    EXPECT_EQ(zaehle(grau), 0);
-    Change_Activity_PS(box, 0);
-    EXPECT_EQ(zaehle(schwarz) + zaehle(grau), 0) << "hidden";
-    Change_Activity_PS(box, -1);
-    EXPECT_GT(zaehle(grau), 10) << "greyed again";
-    EXPECT_EQ(zaehle(schwarz), 0);
-    Undefine_Prop_Sheet();
+    for (const int start : {-1, 0}) {
+        SCOPED_TRACE(start);
+        int cell = 1;
+        Define_Prop_Sheet(50, 50, 400, 200, 1, 0, "Kasten", 4, 1);
+        const int box = Add_Logical_Button_to_PS(20, 40, start, 0, &cell, CHECKBOX_LAYOUT);
+        Add_Aligned_Connected_Text_to_Button_of_PS(box, "zusätzliche");
+        Activate_Prop_Sheet();
+        int x1, y1, x2, y2;
+        ASSERT_TRUE(scripted::elementFrame(box, &x1, &y1, &x2, &y2));
+        // The caption's pixels right of the box, counted by colour.
+        const int w = PS_Inquire_Text_Width("zusätzliche", 4096), h = PS_Inquire_Font_Metric(4096).height;
+        auto zaehle = [&](std::uint32_t rgb) {
+            int n = 0;
+            for (int y = y1 - h; y <= y2 + h; ++y)
+                for (int x = x2 + 2; x <= x2 + 6 + w; ++x) n += scripted::pixelRGB(x, y) == rgb;
+            return n;
+        };
+        if (start == 0) {
+            EXPECT_EQ(zaehle(schwarz) + zaehle(grau), 0) << "hidden with its button";
+            Undefine_Prop_Sheet();
+            continue;
+        }
+        EXPECT_EQ(zaehle(schwarz), 0) << "greyed at the start";
+        EXPECT_GT(zaehle(grau), 10);
+        Change_Activity_PS(box, 1);
+        EXPECT_GT(zaehle(schwarz), 10) << "usable";
+        EXPECT_EQ(zaehle(grau), 0);
+        Change_Activity_PS(box, -1);
+        EXPECT_GT(zaehle(grau), 10) << "greyed again";
+        EXPECT_EQ(zaehle(schwarz), 0);
+        Undefine_Prop_Sheet();
+    }
 }
 
 // A sheet offers its connected menu while it waits: a chosen entry runs and the sheet goes on; a

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "platform/brovwin.h"
-#include "platform/tasten.h"
 #include "platform/cp850.h"
 #include "platform/gsu.h"
 #include "platform/laufkonfig.h"
 #include "platform/layer.h"
 #include "platform/scripted.h"
+#include "platform/tasten.h"
 
 #if TALP_HAVE_SDL2
 #include <SDL.h>
