@@ -96,6 +96,7 @@ struct Element {
     int viewFor = -1;
     // tables and columns
     int rows = 0;
+    int cellRow = 0;  // a table's current row: the row of its cell that takes typed text
     std::vector<double> values;
     bool countColumn = false;
     int width = 0;
@@ -610,6 +611,8 @@ void drawElement(const Element& e) {
             else if (idx < static_cast<int>(e.values.size()))
                 cellText = formatValue(e.format, e.values[static_cast<std::size_t>(idx)]);
             textAt(x1 + 2, ry + 1, cellText, grey ? e.inactiveTextCI : BLACK_CI);
+            // The cell with the keyboard's focus: a frame inside it, as a field shows its focus.
+            if (t && idx == t->cellRow && hasFocus(e)) layer::frameRect(x1 + 1, ry + 1, x2 - 1, ry + lh - 2, -8);
         }
         break;
     }
@@ -1071,7 +1074,7 @@ bool typeInto(Element& e, const std::string& text, bool* refused = nullptr) {
             return false;
         }
         const Element* tab = find(e.owner);
-        const std::size_t row = static_cast<std::size_t>(tab ? tab->top : 0);
+        const std::size_t row = static_cast<std::size_t>(tab ? std::max(tab->cellRow, 0) : 0);
         if (e.values.size() <= row) e.values.resize(row + 1, 0.0);
         e.values[row] = v;
     } else {
@@ -1084,6 +1087,12 @@ bool typeInto(Element& e, const std::string& text, bool* refused = nullptr) {
 // The text a field shows (a value in its format).
 std::string fieldText(const Element& e) {
     if (e.kind == Kind::Float && e.dvalue) return formatValue(e.format, *e.dvalue);
+    if (e.kind == Kind::Column) {
+        const Element* t = find(e.owner);
+        const int row = t ? t->cellRow : 0;
+        if (e.countColumn || row < 0 || row >= static_cast<int>(e.values.size())) return {};
+        return formatValue(e.format, e.values[static_cast<std::size_t>(row)]);
+    }
     if (e.buffer) return std::string(e.buffer, strnlen(e.buffer, static_cast<std::size_t>(std::max(e.bufferLen, 0))));
     if (e.str) return *e.str;
     return {};
@@ -1094,6 +1103,13 @@ std::string fieldText(const Element& e) {
 bool editOneField(Element& e, int firstKey, int* code) {
     int x1, y1, x2, y2;
     absolute(e, &x1, &y1, &x2, &y2);
+    if (e.kind == Kind::Column) {
+        // A table's cell is edited in its own row's box.
+        const Element* t = find(e.owner);
+        const int lh = layer::fontHeight(4096) + 2, row = t ? t->cellRow - t->top : 0;
+        y1 += row * lh;
+        y2 = y1 + lh - 1;
+    }
     const std::string before = fieldText(e);
     std::string text = before;
     std::size_t maxLen = 0;
@@ -1117,7 +1133,7 @@ bool isField(const Element& e) { return e.kind == Kind::Float || e.kind == Kind:
 bool takesText(const Element& e) { return isField(e) || e.kind == Kind::Column; }
 
 // What the keyboard's Tab reaches: the fields, check boxes, radio buttons, the tabs of registers,
-// buttons and lists.
+// buttons, lists and the cells of tables (cell by cell, row by row).
 bool focusable(const Element& e) {
     switch (e.kind) {
     case Kind::Float:
@@ -1130,6 +1146,8 @@ bool focusable(const Element& e) {
     case Kind::Copy:
     case Kind::Stringlist:
         return true;
+    case Kind::Column:
+        return !e.countColumn;
     case Kind::Scroll:
         return e.keyFct != nullptr;
     default:
@@ -1178,10 +1196,59 @@ void setFocus(Sheet& s, int handle) {
     if (const Element* e = find(handle); e && e->kind != Kind::Scroll) redraw(*e);
 }
 
+// The columns of a table whose cells take typed text, in the order they were added.
+std::vector<int> cellColumns(const Element& t) {
+    std::vector<int> cols;
+    for (int c : t.columns)
+        if (const Element* e = find(c); e && focusable(*e) && usable(*e) && shown(*e)) cols.push_back(c);
+    return cols;
+}
+
+// Gives the focus to the cell in row `row` of a table's column; the table and the column are
+// drawn again.
+Element* focusCell(Sheet& s, int column, int row) {
+    Element* e = find(column);
+    Element* t = e ? find(e->owner) : nullptr;
+    if (!e || !t) return nullptr;
+    const int before = s.focus;
+    const int beforeRow = t->cellRow;
+    t->cellRow = std::clamp(row, 0, std::max(t->lines - 1, 0));
+    if (t->cellRow < t->top) t->top = t->cellRow;
+    if (t->cellRow >= t->top + t->lines) t->top = t->cellRow - t->lines + 1;
+    if (before == column) {
+        if (beforeRow != t->cellRow) redraw(*e);
+    } else {
+        setFocus(s, column);
+    }
+    return e;
+}
+
 // Tab moves the focus on to the next control, Shift-Tab back to the one before; on a field in the
 // window its edit begins there at once, as a click on it would.  Returns the field to edit, null
 // when there is none.
 Element* tabTo(Sheet& s, int from, bool backward = false) {
+    // Within a table the focus goes from cell to cell, along the row and on to the next one; past
+    // its last cell (before its first) on to the sheet's next control.
+    if (Element* f = find(from); f && f->sheet == s.handle && f->kind == Kind::Column && s.focus == from)
+        if (Element* t = find(f->owner)) {
+            const std::vector<int> cols = cellColumns(*t);
+            const auto at = std::find(cols.begin(), cols.end(), from);
+            if (at != cols.end()) {
+                const std::size_t k = static_cast<std::size_t>(at - cols.begin());
+                const int row = t->cellRow;
+                Element* to = nullptr;
+                if (!backward && k + 1 < cols.size())
+                    to = focusCell(s, cols[k + 1], row);
+                else if (!backward && row + 1 < t->lines)
+                    to = focusCell(s, cols.front(), row + 1);
+                else if (backward && k > 0)
+                    to = focusCell(s, cols[k - 1], row);
+                else if (backward && row > 0)
+                    to = focusCell(s, cols.back(), row - 1);
+                if (to) return window::isOpen() ? to : nullptr;
+                from = backward ? cols.front() : cols.back();
+            }
+        }
     // Within an area with controls of its own the focus goes on among them first.
     if (Element* f = find(from); f && f->sheet == s.handle && f->kind == Kind::Scroll && s.focus == from &&
                                  usable(*f) && shown(*f) && areaKeys(*f, backward ? KEY_BACKTAB : kTab) > 0)
@@ -1200,6 +1267,16 @@ Element* tabTo(Sheet& s, int from, bool backward = false) {
             }
             at = next->handle;
             continue;
+        }
+        if (next->kind == Kind::Column) {
+            // A table is entered at its first cell (at its last one, coming back).
+            if (Element* t = find(next->owner)) {
+                const std::vector<int> cols = cellColumns(*t);
+                if (!cols.empty()) {
+                    Element* to = focusCell(s, backward ? cols.back() : cols.front(), backward ? t->lines - 1 : 0);
+                    return window::isOpen() ? to : nullptr;
+                }
+            }
         }
         setFocus(s, next->handle);
         return window::isOpen() && isField(*next) ? next : nullptr;
@@ -1542,12 +1619,14 @@ bool click(Sheet& s, int x, int y, int* code) {
             // A scrollable area lets the click through to the escape area under it.
             continue;
         case Kind::Column: {
-            s.focus = e->handle;
-            if (Element* t = find(e->owner)) {
-                int x1, y1, x2, y2;
-                absolute(*e, &x1, &y1, &x2, &y2);
-                t->top = std::max(0, (y - y1) / (layer::fontHeight(4096) + 2));
-            }
+            // The click chooses the cell under the mouse (the table stays where it is); in the
+            // window its edit begins at once, as on a field.
+            Element* t = find(e->owner);
+            if (!t || e->countColumn) return false;
+            int x1, y1, x2, y2;
+            absolute(*e, &x1, &y1, &x2, &y2);
+            focusCell(s, e->handle, t->top + std::max(0, (y - y1) / (layer::fontHeight(4096) + 2)));
+            if (window::isOpen()) return editField(*e, 0, code);
             return false;
         }
         default:
@@ -1926,7 +2005,7 @@ bool handle(const scripted::Event& ev, int* code) {
                 *code = 0;
                 return true;
             }
-            if (f && f->sheet == s->handle && usable(*f) && shown(*f) && !isField(*f) && f->kind != Kind::Stringlist)
+            if (f && f->sheet == s->handle && usable(*f) && shown(*f) && !takesText(*f) && f->kind != Kind::Stringlist)
                 return pressByKey(*s, *f, code);
         }
         // Up, Down, Page Up/Down, Home and End move the selection of the list with the focus.

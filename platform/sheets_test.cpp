@@ -1129,6 +1129,68 @@ TEST_F(Sheets, ShiftTabTakesTheFieldAndGoesBackToTheOneBefore) {
     Undefine_Prop_Sheet();
 }
 
+// The cells of a table: a click chooses the cell under the mouse and the table stays where it
+// is; typed text goes into that cell; Tab goes on cell by cell along the row and on to the next
+// row, Shift-Tab back, and past the last cell on to the sheet's next control.  What the table
+// shows is compared with a table of the values expected.  Before, the click scrolled the table so
+// that the clicked row stood at its top (its numbers no longer beside their rows), and Tab
+// passed the table by.
+TEST_F(Sheets, TableCellsAreChosenByClickAndTabAndTakeTheTypedValue) {
+    Define_Prop_Sheet(50, 50, 500, 400, 1, 0, "Tabelle", 20, 1);
+    Add_Tabel_to_PS(0, 3, 3);
+    const int a = Add_Doub_Column_to_Tabel(60, 40, "%5.1f", 5, 0, 1);
+    const int b = Add_Doub_Column_to_Tabel(120, 40, "%5.1f", 5, 0, 1);
+    Add_Count_Column_to_Tabel(2);
+    const double a0[] = {1, 2}, b0[] = {5, 6};
+    Fill_Doub_Column_of_Tabel(a, a0, 2);
+    Fill_Doub_Column_of_Tabel(b, b0, 2);
+    const int ok = Add_Single_Button_to_PS(300, 300, 1, 9, 0, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(scripted::elementFrame(b, &x1, &y1, &x2, &y2));
+    const int lh = (y2 - y1 + 1) / 3;
+    click((x1 + x2) / 2, y1 + lh + lh / 2);  // column b, row 2
+    type("7");                               // b = {5, 7}
+    key(KEY_TAB);                            // row 3 of column a
+    key('3');
+    key(KEY_BACKTAB);  // a = {1, 2, 3}; back to b, row 2
+    key('8');
+    key(KEY_TAB);  // b = {5, 8}; on to a, row 3 (the edit goes on in the cell Tab came to)
+    key(KEY_TAB);  // b, row 3
+    key(KEY_TAB);  // past the last cell: the tick button
+    key(' ');
+    int code = 0;
+    for (int k = 0; k < 20 && code != 9; ++k) code = Edit_Prop_Sheet();
+    EXPECT_EQ(code, 9);
+    double va[4] = {}, vb[4] = {};
+    ASSERT_EQ(Get_Doub_Column_of_Tabel(a, va, 4), 3);
+    ASSERT_EQ(Get_Doub_Column_of_Tabel(b, vb, 4), 2);
+    EXPECT_DOUBLE_EQ(va[0], 1);
+    EXPECT_DOUBLE_EQ(va[1], 2);
+    EXPECT_DOUBLE_EQ(va[2], 3);
+    EXPECT_DOUBLE_EQ(vb[0], 5);
+    EXPECT_DOUBLE_EQ(vb[1], 8);
+    // The table as shown: row by row from its first, beside a table that holds just the values
+    // expected (the focus is on the tick button now, so no cell shows a focus frame).
+    Add_Tabel_to_PS(0, 3, 3);
+    const int ra = Add_Doub_Column_to_Tabel(260, 40, "%5.1f", 5, 0, 1);
+    const int rb = Add_Doub_Column_to_Tabel(320, 40, "%5.1f", 5, 0, 1);
+    const double ea[] = {1, 2, 3}, eb[] = {5, 8};
+    Fill_Doub_Column_of_Tabel(ra, ea, 3);
+    Fill_Doub_Column_of_Tabel(rb, eb, 2);
+    int ax1, ay1, ax2, ay2, rx1, ry1, rx2, ry2;
+    ASSERT_TRUE(scripted::elementFrame(a, &ax1, &ay1, &ax2, &ay2));
+    ASSERT_TRUE(scripted::elementFrame(ra, &rx1, &ry1, &rx2, &ry2));
+    int differ = 0;
+    for (int y = ay1; y <= y2; ++y)
+        for (int x = ax1; x <= x2; ++x)
+            differ += scripted::pixel(x, y) != scripted::pixel(rx1 + x - ax1, ry1 + y - ay1);
+    EXPECT_EQ(differ, 0);
+    (void)ok;
+    (void)rb;
+    Undefine_Prop_Sheet();
+}
+
 // Enter confirms a sheet by its tick button (or by its only button) where the sheet sets no code
 // of its own for the key; before, Enter did nothing on such sheets.  A sheet with its own code for
 // Enter keeps it; one with two buttons and no tick leaves Enter alone.
