@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/brovwin.h"
@@ -150,8 +151,11 @@ struct Sheet {
     // entry the keys moved to, and the screen under it.
     int dropList = 0, dropFirst = 0, dropHot = 0;
     SavedScreen dropUnder;
-    // The list whose scroll bar's thumb the left button holds, and where on the thumb it was taken.
+    // The list whose scroll bar's thumb the left button holds, and where on the thumb it was taken;
+    // the slider of a scrollable area it holds.
     int thumbList = 0, thumbGrab = 0;
+    int sliderHeld = 0;
+    int dropThumb = 0;  // the drop-down's thumb held: 1 + where on it it was taken
     SavedScreen under;
     bool uncovered = false;   // a sheet above it closed, and no mouse event came since
     bool mouseMoved = false;  // the mouse moved while a loop of the program took its events
@@ -1351,17 +1355,21 @@ Element* thumbAt(Sheet& s, int x, int y, int* grab) {
 
 void scrollList(Element& e, int first);
 
-// The thumb dragged with its grab point to y: the view follows it, entry by entry, within the list.
-void dragThumb(Element& e, int y, int grab) {
-    const ListBox b = boxOf(e);
+// The thumb of a list box dragged with its grab point to y: the first entry in view, entry by
+// entry within the list; for a list the view follows it.
+int thumbFirst(const ListBox& b, int y, int grab) {
     int t1 = 0, t2 = 0;
-    if (!b.bar() || !thumbOf(b, &t1, &t2)) return;
+    if (!b.bar() || !thumbOf(b, &t1, &t2)) return b.first;
     const int track1 = b.y1 + kBarW + 1, track2 = b.y2 - kBarW - 1;
     const int travel = (track2 - track1 + 1) - (t2 - t1 + 1), range = b.n - b.rows;
-    if (travel <= 0 || range <= 0) return;
+    if (travel <= 0 || range <= 0) return b.first;
     const int top = std::clamp(y - grab - track1, 0, travel);
-    const int first = (top * range * 2 + travel) / (2 * travel);  // to the nearest entry
-    if (first != b.first) scrollList(e, first);
+    return (top * range * 2 + travel) / (2 * travel);  // to the nearest entry
+}
+
+void dragThumb(Element& e, int y, int grab) {
+    const ListBox b = boxOf(e);
+    if (const int first = thumbFirst(b, y, grab); first != b.first) scrollList(e, first);
 }
 
 // Chooses entry idx of a list and brings it into view.
@@ -1448,6 +1456,7 @@ void openDrop(Sheet& s, Element& e) {
 void closeDrop(Sheet& s) {
     if (!s.dropList) return;
     s.dropList = 0;
+    s.dropThumb = 0;
     Guard g(layer::drawLock());
     if (s.dropUnder.x2 >= s.dropUnder.x1 && s.dropUnder.y2 >= s.dropUnder.y1)
         layer::unpackIn(s.dropUnder.x1, s.dropUnder.y1, s.dropUnder.x2, s.dropUnder.y2, s.dropUnder.packed);
@@ -1482,13 +1491,27 @@ bool dropEvent(Sheet& s, const scripted::Event& ev, int* code, bool* fires) {
     case K::Tick:
         return true;
     case K::Move:
-    case K::Press:
+    case K::Press: {
         layer::applyMouse(ev);
         s.pressSeen = false;
+        // The thumb of the drop-down's scroll bar, taken by the press, follows the mouse.
+        int t1 = 0, t2 = 0;
+        if (ev.kind == K::Press)
+            s.dropThumb = b.bar() && M_XPOS >= b.x2 - kBarW && M_XPOS <= b.x2 && thumbOf(b, &t1, &t2) && M_YPOS >= t1 &&
+                                  M_YPOS <= t2
+                              ? M_YPOS - t1 + 1
+                              : 0;
+        else if (s.dropThumb && M_LEFT)
+            if (const int first = thumbFirst(b, M_YPOS, s.dropThumb - 1); first != s.dropFirst) {
+                s.dropFirst = first;
+                drawDrop(s, *e);
+            }
         return true;
+    }
     case K::Release:
     case K::Click: {
         layer::applyMouse(ev);
+        if (std::exchange(s.dropThumb, 0) != 0) return true;  // the thumb let go: nothing chosen
         s.pressSeen = false;
         const int part = listPartAt(b, M_XPOS, M_YPOS);
         if (part >= 0) {
@@ -1522,6 +1545,8 @@ bool dropEvent(Sheet& s, const scripted::Event& ev, int* code, bool* fires) {
         return false;
     }
 }
+
+void slide(Element& e, int x, int y);
 
 // A click at screen (x, y) on sheet s: true with *code when an element fires.
 bool click(Sheet& s, int x, int y, int* code) {
@@ -1597,24 +1622,9 @@ bool click(Sheet& s, int x, int y, int* code) {
             return false;
         }
         case Kind::VSlider:
-        case Kind::HSlider: {
-            Element* a = find(e->owner);
-            if (!a) return false;
-            int x1, y1, x2, y2, ax1, ay1, ax2, ay2;
-            absolute(*e, &x1, &y1, &x2, &y2);
-            absolute(*a, &ax1, &ay1, &ax2, &ay2);
-            if (e->kind == Kind::VSlider) {
-                const int range = std::max(0, a->contentH - (ay2 - ay1 + 1));
-                scrollTo(*a, a->scrollX, (y - y1) * range / std::max(1, y2 - y1));
-            } else {
-                const int range = std::max(0, a->contentW - (ax2 - ax1 + 1));
-                scrollTo(*a, (x - x1) * range / std::max(1, x2 - x1), a->scrollY);
-            }
-            redraw(*a);
-            redraw(*e);
-            if (e->sliderFct) e->sliderFct(0, e->kind == Kind::VSlider ? a->scrollY : a->scrollX);
+        case Kind::HSlider:
+            slide(*e, x, y);
             return false;
-        }
         case Kind::Scroll:
             // A scrollable area lets the click through to the escape area under it.
             continue;
@@ -1638,6 +1648,25 @@ bool click(Sheet& s, int x, int y, int* code) {
         return true;
     }
     return false;
+}
+
+// A slider set to the mouse at (x, y): its area scrolls to the same share of its range.
+void slide(Element& e, int x, int y) {
+    Element* a = find(e.owner);
+    if (!a) return;
+    int x1, y1, x2, y2, ax1, ay1, ax2, ay2;
+    absolute(e, &x1, &y1, &x2, &y2);
+    absolute(*a, &ax1, &ay1, &ax2, &ay2);
+    if (e.kind == Kind::VSlider) {
+        const int range = std::max(0, a->contentH - (ay2 - ay1 + 1));
+        scrollTo(*a, a->scrollX, std::clamp(y - y1, 0, std::max(1, y2 - y1)) * range / std::max(1, y2 - y1));
+    } else {
+        const int range = std::max(0, a->contentW - (ax2 - ax1 + 1));
+        scrollTo(*a, std::clamp(x - x1, 0, std::max(1, x2 - x1)) * range / std::max(1, x2 - x1), a->scrollY);
+    }
+    redraw(*a);
+    redraw(e);
+    if (e.sliderFct) e.sliderFct(0, e.kind == Kind::VSlider ? a->scrollY : a->scrollX);
 }
 
 bool mouseMove(Sheet& s, int x, int y, int* code) {
@@ -1902,6 +1931,14 @@ bool handle(const scripted::Event& ev, int* code) {
             }
             s->thumbList = 0;
         }
+        if (s && s->sliderHeld) {
+            // The button holds a slider: its area scrolls with the mouse.
+            if (Element* e = find(s->sliderHeld); e && M_LEFT && usable(*e) && shown(*e)) {
+                slide(*e, M_XPOS, M_YPOS);
+                return false;
+            }
+            s->sliderHeld = 0;
+        }
         return s && mouseMove(*s, M_XPOS, M_YPOS, code);
     case K::Press: {
         if (s && entersHoverArea(*s, ev, code)) return true;
@@ -1914,6 +1951,9 @@ bool handle(const scripted::Event& ev, int* code) {
         }
         s->pressSeen = true;
         s->pressTarget = pressTarget(*s, M_XPOS, M_YPOS);
+        if (const Element* e = find(s->pressTarget);
+            e && (e->kind == Kind::VSlider || e->kind == Kind::HSlider) && usable(*e))
+            s->sliderHeld = e->handle;
         // A press inside a mouse-move area counts as its entry: the area fires once, here.
         if (int entered = 0; mouseMove(*s, M_XPOS, M_YPOS, &entered)) (void)entered;
         // An escape area fires on the press, with the button still down, so that the view
@@ -1944,6 +1984,7 @@ bool handle(const scripted::Event& ev, int* code) {
         layer::applyMouse(ev);
         if (!s) return false;
         s->uncovered = false;
+        s->sliderHeld = 0;  // the release sets the slider where it was let go (below)
         if (s->thumbList) {
             // The thumb let go where the drag took it (the moves before the release carried it
             // there): the release chooses nothing.

@@ -221,6 +221,38 @@ TEST_F(Sheets, ScrollAreaDrawsThroughItsCallbackAndClampsTheOffset) {
     Undefine_Prop_Sheet();
 }
 
+// A scrollable area's slider follows the mouse while the button holds it: half way down the
+// slider the area shows half its range (content 500, view 100: 200 of 400), below the slider's
+// end all of it (400); the release leaves it there.  Before, the area moved only on the release.
+TEST_F(Sheets, ASliderHeldByTheButtonScrollsItsAreaWithTheMouse) {
+    Define_Prop_Sheet(0, 0, 400, 300, 1, 0, "", 10, 1);
+    const int area = Add_Scrollable_Area_to_PS(
+        10, 30, 209, 129, 1, 0, 10, 10, [](int, int, int, int, int, int, int, void*) {}, nullptr, 1);
+    const int slider = Add_VSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
+    Resize_Origin_of_Scrollable_Area_PS(area, 200, 500);
+    Activate_Prop_Sheet();
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(scripted::elementFrame(slider, &x1, &y1, &x2, &y2));
+    const int x = (x1 + x2) / 2;
+    auto lage = [&] {
+        while (scripted::pending() > 0) Quick_Check_Prop_Sheet();
+        int sx = -1, sy = -1;
+        Inquire_Scrollable_Area_PS(area, &sx, &sy);
+        return sy;
+    };
+    scripted::pushPress(x, y1);
+    EXPECT_EQ(lage(), 0);
+    move(x, y1 + (y2 - y1) / 2);
+    EXPECT_NEAR(lage(), 200, 400.0 / (y2 - y1) + 1) << "half way, the button still down";
+    move(x, y2 + 30);
+    EXPECT_EQ(lage(), 400) << "past the slider's end";
+    scripted::pushRelease(x, y2 + 30);
+    EXPECT_EQ(lage(), 400);
+    move(x, y1);  // the button is up: the slider stays
+    EXPECT_EQ(lage(), 400);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheets, CallAllwaysFunctionRunsWhileTheSheetWaits) {
     static int runs;
     runs = 0;
@@ -516,7 +548,9 @@ TEST_F(Sheets, StringListScrollsByWheelKeysAndScrollBar) {
 // a click on its row, after scrolling it with its arrows or the wheel, or by the keys and Enter.
 // Esc and a click beside it close it with the choice kept; the screen under it comes back.
 TEST_F(Sheets, OneLineListChoosesInItsDropDown) {
-    enum Action { Open, RowClick0, RowClick2, ArrowDown, WheelDown, End, Down, Enter, Esc, Beside };
+    // ThumbDown takes the thumb of the drop-down's scroll bar, drags it below the drop-down and
+    // lets it go there (before, the drag did nothing).
+    enum Action { Open, RowClick0, RowClick2, ArrowDown, WheelDown, End, Down, Enter, Esc, Beside, ThumbDown };
     struct Case {
         int n, selection;
         std::vector<Action> actions;
@@ -530,8 +564,10 @@ TEST_F(Sheets, OneLineListChoosesInItsDropDown) {
         {15, 0, {Open, ArrowDown, ArrowDown, ArrowDown, ArrowDown, ArrowDown, RowClick0}, 5, true},  // 10 rows shown
         {15, 0, {Open, WheelDown, RowClick2}, 5, true},
         {15, 0, {Open, End, Enter}, 14, true},
-        {15, 14, {Open, RowClick0}, 5, true},  // opens with the selection in view: 5..14
-        {4, 1, {Open, Esc, Down}, 2, true},    // the keys on the closed list
+        {15, 14, {Open, RowClick0}, 5, true},            // opens with the selection in view: 5..14
+        {4, 1, {Open, Esc, Down}, 2, true},              // the keys on the closed list
+        {15, 0, {Open, ThumbDown, RowClick0}, 5, true},  // the last 10 entries: 5..14
+        {15, 0, {Open, ThumbDown, Esc}, 0, false},       // letting the thumb go chooses nothing
     };
     for (const Case& c : cases) {
         Define_Prop_Sheet(50, 50, 500, 400, 1, 0, "Listen", 4, 1);
@@ -578,6 +614,11 @@ TEST_F(Sheets, OneLineListChoosesInItsDropDown) {
                 break;
             case Beside:
                 click(x2 + 100, y2 + 20);
+                break;
+            case ThumbDown:
+                scripted::pushPress(x2 - 6, y2 + 18);
+                move(x2 - 6, dy2 + 60);
+                scripted::pushRelease(x2 - 6, dy2 + 60);
                 break;
             }
         }
