@@ -10,6 +10,7 @@
 
 #include "dialog/ienv.h"
 #include "platform/scripted.h"
+#include "platform/tasten.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -172,6 +173,51 @@ TEST_F(Sva, TabReachesTheAreasNumberAndTextFields) {
     ASSERT_TRUE(scripted::elementFrame(ok, &x1, &y1, &x2, &y2));
     EXPECT_EQ(scripted::pixel(x1 + 3, y1 + 3), BLACK_CI);
     EXPECT_DOUBLE_EQ(zahl, 7.25);
+}
+
+// Shift-Tab walks the same way back: from the sheet's tick button into the area at its last
+// control, back over the text and number fields (each edit taken with Shift-Tab goes on in the
+// control before it) and past the area's first control out to the sheet again.  Before, Shift-Tab
+// was taken for Tab and the focus went forward.
+TEST_F(Sva, ShiftTabWalksTheAreasControlsBackwards) {
+    int a = 0, r = 1, aktiv = 1;
+    double zahl = 1.5;
+    char text[8] = "alt";
+    const int ok = Add_Single_Button_to_PS(500, 450, 1, 2, 0, SYMBOLIC_OK_RASTER, 0);
+    SVA_AddCheckBox(index, 40, 30, "erste", 4096, BLACK_CI, &a, &aktiv);
+    SVA_AddFloatField(index, 40, 60, &zahl, "%6.2f", 4096, BLACK_CI, &aktiv);
+    SVA_AddTextField(index, 40, 90, text, 4096, BLACK_CI, &aktiv);
+    SVA_SetTextFieldCapacity(index, 7);
+    SVA_AddRadio(index, 40, 120, "zwei", 4096, BLACK_CI, 2, &r, &aktiv);
+    refresh();
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(scripted::elementFrame(ok, &x1, &y1, &x2, &y2));
+    key(KEY_BACKTAB);  // nothing had the focus: the sheet's last control
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+    EXPECT_EQ(scripted::pixel(x1 + 3, y1 + 3), BLACK_CI);
+    key(KEY_BACKTAB);
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+    EXPECT_EQ(SVA_GetArea(index)->keyFocus, 3) << "the radio button, the area's last control";
+    EXPECT_NE(scripted::pixel(x1 + 3, y1 + 3), BLACK_CI);
+    key(KEY_BACKTAB);  // the text field: its edit waits
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+    EXPECT_EQ(SVA_GetArea(index)->keyFocus, 2);
+    for (char c : std::string("neu")) key(c);
+    key(KEY_BACKTAB);
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_STREQ(text, "neu");
+    EXPECT_EQ(SVA_GetArea(index)->keyFocus, 1) << "back to the number field";
+    for (char c : std::string("7,25")) key(c);
+    key(KEY_BACKTAB);
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_DOUBLE_EQ(zahl, 7.25);
+    EXPECT_EQ(SVA_GetArea(index)->keyFocus, 0) << "back to the check box";
+    key(KEY_BACKTAB);  // before the area's first control: out to the sheet, round to its last
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+    EXPECT_EQ(SVA_GetArea(index)->keyFocus, -1);
+    EXPECT_EQ(scripted::pixel(x1 + 3, y1 + 3), BLACK_CI);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(r, 1);
 }
 
 TEST_F(Sva, AreaTableLimitAndSliderAllowance) {

@@ -8,6 +8,7 @@
 #include "dialog/ienv.h"
 #include "dialog/isva.h"
 #include "dialog/isva_intern.h"
+#include "platform/tasten.h"
 
 namespace {
 
@@ -197,9 +198,17 @@ int focusPlace(const Scrollable_View_Area* a, const SVA_Item* item) {
 // control; the others go to the next field.  The next edit waits for the sheet's next wait, when
 // the page has been built anew with the value just typed.
 void goOn(Scrollable_View_Area* a, const SVA_Item* it) {
-    const bool tab = Short_Edit_Last_Key() == 9;
-    const SVA_Item* next = it->next;
-    while (next && !(tab ? takesFocus(next) : editable(next))) next = next->next;
+    const bool back = Short_Edit_Last_Key() == KEY_BACKTAB;
+    const bool tab = Short_Edit_Last_Key() == KEY_TAB || back;
+    const SVA_Item* next = nullptr;
+    if (back) {
+        // Shift-Tab: the last control before the field.
+        for (const SVA_Item* p = a->first; p && p != it; p = p->next)
+            if (takesFocus(p)) next = p;
+    } else {
+        next = it->next;
+        while (next && !(tab ? takesFocus(next) : editable(next))) next = next->next;
+    }
     a->keyFocus = next ? focusPlace(a, next) : -1;
     a->pending = next ? (editable(next) ? 1 : 0) : tab ? 2 : 0;
 }
@@ -680,8 +689,14 @@ int SVA_Keyboard(int index, int what) {
     case 1:
         a->keyFocus = n > 0 ? 0 : -1;
         break;
-    case 9:
+    case 2:  // coming back with Shift-Tab: the last control
+        a->keyFocus = n - 1;
+        break;
+    case KEY_TAB:
         a->keyFocus = a->keyFocus >= 0 && a->keyFocus + 1 < n ? a->keyFocus + 1 : -1;
+        break;
+    case KEY_BACKTAB:
+        a->keyFocus = a->keyFocus > 0 && a->keyFocus < n ? a->keyFocus - 1 : -1;
         break;
     case 0:
         a->keyFocus = -1;

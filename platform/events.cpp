@@ -21,6 +21,7 @@
 #include "platform/gsu.h"
 #include "platform/laufkonfig.h"
 #include "platform/layer.h"
+#include "platform/tasten.h"
 
 int M_XPOS = 0;
 int M_YPOS = 0;
@@ -231,8 +232,8 @@ bool parseLine(const std::string& raw, std::vector<scripted::Event>* out, std::s
         }
         const std::string name = lower(args[0]);
         static const std::pair<const char*, int> names[] = {
-            {"enter", KEY_ENTER}, {"esc", KEY_ESC},     {"up", KEY_UP},         {"down", KEY_DOWN},
-            {"left", KEY_LEFT},   {"right", KEY_RIGHT}, {"delete", KEY_DELETE}, {"tab", 9}};
+            {"enter", KEY_ENTER}, {"esc", KEY_ESC},       {"up", KEY_UP}, {"down", KEY_DOWN},        {"left", KEY_LEFT},
+            {"right", KEY_RIGHT}, {"delete", KEY_DELETE}, {"tab", 9},     {"shift-tab", KEY_BACKTAB}};
         e.kind = K::Key;
         bool found = false;
         for (const auto& [n, code] : names)

@@ -4,6 +4,7 @@
 
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
+#include "platform/tasten.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
@@ -76,6 +77,14 @@ TEST_F(Events, BadScriptLineIsReportedWithItsNumber) {
     EXPECT_EQ(scripted::pending(), 0u);
     EXPECT_TRUE(scripted::loadScriptText("click 1 2\ntext \"Fläche\"\nanswer yes\ntick 2\n", &error));
     EXPECT_EQ(scripted::pending(), 5u);
+}
+
+// A script names Tab and Shift-Tab as the window sends them: Tab 9, Shift-Tab 0x10F.
+TEST_F(Events, ScriptKeysTabAndShiftTab) {
+    std::string error;
+    ASSERT_TRUE(scripted::loadScriptText("key tab\nkey Shift-Tab\n", &error)) << error;
+    EXPECT_EQ(getkey(), KEY_TAB);
+    EXPECT_EQ(getkey(), KEY_BACKTAB);
 }
 
 // Scripts come from elsewhere: numbers are whole words inside int, and no line or script asks

@@ -9,12 +9,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/brovwin.h"
 #include "platform/fontmetric.h"
 #include "platform/laufkonfig.h"
 #include "platform/layer.h"
+#include "platform/tasten.h"
 #include "platform/window.h"
 
 namespace {
@@ -95,6 +97,7 @@ struct Element {
     int viewFor = -1;
     // tables and columns
     int rows = 0;
+    int cellRow = 0;  // a table's current row: the row of its cell that takes typed text
     std::vector<double> values;
     bool countColumn = false;
     int width = 0;
@@ -109,6 +112,10 @@ struct Decoration {
     int font = 4096;
     int ci = -6;
     int r = -1, g = -1, b = -1;  // kind 6: the transparent ground
+    // A caption connected to a button (kind 3): drawn with the sheet, greyed when the button is
+    // and not at all while the button is hidden; greying the button or making it usable again
+    // writes it anew in its colour.
+    int owner = 0;
 };
 
 // The screen under a sheet: the part of its rectangle that lies on the screen (pixels off the
@@ -144,6 +151,11 @@ struct Sheet {
     // entry the keys moved to, and the screen under it.
     int dropList = 0, dropFirst = 0, dropHot = 0;
     SavedScreen dropUnder;
+    // The list whose scroll bar's thumb the left button holds, and where on the thumb it was taken;
+    // the slider of a scrollable area it holds.
+    int thumbList = 0, thumbGrab = 0;
+    int sliderHeld = 0;
+    int dropThumb = 0;  // the drop-down's thumb held: 1 + where on it it was taken
     SavedScreen under;
     bool uncovered = false;   // a sheet above it closed, and no mouse event came since
     bool mouseMoved = false;  // the mouse moved while a loop of the program took its events
@@ -160,7 +172,8 @@ struct Sheets {
     bool markNext = false;
     int shortEditScroll = 0;
     bool dropRelease = false;     // the release of a press that a refused entry swallowed
-    bool editEndedByTab = false;  // the last edit of a line was taken with Tab
+    bool editEndedByTab = false;  // the last edit of a line was taken with Tab (or Shift-Tab)
+    bool editBackward = false;    // ... with Shift-Tab: the edit goes on in the field before
     int lastEditKey = 0;          // the key that ended the last edit of a line (0: none)
     // The hover text of the button under the resting mouse: the button, the idle ticks the mouse
     // rested on it, and the screen under the text while it is shown.
@@ -602,14 +615,36 @@ void drawElement(const Element& e) {
             else if (idx < static_cast<int>(e.values.size()))
                 cellText = formatValue(e.format, e.values[static_cast<std::size_t>(idx)]);
             textAt(x1 + 2, ry + 1, cellText, grey ? e.inactiveTextCI : BLACK_CI);
+            // The cell with the keyboard's focus: a frame inside it, as a field shows its focus.
+            if (t && idx == t->cellRow && hasFocus(e)) layer::frameRect(x1 + 1, ry + 1, x2 - 1, ry + lh - 2, -8);
         }
         break;
     }
     }
 }
 
+// The colour of a caption connected to a button; 0 while the button is hidden.
+int captionColour(const Decoration& d) {
+    if (!d.owner) return d.ci;
+    const Element* e = find(d.owner);
+    if (!e || !shown(*e)) return 0;
+    return e->activity < 0 ? -15 : d.ci;
+}
+
+// The screen rectangle of a connected caption.
+void captionFrame(const Sheet& s, const Decoration& d, int* x1, int* y1, int* x2, int* y2) {
+    *x1 = s.x1 + d.x1;
+    *y1 = s.y1 + d.y1;
+    *x2 = *x1 + layer::textWidth(d.text, d.font) - 1;
+    *y2 = *y1 + layer::fontHeight(d.font) - 1;
+}
+
 void drawDecoration(const Sheet& s, const Decoration& d) {
     const int x1 = s.x1 + d.x1, y1 = s.y1 + d.y1, x2 = s.x1 + d.x2, y2 = s.y1 + d.y2;
+    if (d.owner) {
+        if (const int ci = captionColour(d)) textAt(x1, y1, d.text, ci, d.font);
+        return;
+    }
     switch (d.kind) {
     case 1:
         layer::fillRect(x1, y1, x2, y2, -1);
@@ -703,6 +738,31 @@ void redraw(const Element& e, bool hidden = false) {
     }
     drawElement(e);
     if (e.kind == Kind::Register) drawScreenTexts(*s);
+}
+
+// The captions connected to a button that stays shown but was greyed or made usable: written
+// anew in their new colour over their own place, under the controls as when the whole sheet is
+// drawn (a control over their place is drawn again).
+void recolourCaptions(const Element& e) {
+    Sheet* s = sheetOf(e);
+    if (!s || !s->active) return;
+    layer::FullView full;
+    for (const Decoration& d : s->decorations) {
+        if (d.owner != e.handle) continue;
+        int cx1, cy1, cx2, cy2;
+        captionFrame(*s, d, &cx1, &cy1, &cx2, &cy2);
+        layer::fillRect(cx1, cy1, cx2, cy2, -1);
+        drawDecoration(*s, d);
+        for (int h : s->elements) {
+            const Element* o = find(h);
+            if (!o || o->handle == e.handle || !shown(*o) || o->kind == Kind::Scroll || o->kind == Kind::Escape ||
+                o->kind == Kind::Register || o->kind == Kind::Member)
+                continue;
+            int ox1, oy1, ox2, oy2;
+            absolute(*o, &ox1, &oy1, &ox2, &oy2);
+            if (ox1 <= cx2 && ox2 >= cx1 && oy1 <= cy2 && oy2 >= cy1) drawElement(*o);
+        }
+    }
 }
 
 void saveUnder(Sheet& s) {
@@ -895,9 +955,10 @@ bool editKey(LineEdit& e, int key) {
 
 enum class EditEnd { Commit, CommitByEvent, CommitByCursor, Cancel, Stop };
 
-constexpr int kTab = 9;
+constexpr int kTab = KEY_TAB;
+bool isTab(int key) { return key == kTab || key == KEY_BACKTAB; }
 
-// Edits the text in a box on the screen until Enter or Tab (Commit), cursor up or down
+// Edits the text in a box on the screen until Enter, Tab or Shift-Tab (Commit), cursor up or down
 // (CommitByCursor), Esc (Cancel) or an event that is not for the field (the event stays queued;
 // what was typed is committed: CommitByEvent, else Stop).  The text
 // starts selected, so that typing replaces it; firstKey (when not 0) is the key that began the edit.
@@ -923,9 +984,10 @@ EditEnd editLine(int x1, int y1, int x2, int y2, std::string* text, std::size_t 
         switch (ev.kind) {
         case K::Key:
             layer::take(&ev);
-            if (ev.value == KEY_ENTER || ev.value == kTab || ev.value == KEY_UP || ev.value == KEY_DOWN) {
+            if (ev.value == KEY_ENTER || isTab(ev.value) || ev.value == KEY_UP || ev.value == KEY_DOWN) {
                 *text = e.text;
-                P().editEndedByTab = ev.value == kTab;
+                P().editEndedByTab = isTab(ev.value);
+                P().editBackward = ev.value == KEY_BACKTAB;
                 P().lastEditKey = ev.value;
                 return ev.value == KEY_UP || ev.value == KEY_DOWN ? EditEnd::CommitByCursor : EditEnd::Commit;
             }
@@ -1016,7 +1078,7 @@ bool typeInto(Element& e, const std::string& text, bool* refused = nullptr) {
             return false;
         }
         const Element* tab = find(e.owner);
-        const std::size_t row = static_cast<std::size_t>(tab ? tab->top : 0);
+        const std::size_t row = static_cast<std::size_t>(tab ? std::max(tab->cellRow, 0) : 0);
         if (e.values.size() <= row) e.values.resize(row + 1, 0.0);
         e.values[row] = v;
     } else {
@@ -1029,6 +1091,12 @@ bool typeInto(Element& e, const std::string& text, bool* refused = nullptr) {
 // The text a field shows (a value in its format).
 std::string fieldText(const Element& e) {
     if (e.kind == Kind::Float && e.dvalue) return formatValue(e.format, *e.dvalue);
+    if (e.kind == Kind::Column) {
+        const Element* t = find(e.owner);
+        const int row = t ? t->cellRow : 0;
+        if (e.countColumn || row < 0 || row >= static_cast<int>(e.values.size())) return {};
+        return formatValue(e.format, e.values[static_cast<std::size_t>(row)]);
+    }
     if (e.buffer) return std::string(e.buffer, strnlen(e.buffer, static_cast<std::size_t>(std::max(e.bufferLen, 0))));
     if (e.str) return *e.str;
     return {};
@@ -1039,6 +1107,13 @@ std::string fieldText(const Element& e) {
 bool editOneField(Element& e, int firstKey, int* code) {
     int x1, y1, x2, y2;
     absolute(e, &x1, &y1, &x2, &y2);
+    if (e.kind == Kind::Column) {
+        // A table's cell is edited in its own row's box.
+        const Element* t = find(e.owner);
+        const int lh = layer::fontHeight(4096) + 2, row = t ? t->cellRow - t->top : 0;
+        y1 += row * lh;
+        y2 = y1 + lh - 1;
+    }
     const std::string before = fieldText(e);
     std::string text = before;
     std::size_t maxLen = 0;
@@ -1062,7 +1137,7 @@ bool isField(const Element& e) { return e.kind == Kind::Float || e.kind == Kind:
 bool takesText(const Element& e) { return isField(e) || e.kind == Kind::Column; }
 
 // What the keyboard's Tab reaches: the fields, check boxes, radio buttons, the tabs of registers,
-// buttons and lists.
+// buttons, lists and the cells of tables (cell by cell, row by row).
 bool focusable(const Element& e) {
     switch (e.kind) {
     case Kind::Float:
@@ -1075,6 +1150,8 @@ bool focusable(const Element& e) {
     case Kind::Copy:
     case Kind::Stringlist:
         return true;
+    case Kind::Column:
+        return !e.countColumn;
     case Kind::Scroll:
         return e.keyFct != nullptr;
     default:
@@ -1094,13 +1171,15 @@ Element* firstField(Sheet& s) {
 }
 
 // The control after `from` that Tab reaches, in the order the sheet was built (the first after the
-// last), null when the sheet has no other.
-Element* nextFocus(Sheet& s, int from) {
+// last), or with Shift-Tab the one before it (the last before the first); null when the sheet has
+// no other.
+Element* nextFocus(Sheet& s, int from, bool backward = false) {
     const auto at = std::find(s.elements.begin(), s.elements.end(), from);
-    const std::size_t n = s.elements.size(),
-                      start = at == s.elements.end() ? n - 1 : std::size_t(at - s.elements.begin());
+    const std::size_t n = s.elements.size();
+    if (n == 0) return nullptr;
+    const std::size_t start = at != s.elements.end() ? std::size_t(at - s.elements.begin()) : backward ? 0 : n - 1;
     for (std::size_t k = 1; k <= n; ++k) {
-        Element* e = find(s.elements[(start + k) % n]);
+        Element* e = find(s.elements[backward ? (start + n - k) % n : (start + k) % n]);
         if (e && e->handle != from && usable(*e) && shown(*e) && focusable(*e)) return e;
     }
     return nullptr;
@@ -1121,26 +1200,87 @@ void setFocus(Sheet& s, int handle) {
     if (const Element* e = find(handle); e && e->kind != Kind::Scroll) redraw(*e);
 }
 
-// Tab moves the focus on to the next control; on a field in the window its edit begins there at
-// once, as a click on it would.  Returns the field to edit, null when there is none.
-Element* tabTo(Sheet& s, int from) {
+// The columns of a table whose cells take typed text, in the order they were added.
+std::vector<int> cellColumns(const Element& t) {
+    std::vector<int> cols;
+    for (int c : t.columns)
+        if (const Element* e = find(c); e && focusable(*e) && usable(*e) && shown(*e)) cols.push_back(c);
+    return cols;
+}
+
+// Gives the focus to the cell in row `row` of a table's column; the table and the column are
+// drawn again.
+Element* focusCell(Sheet& s, int column, int row) {
+    Element* e = find(column);
+    Element* t = e ? find(e->owner) : nullptr;
+    if (!e || !t) return nullptr;
+    const int before = s.focus;
+    const int beforeRow = t->cellRow;
+    t->cellRow = std::clamp(row, 0, std::max(t->lines - 1, 0));
+    if (t->cellRow < t->top) t->top = t->cellRow;
+    if (t->cellRow >= t->top + t->lines) t->top = t->cellRow - t->lines + 1;
+    if (before == column) {
+        if (beforeRow != t->cellRow) redraw(*e);
+    } else {
+        setFocus(s, column);
+    }
+    return e;
+}
+
+// Tab moves the focus on to the next control, Shift-Tab back to the one before; on a field in the
+// window its edit begins there at once, as a click on it would.  Returns the field to edit, null
+// when there is none.
+Element* tabTo(Sheet& s, int from, bool backward = false) {
+    // Within a table the focus goes from cell to cell, along the row and on to the next one; past
+    // its last cell (before its first) on to the sheet's next control.
+    if (Element* f = find(from); f && f->sheet == s.handle && f->kind == Kind::Column && s.focus == from)
+        if (Element* t = find(f->owner)) {
+            const std::vector<int> cols = cellColumns(*t);
+            const auto at = std::find(cols.begin(), cols.end(), from);
+            if (at != cols.end()) {
+                const std::size_t k = static_cast<std::size_t>(at - cols.begin());
+                const int row = t->cellRow;
+                Element* to = nullptr;
+                if (!backward && k + 1 < cols.size())
+                    to = focusCell(s, cols[k + 1], row);
+                else if (!backward && row + 1 < t->lines)
+                    to = focusCell(s, cols.front(), row + 1);
+                else if (backward && k > 0)
+                    to = focusCell(s, cols[k - 1], row);
+                else if (backward && row > 0)
+                    to = focusCell(s, cols.back(), row - 1);
+                if (to) return window::isOpen() ? to : nullptr;
+                from = backward ? cols.front() : cols.back();
+            }
+        }
     // Within an area with controls of its own the focus goes on among them first.
     if (Element* f = find(from); f && f->sheet == s.handle && f->kind == Kind::Scroll && s.focus == from &&
-                                 usable(*f) && shown(*f) && areaKeys(*f, kTab) > 0)
+                                 usable(*f) && shown(*f) && areaKeys(*f, backward ? KEY_BACKTAB : kTab) > 0)
         return nullptr;
     int at = from;
     for (std::size_t k = 0; k <= s.elements.size(); ++k) {
-        Element* next = nextFocus(s, at);
+        Element* next = nextFocus(s, at, backward);
         if (!next) return nullptr;
         if (next->kind == Kind::Scroll) {
-            // An area whose controls take the focus: its first control; one without: passed over.
+            // An area whose controls take the focus: its first control (its last one, coming
+            // back); one without: passed over.
             if (next->handle != s.focus) setFocus(s, 0);
-            if (areaKeys(*next, 1) > 0) {
+            if (areaKeys(*next, backward ? 2 : 1) > 0) {
                 s.focus = next->handle;
                 return nullptr;
             }
             at = next->handle;
             continue;
+        }
+        if (next->kind == Kind::Column) {
+            // A table is entered at its first cell (at its last one, coming back).
+            if (Element* t = find(next->owner)) {
+                const std::vector<int> cols = cellColumns(*t);
+                if (!cols.empty()) {
+                    Element* to = focusCell(s, backward ? cols.back() : cols.front(), backward ? t->lines - 1 : 0);
+                    return window::isOpen() ? to : nullptr;
+                }
+            }
         }
         setFocus(s, next->handle);
         return window::isOpen() && isField(*next) ? next : nullptr;
@@ -1163,7 +1303,7 @@ bool areaEdit(Sheet& s, Element& a, int* code) {
     const int r = areaKeys(a, 'e');
     if (r <= 0) return false;
     if (r & 4) {
-        Element* next = tabTo(s, a.handle);
+        Element* next = tabTo(s, a.handle, Short_Edit_Last_Key() == KEY_BACKTAB);
         if (next && editField(*next, 0, code)) return true;
     }
     *code = 0;
@@ -1176,12 +1316,14 @@ bool editField(Element& e, int firstKey, int* code) {
     Element* f = &e;
     for (;;) {
         P().editEndedByTab = false;
+        P().editBackward = false;
         const bool fires = editOneField(*f, firstKey, code);
-        const bool tab = P().editEndedByTab;
+        const bool tab = P().editEndedByTab, backward = P().editBackward;
         P().editEndedByTab = false;
+        P().editBackward = false;
         Sheet* s = tab ? sheetOf(*f) : nullptr;
         if (!s) return fires;
-        Element* next = tabTo(*s, f->handle);
+        Element* next = tabTo(*s, f->handle, backward);
         if (fires || !next) return fires;
         f = next;
         firstKey = 0;
@@ -1194,6 +1336,40 @@ ListBox boxOf(const Element& e) {
     int x1, y1, x2, y2;
     absolute(e, &x1, &y1, &x2, &y2);
     return ListBox{x1, y1, x2, y2, e.lines, firstShown(e), static_cast<int>(e.entries.size())};
+}
+
+// The list of rows (not a one-line list) whose scroll bar's thumb lies at (x, y); *grab is the
+// distance of y from the thumb's top.
+Element* thumbAt(Sheet& s, int x, int y, int* grab) {
+    for (int h : s.elements) {
+        Element* e = find(h);
+        if (!e || e->kind != Kind::Stringlist || e->lines <= 1 || !usable(*e) || !shown(*e)) continue;
+        const ListBox b = boxOf(*e);
+        int t1 = 0, t2 = 0;
+        if (!b.bar() || x < b.x2 - kBarW || x > b.x2 || !thumbOf(b, &t1, &t2) || y < t1 || y > t2) continue;
+        *grab = y - t1;
+        return e;
+    }
+    return nullptr;
+}
+
+void scrollList(Element& e, int first);
+
+// The thumb of a list box dragged with its grab point to y: the first entry in view, entry by
+// entry within the list; for a list the view follows it.
+int thumbFirst(const ListBox& b, int y, int grab) {
+    int t1 = 0, t2 = 0;
+    if (!b.bar() || !thumbOf(b, &t1, &t2)) return b.first;
+    const int track1 = b.y1 + kBarW + 1, track2 = b.y2 - kBarW - 1;
+    const int travel = (track2 - track1 + 1) - (t2 - t1 + 1), range = b.n - b.rows;
+    if (travel <= 0 || range <= 0) return b.first;
+    const int top = std::clamp(y - grab - track1, 0, travel);
+    return (top * range * 2 + travel) / (2 * travel);  // to the nearest entry
+}
+
+void dragThumb(Element& e, int y, int grab) {
+    const ListBox b = boxOf(e);
+    if (const int first = thumbFirst(b, y, grab); first != b.first) scrollList(e, first);
 }
 
 // Chooses entry idx of a list and brings it into view.
@@ -1280,6 +1456,7 @@ void openDrop(Sheet& s, Element& e) {
 void closeDrop(Sheet& s) {
     if (!s.dropList) return;
     s.dropList = 0;
+    s.dropThumb = 0;
     Guard g(layer::drawLock());
     if (s.dropUnder.x2 >= s.dropUnder.x1 && s.dropUnder.y2 >= s.dropUnder.y1)
         layer::unpackIn(s.dropUnder.x1, s.dropUnder.y1, s.dropUnder.x2, s.dropUnder.y2, s.dropUnder.packed);
@@ -1314,13 +1491,27 @@ bool dropEvent(Sheet& s, const scripted::Event& ev, int* code, bool* fires) {
     case K::Tick:
         return true;
     case K::Move:
-    case K::Press:
+    case K::Press: {
         layer::applyMouse(ev);
         s.pressSeen = false;
+        // The thumb of the drop-down's scroll bar, taken by the press, follows the mouse.
+        int t1 = 0, t2 = 0;
+        if (ev.kind == K::Press)
+            s.dropThumb = b.bar() && M_XPOS >= b.x2 - kBarW && M_XPOS <= b.x2 && thumbOf(b, &t1, &t2) && M_YPOS >= t1 &&
+                                  M_YPOS <= t2
+                              ? M_YPOS - t1 + 1
+                              : 0;
+        else if (s.dropThumb && M_LEFT)
+            if (const int first = thumbFirst(b, M_YPOS, s.dropThumb - 1); first != s.dropFirst) {
+                s.dropFirst = first;
+                drawDrop(s, *e);
+            }
         return true;
+    }
     case K::Release:
     case K::Click: {
         layer::applyMouse(ev);
+        if (std::exchange(s.dropThumb, 0) != 0) return true;  // the thumb let go: nothing chosen
         s.pressSeen = false;
         const int part = listPartAt(b, M_XPOS, M_YPOS);
         if (part >= 0) {
@@ -1354,6 +1545,8 @@ bool dropEvent(Sheet& s, const scripted::Event& ev, int* code, bool* fires) {
         return false;
     }
 }
+
+void slide(Element& e, int x, int y);
 
 // A click at screen (x, y) on sheet s: true with *code when an element fires.
 bool click(Sheet& s, int x, int y, int* code) {
@@ -1429,34 +1622,21 @@ bool click(Sheet& s, int x, int y, int* code) {
             return false;
         }
         case Kind::VSlider:
-        case Kind::HSlider: {
-            Element* a = find(e->owner);
-            if (!a) return false;
-            int x1, y1, x2, y2, ax1, ay1, ax2, ay2;
-            absolute(*e, &x1, &y1, &x2, &y2);
-            absolute(*a, &ax1, &ay1, &ax2, &ay2);
-            if (e->kind == Kind::VSlider) {
-                const int range = std::max(0, a->contentH - (ay2 - ay1 + 1));
-                scrollTo(*a, a->scrollX, (y - y1) * range / std::max(1, y2 - y1));
-            } else {
-                const int range = std::max(0, a->contentW - (ax2 - ax1 + 1));
-                scrollTo(*a, (x - x1) * range / std::max(1, x2 - x1), a->scrollY);
-            }
-            redraw(*a);
-            redraw(*e);
-            if (e->sliderFct) e->sliderFct(0, e->kind == Kind::VSlider ? a->scrollY : a->scrollX);
+        case Kind::HSlider:
+            slide(*e, x, y);
             return false;
-        }
         case Kind::Scroll:
             // A scrollable area lets the click through to the escape area under it.
             continue;
         case Kind::Column: {
-            s.focus = e->handle;
-            if (Element* t = find(e->owner)) {
-                int x1, y1, x2, y2;
-                absolute(*e, &x1, &y1, &x2, &y2);
-                t->top = std::max(0, (y - y1) / (layer::fontHeight(4096) + 2));
-            }
+            // The click chooses the cell under the mouse (the table stays where it is); in the
+            // window its edit begins at once, as on a field.
+            Element* t = find(e->owner);
+            if (!t || e->countColumn) return false;
+            int x1, y1, x2, y2;
+            absolute(*e, &x1, &y1, &x2, &y2);
+            focusCell(s, e->handle, t->top + std::max(0, (y - y1) / (layer::fontHeight(4096) + 2)));
+            if (window::isOpen()) return editField(*e, 0, code);
             return false;
         }
         default:
@@ -1468,6 +1648,25 @@ bool click(Sheet& s, int x, int y, int* code) {
         return true;
     }
     return false;
+}
+
+// A slider set to the mouse at (x, y): its area scrolls to the same share of its range.
+void slide(Element& e, int x, int y) {
+    Element* a = find(e.owner);
+    if (!a) return;
+    int x1, y1, x2, y2, ax1, ay1, ax2, ay2;
+    absolute(e, &x1, &y1, &x2, &y2);
+    absolute(*a, &ax1, &ay1, &ax2, &ay2);
+    if (e.kind == Kind::VSlider) {
+        const int range = std::max(0, a->contentH - (ay2 - ay1 + 1));
+        scrollTo(*a, a->scrollX, std::clamp(y - y1, 0, std::max(1, y2 - y1)) * range / std::max(1, y2 - y1));
+    } else {
+        const int range = std::max(0, a->contentW - (ax2 - ax1 + 1));
+        scrollTo(*a, std::clamp(x - x1, 0, std::max(1, x2 - x1)) * range / std::max(1, x2 - x1), a->scrollY);
+    }
+    redraw(*a);
+    redraw(e);
+    if (e.sliderFct) e.sliderFct(0, e.kind == Kind::VSlider ? a->scrollY : a->scrollX);
 }
 
 bool mouseMove(Sheet& s, int x, int y, int* code) {
@@ -1724,14 +1923,37 @@ bool handle(const scripted::Event& ev, int* code) {
     case K::Move:
         layer::applyMouse(ev);
         if (s) s->uncovered = false;
+        if (s && s->thumbList) {
+            // The button holds a list's thumb: the list scrolls with the mouse.
+            if (Element* e = find(s->thumbList); e && M_LEFT) {
+                dragThumb(*e, M_YPOS, s->thumbGrab);
+                return false;
+            }
+            s->thumbList = 0;
+        }
+        if (s && s->sliderHeld) {
+            // The button holds a slider: its area scrolls with the mouse.
+            if (Element* e = find(s->sliderHeld); e && M_LEFT && usable(*e) && shown(*e)) {
+                slide(*e, M_XPOS, M_YPOS);
+                return false;
+            }
+            s->sliderHeld = 0;
+        }
         return s && mouseMove(*s, M_XPOS, M_YPOS, code);
     case K::Press: {
         if (s && entersHoverArea(*s, ev, code)) return true;
         layer::applyMouse(ev);
         if (!s) return false;
         s->uncovered = false;
+        if (Element* t = thumbAt(*s, M_XPOS, M_YPOS, &s->thumbGrab)) {
+            s->thumbList = t->handle;
+            setFocus(*s, t->handle);
+        }
         s->pressSeen = true;
         s->pressTarget = pressTarget(*s, M_XPOS, M_YPOS);
+        if (const Element* e = find(s->pressTarget);
+            e && (e->kind == Kind::VSlider || e->kind == Kind::HSlider) && usable(*e))
+            s->sliderHeld = e->handle;
         // A press inside a mouse-move area counts as its entry: the area fires once, here.
         if (int entered = 0; mouseMove(*s, M_XPOS, M_YPOS, &entered)) (void)entered;
         // An escape area fires on the press, with the button still down, so that the view
@@ -1762,6 +1984,14 @@ bool handle(const scripted::Event& ev, int* code) {
         layer::applyMouse(ev);
         if (!s) return false;
         s->uncovered = false;
+        s->sliderHeld = 0;  // the release sets the slider where it was let go (below)
+        if (s->thumbList) {
+            // The thumb let go where the drag took it (the moves before the release carried it
+            // there): the release chooses nothing.
+            s->thumbList = 0;
+            s->pressSeen = false;
+            return false;
+        }
         bool pressedHere = true;  // a click is its own press
         if (ev.kind == K::Release) {
             pressedHere = s->pressSeen && s->pressTarget == pressTarget(*s, M_XPOS, M_YPOS);
@@ -1800,9 +2030,9 @@ bool handle(const scripted::Event& ev, int* code) {
             }
             return false;
         }
-        if (ev.value == kTab) {
+        if (isTab(ev.value)) {
             const Element* f = find(s->focus);
-            Element* next = tabTo(*s, f && f->sheet == s->handle ? f->handle : 0);
+            Element* next = tabTo(*s, f && f->sheet == s->handle ? f->handle : 0, ev.value == KEY_BACKTAB);
             if (next) return editField(*next, 0, code);
             // Tab came to a field of an area: its edit.
             Element* a = find(s->focus);
@@ -1816,7 +2046,7 @@ bool handle(const scripted::Event& ev, int* code) {
                 *code = 0;
                 return true;
             }
-            if (f && f->sheet == s->handle && usable(*f) && shown(*f) && !isField(*f) && f->kind != Kind::Stringlist)
+            if (f && f->sheet == s->handle && usable(*f) && shown(*f) && !takesText(*f) && f->kind != Kind::Stringlist)
                 return pressByKey(*s, *f, code);
         }
         // Up, Down, Page Up/Down, Home and End move the selection of the list with the focus.
@@ -2281,8 +2511,10 @@ void Change_Activity_PS(int handle, int state) {
     Guard g(layer::drawLock());
     if (Element* e = find(handle)) {
         const bool hiding = e->activity != 0 && state == 0;
+        const bool greying = e->activity != 0 && state != 0 && (e->activity < 0) != (state < 0);
         e->activity = state;
         redraw(*e, hiding);
+        if (greying) recolourCaptions(*e);
     }
 }
 
@@ -2343,8 +2575,12 @@ void Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char* text, in
     const int w = layer::textWidth(text, font);
     d.x1 = align == 1 ? e->x1 - w - 4 : e->x2 + 4;
     d.y1 = e->y1 + (e->y2 - e->y1 + 1 - layer::fontHeight(font)) / 2;
+    d.owner = button;
     s->decorations.push_back(d);
-    if (s->active) drawDecoration(*s, d);
+    if (s->active) {
+        layer::FullView full;
+        drawDecoration(*s, d);
+    }
 }
 
 // ----- buttons

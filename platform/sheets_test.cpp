@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/brovwin.h"
+#include "platform/fontmetric.h"
 #include "platform/layer.h"
+#include "platform/tasten.h"
 #include "platform/window.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -219,6 +221,38 @@ TEST_F(Sheets, ScrollAreaDrawsThroughItsCallbackAndClampsTheOffset) {
     Undefine_Prop_Sheet();
 }
 
+// A scrollable area's slider follows the mouse while the button holds it: half way down the
+// slider the area shows half its range (content 500, view 100: 200 of 400), below the slider's
+// end all of it (400); the release leaves it there.  Before, the area moved only on the release.
+TEST_F(Sheets, ASliderHeldByTheButtonScrollsItsAreaWithTheMouse) {
+    Define_Prop_Sheet(0, 0, 400, 300, 1, 0, "", 10, 1);
+    const int area = Add_Scrollable_Area_to_PS(
+        10, 30, 209, 129, 1, 0, 10, 10, [](int, int, int, int, int, int, int, void*) {}, nullptr, 1);
+    const int slider = Add_VSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
+    Resize_Origin_of_Scrollable_Area_PS(area, 200, 500);
+    Activate_Prop_Sheet();
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(scripted::elementFrame(slider, &x1, &y1, &x2, &y2));
+    const int x = (x1 + x2) / 2;
+    auto lage = [&] {
+        while (scripted::pending() > 0) Quick_Check_Prop_Sheet();
+        int sx = -1, sy = -1;
+        Inquire_Scrollable_Area_PS(area, &sx, &sy);
+        return sy;
+    };
+    scripted::pushPress(x, y1);
+    EXPECT_EQ(lage(), 0);
+    move(x, y1 + (y2 - y1) / 2);
+    EXPECT_NEAR(lage(), 200, 400.0 / (y2 - y1) + 1) << "half way, the button still down";
+    move(x, y2 + 30);
+    EXPECT_EQ(lage(), 400) << "past the slider's end";
+    scripted::pushRelease(x, y2 + 30);
+    EXPECT_EQ(lage(), 400);
+    move(x, y1);  // the button is up: the slider stays
+    EXPECT_EQ(lage(), 400);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheets, CallAllwaysFunctionRunsWhileTheSheetWaits) {
     static int runs;
     runs = 0;
@@ -366,7 +400,29 @@ TEST_F(Sheets, ClickOnAStringListPicksTheEntryInView) {
 // the selection and keep it in view), and the arrows and track of its scroll bar. What it shows is
 // compared, left of the bar, with a list that holds just the entries expected in view.
 TEST_F(Sheets, StringListScrollsByWheelKeysAndScrollBar) {
-    enum Action { WheelDown, WheelUp, Down, Up, PageDown, PageUp, Home, End, ArrowDown, ArrowUp, TrackBelow, Row2 };
+    // The thumb of the scroll bar is taken (at the top of the track, the view at its start),
+    // dragged below or above the list or half its travel down, and let go there or over a row.
+    // Before, a drag of the thumb did nothing.
+    enum Action {
+        WheelDown,
+        WheelUp,
+        Down,
+        Up,
+        PageDown,
+        PageUp,
+        Home,
+        End,
+        ArrowDown,
+        ArrowUp,
+        TrackBelow,
+        Row2,
+        ThumbPress,
+        DragBelow,
+        DragAbove,
+        DragHalf,
+        Release,
+        ReleaseOnRow2
+    };
     struct Case {
         int n, rows, selection;
         std::vector<Action> actions;
@@ -387,8 +443,12 @@ TEST_F(Sheets, StringListScrollsByWheelKeysAndScrollBar) {
         {10, 3, 9, {ArrowUp}, 9, 6},
         {10, 3, 0, {TrackBelow}, 0, 3},
         {5, 2, 0, {ArrowDown, ArrowDown, ArrowDown, ArrowDown}, 0, 3},
+        {10, 3, 0, {ThumbPress, DragBelow, Release}, 0, 7},  // the last page: 7..9
+        {10, 3, 0, {ThumbPress, DragBelow, DragAbove, Release}, 0, 0},
+        {11, 3, 0, {ThumbPress, DragHalf, Release}, 0, 4},         // half of the 8 further entries
+        {10, 3, 0, {ThumbPress, DragBelow, ReleaseOnRow2}, 0, 7},  // the release chooses nothing
     };
-    const char* names[] = {"e0", "e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9"};
+    const char* names[] = {"e0", "e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9", "e10"};
     for (const Case& c : cases) {
         Define_Prop_Sheet(50, 50, 500, 400, 1, 0, "Listen", 4, 1);
         int selection = c.selection, reference = c.chosen - c.first;
@@ -401,6 +461,13 @@ TEST_F(Sheets, StringListScrollsByWheelKeysAndScrollBar) {
         ASSERT_TRUE(scripted::elementFrame(list, &x1, &y1, &x2, &y2));
         ASSERT_TRUE(scripted::elementFrame(shown, &rx, &ry, &rx2, &ry2));
         const int lh = (y2 - y1 + 1 - 4) / c.rows;
+        // The thumb as drawn, in the bar's middle column between its arrows (13 pixels each): its
+        // pixels differ from the track's below it.
+        const int bx = x2 - 6, track1 = y1 + 14, track2 = y2 - 14, ground = scripted::pixel(bx, track2);
+        int thumb = 0;
+        for (int y = track1; y <= track2; ++y) thumb += scripted::pixel(bx, y) != ground;
+        const int travel = track2 - track1 + 1 - thumb;
+        int mouseY = y1 + 5;
         key(9);  // Tab: the focus on the list
         move(x1 + 10, y1 + 5);
         for (Action a : c.actions) {
@@ -441,6 +508,24 @@ TEST_F(Sheets, StringListScrollsByWheelKeysAndScrollBar) {
             case Row2:
                 click(x1 + 10, y1 + 2 + lh + lh / 2);
                 break;
+            case ThumbPress:
+                scripted::pushPress(bx, mouseY = track1 + 2);
+                break;
+            case DragBelow:
+                move(bx, mouseY = y2 + 40);
+                break;
+            case DragAbove:
+                move(bx, mouseY = y1 - 40);
+                break;
+            case DragHalf:
+                move(bx, mouseY = track1 + 2 + travel / 2);
+                break;
+            case Release:
+                scripted::pushRelease(bx, mouseY);
+                break;
+            case ReleaseOnRow2:
+                scripted::pushRelease(x1 + 10, y1 + 2 + lh + lh / 2);
+                break;
             }
         }
         nextSheetReturns(99);
@@ -463,7 +548,9 @@ TEST_F(Sheets, StringListScrollsByWheelKeysAndScrollBar) {
 // a click on its row, after scrolling it with its arrows or the wheel, or by the keys and Enter.
 // Esc and a click beside it close it with the choice kept; the screen under it comes back.
 TEST_F(Sheets, OneLineListChoosesInItsDropDown) {
-    enum Action { Open, RowClick0, RowClick2, ArrowDown, WheelDown, End, Down, Enter, Esc, Beside };
+    // ThumbDown takes the thumb of the drop-down's scroll bar, drags it below the drop-down and
+    // lets it go there (before, the drag did nothing).
+    enum Action { Open, RowClick0, RowClick2, ArrowDown, WheelDown, End, Down, Enter, Esc, Beside, ThumbDown };
     struct Case {
         int n, selection;
         std::vector<Action> actions;
@@ -477,8 +564,10 @@ TEST_F(Sheets, OneLineListChoosesInItsDropDown) {
         {15, 0, {Open, ArrowDown, ArrowDown, ArrowDown, ArrowDown, ArrowDown, RowClick0}, 5, true},  // 10 rows shown
         {15, 0, {Open, WheelDown, RowClick2}, 5, true},
         {15, 0, {Open, End, Enter}, 14, true},
-        {15, 14, {Open, RowClick0}, 5, true},  // opens with the selection in view: 5..14
-        {4, 1, {Open, Esc, Down}, 2, true},    // the keys on the closed list
+        {15, 14, {Open, RowClick0}, 5, true},            // opens with the selection in view: 5..14
+        {4, 1, {Open, Esc, Down}, 2, true},              // the keys on the closed list
+        {15, 0, {Open, ThumbDown, RowClick0}, 5, true},  // the last 10 entries: 5..14
+        {15, 0, {Open, ThumbDown, Esc}, 0, false},       // letting the thumb go chooses nothing
     };
     for (const Case& c : cases) {
         Define_Prop_Sheet(50, 50, 500, 400, 1, 0, "Listen", 4, 1);
@@ -526,6 +615,11 @@ TEST_F(Sheets, OneLineListChoosesInItsDropDown) {
             case Beside:
                 click(x2 + 100, y2 + 20);
                 break;
+            case ThumbDown:
+                scripted::pushPress(x2 - 6, y2 + 18);
+                move(x2 - 6, dy2 + 60);
+                scripted::pushRelease(x2 - 6, dy2 + 60);
+                break;
             }
         }
         nextSheetReturns(99);
@@ -569,6 +663,45 @@ TEST_F(Sheets, InactiveCheckBoxIsDrawnGrey) {
         EXPECT_EQ(scripted::pixelRGB(x1 + 2, y1 + 6), rgb(c.inside)) << c.activity << " " << c.cell;
         EXPECT_EQ(scripted::pixelRGB(x1, y1 + 6), rgb(c.frame)) << c.activity << " " << c.cell;
         EXPECT_EQ(scripted::pixelRGB(x1 + 6, y1 + 6), rgb(c.cross)) << c.activity << " " << c.cell;
+        Undefine_Prop_Sheet();
+    }
+}
+
+// The caption connected to a check box follows the button: black while it can be used, grey while
+// it is greyed, written anew when the button is greyed or made usable, and not drawn with a sheet
+// whose button is hidden.  Before, it stayed black over a grey box.
+TEST_F(Sheets, TheConnectedCaptionOfAButtonIsGreyedWithIt) {
+    const std::uint32_t schwarz = rgbOf(BLACK_CI), grau = rgbOf(GetGSUColor(-15));
+    for (const int start : {-1, 0}) {
+        SCOPED_TRACE(start);
+        int cell = 1;
+        Define_Prop_Sheet(50, 50, 400, 200, 1, 0, "Kasten", 4, 1);
+        const int box = Add_Logical_Button_to_PS(20, 40, start, 0, &cell, CHECKBOX_LAYOUT);
+        Add_Aligned_Connected_Text_to_Button_of_PS(box, "zusätzliche");
+        Activate_Prop_Sheet();
+        int x1, y1, x2, y2;
+        ASSERT_TRUE(scripted::elementFrame(box, &x1, &y1, &x2, &y2));
+        // The caption's pixels right of the box, counted by colour.
+        const int w = PS_Inquire_Text_Width("zusätzliche", 4096), h = PS_Inquire_Font_Metric(4096).height;
+        auto zaehle = [&](std::uint32_t rgb) {
+            int n = 0;
+            for (int y = y1 - h; y <= y2 + h; ++y)
+                for (int x = x2 + 2; x <= x2 + 6 + w; ++x) n += scripted::pixelRGB(x, y) == rgb;
+            return n;
+        };
+        if (start == 0) {
+            EXPECT_EQ(zaehle(schwarz) + zaehle(grau), 0) << "hidden with its button";
+            Undefine_Prop_Sheet();
+            continue;
+        }
+        EXPECT_EQ(zaehle(schwarz), 0) << "greyed at the start";
+        EXPECT_GT(zaehle(grau), 10);
+        Change_Activity_PS(box, 1);
+        EXPECT_GT(zaehle(schwarz), 10) << "usable";
+        EXPECT_EQ(zaehle(grau), 0);
+        Change_Activity_PS(box, -1);
+        EXPECT_GT(zaehle(grau), 10) << "greyed again";
+        EXPECT_EQ(zaehle(schwarz), 0);
         Undefine_Prop_Sheet();
     }
 }
@@ -1006,6 +1139,96 @@ TEST_F(Sheets, TabTakesTheFieldAndMovesOnToTheNextField) {
     EXPECT_DOUBLE_EQ(a, 6);  // the fourth went round to the first field
     EXPECT_DOUBLE_EQ(b, 8);
     EXPECT_DOUBLE_EQ(c, 9);
+    Undefine_Prop_Sheet();
+}
+
+// Shift-Tab takes the field and goes back to the control before it, round from the first to the
+// last, passing the button as a stop of its own.  Before, Shift-Tab was no key of the edit: the
+// next digit went on into the same field.
+TEST_F(Sheets, ShiftTabTakesTheFieldAndGoesBackToTheOneBefore) {
+    double a = 1, b = 2, c = 3;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Probe", 4, 1);
+    Add_Float_to_PS(150, 50, &a, "%6.2f", 0);
+    Add_Single_Button_to_PS(250, 150, 1, 4, 0, SYMBOLIC_OK_RASTER, 0);
+    Add_Float_to_PS(150, 80, &b, "%6.2f", 0);
+    Add_Float_to_PS(150, 110, &c, "%6.2f", 0);
+    Activate_Prop_Sheet();
+    key('7');  // the first field
+    key(KEY_BACKTAB);
+    key('8');  // round to the last one
+    key(KEY_BACKTAB);
+    key('9');
+    key(KEY_BACKTAB);
+    key(KEY_BACKTAB);  // from the button back to the first field
+    key('6');
+    key(KEY_ENTER);
+    nextSheetReturns(5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_DOUBLE_EQ(a, 6);
+    EXPECT_DOUBLE_EQ(b, 9);
+    EXPECT_DOUBLE_EQ(c, 8);
+    Undefine_Prop_Sheet();
+}
+
+// The cells of a table: a click chooses the cell under the mouse and the table stays where it
+// is; typed text goes into that cell; Tab goes on cell by cell along the row and on to the next
+// row, Shift-Tab back, and past the last cell on to the sheet's next control.  What the table
+// shows is compared with a table of the values expected.  Before, the click scrolled the table so
+// that the clicked row stood at its top (its numbers no longer beside their rows), and Tab
+// passed the table by.
+TEST_F(Sheets, TableCellsAreChosenByClickAndTabAndTakeTheTypedValue) {
+    Define_Prop_Sheet(50, 50, 500, 400, 1, 0, "Tabelle", 20, 1);
+    Add_Tabel_to_PS(0, 3, 3);
+    const int a = Add_Doub_Column_to_Tabel(60, 40, "%5.1f", 5, 0, 1);
+    const int b = Add_Doub_Column_to_Tabel(120, 40, "%5.1f", 5, 0, 1);
+    Add_Count_Column_to_Tabel(2);
+    const double a0[] = {1, 2}, b0[] = {5, 6};
+    Fill_Doub_Column_of_Tabel(a, a0, 2);
+    Fill_Doub_Column_of_Tabel(b, b0, 2);
+    const int ok = Add_Single_Button_to_PS(300, 300, 1, 9, 0, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(scripted::elementFrame(b, &x1, &y1, &x2, &y2));
+    const int lh = (y2 - y1 + 1) / 3;
+    click((x1 + x2) / 2, y1 + lh + lh / 2);  // column b, row 2
+    type("7");                               // b = {5, 7}
+    key(KEY_TAB);                            // row 3 of column a
+    key('3');
+    key(KEY_BACKTAB);  // a = {1, 2, 3}; back to b, row 2
+    key('8');
+    key(KEY_TAB);  // b = {5, 8}; on to a, row 3 (the edit goes on in the cell Tab came to)
+    key(KEY_TAB);  // b, row 3
+    key(KEY_TAB);  // past the last cell: the tick button
+    key(' ');
+    int code = 0;
+    for (int k = 0; k < 20 && code != 9; ++k) code = Edit_Prop_Sheet();
+    EXPECT_EQ(code, 9);
+    double va[4] = {}, vb[4] = {};
+    ASSERT_EQ(Get_Doub_Column_of_Tabel(a, va, 4), 3);
+    ASSERT_EQ(Get_Doub_Column_of_Tabel(b, vb, 4), 2);
+    EXPECT_DOUBLE_EQ(va[0], 1);
+    EXPECT_DOUBLE_EQ(va[1], 2);
+    EXPECT_DOUBLE_EQ(va[2], 3);
+    EXPECT_DOUBLE_EQ(vb[0], 5);
+    EXPECT_DOUBLE_EQ(vb[1], 8);
+    // The table as shown: row by row from its first, beside a table that holds just the values
+    // expected (the focus is on the tick button now, so no cell shows a focus frame).
+    Add_Tabel_to_PS(0, 3, 3);
+    const int ra = Add_Doub_Column_to_Tabel(260, 40, "%5.1f", 5, 0, 1);
+    const int rb = Add_Doub_Column_to_Tabel(320, 40, "%5.1f", 5, 0, 1);
+    const double ea[] = {1, 2, 3}, eb[] = {5, 8};
+    Fill_Doub_Column_of_Tabel(ra, ea, 3);
+    Fill_Doub_Column_of_Tabel(rb, eb, 2);
+    int ax1, ay1, ax2, ay2, rx1, ry1, rx2, ry2;
+    ASSERT_TRUE(scripted::elementFrame(a, &ax1, &ay1, &ax2, &ay2));
+    ASSERT_TRUE(scripted::elementFrame(ra, &rx1, &ry1, &rx2, &ry2));
+    int differ = 0;
+    for (int y = ay1; y <= y2; ++y)
+        for (int x = ax1; x <= x2; ++x)
+            differ += scripted::pixel(x, y) != scripted::pixel(rx1 + x - ax1, ry1 + y - ay1);
+    EXPECT_EQ(differ, 0);
+    (void)ok;
+    (void)rb;
     Undefine_Prop_Sheet();
 }
 

@@ -22,6 +22,7 @@
 #include "platform/laufkonfig.h"
 #include "platform/layer.h"
 #include "platform/scripted.h"
+#include "platform/tasten.h"
 
 #if TALP_HAVE_SDL2
 #include <SDL.h>
@@ -336,7 +337,10 @@ bool queueEvent(const SDL_Event& ev) {
     }
     case SDL_KEYDOWN: {
         const SDL_Keycode sym = ev.key.keysym.sym;
-        const int code = sym == SDLK_F10 && (ev.key.keysym.mod & KMOD_SHIFT) ? window::kMenuKey : window::keyCode(sym);
+        const bool shift = (ev.key.keysym.mod & KMOD_SHIFT) != 0;
+        const int code = sym == SDLK_F10 && shift   ? window::kMenuKey
+                         : sym == SDLK_TAB && shift ? KEY_BACKTAB
+                                                    : window::keyCode(sym);
         if (code == 0) return false;
         // Printable keys arrive as text input.
         if (code >= 0x20 && code < 0x100) return false;
