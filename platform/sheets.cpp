@@ -2511,10 +2511,12 @@ void Change_Activity_PS(int handle, int state) {
     Guard g(layer::drawLock());
     if (Element* e = find(handle)) {
         const bool hiding = e->activity != 0 && state == 0;
+        const bool showing = e->activity == 0 && state != 0;
         const bool greying = e->activity != 0 && state != 0 && (e->activity < 0) != (state < 0);
         e->activity = state;
         redraw(*e, hiding);
-        if (greying) recolourCaptions(*e);
+        // A caption follows its button: shown, greyed, made usable or hidden with it.
+        if (greying || showing || hiding) recolourCaptions(*e);
     }
 }
 

@@ -798,7 +798,10 @@ void seite2Felder() {
     z.feld[210] = Add_Logical_Button_to_PS(354 + g, 133 + unten, &a.ZusatzEin, SYMBOLIC_YES_RASTER);
     Change_Activity_PS(z.feld[210], 0);
     Add_Aligned_Connected_Text_to_Button_of_PS(z.feld[210], "zusätzliche");
-    z.feld[211] = Add_Single_Button_to_PS(450 + g, 128 + unten, 0, 211, 0, SYMBOLIC_MORE_RASTER);
+    // The caption stands 4 pixels right of its yes/no button (40 pixels wide); the more-button
+    // follows the caption where this platform's font makes it reach the fixed place.
+    const int nachText = 354 + 40 + 4 + PS_Inquire_Text_Width("zusätzliche", 4096) + 6;
+    z.feld[211] = Add_Single_Button_to_PS(std::max(450, nachText) + g, 128 + unten, 0, 211, 0, SYMBOLIC_MORE_RASTER);
     z.feld[215] = Add_Escape_Area_to_PS(348 + g, 183, 525 + mehrBreite(), 436 + kTiefer, 1, 215);
     Change_Activity_PS(z.feld[215], 0);
     z.optionenBiegung = SVA_Create(348 + g, 183, 525 + mehrBreite(), 436 + kTiefer, 0, 0);
