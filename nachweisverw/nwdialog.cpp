@@ -600,16 +600,8 @@ void NW_DialogOptionen(NACHWEISTYP* typ, int* werte) {
         if (knoepfe[k] && ActivState_of_Button_PS(knoepfe[k]) != a) Change_Activity_PS(knoepfe[k], a);
     };
     auto aktiv = [&](int k) { return !knoepfe[k] || ActivState_of_Button_PS(knoepfe[k]) == 1; };
-    int code = 0;
-    for (;;) {
-        code = Edit_Prop_Sheet();
-        if (code > 998) break;
-        const int p = code - 1;
-        if (p < 0 || p >= anzahl) continue;
-        const int zelle = b[p].Art == 2 ? zellen[ersterDerGruppe(p)] : zellen[p];
-        if (b[p].Id > 0)
-            for (int m = 0; m < anzahl; ++m)
-                if (b[m].AbhaengigVon == b[p].Id) setze(m, zelle != 0 ? 1 : -1);
+    // Every button depending on k is active exactly when k is on and active, down the chains.
+    auto kettenAbgleichen = [&] {
         for (bool geaendert = true; geaendert;) {
             geaendert = false;
             for (int k = 0; k < anzahl; ++k) {
@@ -624,6 +616,21 @@ void NW_DialogOptionen(NACHWEISTYP* typ, int* werte) {
                     }
             }
         }
+    };
+    // A button whose master is on but itself inactive (its own master off) opens inactive, as the
+    // first click would make it.
+    kettenAbgleichen();
+    int code = 0;
+    for (;;) {
+        code = Edit_Prop_Sheet();
+        if (code > 998) break;
+        const int p = code - 1;
+        if (p < 0 || p >= anzahl) continue;
+        const int zelle = b[p].Art == 2 ? zellen[ersterDerGruppe(p)] : zellen[p];
+        if (b[p].Id > 0)
+            for (int m = 0; m < anzahl; ++m)
+                if (b[m].AbhaengigVon == b[p].Id) setze(m, zelle != 0 ? 1 : -1);
+        kettenAbgleichen();
     }
     Undefine_Prop_Sheet();
     if (code != 999) return;

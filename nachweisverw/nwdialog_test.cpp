@@ -250,6 +250,17 @@ TEST_F(OptionSheet, SwitchingAMasterOffSwitchesItsWholeChainOff) {
     EXPECT_FALSE(snapshotPending());
 }
 
+// A off and B on: C, whose master B is greyed by A, opens inactive (before, it opened active and a
+// click on it changed it until any other click greyed it).
+TEST_F(OptionSheet, AButtonUnderAGreyedMasterOpensInactive) {
+    int werte[NW_MAX_OPTIONSKNOEPFE] = {0, 1, 0, 0};
+    clickRow(2);  // C is inactive and does not change
+    nextSheetReturns(999);
+    NW_DialogOptionen(&t, werte);
+    EXPECT_EQ(werte[1], 1);
+    EXPECT_EQ(werte[2], 0);
+}
+
 TEST_F(OptionSheet, CancelKeepsAndNullValuesEditTheDefaults) {
     int werte[NW_MAX_OPTIONSKNOEPFE] = {1, 1, 0, 0};
     clickRow(3);
