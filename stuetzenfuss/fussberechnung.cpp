@@ -161,7 +161,14 @@ double FussPlatteGammaC(const double gammaC[5], int situation) {
     // Under DIN 1045 (7.88) the footing's factors are global ones (1.0); the pressure under a
     // steel plate is designed with the partial factor of the concrete all the same.
     if (FussPlatteBetonNorm() == 0) return GammaCBeton(FussPlatteBettungsbeton().fck, s);
-    return gammaC != nullptr ? gammaC[s] : 1.5;
+    const double g = gammaC != nullptr ? gammaC[s] : 1.5;
+    // DIN 1045-1, 5.3.3 (9): from C55/67 on, gamma_c grows by gamma_c' = 1/(1.1 - f_ck/500) >= 1
+    // (f_ck in N/mm²), for the pressure of the footing's concrete under the plate as for every
+    // other design of it.  A bedding of the user's own is given by its admissible pressure, not by
+    // a concrete class, and keeps the given factor.
+    if (StahlFussPlatteTalpa().EigeneBettung) return g;
+    const double fck = 0.001 * FussPlatteBettungsbeton().fck;
+    return g * std::max(1.0, 1.0 / (1.1 - fck / 500.0));
 }
 
 void FussPlatteBlockAusFundament(STAHL_FUSSPLATTE_TALPA* t, double Bx, double By, double h, double ex, double ey,

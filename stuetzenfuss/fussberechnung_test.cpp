@@ -176,6 +176,35 @@ TEST_F(FussBerechnung, OldConcreteCodeKeepsThePartialFactorOfTheConcrete) {
     EXPECT_NEAR(r.fcd, b.fck * b.alpha / 1.5 * 1e-4, 1e-9);
 }
 
+TEST_F(FussBerechnung, HighStrengthConcreteUnderThePlateRaisesItsPartialFactor) {
+    // DIN 1045-1, 5.3.3 (9): from C55/67 on gamma_c is multiplied by gamma_c' = 1/(1.1 - f_ck/500),
+    // f_ck in N/mm², and f_cd = alpha*f_ck/(gamma_c*gamma_c') with alpha = 0.85:
+    //   C50/60:   gamma_c' = 1/(1.1 - 0.10) = 1.0 (no factor), f_cd = 0.85*5.0/1.5 = 2.8333 kN/cm²;
+    //   C60/75:   gamma_c' = 1/(1.1 - 0.12) = 1.020408, gamma_c = 1.530612,
+    //             f_cd = 0.85*6.0*0.98/1.5 = 3.3320 kN/cm² (3.40 without the factor);
+    //   C100/115: gamma_c' = 1/(1.1 - 0.20) = 1.111111, gamma_c = 1.666667,
+    //             f_cd = 0.85*10.0*0.90/1.5 = 5.1000 kN/cm².
+    // Without a block the partial-area strength is 3*f_cd (DIN 1045-1, 10.7 (6)).
+    SetFussPlatteBetonNorm(1);
+    struct Fall {
+        int klasse;  // index of the DIN 1045-1 class
+        double gammaC, fcd;
+    };
+    for (const Fall& fall : {Fall{8, 1.5, 2.8333}, Fall{10, 1.530612, 3.3320}, Fall{14, 1.666667, 5.1000}}) {
+        SCOPED_TRACE(fall.klasse);
+        InitSTAHL_FUSSPLATTE_TALPA(&StahlFussPlatteTalpa());
+        StahlFussPlatteTalpa().Beton.Betonguete = BETONGUETE_ERSTE_NEUE + fall.klasse;
+        EXPECT_NEAR(FussPlatteGammaC(kGammaC, 0), fall.gammaC, 1e-6);
+        ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, 300, 0, 0, 0, 0}})), 0);
+        const FUSSPLATTE_LK_ERGEBNIS& r = FussPlatteLkErgebnis(0);
+        EXPECT_NEAR(r.fcd, fall.fcd, 1e-4);
+        EXPECT_NEAR(r.limSigma, 3 * fall.fcd, 3e-4);
+    }
+    // A bedding of the user's own is given by its pressure and keeps the given factor.
+    StahlFussPlatteTalpa().EigeneBettung = 1;
+    EXPECT_DOUBLE_EQ(FussPlatteGammaC(kGammaC, 0), 1.5);
+}
+
 TEST_F(FussBerechnung, HorizontalForceRunsTheConnectorAndCorrectsTheMoments) {
     const FUSSPLATTE_LASTGRUPPE g = gruppe({{1, 0, 400, 0, 30, 0, 0}});
     ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, g), 0);
