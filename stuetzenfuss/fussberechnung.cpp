@@ -441,8 +441,11 @@ void bemessungswerte(const Lauf& l, int s, FUSSPLATTE_LK_ERGEBNIS& r) {
     r.tauRdPlatte = l.stahl.fykPlatte / (gM * 1.7320508075688772);
     for (int j = 0; j < l.nAnker; ++j) {
         const STAHL_ANKER& a = f.Anker[j];
+        // The yield strength of a grade as for every other part, by its thickness: a round bar's is
+        // its diameter (DIN 18800-1, Tab. 1: an S235 bar above 40 mm has 215 N/mm², not 240; the
+        // bolt grades keep theirs at any size).
         const StahlGuete* g = Get_StahlGuete(a.Guete);
-        const double fyb = a.FreieGuete ? a.fybk : 0.1 * g->fyk1;
+        const double fyb = a.FreieGuete ? a.fybk : fykFuer(a.Guete, std::max(a.d, a.ds));
         const double fub = a.FreieGuete ? a.fubk : 0.1 * g->fuk;
         const double A = f.Anker[0].OhneSchaft ? a.ASp : std::numbers::pi / 4.0 * std::pow(0.1 * a.ds, 2);
         r.ZRd[j] = std::min(fyb * A / (1.1 * gM), fub * a.ASp / (1.25 * gM));

@@ -176,6 +176,37 @@ TEST_F(FussBerechnung, OldConcreteCodeKeepsThePartialFactorOfTheConcrete) {
     EXPECT_NEAR(r.fcd, b.fck * b.alpha / 1.5 * 1e-4, 1e-9);
 }
 
+// The anchors' grade gives f_y,b,k by the bar's diameter, as DIN 18800-1, Tab. 1 gives it by the
+// thickness (gamma_M = 1.1, anchors without shaft, Z_R,d = min(f_y,b,k A_Sp/1.21, f_u,b,k A_Sp/1.375)):
+//   S235JR M22 (22 <= 40 mm): f_y,b,k = 24.0: min(24.0*3.03/1.21, 36*3.03/1.375) = min(60.10, 79.33) = 60.10 kN;
+//   S235JR M48 (48 > 40 mm):  f_y,b,k = 21.5: min(21.5*13.482/1.21, 36*13.482/1.375)
+//                                          = min(239.56, 352.98) = 239.56 kN (267.41 with 24.0);
+//   FK 4.6 M48 (t1 = 80 mm, 24.0 at any size): min(24*13.482/1.21, 40*13.482/1.375)
+//                                          = min(267.41, 392.20) = 267.41 kN.
+TEST_F(FussBerechnung, AnAnchorBarAboveTheLimitThicknessTakesTheLowerYieldStrength) {
+    struct Fall {
+        int guete, groesse;
+        double ZRd;
+    };
+    for (const Fall& fall : {Fall{0, 3, 60.10}, Fall{0, 9, 239.56}, Fall{23, 9, 267.41}}) {
+        SCOPED_TRACE(testing::Message() << fall.guete << " " << AnkerGroessen[fall.groesse].name);
+        InitSTAHL_FUSSPLATTE(&StahlFussPlatte());
+        STAHL_FUSSPLATTE& f = StahlFussPlatte();
+        f.bx = f.by = 600;
+        for (int i = 0; i < 4; ++i) {
+            STAHL_ANKER& a = f.Anker[i];
+            a.Guete = fall.guete;
+            a.Groesse = fall.groesse;
+            a.d = a.ds = AnkerGroessen[fall.groesse].d;
+            a.ASp = AnkerGroessen[fall.groesse].ASp;
+            a.s = AnkerGroessen[fall.groesse].s;
+        }
+        ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, 400, 0, 0, 0, 0}})), 0);
+        EXPECT_NEAR(FussPlatteLkErgebnis(0).ZRd[0], fall.ZRd, 5e-3);
+        EXPECT_NEAR(FussPlatteLkErgebnis(0).ZRd[3], fall.ZRd, 5e-3);
+    }
+}
+
 TEST_F(FussBerechnung, HighStrengthConcreteUnderThePlateRaisesItsPartialFactor) {
     // DIN 1045-1, 5.3.3 (9): from C55/67 on gamma_c is multiplied by gamma_c' = 1/(1.1 - f_ck/500),
     // f_ck in N/mm², and f_cd = alpha*f_ck/(gamma_c*gamma_c') with alpha = 0.85:
