@@ -465,6 +465,27 @@ TEST_F(FussBerechnung, PureTensionIsCarriedByTheAnchorsInFull) {
     EXPECT_NEAR(r.Nc, 0.0, 0.02);
 }
 
+// Net uplift with a moment about both axes: while every anchor is in tension and the plate is off
+// the concrete, the four anchors at (±9, ±24) cm alone hold the column, and their forces follow
+// from statics whatever the plate's stiffness (the layout is symmetric about both axes):
+// ΣZ = N, ΣZ·y = M_x, ΣZ·x = M_y give Z_i = N/4 ± M_x/(4·24 cm) ± M_y/(4·9 cm).
+// N = -200 kN, M_x = 10 kNm, M_y = 5 kNm:
+//   N/4 = -50, M_x/96 cm = 1000/96 = 10.417, M_y/36 cm = 500/36 = 13.889 kN:
+//   -50 - 10.417 - 13.889 = -74.306, -50 + 10.417 - 13.889 = -53.472,
+//   -50 - 10.417 + 13.889 = -46.528, -50 + 10.417 + 13.889 = -25.694 kN (tension negative).
+// The moment about x tensions the anchors at y < 0 more, the moment about y those at x > 0.
+TEST_F(FussBerechnung, NetUpliftWithBiaxialMomentsIsSharedByTheAnchorsByStatics) {
+    ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, -200, 0, 0, 10, 5}})), 0);
+    const FUSSPLATTE_LK_ERGEBNIS& r = FussPlatteLkErgebnis(0);
+    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    EXPECT_NEAR(r.ADruck, 0.0, 1e-9);
+    for (int j = 0; j < 4; ++j) {
+        const double hand = -50.0 + (f.Anker[j].y < 0 ? -10.417 : 10.417) + (f.Anker[j].x > 0 ? -13.889 : 13.889);
+        EXPECT_NEAR(r.Zd[j], hand, 0.05) << f.Anker[j].x << " " << f.Anker[j].y;
+    }
+    EXPECT_NEAR(r.Nc, 0.0, 0.02);
+}
+
 }  // namespace
 
 namespace {
