@@ -299,6 +299,16 @@ int stuetzeAusserhalb(Zustand& z) {
     return 2;
 }
 
+// An anchor beside the plate (free positions kept while the plate was made smaller, or a file made
+// elsewhere): the solver would leave it out and list the rest as the anchors of the column base,
+// with the plate held by fewer anchors than the list names.  Refused with the anchor page's text.
+int ankerAusserhalb(Zustand& z, int anker) {
+    MsgFehler("Anker Nr. %d außerhalb der Fußplatte", anker);
+    ZavListeZeile(2, "Anker Nr. %d außerhalb der Fußplatte", anker);
+    z.status = 1;
+    return 2;
+}
+
 // f_y,k (kN/cm²) of plate, column and shear connector, each for its largest thickness.
 struct Stahlwerte {
     double fykPlatte = 0, fykStuetze = 0, fykDuebel = 0;
@@ -764,6 +774,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     Querschnitt& q = Q();
     if (!querschnittAnalysieren(f, q)) return querschnittFehlt(f, z);
     if (Stuetzenfuss_StuetzeAusserhalb()) return stuetzeAusserhalb(z);
+    if (const int anker = Stuetzenfuss_AnkerAusserhalb()) return ankerAusserhalb(z, anker);
     Lauf l{f, talpa, q, last, gammaM, gammaC, stahlwerte(f, q)};
     nahtMaterial(z, f, l.stahl);
     l.beton = FussPlatteBettungsbeton();

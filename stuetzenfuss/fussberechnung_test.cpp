@@ -353,6 +353,8 @@ TEST_F(FussBerechnung, AColumnPartlyBesideThePlateFailsTheStep) {
         STAHL_FUSSPLATTE& f = StahlFussPlatte();
         f.bx = f.by = fall.platte;
         f.Profil.dx = fall.dx;
+        // The default anchors (y = ±240 mm) brought onto the 450 mm plate.
+        for (int j = 0; j < 4; ++j) f.Anker[j].y = std::clamp(f.Anker[j].y, -180.0, 180.0);
         const std::size_t gezeigt = messages().size();
         EXPECT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, 400, 0, 0, 0, 0}})),
                   fall.ergebnis);
@@ -361,6 +363,35 @@ TEST_F(FussBerechnung, AColumnPartlyBesideThePlateFailsTheStep) {
             for (const auto& zeile : messages()[m].lines)
                 meldung = meldung ||
                           zeile.find("Das Stützenprofil ist teilweise außerhalb der Fußplatte!") != std::string::npos;
+        EXPECT_EQ(meldung, fall.ergebnis != 0);
+        EXPECT_EQ(FussPlatteRechenStatus(), fall.ergebnis != 0 ? 1 : 0);
+        EXPECT_EQ(ZavListeAnzahl(2), fall.ergebnis != 0 ? 1 : 0);
+    }
+}
+
+// Anchors placed freely stay where they are when the plate is made smaller: an anchor beside the
+// plate would be left out by the solver, and two anchors on one line would hold a plate under
+// N = -200 kN as if the four listed did.  The step fails with the anchor page's text; on the edge
+// (x = b_x/2 = 150 mm, no edge distance) counts as beside it, 1 mm inside as on it.
+TEST_F(FussBerechnung, AnAnchorBesideThePlateFailsTheStep) {
+    struct Fall {
+        double x;
+        int ergebnis;
+    };
+    for (const Fall& fall : {Fall{160, 2}, Fall{150, 2}, Fall{149, 0}}) {
+        SCOPED_TRACE(fall.x);
+        InitSTAHL_FUSSPLATTE(&StahlFussPlatte());
+        for (int l = 0; l < ZAV_LISTEN_MIT_SPEICHER; ++l) ZavListeLoeschen(l);
+        STAHL_FUSSPLATTE& f = StahlFussPlatte();
+        f.Anordnung = 1;
+        f.Anker[2].x = -fall.x;
+        const std::size_t gezeigt = messages().size();
+        EXPECT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, -200, 0, 0, 0, 0}})),
+                  fall.ergebnis);
+        bool meldung = false;
+        for (std::size_t m = gezeigt; m < messages().size(); ++m)
+            for (const auto& zeile : messages()[m].lines)
+                meldung = meldung || zeile.find("Anker Nr. 3 außerhalb der Fußplatte") != std::string::npos;
         EXPECT_EQ(meldung, fall.ergebnis != 0);
         EXPECT_EQ(FussPlatteRechenStatus(), fall.ergebnis != 0 ? 1 : 0);
         EXPECT_EQ(ZavListeAnzahl(2), fall.ergebnis != 0 ? 1 : 0);
