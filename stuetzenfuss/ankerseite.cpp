@@ -145,14 +145,14 @@ int Anker_Lage_Pruefen() {
     const int alt = MsgGetMode();
     MsgSetMode(kMsgBox);
     const int n = std::clamp(f.Ankerzahl, 0, FUSSPLATTE_MAX_ANKER);
+    if (const int aussen = Stuetzenfuss_AnkerAusserhalb()) {
+        MsgFehler("Anker Nr. %d außerhalb der Fußplatte!", aussen);
+        MsgSetMode(alt);
+        return 1;
+    }
     for (int k = 0; k < n; ++k) {
         const STAHL_ANKER& a = f.Anker[k];
         const double e = std::min(f.bx / 2 - std::fabs(a.x), f.by / 2 - std::fabs(a.y));
-        if (e <= 0) {
-            MsgFehler("Anker Nr. %d außerhalb der Fußplatte!", k + 1);
-            MsgSetMode(alt);
-            return 1;
-        }
         const double grenze = 1.2 * (a.ds + 0.5);
         if (e < grenze - 0.49)
             MsgWarnung("Randabstand von Anker Nr. %d kleiner als %.1f*Lochdurchmesser!\n e = %.0f < %.0f mm", k + 1,

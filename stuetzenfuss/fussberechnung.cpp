@@ -161,7 +161,14 @@ double FussPlatteGammaC(const double gammaC[5], int situation) {
     // Under DIN 1045 (7.88) the footing's factors are global ones (1.0); the pressure under a
     // steel plate is designed with the partial factor of the concrete all the same.
     if (FussPlatteBetonNorm() == 0) return GammaCBeton(FussPlatteBettungsbeton().fck, s);
-    return gammaC != nullptr ? gammaC[s] : 1.5;
+    const double g = gammaC != nullptr ? gammaC[s] : 1.5;
+    // DIN 1045-1, 5.3.3 (9): from C55/67 on, gamma_c grows by gamma_c' = 1/(1.1 - f_ck/500) >= 1
+    // (f_ck in N/mm²), for the pressure of the footing's concrete under the plate as for every
+    // other design of it.  A bedding of the user's own is given by its admissible pressure, not by
+    // a concrete class, and keeps the given factor.
+    if (StahlFussPlatteTalpa().EigeneBettung) return g;
+    const double fck = 0.001 * FussPlatteBettungsbeton().fck;
+    return g * std::max(1.0, 1.0 / (1.1 - fck / 500.0));
 }
 
 void FussPlatteBlockAusFundament(STAHL_FUSSPLATTE_TALPA* t, double Bx, double By, double h, double ex, double ey,
@@ -288,6 +295,16 @@ int querschnittFehlt(const STAHL_FUSSPLATTE& f, Zustand& z) {
 int stuetzeAusserhalb(Zustand& z) {
     MsgFehler("Das Stützenprofil ist teilweise außerhalb der Fußplatte");
     ZavListeZeile(2, "Das Stützenprofil ist teilweise außerhalb der Fußplatte");
+    z.status = 1;
+    return 2;
+}
+
+// An anchor beside the plate (free positions kept while the plate was made smaller, or a file made
+// elsewhere): the solver would leave it out and list the rest as the anchors of the column base,
+// with the plate held by fewer anchors than the list names.  Refused with the anchor page's text.
+int ankerAusserhalb(Zustand& z, int anker) {
+    MsgFehler("Anker Nr. %d außerhalb der Fußplatte", anker);
+    ZavListeZeile(2, "Anker Nr. %d außerhalb der Fußplatte", anker);
     z.status = 1;
     return 2;
 }
@@ -434,8 +451,11 @@ void bemessungswerte(const Lauf& l, int s, FUSSPLATTE_LK_ERGEBNIS& r) {
     r.tauRdPlatte = l.stahl.fykPlatte / (gM * 1.7320508075688772);
     for (int j = 0; j < l.nAnker; ++j) {
         const STAHL_ANKER& a = f.Anker[j];
+        // The yield strength of a grade as for every other part, by its thickness: a round bar's is
+        // its diameter (DIN 18800-1, Tab. 1: an S235 bar above 40 mm has 215 N/mm², not 240; the
+        // bolt grades keep theirs at any size).
         const StahlGuete* g = Get_StahlGuete(a.Guete);
-        const double fyb = a.FreieGuete ? a.fybk : 0.1 * g->fyk1;
+        const double fyb = a.FreieGuete ? a.fybk : fykFuer(a.Guete, std::max(a.d, a.ds));
         const double fub = a.FreieGuete ? a.fubk : 0.1 * g->fuk;
         const double A = f.Anker[0].OhneSchaft ? a.ASp : std::numbers::pi / 4.0 * std::pow(0.1 * a.ds, 2);
         r.ZRd[j] = std::min(fyb * A / (1.1 * gM), fub * a.ASp / (1.25 * gM));
@@ -754,6 +774,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     Querschnitt& q = Q();
     if (!querschnittAnalysieren(f, q)) return querschnittFehlt(f, z);
     if (Stuetzenfuss_StuetzeAusserhalb()) return stuetzeAusserhalb(z);
+    if (const int anker = Stuetzenfuss_AnkerAusserhalb()) return ankerAusserhalb(z, anker);
     Lauf l{f, talpa, q, last, gammaM, gammaC, stahlwerte(f, q)};
     nahtMaterial(z, f, l.stahl);
     l.beton = FussPlatteBettungsbeton();

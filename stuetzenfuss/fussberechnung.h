@@ -106,7 +106,8 @@ void FussPlatteBlockAusFundament(STAHL_FUSSPLATTE_TALPA* t, double Bx, double By
 
 // The concrete class of the bedding under the plate (the grade of the column-base concrete record).
 BETONKLASSE FussPlatteBettungsbeton();
-// gamma_c of the column base in a design situation: the given row under DIN 1045-1; under
+// gamma_c of the column base in a design situation: the given row under DIN 1045-1, times
+// 1/(1.1 - f_ck/500) for a high-strength concrete class under the plate; under
 // DIN 1045 (7.88), whose footing factors are global ones, the partial factor of the bedding
 // concrete after DIN 1045-1.
 double FussPlatteGammaC(const double gammaC[5], int situation);

@@ -176,6 +176,66 @@ TEST_F(FussBerechnung, OldConcreteCodeKeepsThePartialFactorOfTheConcrete) {
     EXPECT_NEAR(r.fcd, b.fck * b.alpha / 1.5 * 1e-4, 1e-9);
 }
 
+// The anchors' grade gives f_y,b,k by the bar's diameter, as DIN 18800-1, Tab. 1 gives it by the
+// thickness (gamma_M = 1.1, anchors without shaft, Z_R,d = min(f_y,b,k A_Sp/1.21, f_u,b,k A_Sp/1.375)):
+//   S235JR M22 (22 <= 40 mm): f_y,b,k = 24.0: min(24.0*3.03/1.21, 36*3.03/1.375) = min(60.10, 79.33) = 60.10 kN;
+//   S235JR M48 (48 > 40 mm):  f_y,b,k = 21.5: min(21.5*13.482/1.21, 36*13.482/1.375)
+//                                          = min(239.56, 352.98) = 239.56 kN (267.41 with 24.0);
+//   FK 4.6 M48 (t1 = 80 mm, 24.0 at any size): min(24*13.482/1.21, 40*13.482/1.375)
+//                                          = min(267.41, 392.20) = 267.41 kN.
+TEST_F(FussBerechnung, AnAnchorBarAboveTheLimitThicknessTakesTheLowerYieldStrength) {
+    struct Fall {
+        int guete, groesse;
+        double ZRd;
+    };
+    for (const Fall& fall : {Fall{0, 3, 60.10}, Fall{0, 9, 239.56}, Fall{23, 9, 267.41}}) {
+        SCOPED_TRACE(testing::Message() << fall.guete << " " << AnkerGroessen[fall.groesse].name);
+        InitSTAHL_FUSSPLATTE(&StahlFussPlatte());
+        STAHL_FUSSPLATTE& f = StahlFussPlatte();
+        f.bx = f.by = 600;
+        for (int i = 0; i < 4; ++i) {
+            STAHL_ANKER& a = f.Anker[i];
+            a.Guete = fall.guete;
+            a.Groesse = fall.groesse;
+            a.d = a.ds = AnkerGroessen[fall.groesse].d;
+            a.ASp = AnkerGroessen[fall.groesse].ASp;
+            a.s = AnkerGroessen[fall.groesse].s;
+        }
+        ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, 400, 0, 0, 0, 0}})), 0);
+        EXPECT_NEAR(FussPlatteLkErgebnis(0).ZRd[0], fall.ZRd, 5e-3);
+        EXPECT_NEAR(FussPlatteLkErgebnis(0).ZRd[3], fall.ZRd, 5e-3);
+    }
+}
+
+TEST_F(FussBerechnung, HighStrengthConcreteUnderThePlateRaisesItsPartialFactor) {
+    // DIN 1045-1, 5.3.3 (9): from C55/67 on gamma_c is multiplied by gamma_c' = 1/(1.1 - f_ck/500),
+    // f_ck in N/mm², and f_cd = alpha*f_ck/(gamma_c*gamma_c') with alpha = 0.85:
+    //   C50/60:   gamma_c' = 1/(1.1 - 0.10) = 1.0 (no factor), f_cd = 0.85*5.0/1.5 = 2.8333 kN/cm²;
+    //   C60/75:   gamma_c' = 1/(1.1 - 0.12) = 1.020408, gamma_c = 1.530612,
+    //             f_cd = 0.85*6.0*0.98/1.5 = 3.3320 kN/cm² (3.40 without the factor);
+    //   C100/115: gamma_c' = 1/(1.1 - 0.20) = 1.111111, gamma_c = 1.666667,
+    //             f_cd = 0.85*10.0*0.90/1.5 = 5.1000 kN/cm².
+    // Without a block the partial-area strength is 3*f_cd (DIN 1045-1, 10.7 (6)).
+    SetFussPlatteBetonNorm(1);
+    struct Fall {
+        int klasse;  // index of the DIN 1045-1 class
+        double gammaC, fcd;
+    };
+    for (const Fall& fall : {Fall{8, 1.5, 2.8333}, Fall{10, 1.530612, 3.3320}, Fall{14, 1.666667, 5.1000}}) {
+        SCOPED_TRACE(fall.klasse);
+        InitSTAHL_FUSSPLATTE_TALPA(&StahlFussPlatteTalpa());
+        StahlFussPlatteTalpa().Beton.Betonguete = BETONGUETE_ERSTE_NEUE + fall.klasse;
+        EXPECT_NEAR(FussPlatteGammaC(kGammaC, 0), fall.gammaC, 1e-6);
+        ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, 300, 0, 0, 0, 0}})), 0);
+        const FUSSPLATTE_LK_ERGEBNIS& r = FussPlatteLkErgebnis(0);
+        EXPECT_NEAR(r.fcd, fall.fcd, 1e-4);
+        EXPECT_NEAR(r.limSigma, 3 * fall.fcd, 3e-4);
+    }
+    // A bedding of the user's own is given by its pressure and keeps the given factor.
+    StahlFussPlatteTalpa().EigeneBettung = 1;
+    EXPECT_DOUBLE_EQ(FussPlatteGammaC(kGammaC, 0), 1.5);
+}
+
 TEST_F(FussBerechnung, HorizontalForceRunsTheConnectorAndCorrectsTheMoments) {
     const FUSSPLATTE_LASTGRUPPE g = gruppe({{1, 0, 400, 0, 30, 0, 0}});
     ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, g), 0);
@@ -293,6 +353,8 @@ TEST_F(FussBerechnung, AColumnPartlyBesideThePlateFailsTheStep) {
         STAHL_FUSSPLATTE& f = StahlFussPlatte();
         f.bx = f.by = fall.platte;
         f.Profil.dx = fall.dx;
+        // The default anchors (y = ±240 mm) brought onto the 450 mm plate.
+        for (int j = 0; j < 4; ++j) f.Anker[j].y = std::clamp(f.Anker[j].y, -180.0, 180.0);
         const std::size_t gezeigt = messages().size();
         EXPECT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, 400, 0, 0, 0, 0}})),
                   fall.ergebnis);
@@ -301,6 +363,35 @@ TEST_F(FussBerechnung, AColumnPartlyBesideThePlateFailsTheStep) {
             for (const auto& zeile : messages()[m].lines)
                 meldung = meldung ||
                           zeile.find("Das Stützenprofil ist teilweise außerhalb der Fußplatte!") != std::string::npos;
+        EXPECT_EQ(meldung, fall.ergebnis != 0);
+        EXPECT_EQ(FussPlatteRechenStatus(), fall.ergebnis != 0 ? 1 : 0);
+        EXPECT_EQ(ZavListeAnzahl(2), fall.ergebnis != 0 ? 1 : 0);
+    }
+}
+
+// Anchors placed freely stay where they are when the plate is made smaller: an anchor beside the
+// plate would be left out by the solver, and two anchors on one line would hold a plate under
+// N = -200 kN as if the four listed did.  The step fails with the anchor page's text; on the edge
+// (x = b_x/2 = 150 mm, no edge distance) counts as beside it, 1 mm inside as on it.
+TEST_F(FussBerechnung, AnAnchorBesideThePlateFailsTheStep) {
+    struct Fall {
+        double x;
+        int ergebnis;
+    };
+    for (const Fall& fall : {Fall{160, 2}, Fall{150, 2}, Fall{149, 0}}) {
+        SCOPED_TRACE(fall.x);
+        InitSTAHL_FUSSPLATTE(&StahlFussPlatte());
+        for (int l = 0; l < ZAV_LISTEN_MIT_SPEICHER; ++l) ZavListeLoeschen(l);
+        STAHL_FUSSPLATTE& f = StahlFussPlatte();
+        f.Anordnung = 1;
+        f.Anker[2].x = -fall.x;
+        const std::size_t gezeigt = messages().size();
+        EXPECT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, -200, 0, 0, 0, 0}})),
+                  fall.ergebnis);
+        bool meldung = false;
+        for (std::size_t m = gezeigt; m < messages().size(); ++m)
+            for (const auto& zeile : messages()[m].lines)
+                meldung = meldung || zeile.find("Anker Nr. 3 außerhalb der Fußplatte") != std::string::npos;
         EXPECT_EQ(meldung, fall.ergebnis != 0);
         EXPECT_EQ(FussPlatteRechenStatus(), fall.ergebnis != 0 ? 1 : 0);
         EXPECT_EQ(ZavListeAnzahl(2), fall.ergebnis != 0 ? 1 : 0);
@@ -402,6 +493,27 @@ TEST_F(FussBerechnung, PureTensionIsCarriedByTheAnchorsInFull) {
     ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, -250, 0, 0, 0, 0}})), 0);
     const FUSSPLATTE_LK_ERGEBNIS& r = FussPlatteLkErgebnis(0);
     for (int j = 0; j < 4; ++j) EXPECT_NEAR(r.Zd[j], -62.50, 0.005) << j;
+    EXPECT_NEAR(r.Nc, 0.0, 0.02);
+}
+
+// Net uplift with a moment about both axes: while every anchor is in tension and the plate is off
+// the concrete, the four anchors at (±9, ±24) cm alone hold the column, and their forces follow
+// from statics whatever the plate's stiffness (the layout is symmetric about both axes):
+// ΣZ = N, ΣZ·y = M_x, ΣZ·x = M_y give Z_i = N/4 ± M_x/(4·24 cm) ± M_y/(4·9 cm).
+// N = -200 kN, M_x = 10 kNm, M_y = 5 kNm:
+//   N/4 = -50, M_x/96 cm = 1000/96 = 10.417, M_y/36 cm = 500/36 = 13.889 kN:
+//   -50 - 10.417 - 13.889 = -74.306, -50 + 10.417 - 13.889 = -53.472,
+//   -50 - 10.417 + 13.889 = -46.528, -50 + 10.417 + 13.889 = -25.694 kN (tension negative).
+// The moment about x tensions the anchors at y < 0 more, the moment about y those at x > 0.
+TEST_F(FussBerechnung, NetUpliftWithBiaxialMomentsIsSharedByTheAnchorsByStatics) {
+    ASSERT_EQ(StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, gruppe({{1, 0, -200, 0, 0, 10, 5}})), 0);
+    const FUSSPLATTE_LK_ERGEBNIS& r = FussPlatteLkErgebnis(0);
+    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    EXPECT_NEAR(r.ADruck, 0.0, 1e-9);
+    for (int j = 0; j < 4; ++j) {
+        const double hand = -50.0 + (f.Anker[j].y < 0 ? -10.417 : 10.417) + (f.Anker[j].x > 0 ? -13.889 : 13.889);
+        EXPECT_NEAR(r.Zd[j], hand, 0.05) << f.Anker[j].x << " " << f.Anker[j].y;
+    }
     EXPECT_NEAR(r.Nc, 0.0, 0.02);
 }
 

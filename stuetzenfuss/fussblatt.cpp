@@ -494,6 +494,16 @@ int Stuetzenfuss_StuetzeAusserhalb() {
     return r(xmin + f.bx / 2) < 0 || r(ymin + f.by / 2) < 0 || r(xmax - f.bx / 2) > 0 || r(ymax - f.by / 2) > 0 ? 1 : 0;
 }
 
+int Stuetzenfuss_AnkerAusserhalb() {
+    const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+    const int n = std::clamp(f.Ankerzahl, 0, FUSSPLATTE_MAX_ANKER);
+    for (int k = 0; k < n; ++k) {
+        const STAHL_ANKER& a = f.Anker[k];
+        if (std::min(f.bx / 2 - std::fabs(a.x), f.by / 2 - std::fabs(a.y)) <= 0) return k + 1;
+    }
+    return 0;
+}
+
 void Stuetzenfuss_Draufsicht(int x1, int y1, int x2, int y2, void* daten) {
     const int id = static_cast<int>(reinterpret_cast<intptr_t>(daten));
     const STAHL_FUSSPLATTE& f = StahlFussPlatte();

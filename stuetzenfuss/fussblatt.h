@@ -75,6 +75,9 @@ void Stuetzenfuss_Draufsicht(int x1, int y1, int x2, int y2, void* seite);
 void Stuetzenfuss_DraufsichtEinfuegen(int area, int seite);
 // 1 when the last drawing found the column partly outside the plate.
 int Stuetzenfuss_StuetzeAusserhalb();
+// The number (from 1) of the first anchor that does not stand on the plate, 0 when all do; an
+// anchor on the plate's edge (no edge distance left) stands beside it.
+int Stuetzenfuss_AnkerAusserhalb();
 // Scale of the plan drawing (pixels per mm) for an area of w x h pixels; 0 for a plate without
 // extent.
 double Stuetzenfuss_DraufsichtMassstab(int w, int h, double bx, double by);

@@ -38,7 +38,8 @@ double durchlauf(const SCHUBDUEBEL_DATEN& d, const Profilwerte& p, double H1, do
         erg[9] = erg[8] / (t * t / 6.0);
         const double SF = (b - s - 2 * r) * (h - t) * t / 4.0;
         erg[10] = -H1 * SF / (p.Iz * t);
-        erg[11] = std::sqrt(erg[9] * erg[9] + 2.0 * erg[10] * erg[10]);
+        // The equivalent stress of the outstand after DIN 18800-1, element (748): sqrt(sigma² + 3 tau²).
+        erg[11] = std::sqrt(erg[9] * erg[9] + 3.0 * erg[10] * erg[10]);
     }
 
     // Weld.

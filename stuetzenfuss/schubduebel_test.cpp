@@ -62,6 +62,21 @@ TEST_F(Schubduebel, WithoutWebForceTheWebFactorHasNoInfluence) {
     EXPECT_GT(erg[9], 0.0);
 }
 
+// The flange outstand of an I-type connector under a force on its web face alone: no flange
+// pressure, so sigma_F = 0, and tau_F = -H_1*S_F/(I_z*t) with S_F = (b - s - 2r)(h - t)t/4.
+// IPE 140 (h = 14.0, b = 7.3, s = 0.47, t = 0.69, r = 0.7 cm, I_z = 44.9 cm⁴), H_1 = 20 kN:
+// S_F = 5.43*13.31*0.69/4 = 12.467 cm³, tau_F = -20*12.467/(44.9*0.69) = -8.048 kN/cm².
+// Its equivalent stress after DIN 18800-1, element (748): sqrt(0 + 3*8.048²) = 13.94 kN/cm²
+// (11.38 with a factor 2 in place of 3).
+TEST_F(Schubduebel, TheOutstandsEquivalentStressTakesThreeTimesTheShearSquared) {
+    d.l = 30.0;
+    Schubduebel_Nachweis(d, 20.0, 0.0, erg);
+    EXPECT_DOUBLE_EQ(erg[9], 0.0);
+    EXPECT_NEAR(erg[10], -8.048, 0.01 * 8.048);  // I_z of the profile file within 1 % of 44.9 cm⁴
+    EXPECT_NEAR(erg[11], std::sqrt(3.0) * std::fabs(erg[10]), 1e-9);
+    EXPECT_NEAR(erg[11], 13.94, 0.01 * 13.94);
+}
+
 TEST_F(Schubduebel, UnsuitableOrUnknownProfilesLeaveTheBlockEmpty) {
     for (const char* name : {"U200", "HE999X", ""}) {
         d.Bezeichnung = name;

@@ -933,7 +933,7 @@ void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* la
         ZavHinweisZeile(liste,
                         "m╬\\F╬r = ╠╬\\c,Flansch╬r╬/.╬rc╬\\F╬r²/2,  ╠╬\\F╬r = m╬\\F╬r/(t²/6),  "
                         "\xD6╬\\F╬r = H╬\\1╬r╬/.╬rS╬\\F╬r/(I╬\\z╬r╬/.╬rt),  "
-                        "╠╬\\v,F╬r = (╠╬\\F╬r² + 2╬/.╬r\xD6╬\\F╬r²)╬/0.5");
+                        "╠╬\\v,F╬r = (╠╬\\F╬r² + 3╬/.╬r\xD6╬\\F╬r²)╬/0.5");
         ZavZeilenVorschub(liste, 0.3);
         ZavLegendeLoeschen();
         std::vector<double> mF(n), sFl(n), tFl(n), vFl(n), rdF(n), U3(n);
