@@ -515,3 +515,39 @@ TEST_F(GrundbruchTest, Din4017Of2006TakesTheResultantOfHorizontalLoadsAlongBothS
         EXPECT_NEAR(w[0].Rzul, f.R / 1.4, 0.01);
     }
 }
+
+// Ground water in the failure body, after DIN 4017 (2006) (phi = 30°, c = 0, gamma = 19 kN/m³,
+// gamma' = 9 kN/m³, 2 m square, t = 1 m, N = 1000 kN centric, eta_p = 1): N_d0 = 18.401122,
+// N_b0 = 10.046543, nu_d = 1.5, nu_b = 0.7, d_s = 3.171 m (as in CentricSquareFooting).
+//   Water 0.5 m below the base (t_w = 1.5 m): gamma_1 = 19, no buoyancy, N_k = 1000 + 76;
+//     gamma_2 = (0.5·19 + 2.6706·9)/3.1706 = 10.5770 kN/m³,
+//     R = 4·(19·1·18.401122·1.5 + 10.5770·2·10.046543·0.7) = 4·(524.4320 + 148.7681) = 2692.80 kN.
+//   Water 0.5 m above the base (t_w = 0.5 m): gamma_1 = (0.5·19 + 0.5·9)/1 = 14, gamma_2 = 9,
+//     buoyancy N_a = 10·0.5·4 = 20 kN, N_k = 1076 - 20 = 1056 kN,
+//     R = 4·(14·18.401122·1.5 + 9·2·10.046543·0.7) = 4·(386.4236 + 126.5864) = 2052.04 kN.
+TEST_F(GrundbruchTest, GroundWaterAboveAndInsideTheFailureBodyWorkedByHand) {
+    struct Fall {
+        double tw, Nk, g1, g2, R;
+    };
+    for (const Fall& f : {Fall{1.5, 1076.0, 19.0, 10.5770, 2692.80}, Fall{0.5, 1056.0, 14.0, 9.0, 2052.04}}) {
+        SCOPED_TRACE(f.tw);
+        talp::resetAllModuleState();
+        ZavListeLoeschen(1);
+        Init_STAND_GRUNDBRUCH(&o);
+        o.Mobilisierung = 0.0;
+        STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0);
+        s.Schicht[0].GammaS = 9.0;
+        s.tw = f.tw;
+        STAND_LAST l;
+        l.N = 1000.0;
+        Rechne(&s, {l}, 1.0, 1);
+        int n = 0;
+        const GRUNDBRUCH_WERTE* w = GrundbruchWerte(&n);
+        ASSERT_EQ(n, 1);
+        EXPECT_NEAR(w[0].Nk, f.Nk, 1e-6);
+        EXPECT_NEAR(w[0].ds, 3.171, 5e-4);
+        EXPECT_NEAR(w[0].g1, f.g1, 1e-9);
+        EXPECT_NEAR(w[0].g2, f.g2, 5e-4);
+        EXPECT_NEAR(w[0].R, f.R, 0.02);
+    }
+}
