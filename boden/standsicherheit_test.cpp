@@ -432,6 +432,31 @@ TEST_F(StandTest, PermanentLoadKernListsEachQuantityOnOneLine) {
     EXPECT_EQ(text.find("      "), std::string::npos) << text;
 }
 
+// A strip is checked across its width b: a moment m_y about the axis across it (a load along the
+// wall) moves the resultant along the strip and takes no part in either kern check.  Strip
+// b = 1.2 m, n' = 100 kN/m (no weight), m_x = 10 kNm/m: e = 10/100 = 0.10 m, e/b = 0.0833;
+// permanent load: s = (1/6)/0.0833 = 2.0, no gaping joint; total load: s = (1/3)/0.0833 = 4.0.
+// m_y = 20 kNm/m beside it changes nothing (counted, it gave e/b = 0.0833 + 20/100/1.0 = 0.2833,
+// a gaping joint under permanent load); m_y alone leaves no eccentric load.
+TEST_F(StandTest, AStripsKernChecksLeaveTheMomentAlongTheStripAside) {
+    struct Fall {
+        double Mx, My, staendig, gesamt;
+        int fehler;
+    };
+    for (const Fall& f : {Fall{10, 0, 2.0, 4.0, 0}, Fall{10, 20, 2.0, 4.0, 0}, Fall{0, 20, 999.0, 999.0, 0}}) {
+        SCOPED_TRACE(f.My);
+        ZavListeLoeschen(kFehlerListe);
+        STAND s = streifen(1.2);
+        const STAND_LAST l = last(100, 0, 0, f.Mx, f.My);
+        EXPECT_NEAR(StandAusmitteStaendig(nullptr, 2, &s, l, nullptr, kFehlerListe), f.staendig, 1e-9);
+        STAND_KIPPEN o;
+        Init_STAND_KIPPEN(&o);
+        EXPECT_NEAR(StandKippenGesamt(nullptr, 2, &s, 1, &l, &o, kFehlerListe, nullptr), f.gesamt, 1e-9);
+        EXPECT_EQ(ZavListeAnzahl(kFehlerListe), f.fehler);
+        ResetStandZustand();
+    }
+}
+
 TEST_F(StandTest, TotalLoadKern) {
     STAND s = rechteck(2, 2);
     // (e_x/b_x)^2 + (e_y/b_y)^2 = 0.12 for the second collective; 0.02 for the first.
