@@ -291,10 +291,19 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
         Beiwerte fb = Faktoren(ap, bp, phiM, w.g1, w.p1, w.c1, g2, c2, betaEff, tiefe);
         double iD, iB, iC;
         // The exponents of DIN 4017 (2006) for a load across b' and along a'.
-        const double mB = GrundbruchNeigungsexponent(ap, bp, 90.0), mA = GrundbruchNeigungsexponent(ap, bp, 0.0);
+        double mB = GrundbruchNeigungsexponent(ap, bp, 90.0), mA = GrundbruchNeigungsexponent(ap, bp, 0.0);
+        // DIN 4017 (2006) takes the inclination of the resultant horizontal load T, with the
+        // exponent m of its angle omega to the side a': a load with components along both sides
+        // inclines the resultant more than either component alone.  The 1979 edition checks each
+        // direction with its own component.
+        double HB = w.Hb, HA = w.Ha;
+        if (Ausgabe2006() && std::fabs(w.Ha) > 0.00001 && std::fabs(w.Hb) > 0.00001) {
+            HB = HA = std::hypot(w.Ha, w.Hb);
+            mB = mA = GrundbruchNeigungsexponent(ap, bp, std::atan2(std::fabs(w.Hb), std::fabs(w.Ha)) / kGrad);
+        }
         bool zuB = false, zuA = false, zuSB = false, zuSA = false;
         const double Rb =
-            Iteration(etaP, w.Nk, w.Hb, A, bp, t, w.g1, g2, c2, phiM, fb, false, 0.0, mB, &iD, &iB, &iC, &zuB);
+            Iteration(etaP, w.Nk, HB, A, bp, t, w.g1, g2, c2, phiM, fb, false, 0.0, mB, &iD, &iB, &iC, &zuB);
         double Ra = 1e100, aD = 0, aB = 0, aC = 0, dsA = ds, phiA = phiM, g2A = g2, c2A = c2;
         Beiwerte fa = fb;
         if (langs) {
@@ -303,8 +312,7 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
             c2A = Mittel(dsA, t, z.Profil.c);
             fa = Faktoren(ap, bp, phiA, w.g1, w.p1, w.c1, g2A, c2A, 0.0, tiefe);
             fa.xi = 1.0;
-            Ra = Iteration(etaP, w.Nk, w.Ha, A, bp, t, w.g1, g2A, c2A, phiA, fa, true, rho / bp, mA, &aD, &aB, &aC,
-                           &zuA);
+            Ra = Iteration(etaP, w.Nk, HA, A, bp, t, w.g1, g2A, c2A, phiA, fa, true, rho / bp, mA, &aD, &aB, &aC, &zuA);
         }
         const bool richtungA = Rb > Ra;
         const double RLast = std::min(Ra, Rb);
@@ -320,7 +328,7 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
         const double c2Sc = Mittel(dsS, t, z.Profil.c) / etaC;
         Beiwerte fs = Faktoren(ap, bp, phiSc, w.g1, p1c, c1c, g2S, c2Sc, betaEff, tiefe);
         double sD, sB, sC;
-        Neigung(&sD, &sB, &sC, phiSc, c2Sc, std::fabs(w.Hb), std::fabs(w.Nk), A, false, 0.0, mB, &zuSB);
+        Neigung(&sD, &sB, &sC, phiSc, c2Sc, std::fabs(HB), std::fabs(w.Nk), A, false, 0.0, mB, &zuSB);
         const double RbS = Widerstand(A, bp, t, w.g1, g2S, c2Sc, fs, sD, sB, sC, fs.xi);
         double RaS = 1e100, tD = 0, tB = 0, tC = 0, dsSA = dsS, phiSAc = phiSc, g2SA = g2S, c2SAc = c2Sc;
         Beiwerte fsa = fs;
@@ -332,7 +340,7 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
             c2SAc = Mittel(dsSA, t, z.Profil.c) / etaC;
             fsa = Faktoren(ap, bp, phiSAc, w.g1, p1c, c1c, g2SA, c2SAc, 0.0, tiefe);
             fsa.xi = 1.0;
-            Neigung(&tD, &tB, &tC, phiSAc, c2SAc, std::fabs(w.Ha), std::fabs(w.Nk), A, false, 0.0, mA, &zuSA);
+            Neigung(&tD, &tB, &tC, phiSAc, c2SAc, std::fabs(HA), std::fabs(w.Nk), A, false, 0.0, mA, &zuSA);
             RaS = Widerstand(A, bp, t, w.g1, g2SA, c2SAc, fsa, tD, tB, tC, 1.0);
         }
         const bool richtungAS = RaS <= RbS;

@@ -470,3 +470,84 @@ TEST_F(GrundbruchTest, CircleUnderAnEccentricInclinedLoadWorkedByHand) {
     EXPECT_NEAR(w[0].Rzul, 469.24, 0.01);
     EXPECT_NEAR(r[0], 0.54583, 1e-5);
 }
+
+// Horizontal loads along both sides after DIN 4017 (2006), Tab. 3: the inclination
+// factors take the resultant T = sqrt(H_a² + H_b²) with m = m_a·cos²omega + m_b·sin²omega,
+// omega the angle between T and a'; checking each direction with its own component alone
+// overstates the resistance.  phi = 30°, c = 0, t = 1 m, gamma = 19 kN/m³, no passive resistance,
+// eta_p = 1, gamma_Gr = 1.4: N_d0 = tan²60°·e^(pi·tan 30°) = 18.401122,
+// N_b0 = (N_d0 - 1)·tan 30° = 10.046543.  N is chosen so that N_k = N + G = 1000 kN (c = 0: the
+// iteration does not change T/N_k).
+//   Square 2 x 2 m, G = 19·1·4 = 76 kN, H_x = H_y = 100 kN: T = 141.4214 kN, m_a = m_b = 1.5,
+//     i_d = (1 - 0.1414214)^1.5 = 0.795555, i_b = 0.8585786^2.5 = 0.683046,
+//     R = 4·(19·1·18.401122·1.5·0.795555 + 19·2·10.046543·0.7·0.683046) = 2399.00 kN
+//     (each component alone: i_d = 0.9^1.5, R = 2612.49 kN).
+//   Rectangle 3 x 2 m, G = 19·6 = 114 kN, H_x = 100 kN along a' = 3 m, H_y = 50 kN across
+//     b' = 2 m: T = 111.8034 kN, cos²omega = 0.8, sin²omega = 0.2, m_a = 3.5/2.5 = 1.4,
+//     m_b = (8/3)/(5/3) = 1.6, m = 1.44; nu_d = 1 + (2/3)·0.5 = 4/3, nu_b = 1 - 0.3·2/3 = 0.8;
+//     i_d = 0.8881966^1.44 = 0.843050, i_b = 0.8881966^2.44 = 0.748794,
+//     R = 6·(19·18.401122·(4/3)·0.843050 + 19·2·10.046543·0.8·0.748794) = 3730.14 kN
+//     (H_x alone along a': 3836.45 kN, H_y alone across b': 4180.29 kN).
+TEST_F(GrundbruchTest, Din4017Of2006TakesTheResultantOfHorizontalLoadsAlongBothSides) {
+    struct Fall {
+        double a, b, N, Hx, Hy, iD, iB, R;
+    };
+    for (const Fall& f : {Fall{2.0, 2.0, 924.0, 100.0, 100.0, 0.795555, 0.683046, 2399.00},
+                          Fall{3.0, 2.0, 886.0, 100.0, 50.0, 0.843050, 0.748794, 3730.14}}) {
+        SCOPED_TRACE(f.a);
+        talp::resetAllModuleState();
+        ZavListeLoeschen(1);
+        Init_STAND_GRUNDBRUCH(&o);
+        o.Mobilisierung = 0.0;
+        STAND s = Fundament(STAND_RECHTECK, f.a, f.b);
+        STAND_LAST l;
+        l.N = f.N;
+        l.Hx = f.Hx;
+        l.Hy = f.Hy;
+        Rechne(&s, {l}, 1.0, 1);
+        int n = 0;
+        const GRUNDBRUCH_WERTE* w = GrundbruchWerte(&n);
+        ASSERT_EQ(n, 1);
+        EXPECT_NEAR(w[0].Nk, 1000.0, 1e-9);
+        EXPECT_NEAR(w[0].iD, f.iD, 5e-6);
+        EXPECT_NEAR(w[0].iB, f.iB, 5e-6);
+        EXPECT_NEAR(w[0].R, f.R, 0.01);
+        EXPECT_NEAR(w[0].Rzul, f.R / 1.4, 0.01);
+    }
+}
+
+// Ground water in the failure body, after DIN 4017 (2006) (phi = 30°, c = 0, gamma = 19 kN/m³,
+// gamma' = 9 kN/m³, 2 m square, t = 1 m, N = 1000 kN centric, eta_p = 1): N_d0 = 18.401122,
+// N_b0 = 10.046543, nu_d = 1.5, nu_b = 0.7, d_s = 3.171 m (as in CentricSquareFooting).
+//   Water 0.5 m below the base (t_w = 1.5 m): gamma_1 = 19, no buoyancy, N_k = 1000 + 76;
+//     gamma_2 = (0.5·19 + 2.6706·9)/3.1706 = 10.5770 kN/m³,
+//     R = 4·(19·1·18.401122·1.5 + 10.5770·2·10.046543·0.7) = 4·(524.4320 + 148.7681) = 2692.80 kN.
+//   Water 0.5 m above the base (t_w = 0.5 m): gamma_1 = (0.5·19 + 0.5·9)/1 = 14, gamma_2 = 9,
+//     buoyancy N_a = 10·0.5·4 = 20 kN, N_k = 1076 - 20 = 1056 kN,
+//     R = 4·(14·18.401122·1.5 + 9·2·10.046543·0.7) = 4·(386.4236 + 126.5864) = 2052.04 kN.
+TEST_F(GrundbruchTest, GroundWaterAboveAndInsideTheFailureBodyWorkedByHand) {
+    struct Fall {
+        double tw, Nk, g1, g2, R;
+    };
+    for (const Fall& f : {Fall{1.5, 1076.0, 19.0, 10.5770, 2692.80}, Fall{0.5, 1056.0, 14.0, 9.0, 2052.04}}) {
+        SCOPED_TRACE(f.tw);
+        talp::resetAllModuleState();
+        ZavListeLoeschen(1);
+        Init_STAND_GRUNDBRUCH(&o);
+        o.Mobilisierung = 0.0;
+        STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0);
+        s.Schicht[0].GammaS = 9.0;
+        s.tw = f.tw;
+        STAND_LAST l;
+        l.N = 1000.0;
+        Rechne(&s, {l}, 1.0, 1);
+        int n = 0;
+        const GRUNDBRUCH_WERTE* w = GrundbruchWerte(&n);
+        ASSERT_EQ(n, 1);
+        EXPECT_NEAR(w[0].Nk, f.Nk, 1e-6);
+        EXPECT_NEAR(w[0].ds, 3.171, 5e-4);
+        EXPECT_NEAR(w[0].g1, f.g1, 1e-9);
+        EXPECT_NEAR(w[0].g2, f.g2, 5e-4);
+        EXPECT_NEAR(w[0].R, f.R, 0.02);
+    }
+}

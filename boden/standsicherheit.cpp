@@ -609,11 +609,14 @@ double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     STAND_ZUSTAND& z = Zs();
     const double D = q.N + z.G - z.Na;
     const bool hebtAb = StandHebtAb(D);
-    if (!hebtAb && std::fabs(q.Mx) < kEps && std::fabs(q.My) < kEps) {
+    const bool streifen = istStreifen();
+    // A strip is checked across its width: a moment about the axis across it (from a load along
+    // the strip) moves the resultant along the strip, not towards an edge of the base.
+    const double My = streifen ? 0.0 : q.My;
+    if (!hebtAb && std::fabs(q.Mx) < kEps && std::fabs(My) < kEps) {
         _ZavTxtZeile(liste, kKeineAusmitte, kPfeil);
         return 999.0;
     }
-    const bool streifen = istStreifen();
     const double bx = streifen ? 1.0 : z.a;
     const double by = z.b;
     const std::string N0 = mitK(z.N0);
@@ -639,7 +642,7 @@ double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     if (std::fabs(D) < kEps) {
         ex = ey = 1e100;
     } else {
-        ex = q.My / D;
+        ex = My / D;
         ey = q.Mx / D;
     }
     const double r = (by > 0.0 ? std::fabs(ey / by) : 1e100) + (bx > 0.0 ? std::fabs(ex / bx) : 1e100);
@@ -689,7 +692,8 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
         double dMx = 0, dMy = 0;
         StandErdwiderstandAnsatz(nullptr, nullptr, &dMx, o.Mobilisierung, q.Hx, q.Hy, &dMy);
         Mx[k] = q.Mx + dMx;
-        My[k] = q.My + dMy;
+        // A strip is checked across its width only (see the permanent-load check).
+        My[k] = streifen ? 0.0 : q.My + dMy;
         // A collective that lifts the footing off has no resultant in the base: it governs.
         if (StandHebtAb(N[k])) {
             ex[k] = ey[k] = v[k] = ZAV_NICHT_ERMITTELT;

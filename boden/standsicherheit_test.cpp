@@ -326,6 +326,32 @@ TEST_F(StandTest, SoilPressureOfACentricRectangle) {
     EXPECT_NE(global.find("Bodenpressung"), std::string::npos);
 }
 
+// The soil pressure under a gaping joint, worked by hand on a 2 m square without weight,
+// N = 1000 kN; corners 1 (+x, -y), 2 (-x, -y), 3 (-x, +y), 4 (+x, +y), 5 the centroid:
+//   1. M_y = 500 kNm, e_x = 0.5 m > a/6: a triangle over 3·c = 3·(1.0 - 0.5) = 1.5 m from the
+//      edge x = +1: sigma_max = 2·N/(3·c·b) = 2000/(3·0.5·2) = 666.67 kN/m², at the centroid
+//      666.67·(1 - 1.0/1.5) = 222.22;
+//   2. M_x = M_y = 300 kNm: the plane sigma = s0 + k·(x + y) gapes in a triangle with legs
+//      L = 2 - s0/k at corner 2; N = 4·s0 + k·L³/6 and M_x = M_y = 4k/3 + k·L⁴/24 - k·L³/6 give
+//      s0 = 237.46, k = 252.655 (L = 1.06014: N = 949.84 + 50.17 = 1000.01, M = 336.87 + 13.30 -
+//      50.17 = 300.0); corners 1, 3 and the centroid s0, corner 4 s0 + 2k = 742.77;
+//   3. M_x = M_y = 600 kNm (e = 0.6 m each, outside the second kern, inside the base): only a
+//      corner pyramid over a triangle with legs L carries, its resultant L/4 from corner 4:
+//      L = 4·0.4 = 1.6 m, N = sigma_max·L²/6, sigma_max = 6000/2.56 = 2343.75 kN/m².
+TEST_F(StandTest, SoilPressureUnderAGapingJointWorkedByHand) {
+    STAND s = rechteck(2, 2);
+    const STAND_LAST l[3] = {last(1000, 0, 0, 0, 500), last(1000, 0, 0, 300, 300), last(1000, 0, 0, 600, 600)};
+    STAND_SOHLDRUCK o;
+    Init_STAND_SOHLDRUCK(&o);
+    o.StuetzeX = o.StuetzeY = 1e100;
+    const std::string text =
+        liste([&](std::FILE* f) { StandSohldruckVerteilung(f, 2, &s, 3, l, nullptr, &o, kFehlerListe); });
+    for (const char* zeile :
+         {"   1   666.67     0.00     0.00   666.67   222.22\n", "   2   237.46     0.00   237.46   742.77   237.46\n",
+          "   3     0.00     0.00     0.00  2343.75     0.00\n"})
+        EXPECT_NE(text.find(zeile), std::string::npos) << zeile << text;
+}
+
 TEST_F(StandTest, ColumnPointAtTheCentreRepeatsTheCentroid) {
     STAND s = rechteck(2, 3);
     STAND_SOHLDRUCK o;
@@ -430,6 +456,31 @@ TEST_F(StandTest, PermanentLoadKernListsEachQuantityOnOneLine) {
     EXPECT_NE(text.find("e╬\\x╬r = 0.20 m, e╬\\y╬r = 0.30 m"), std::string::npos) << text;
     EXPECT_NE(text.find("= 100.00 kN, M"), std::string::npos) << text;
     EXPECT_EQ(text.find("      "), std::string::npos) << text;
+}
+
+// A strip is checked across its width b: a moment m_y about the axis across it (a load along the
+// wall) moves the resultant along the strip and takes no part in either kern check.  Strip
+// b = 1.2 m, n' = 100 kN/m (no weight), m_x = 10 kNm/m: e = 10/100 = 0.10 m, e/b = 0.0833;
+// permanent load: s = (1/6)/0.0833 = 2.0, no gaping joint; total load: s = (1/3)/0.0833 = 4.0.
+// m_y = 20 kNm/m beside it changes nothing (counted, it gave e/b = 0.0833 + 20/100/1.0 = 0.2833,
+// a gaping joint under permanent load); m_y alone leaves no eccentric load.
+TEST_F(StandTest, AStripsKernChecksLeaveTheMomentAlongTheStripAside) {
+    struct Fall {
+        double Mx, My, staendig, gesamt;
+        int fehler;
+    };
+    for (const Fall& f : {Fall{10, 0, 2.0, 4.0, 0}, Fall{10, 20, 2.0, 4.0, 0}, Fall{0, 20, 999.0, 999.0, 0}}) {
+        SCOPED_TRACE(f.My);
+        ZavListeLoeschen(kFehlerListe);
+        STAND s = streifen(1.2);
+        const STAND_LAST l = last(100, 0, 0, f.Mx, f.My);
+        EXPECT_NEAR(StandAusmitteStaendig(nullptr, 2, &s, l, nullptr, kFehlerListe), f.staendig, 1e-9);
+        STAND_KIPPEN o;
+        Init_STAND_KIPPEN(&o);
+        EXPECT_NEAR(StandKippenGesamt(nullptr, 2, &s, 1, &l, &o, kFehlerListe, nullptr), f.gesamt, 1e-9);
+        EXPECT_EQ(ZavListeAnzahl(kFehlerListe), f.fehler);
+        ResetStandZustand();
+    }
 }
 
 TEST_F(StandTest, TotalLoadKern) {
