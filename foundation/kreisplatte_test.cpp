@@ -156,6 +156,10 @@ TEST_F(Kreisfundament, IsShownAsACircleCalculatedAndSavedWithItsOutline) {
     scripted::setSheetWaitHook(warten);
     EXPECT_EQ(r, 0) << ausgabe;
     EXPECT_EQ(Talp().Platte.UmrissX, umrissX);
+    // The list's dimensions name the circle by its diameter, not by a rectangle's sides.
+    const std::string liste = talp::test::readFile(dir.file("POS.ZAV"));
+    EXPECT_NE(liste.find("Platte  D/h = 260.0/"), std::string::npos);
+    EXPECT_EQ(liste.find("Platte  b╬\\x╬r/b╬\\y╬r/h"), std::string::npos);
 
     // Saved and opened again: the file keeps seven significant digits.
     ASSERT_EQ(SpeichereDatensatz(dir.file("POS2.INP")), 0);

@@ -279,8 +279,15 @@ void abmessungen(std::FILE* l) {
         _ZavTxtZeile(l, "Fundamentbreite  b = %.1f cm,  Höhe  h = %.1f cm", inCm(p.PlatteBy), inCm(p.PlatteH));
         _ZavTxtZeile(l, "Wanddicke  d = %.1f cm,  Lage der Wand  y = %.1f cm", inCm(s.StuetzeBy), inCm(s.StuetzeY));
     } else {
-        _ZavTxtZeile(l, "Platte  b╬\\x╬r/b╬\\y╬r/h = %.1f/%.1f/%.1f cm", inCm(p.PlatteBx), inCm(p.PlatteBy),
-                     inCm(p.PlatteH));
+        if (PlatteIstKreis(p, false)) {
+            // A circular plate by the diameter of its outline's area, as its sheet shows it.
+            double d = 0.0, mx = 0.0, my = 0.0;
+            PlattenKreis(p, &d, &mx, &my);
+            _ZavTxtZeile(l, "Platte  D/h = %.1f/%.1f cm", inCm(d), inCm(p.PlatteH));
+        } else {
+            _ZavTxtZeile(l, "Platte  b╬\\x╬r/b╬\\y╬r/h = %.1f/%.1f/%.1f cm", inCm(p.PlatteBx), inCm(p.PlatteBy),
+                         inCm(p.PlatteH));
+        }
         if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2) {
             // A steel column: its section and base plate are those of the column-base records
             // (mm there), not the concrete column's dimensions.
