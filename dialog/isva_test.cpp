@@ -128,6 +128,23 @@ TEST_F(Sva, TabWalksTheAreasBoxesAndSpaceTicksThem) {
     EXPECT_EQ(r, 2);
 }
 
+// A page of four controls in the area (check box, number field, text field, radio button) and
+// the sheet's tick button.
+struct VierSteuerungen {
+    int a = 0, r = 1, aktiv = 1;
+    double zahl = 1.5;
+    char text[8] = "alt";
+    int ok = 0;
+    explicit VierSteuerungen(int index) {
+        ok = Add_Single_Button_to_PS(500, 450, 1, 2, 0, SYMBOLIC_OK_RASTER, 0);
+        SVA_AddCheckBox(index, 40, 30, "erste", 4096, BLACK_CI, &a, &aktiv);
+        SVA_AddFloatField(index, 40, 60, &zahl, "%6.2f", 4096, BLACK_CI, &aktiv);
+        SVA_AddTextField(index, 40, 90, text, 4096, BLACK_CI, &aktiv);
+        SVA_SetTextFieldCapacity(index, 7);
+        SVA_AddRadio(index, 40, 120, "zwei", 4096, BLACK_CI, 2, &r, &aktiv);
+    }
+};
+
 // Tab in a page's area reaches its number and text fields too, in the order the page added its
 // controls, and the edit of the field it comes to begins there (the keys come as in the window);
 // Tab in the edit takes the value and goes on, past the area's last control to the sheet's tick
@@ -135,15 +152,7 @@ TEST_F(Sva, TabWalksTheAreasBoxesAndSpaceTicksThem) {
 // the next field is edited.  Before, Tab passed from the check box over both fields to the radio
 // button.
 TEST_F(Sva, TabReachesTheAreasNumberAndTextFields) {
-    int a = 0, r = 1, aktiv = 1;
-    double zahl = 1.5;
-    char text[8] = "alt";
-    const int ok = Add_Single_Button_to_PS(500, 450, 1, 2, 0, SYMBOLIC_OK_RASTER, 0);
-    SVA_AddCheckBox(index, 40, 30, "erste", 4096, BLACK_CI, &a, &aktiv);
-    SVA_AddFloatField(index, 40, 60, &zahl, "%6.2f", 4096, BLACK_CI, &aktiv);
-    SVA_AddTextField(index, 40, 90, text, 4096, BLACK_CI, &aktiv);
-    SVA_SetTextFieldCapacity(index, 7);
-    SVA_AddRadio(index, 40, 120, "zwei", 4096, BLACK_CI, 2, &r, &aktiv);
+    VierSteuerungen v(index);
     refresh();
     key(9);  // the check box
     EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
@@ -153,26 +162,26 @@ TEST_F(Sva, TabReachesTheAreasNumberAndTextFields) {
     for (char c : std::string("7,25")) key(c);
     key(9);
     EXPECT_EQ(Quick_Check_Prop_Sheet(), 0) << "the page is to be built anew";
-    EXPECT_DOUBLE_EQ(zahl, 7.25);
+    EXPECT_DOUBLE_EQ(v.zahl, 7.25);
     EXPECT_EQ(SVA_GetArea(index)->keyFocus, 2) << "the text field";
     // The text field's edit waits for the sheet's next wait.
     for (char c : std::string("neu")) key(c);
     key(9);
     EXPECT_EQ(Edit_Prop_Sheet(), 0);
-    EXPECT_STREQ(text, "neu");
+    EXPECT_STREQ(v.text, "neu");
     EXPECT_EQ(SVA_GetArea(index)->keyFocus, 3) << "on to the radio button";
     EXPECT_EQ(scripted::pending(), 0u);
     key(' ');
     EXPECT_EQ(Edit_Prop_Sheet(), 0);
-    EXPECT_EQ(r, 2);
+    EXPECT_EQ(v.r, 2);
     // On from the radio button: the tick button.
     key(9);
     EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
     EXPECT_EQ(SVA_GetArea(index)->keyFocus, -1);
     int x1, y1, x2, y2;
-    ASSERT_TRUE(scripted::elementFrame(ok, &x1, &y1, &x2, &y2));
+    ASSERT_TRUE(scripted::elementFrame(v.ok, &x1, &y1, &x2, &y2));
     EXPECT_EQ(scripted::pixel(x1 + 3, y1 + 3), BLACK_CI);
-    EXPECT_DOUBLE_EQ(zahl, 7.25);
+    EXPECT_DOUBLE_EQ(v.zahl, 7.25);
 }
 
 // Shift-Tab walks the same way back: from the sheet's tick button into the area at its last
@@ -180,18 +189,10 @@ TEST_F(Sva, TabReachesTheAreasNumberAndTextFields) {
 // control before it) and past the area's first control out to the sheet again.  Before, Shift-Tab
 // was taken for Tab and the focus went forward.
 TEST_F(Sva, ShiftTabWalksTheAreasControlsBackwards) {
-    int a = 0, r = 1, aktiv = 1;
-    double zahl = 1.5;
-    char text[8] = "alt";
-    const int ok = Add_Single_Button_to_PS(500, 450, 1, 2, 0, SYMBOLIC_OK_RASTER, 0);
-    SVA_AddCheckBox(index, 40, 30, "erste", 4096, BLACK_CI, &a, &aktiv);
-    SVA_AddFloatField(index, 40, 60, &zahl, "%6.2f", 4096, BLACK_CI, &aktiv);
-    SVA_AddTextField(index, 40, 90, text, 4096, BLACK_CI, &aktiv);
-    SVA_SetTextFieldCapacity(index, 7);
-    SVA_AddRadio(index, 40, 120, "zwei", 4096, BLACK_CI, 2, &r, &aktiv);
+    VierSteuerungen v(index);
     refresh();
     int x1, y1, x2, y2;
-    ASSERT_TRUE(scripted::elementFrame(ok, &x1, &y1, &x2, &y2));
+    ASSERT_TRUE(scripted::elementFrame(v.ok, &x1, &y1, &x2, &y2));
     key(KEY_BACKTAB);  // nothing had the focus: the sheet's last control
     EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
     EXPECT_EQ(scripted::pixel(x1 + 3, y1 + 3), BLACK_CI);
@@ -205,19 +206,19 @@ TEST_F(Sva, ShiftTabWalksTheAreasControlsBackwards) {
     for (char c : std::string("neu")) key(c);
     key(KEY_BACKTAB);
     EXPECT_EQ(Edit_Prop_Sheet(), 0);
-    EXPECT_STREQ(text, "neu");
+    EXPECT_STREQ(v.text, "neu");
     EXPECT_EQ(SVA_GetArea(index)->keyFocus, 1) << "back to the number field";
     for (char c : std::string("7,25")) key(c);
     key(KEY_BACKTAB);
     EXPECT_EQ(Edit_Prop_Sheet(), 0);
-    EXPECT_DOUBLE_EQ(zahl, 7.25);
+    EXPECT_DOUBLE_EQ(v.zahl, 7.25);
     EXPECT_EQ(SVA_GetArea(index)->keyFocus, 0) << "back to the check box";
     key(KEY_BACKTAB);  // before the area's first control: out to the sheet, round to its last
     EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
     EXPECT_EQ(SVA_GetArea(index)->keyFocus, -1);
     EXPECT_EQ(scripted::pixel(x1 + 3, y1 + 3), BLACK_CI);
-    EXPECT_EQ(a, 0);
-    EXPECT_EQ(r, 1);
+    EXPECT_EQ(v.a, 0);
+    EXPECT_EQ(v.r, 1);
 }
 
 TEST_F(Sva, AreaTableLimitAndSliderAllowance) {
