@@ -11,6 +11,7 @@
 #include "base/ingo.h"
 #include "foundation/liste/lastliste.h"
 #include "foundation/modell/lastfall.h"
+#include "foundation/modell/plattenwerte.h"
 #include "foundation/rechnung/berechnung.h"
 #include "foundation/rechnung/nachweisset.h"
 #include "report/ioliwrt.h"
@@ -134,8 +135,27 @@ StuetzenfussLauf::StuetzenfussLauf(const TALP_DATEN& d, int modus, int prozess)
     f.StuetzenfussModus = modus == 2 ? 1 : 0;
     f.Prozess = modus == 2 ? prozess : -1;
     if (modus == 2 || d.Param.Fundamenttyp != 0 || d.Param.Stuetzenanschluss != 2) return;
-    // The footing's plan: the extent of its outline (the rectangle without one).
     const PLATTE& p = d.Platte;
+    if (PlatteIstKreis(p, false)) {
+        // A circular footing: the block is the largest rectangle similar to the base plate about
+        // the plate's place that lies inside the circle (diameter of the outline's area), so that
+        // the distribution area of the partial-area loading stays in the concrete; the extent of
+        // the outline would let its corners reach beyond the circle.
+        double D = 0.0, mx = 0.0, my = 0.0;
+        PlattenKreis(p, &D, &mx, &my);
+        const STAHL_FUSSPLATTE& f = StahlFussPlatte();
+        const double u = f.bx / 2000.0, v = f.by / 2000.0;  // half sides, mm to m
+        const double P = std::fabs(d.Stuetze.StuetzeX - mx), Q = std::fabs(d.Stuetze.StuetzeY - my);
+        const double R = D / 2.0;
+        // (P + k u)² + (Q + k v)² = R²: the factor k on the plate of the farthest corner on the circle.
+        double k = 1.0;
+        const double qa = u * u + v * v, qb = P * u + Q * v, qc = P * P + Q * Q - R * R;
+        if (qa > 0.0 && qc < 0.0) k = std::max(1.0, (-qb + std::sqrt(qb * qb - qa * qc)) / qa);
+        FussPlatteBlockAusFundament(&StahlFussPlatteTalpa(), 2.0 * k * u, 2.0 * k * v, p.PlatteH, 0.0, 0.0,
+                                    &p.Material);
+        return;
+    }
+    // The footing's plan: the extent of its outline (the rectangle without one).
     double x0 = 0.0, x1 = p.PlatteBx, y0 = 0.0, y1 = p.PlatteBy;
     if (p.UmrissAnzahl() > 0 && p.UmrissY.size() == p.UmrissX.size()) {
         x0 = *std::min_element(p.UmrissX.begin(), p.UmrissX.end());

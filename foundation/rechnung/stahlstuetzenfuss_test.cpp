@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/ibauteil.h"
+#include "base/igeo2d.h"
 #include "foundation/modell/beispiele.h"
 #include "foundation/modell/eingabedatei.h"
 #include "foundation/modell/lastfall.h"
@@ -197,6 +198,30 @@ TEST_F(Stuetzenfussschritt, TheFootingIsTheBlockUnderThePlateDuringTheRunOnly) {
     EXPECT_EQ(B().blockBeton, 9);
     EXPECT_EQ(StahlFussPlatteTalpa().BlockGegeben, vorher.BlockGegeben);
     EXPECT_EQ(StahlFussPlatteTalpa().Beton.Betonguete, vorher.Beton.Betonguete);
+}
+
+// A circular footing, D = 1.60 m, h = 0.50 m, with a 300 x 300 mm base plate 0.40 m off its centre:
+// the block is the largest square about the plate inside the circle.  Half side s of the square on
+// the plate's place: (0.40 + s)² + s² = 0.80², s² + 0.40 s − 0.24 = 0, s = 0.32915 m, the side
+// 0.65830 m (k = 2.1943 on the plate).  The outline's extent (1.60 m about the centre) let the
+// distribution area of 0.80 x 0.80 m reach r = 0.894 m, beyond the circle.
+TEST_F(Stuetzenfussschritt, ACircularFootingIsTheBlockInsideTheCircleAboutThePlate) {
+    TALP_DATEN& t = Talp();
+    t.Platte.Plattenform = 2;
+    t.Platte.PlatteBx = t.Platte.PlatteBy = 1.6;
+    t.Platte.PlatteH = 0.5;
+    t.Platte.UmrissX.assign(720, 0.0);
+    t.Platte.UmrissY.assign(720, 0.0);
+    KreisPolygon(0.8, 0.8, 0.8, 720, t.Platte.UmrissX.data(), t.Platte.UmrissY.data());
+    t.Stuetze.StuetzeX = 1.2;
+    t.Stuetze.StuetzeY = 0.8;
+    StahlFussPlatte().bx = StahlFussPlatte().by = 300.0;
+    StahlFussPlatteTalpa().BlockGegeben = 0;
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    EXPECT_EQ(B().blockGegeben, 1);
+    EXPECT_NEAR(B().blockBx, 0.65830, 2e-4);
+    EXPECT_DOUBLE_EQ(B().blockDx, 0.0);
+    EXPECT_DOUBLE_EQ(B().blockH, 0.5);
 }
 
 TEST_F(Stuetzenfussschritt, ThePlateDesignTakesTheBasePlateAsItsColumn) {
