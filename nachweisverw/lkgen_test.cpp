@@ -694,4 +694,110 @@ TEST_F(Din1055Kombinationen, SnowAboveOneThousandMetresTakesItsOwnFactors) {
     NW_Einstellungen().Snow = 0;
 }
 
+// Earthquake situation, DIN 1055-100 eq. (16): G_k + gamma_1 A_Ed + sum psi2,i Q_k,i with
+// gamma_1 = 1.0 and psi2 = 0.3 (offices) / 0 (snow) / 0 (wind) after Tab. A.2; no variable action
+// leads, so snow and wind drop out and only G + A_Ed and G + A_Ed + 0.3 Q remain.
+TEST_F(Din1055Kombinationen, EarthquakeSituationTakesPsi2OfEveryVariableAction) {
+    NW_Listen().Einwirkungen[4].Art = 100;
+    std::vector<std::string> k = Erzeuge(2);
+    std::sort(k.begin(), k.end());
+    EXPECT_EQ(k, (std::vector<std::string>{"1:1.000 2:0.300 5:1.000", "1:1.000 5:1.000"}));
+    // Above NN + 1000 m snow stays with psi2 = 0.2 (Tab. A.2).
+    NW_Einstellungen().Snow = 1;
+    k = Erzeuge(2);
+    std::sort(k.begin(), k.end());
+    EXPECT_EQ(k, (std::vector<std::string>{"1:1.000 2:0.300 3:0.200 5:1.000", "1:1.000 2:0.300 5:1.000",
+                                           "1:1.000 3:0.200 5:1.000", "1:1.000 5:1.000"}));
+    NW_Einstellungen().Snow = 0;
+}
+
+// Serviceability after DIN 1055-100 with gamma = 1.0 for G and for an unfavourable Q (a favourable
+// variable action is left out), Tab. A.2 for psi:
+//  rare, eq. (22): G + Q_k,1 + sum psi0,i Q_k,i with psi0 = 0.7 / 0.5 / 0.6 for Q / S / W;
+//  frequent, eq. (23): G + psi1,1 Q_k,1 + sum psi2,i Q_k,i with psi1 = 0.5 / 0.2 / 0.5 and
+//    psi2 = 0.3 / 0 / 0 (snow and wind accompany with 0 and so act only when they lead);
+//  quasi-permanent, eq. (24): G + sum psi2,i Q_k,i.
+// Under EN 1990 Tab. A1.1 the frequent wind is psi1 = 0.2, the rest as above.
+struct Gebrauchsfall {
+    int regel;
+    int kombination;
+    std::vector<std::string> soll;
+};
+
+TEST_F(Din1055Kombinationen, ServiceabilityCombinationsTakeTheirPsiOfEveryLeadingAction) {
+    const std::vector<Gebrauchsfall> faelle = {
+        {1,
+         1,
+         {"1:1.000", "1:1.000 2:1.000", "1:1.000 2:0.700", "1:1.000 3:1.000", "1:1.000 3:0.500", "1:1.000 4:1.000",
+          "1:1.000 4:0.600", "1:1.000 2:1.000 3:0.500", "1:1.000 2:0.700 3:1.000", "1:1.000 2:0.700 3:0.500",
+          "1:1.000 2:1.000 4:0.600", "1:1.000 2:0.700 4:1.000", "1:1.000 2:0.700 4:0.600", "1:1.000 3:1.000 4:0.600",
+          "1:1.000 3:0.500 4:1.000", "1:1.000 3:0.500 4:0.600", "1:1.000 2:1.000 3:0.500 4:0.600",
+          "1:1.000 2:0.700 3:1.000 4:0.600", "1:1.000 2:0.700 3:0.500 4:1.000"}},
+        {1,
+         2,
+         {"1:1.000", "1:1.000 2:0.500", "1:1.000 2:0.300", "1:1.000 3:0.200", "1:1.000 2:0.300 3:0.200",
+          "1:1.000 4:0.500", "1:1.000 2:0.300 4:0.500"}},
+        {1, 4, {"1:1.000", "1:1.000 2:0.300"}},
+        {2,
+         2,
+         {"1:1.000", "1:1.000 2:0.500", "1:1.000 2:0.300", "1:1.000 3:0.200", "1:1.000 2:0.300 3:0.200",
+          "1:1.000 4:0.200", "1:1.000 2:0.300 4:0.200"}},
+    };
+    typ.StandardNachweisart = 2;
+    for (const Gebrauchsfall& f : faelle) {
+        typ.StandardRegel = f.regel;
+        typ.StandardKombination = f.kombination;
+        std::vector<std::string> k = Erzeuge(0);
+        std::vector<std::string> soll = f.soll;
+        std::sort(k.begin(), k.end());
+        std::sort(soll.begin(), soll.end());
+        EXPECT_EQ(k, soll) << "Regel " << f.regel << ", Kombination " << f.kombination;
+    }
+}
+
+// The permanent-load choices of DIN 1055-100 Tab. A.3: 1.10 / 0.90 for the loss of equilibrium
+// (EQU) and 1.05 / 0.95 where a tension anchor holds the footing; the variable actions keep 1.5 and
+// 1.5 psi0.  Every collective carries G with one of the pair, the 38 collectives of the standard
+// choice stay 38.
+TEST_F(Din1055Kombinationen, PermanentLoadChoiceGivesItsPairToG) {
+    struct Wahl {
+        int wahl;
+        const char* inf;
+        const char* sup;
+    };
+    for (const Wahl& w : {Wahl{2, "1:0.900", "1:1.100"}, Wahl{3, "1:0.950", "1:1.050"}}) {
+        NW_Einstellungen().GammaWahl = w.wahl;
+        const std::vector<std::string> k = Erzeuge(0);
+        EXPECT_EQ(k.size(), 38u) << w.wahl;
+        int inf = 0, sup = 0;
+        for (const std::string& s : k) {
+            inf += s.rfind(std::string(w.inf), 0) == 0;
+            sup += s.rfind(std::string(w.sup), 0) == 0;
+        }
+        EXPECT_EQ(inf, 19) << w.wahl;
+        EXPECT_EQ(sup, 19) << w.wahl;
+        EXPECT_NE(std::find(k.begin(), k.end(), std::string(w.sup) + " 2:1.500 3:0.750 4:0.900"), k.end());
+        EXPECT_NE(std::find(k.begin(), k.end(), std::string(w.inf) + " 3:0.750 4:1.500"), k.end());
+    }
+    NW_Einstellungen().GammaWahl = 1;
+}
+
+// DIN 18800-1 (11.90), El. 710: basic combination 1 is G with all unfavourable variable actions,
+// gamma_F psi = 1.5 * 0.9 = 1.35 each; basic combination 2 is G with one variable action at 1.5;
+// gamma_G = 1.35 / 1.0.  With Q, S and W: 8 subsets at 1.35 and 3 single actions at 1.5, each
+// under both gamma_G: 22 collectives, and no collective holds 1.5 beside another variable action.
+TEST_F(Din1055Kombinationen, Din18800BasicCombinations) {
+    typ.StandardRegel = 4;
+    std::vector<std::string> k = Erzeuge(0);
+    EXPECT_EQ(k.size(), 22u);
+    for (const char* s : {"1:1.000", "1:1.350 2:1.350 3:1.350 4:1.350", "1:1.000 3:1.350 4:1.350", "1:1.350 4:1.500",
+                          "1:1.000 2:1.500"})
+        EXPECT_NE(std::find(k.begin(), k.end(), s), k.end()) << s;
+    for (const std::string& s : k) {
+        if (s.find(":1.500") != std::string::npos) {
+            EXPECT_EQ(std::count(s.begin(), s.end(), ':'), 2) << s;
+        }
+    }
+}
+
 }  // namespace
