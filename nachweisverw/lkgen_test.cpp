@@ -571,6 +571,36 @@ TEST_F(Generator, StandardFactorsKeepTheSelectionAndLeaveAccidentalActionsOutFor
     EXPECT_EQ(g.Basis, 1);
 }
 
+// An accidental combination holds one accidental action: DIN 1054 (1.05) LF 3 here, with the
+// factors a soil check gives per action (rule "alte Norm", psi 1.0): G 1.10 unfavourable / 1.00
+// favourable, the accidental action 1.10 either way.  Two accidental actions A1 (2) and A2 (3),
+// say impacts from two sides, give G + A1 and G + A2 under both factors of G, never G + A1 + A2
+// (two opposite impacts would cancel there).  The load cases of one accidental action (a1, a2)
+// still act together.
+TEST_F(Generator, AnAccidentalCombinationHoldsOneAccidentalAction) {
+    struct Fall {
+        std::vector<int> arten;
+        std::vector<std::array<int, 3>> lastfaelle;
+        std::vector<std::string> soll;
+    };
+    const std::vector<Fall> faelle = {
+        {{1, 99, 99},
+         {{1, 0, 0}, {2, 1, 0}, {3, 2, 0}},
+         {"1:1.00 2:1.10", "1:1.10 2:1.10", "1:1.00 3:1.10", "1:1.10 3:1.10"}},
+        {{1, 99}, {{1, 0, 0}, {2, 1, 0}, {3, 1, 0}}, {"1:1.00 2:1.10 3:1.10", "1:1.10 2:1.10 3:1.10"}},
+    };
+    for (const Fall& f : faelle) {
+        Listen(f.arten, f.lastfaelle);
+        std::vector<std::array<double, 4>> faktoren = {{1.0, 1.0, 1.1, 1.0}};
+        for (std::size_t i = 1; i < f.arten.size(); ++i) faktoren.push_back({1.0, 1.0, 1.1, 1.1});
+        Faktoren(faktoren);
+        Get_LkGenerierung().Regel = 3;
+        Generiere_Lastkollektive();
+        EXPECT_EQ(Kollektive(), f.soll) << f.arten.size();
+        EXPECT_EQ(Get_LkGenerierung().Ergebnis, static_cast<int>(f.soll.size()));
+    }
+}
+
 TEST_F(Generator, AccidentalAndEarthquakeCollectives) {
     Listen({99, 100}, {{1, 0, 0}, {2, 1, 0}});
     NW_LASTKOLLEKTIV k;
@@ -678,6 +708,23 @@ TEST_F(Din1055Kombinationen, AccidentalSituationTakesTheAccidentalActionAndPsi1O
                                         "1:1.000 4:0.500 5:1.000", "1:1.000 2:0.300 4:0.500 5:1.000"}));
     // Back in the persistent situation the accidental action takes no part.
     for (const std::string& s : Erzeuge(0)) EXPECT_EQ(s.find("5:"), std::string::npos) << s;
+}
+
+// Two accidental actions A1 and A2 beside G and Q (offices), accidental situation after
+// DIN 1055-100 eq. (15): G + A_d + psi1,1 Q_k,1 + sum psi2,i Q_k,i holds one A_d, so each of A1
+// and A2 acts alone, with the only variable action Q leading (psi1 = 0.5) or absent (favourable).
+TEST_F(Din1055Kombinationen, AccidentalSituationTakesOneAccidentalActionAtATime) {
+    NW_InitEinwirkungsListe(4);
+    NW_AddEinwirkung(1, "G", 1, 0, 0, 0);
+    NW_AddEinwirkung(2, "Q", 2, 0, 0, 0);
+    NW_AddEinwirkung(3, "A1", 99, 0, 0, 0);
+    NW_AddEinwirkung(4, "A2", 99, 0, 0, 0);
+    NW_InitLastfallListe(4);
+    for (int i = 0; i < 4; ++i) NW_AddLastfall(i + 1, ("L" + std::to_string(i + 1)).c_str(), i, 0);
+    std::vector<std::string> k = Erzeuge(1);
+    std::sort(k.begin(), k.end());
+    EXPECT_EQ(k, (std::vector<std::string>{"1:1.000 2:0.500 3:1.000", "1:1.000 2:0.500 4:1.000", "1:1.000 3:1.000",
+                                           "1:1.000 4:1.000"}));
 }
 
 // Above NN + 1000 m snow accompanies with psi0 = 0.7 (Tab. A.2) and, in the accidental situation,
