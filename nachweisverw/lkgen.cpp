@@ -673,12 +673,13 @@ void SonderlastAus(int e) {
 }
 
 // The runs of the rule once per accidental action when several take part: an accidental
-// combination holds one accidental action (DIN 1055-100, 9.4 eq. (15); DIN 18800-1 El. 713;
-// DIN 1054 LF 3), never two at once, which would add two impacts from different sides, or let
-// two opposite ones cancel.  The load cases of one accidental action still act together.
-bool Laeufe(int* anzahl) {
+// combination holds one accidental action (DIN 1055-100 eq. (15), the accidental combination of
+// DIN 18800-1, LF 3 of DIN 1054), never two at once, which would add two impacts from different
+// sides, or let two opposite ones cancel.  The load cases of one accidental action still act
+// together.
+bool Laeufe(bool (*lauf)(int*), int* anzahl) {
     const std::vector<int> sonder = Sonderlasten();
-    if (sonder.size() < 2) return Regellaeufe(anzahl);
+    if (sonder.size() < 2) return lauf(anzahl);
     LkGenerierung& g = G();
     const std::vector<LkGenFaktorzeile> lastfaelle = g.Lastfalltabelle;
     const std::vector<LkGenFaktorzeile> einwirkungen = g.Einwirkungstabelle;
@@ -687,7 +688,7 @@ bool Laeufe(int* anzahl) {
         for (std::size_t k = 0; k < sonder.size(); ++k) {
             if (k != j) SonderlastAus(sonder[k]);
         }
-        weiter = Regellaeufe(anzahl);
+        weiter = lauf(anzahl);
         g.Lastfalltabelle = lastfaelle;
         g.Einwirkungstabelle = einwirkungen;
     }
@@ -698,7 +699,7 @@ bool Laeufe(int* anzahl) {
 
 void Generiere_Lastkollektive_Leiteinwirkung() {
     int anzahl = 0;
-    Leitlaeufe(&anzahl);
+    Laeufe(Leitlaeufe, &anzahl);
     G().Ergebnis = anzahl;
 }
 
@@ -722,7 +723,7 @@ void Generiere_Lastkollektive() {
     }
     setMouseCursor(6);
     int anzahl = 0;
-    Laeufe(&anzahl);
+    Laeufe(Regellaeufe, &anzahl);
     g.Ergebnis = anzahl;
     setMouseCursor(0);
     StatusZeile("");

@@ -829,7 +829,7 @@ TEST_F(Din1055Kombinationen, PermanentLoadChoiceGivesItsPairToG) {
     NW_Einstellungen().GammaWahl = 1;
 }
 
-// DIN 18800-1 (11.90), El. 710: basic combination 1 is G with all unfavourable variable actions,
+// DIN 18800-1 (11.90), basic combination 1 is G with all unfavourable variable actions,
 // gamma_F psi = 1.5 * 0.9 = 1.35 each; basic combination 2 is G with one variable action at 1.5;
 // gamma_G = 1.35 / 1.0.  With Q, S and W: 8 subsets at 1.35 and 3 single actions at 1.5, each
 // under both gamma_G: 22 collectives, and no collective holds 1.5 beside another variable action.
