@@ -617,20 +617,90 @@ bool Durchlauf(const NW_EINWIRKUNG* leit, const NW_EINWIRKUNG* aktion, bool nebe
     return true;
 }
 
-}  // namespace
-
-void Generiere_Lastkollektive_Leiteinwirkung() {
-    LkGenerierung& g = G();
+// The runs of rules 0 and 1: every leading candidate in turn (every action when there is none).
+bool Leitlaeufe(int* anzahl) {
     const NW_Laststruktur& nw = NW_Listen();
-    int anzahl = 0;
     bool kandidat = false;
     for (const NW_EINWIRKUNG& e : nw.Einwirkungen) kandidat = kandidat || (e.Ausgewaehlt && e.Art != 1);
     for (std::size_t i = 0; i < nw.Einwirkungen.size(); ++i) {
         const NW_EINWIRKUNG& e = nw.Einwirkungen[i];
         if (kandidat && !(e.Ausgewaehlt && e.Art != 1)) continue;
-        if (!Durchlauf(&e, nullptr, false, static_cast<int>(i), &anzahl)) break;
+        if (!Durchlauf(&e, nullptr, false, static_cast<int>(i), anzahl)) return false;
     }
-    g.Ergebnis = anzahl;
+    return true;
+}
+
+// The runs of the current rule; false when the run has to end.
+bool Regellaeufe(int* anzahl) {
+    const LkGenerierung& g = G();
+    const NW_Laststruktur& nw = NW_Listen();
+    if (g.Regel == 0 || g.Regel == 1) return Leitlaeufe(anzahl);
+    if (g.Regel != 2) return Durchlauf(nullptr, nullptr, false, 0, anzahl);
+    if (g.Hauptkombinationen && !Durchlauf(nullptr, nullptr, false, 0, anzahl)) return false;
+    for (std::size_t i = 0; i < nw.Einwirkungen.size(); ++i) {
+        if (nw.Einwirkungen[i].Ausgewaehlt && !Durchlauf(nullptr, &nw.Einwirkungen[i], true, 1, anzahl)) return false;
+    }
+    return true;
+}
+
+// The accidental actions (kind 99) whose load cases take part in the collectives: a load case of
+// the action with an acting factor row whose partial factors are not both 0.
+std::vector<int> Sonderlasten() {
+    const NW_Laststruktur& nw = NW_Listen();
+    std::vector<int> v;
+    for (std::size_t i = 0; i < nw.Lastfaelle.size(); ++i) {
+        const int e = EinwirkungIndex(nw.Lastfaelle[i].Einwirkung);
+        if (e < 0 || nw.Einwirkungen[static_cast<std::size_t>(e)].Art != 99) continue;
+        double f[4];
+        Get_LkGen_Faktoren(static_cast<int>(i), &f[0], &f[1], &f[2], &f[3]);
+        if ((f[0] == 0.0 && f[1] == 0.0) || (f[2] == 0.0 && f[3] == 0.0)) continue;
+        if (std::find(v.begin(), v.end(), e) == v.end()) v.push_back(e);
+    }
+    return v;
+}
+
+// The factor rows of accidental action e switched off, so that its load cases enter no collective.
+void SonderlastAus(int e) {
+    LkGenerierung& g = G();
+    const NW_Laststruktur& nw = NW_Listen();
+    if (g.Basis == 2) {
+        for (std::size_t i = 0; i < nw.Lastfaelle.size() && i < g.Lastfalltabelle.size(); ++i) {
+            if (EinwirkungIndex(nw.Lastfaelle[i].Einwirkung) == e) g.Lastfalltabelle[i].Wirkt = 0;
+        }
+    } else if (e >= 0 && static_cast<std::size_t>(e) < g.Einwirkungstabelle.size()) {
+        g.Einwirkungstabelle[static_cast<std::size_t>(e)].Wirkt = 0;
+    }
+}
+
+// The runs of the rule once per accidental action when several take part: an accidental
+// combination holds one accidental action (DIN 1055-100 eq. (15), the accidental combination of
+// DIN 18800-1, LF 3 of DIN 1054), never two at once, which would add two impacts from different
+// sides, or let two opposite ones cancel.  The load cases of one accidental action still act
+// together.
+bool Laeufe(bool (*lauf)(int*), int* anzahl) {
+    const std::vector<int> sonder = Sonderlasten();
+    if (sonder.size() < 2) return lauf(anzahl);
+    LkGenerierung& g = G();
+    const std::vector<LkGenFaktorzeile> lastfaelle = g.Lastfalltabelle;
+    const std::vector<LkGenFaktorzeile> einwirkungen = g.Einwirkungstabelle;
+    bool weiter = true;
+    for (std::size_t j = 0; weiter && j < sonder.size(); ++j) {
+        for (std::size_t k = 0; k < sonder.size(); ++k) {
+            if (k != j) SonderlastAus(sonder[k]);
+        }
+        weiter = lauf(anzahl);
+        g.Lastfalltabelle = lastfaelle;
+        g.Einwirkungstabelle = einwirkungen;
+    }
+    return weiter;
+}
+
+}  // namespace
+
+void Generiere_Lastkollektive_Leiteinwirkung() {
+    int anzahl = 0;
+    Laeufe(Leitlaeufe, &anzahl);
+    G().Ergebnis = anzahl;
 }
 
 void Generiere_Lastkollektive() {
@@ -652,21 +722,9 @@ void Generiere_Lastkollektive() {
                                        : Env_ProgressBar_Open(NPIXEL_X / 2 - 100, NPIXEL_Y / 2 - 4, 200, 1);
     }
     setMouseCursor(6);
-    if (g.Regel == 0 || g.Regel == 1) {
-        Generiere_Lastkollektive_Leiteinwirkung();
-    } else {
-        int anzahl = 0;
-        bool weiter = true;
-        if (g.Regel == 2) {
-            if (g.Hauptkombinationen) weiter = Durchlauf(nullptr, nullptr, false, 0, &anzahl);
-            for (std::size_t i = 0; weiter && i < nw.Einwirkungen.size(); ++i) {
-                if (nw.Einwirkungen[i].Ausgewaehlt) weiter = Durchlauf(nullptr, &nw.Einwirkungen[i], true, 1, &anzahl);
-            }
-        } else {
-            Durchlauf(nullptr, nullptr, false, 0, &anzahl);
-        }
-        g.Ergebnis = anzahl;
-    }
+    int anzahl = 0;
+    Laeufe(Regellaeufe, &anzahl);
+    g.Ergebnis = anzahl;
     setMouseCursor(0);
     StatusZeile("");
     // A run cut off by the work limit has not seen every combination: it counts as too many.

@@ -571,6 +571,36 @@ TEST_F(Generator, StandardFactorsKeepTheSelectionAndLeaveAccidentalActionsOutFor
     EXPECT_EQ(g.Basis, 1);
 }
 
+// An accidental combination holds one accidental action: DIN 1054 (1.05) LF 3 here, with the
+// factors a soil check gives per action (rule "alte Norm", psi 1.0): G 1.10 unfavourable / 1.00
+// favourable, the accidental action 1.10 either way.  Two accidental actions A1 (2) and A2 (3),
+// say impacts from two sides, give G + A1 and G + A2 under both factors of G, never G + A1 + A2
+// (two opposite impacts would cancel there).  The load cases of one accidental action (a1, a2)
+// still act together.
+TEST_F(Generator, AnAccidentalCombinationHoldsOneAccidentalAction) {
+    struct Fall {
+        std::vector<int> arten;
+        std::vector<std::array<int, 3>> lastfaelle;
+        std::vector<std::string> soll;
+    };
+    const std::vector<Fall> faelle = {
+        {{1, 99, 99},
+         {{1, 0, 0}, {2, 1, 0}, {3, 2, 0}},
+         {"1:1.00 2:1.10", "1:1.10 2:1.10", "1:1.00 3:1.10", "1:1.10 3:1.10"}},
+        {{1, 99}, {{1, 0, 0}, {2, 1, 0}, {3, 1, 0}}, {"1:1.00 2:1.10 3:1.10", "1:1.10 2:1.10 3:1.10"}},
+    };
+    for (const Fall& f : faelle) {
+        Listen(f.arten, f.lastfaelle);
+        std::vector<std::array<double, 4>> faktoren = {{1.0, 1.0, 1.1, 1.0}};
+        for (std::size_t i = 1; i < f.arten.size(); ++i) faktoren.push_back({1.0, 1.0, 1.1, 1.1});
+        Faktoren(faktoren);
+        Get_LkGenerierung().Regel = 3;
+        Generiere_Lastkollektive();
+        EXPECT_EQ(Kollektive(), f.soll) << f.arten.size();
+        EXPECT_EQ(Get_LkGenerierung().Ergebnis, static_cast<int>(f.soll.size()));
+    }
+}
+
 TEST_F(Generator, AccidentalAndEarthquakeCollectives) {
     Listen({99, 100}, {{1, 0, 0}, {2, 1, 0}});
     NW_LASTKOLLEKTIV k;
@@ -680,6 +710,23 @@ TEST_F(Din1055Kombinationen, AccidentalSituationTakesTheAccidentalActionAndPsi1O
     for (const std::string& s : Erzeuge(0)) EXPECT_EQ(s.find("5:"), std::string::npos) << s;
 }
 
+// Two accidental actions A1 and A2 beside G and Q (offices), accidental situation after
+// DIN 1055-100 eq. (15): G + A_d + psi1,1 Q_k,1 + sum psi2,i Q_k,i holds one A_d, so each of A1
+// and A2 acts alone, with the only variable action Q leading (psi1 = 0.5) or absent (favourable).
+TEST_F(Din1055Kombinationen, AccidentalSituationTakesOneAccidentalActionAtATime) {
+    NW_InitEinwirkungsListe(4);
+    NW_AddEinwirkung(1, "G", 1, 0, 0, 0);
+    NW_AddEinwirkung(2, "Q", 2, 0, 0, 0);
+    NW_AddEinwirkung(3, "A1", 99, 0, 0, 0);
+    NW_AddEinwirkung(4, "A2", 99, 0, 0, 0);
+    NW_InitLastfallListe(4);
+    for (int i = 0; i < 4; ++i) NW_AddLastfall(i + 1, ("L" + std::to_string(i + 1)).c_str(), i, 0);
+    std::vector<std::string> k = Erzeuge(1);
+    std::sort(k.begin(), k.end());
+    EXPECT_EQ(k, (std::vector<std::string>{"1:1.000 2:0.500 3:1.000", "1:1.000 2:0.500 4:1.000", "1:1.000 3:1.000",
+                                           "1:1.000 4:1.000"}));
+}
+
 // Above NN + 1000 m snow accompanies with psi0 = 0.7 (Tab. A.2) and, in the accidental situation,
 // leads with psi1 = 0.5 and accompanies with psi2 = 0.2: 1.5 * 0.7 = 1.05 beside a leading Q, and
 // 1.0 G + A + 0.5 Q + 0.2 S with Q leading.
@@ -692,6 +739,112 @@ TEST_F(Din1055Kombinationen, SnowAboveOneThousandMetresTakesItsOwnFactors) {
     EXPECT_NE(std::find(a.begin(), a.end(), "1:1.000 2:0.500 3:0.200 5:1.000"), a.end());
     EXPECT_NE(std::find(a.begin(), a.end(), "1:1.000 2:0.300 3:0.500 5:1.000"), a.end());
     NW_Einstellungen().Snow = 0;
+}
+
+// Earthquake situation, DIN 1055-100 eq. (16): G_k + gamma_1 A_Ed + sum psi2,i Q_k,i with
+// gamma_1 = 1.0 and psi2 = 0.3 (offices) / 0 (snow) / 0 (wind) after Tab. A.2; no variable action
+// leads, so snow and wind drop out and only G + A_Ed and G + A_Ed + 0.3 Q remain.
+TEST_F(Din1055Kombinationen, EarthquakeSituationTakesPsi2OfEveryVariableAction) {
+    NW_Listen().Einwirkungen[4].Art = 100;
+    std::vector<std::string> k = Erzeuge(2);
+    std::sort(k.begin(), k.end());
+    EXPECT_EQ(k, (std::vector<std::string>{"1:1.000 2:0.300 5:1.000", "1:1.000 5:1.000"}));
+    // Above NN + 1000 m snow stays with psi2 = 0.2 (Tab. A.2).
+    NW_Einstellungen().Snow = 1;
+    k = Erzeuge(2);
+    std::sort(k.begin(), k.end());
+    EXPECT_EQ(k, (std::vector<std::string>{"1:1.000 2:0.300 3:0.200 5:1.000", "1:1.000 2:0.300 5:1.000",
+                                           "1:1.000 3:0.200 5:1.000", "1:1.000 5:1.000"}));
+    NW_Einstellungen().Snow = 0;
+}
+
+// Serviceability after DIN 1055-100 with gamma = 1.0 for G and for an unfavourable Q (a favourable
+// variable action is left out), Tab. A.2 for psi:
+//  rare, eq. (22): G + Q_k,1 + sum psi0,i Q_k,i with psi0 = 0.7 / 0.5 / 0.6 for Q / S / W;
+//  frequent, eq. (23): G + psi1,1 Q_k,1 + sum psi2,i Q_k,i with psi1 = 0.5 / 0.2 / 0.5 and
+//    psi2 = 0.3 / 0 / 0 (snow and wind accompany with 0 and so act only when they lead);
+//  quasi-permanent, eq. (24): G + sum psi2,i Q_k,i.
+// Under EN 1990 Tab. A1.1 the frequent wind is psi1 = 0.2, the rest as above.
+struct Gebrauchsfall {
+    int regel;
+    int kombination;
+    std::vector<std::string> soll;
+};
+
+TEST_F(Din1055Kombinationen, ServiceabilityCombinationsTakeTheirPsiOfEveryLeadingAction) {
+    const std::vector<Gebrauchsfall> faelle = {
+        {1,
+         1,
+         {"1:1.000", "1:1.000 2:1.000", "1:1.000 2:0.700", "1:1.000 3:1.000", "1:1.000 3:0.500", "1:1.000 4:1.000",
+          "1:1.000 4:0.600", "1:1.000 2:1.000 3:0.500", "1:1.000 2:0.700 3:1.000", "1:1.000 2:0.700 3:0.500",
+          "1:1.000 2:1.000 4:0.600", "1:1.000 2:0.700 4:1.000", "1:1.000 2:0.700 4:0.600", "1:1.000 3:1.000 4:0.600",
+          "1:1.000 3:0.500 4:1.000", "1:1.000 3:0.500 4:0.600", "1:1.000 2:1.000 3:0.500 4:0.600",
+          "1:1.000 2:0.700 3:1.000 4:0.600", "1:1.000 2:0.700 3:0.500 4:1.000"}},
+        {1,
+         2,
+         {"1:1.000", "1:1.000 2:0.500", "1:1.000 2:0.300", "1:1.000 3:0.200", "1:1.000 2:0.300 3:0.200",
+          "1:1.000 4:0.500", "1:1.000 2:0.300 4:0.500"}},
+        {1, 4, {"1:1.000", "1:1.000 2:0.300"}},
+        {2,
+         2,
+         {"1:1.000", "1:1.000 2:0.500", "1:1.000 2:0.300", "1:1.000 3:0.200", "1:1.000 2:0.300 3:0.200",
+          "1:1.000 4:0.200", "1:1.000 2:0.300 4:0.200"}},
+    };
+    typ.StandardNachweisart = 2;
+    for (const Gebrauchsfall& f : faelle) {
+        typ.StandardRegel = f.regel;
+        typ.StandardKombination = f.kombination;
+        std::vector<std::string> k = Erzeuge(0);
+        std::vector<std::string> soll = f.soll;
+        std::sort(k.begin(), k.end());
+        std::sort(soll.begin(), soll.end());
+        EXPECT_EQ(k, soll) << "Regel " << f.regel << ", Kombination " << f.kombination;
+    }
+}
+
+// The permanent-load choices of DIN 1055-100 Tab. A.3: 1.10 / 0.90 for the loss of equilibrium
+// (EQU) and 1.05 / 0.95 where a tension anchor holds the footing; the variable actions keep 1.5 and
+// 1.5 psi0.  Every collective carries G with one of the pair, the 38 collectives of the standard
+// choice stay 38.
+TEST_F(Din1055Kombinationen, PermanentLoadChoiceGivesItsPairToG) {
+    struct Wahl {
+        int wahl;
+        const char* inf;
+        const char* sup;
+    };
+    for (const Wahl& w : {Wahl{2, "1:0.900", "1:1.100"}, Wahl{3, "1:0.950", "1:1.050"}}) {
+        NW_Einstellungen().GammaWahl = w.wahl;
+        const std::vector<std::string> k = Erzeuge(0);
+        EXPECT_EQ(k.size(), 38u) << w.wahl;
+        int inf = 0, sup = 0;
+        for (const std::string& s : k) {
+            inf += s.rfind(std::string(w.inf), 0) == 0;
+            sup += s.rfind(std::string(w.sup), 0) == 0;
+        }
+        EXPECT_EQ(inf, 19) << w.wahl;
+        EXPECT_EQ(sup, 19) << w.wahl;
+        EXPECT_NE(std::find(k.begin(), k.end(), std::string(w.sup) + " 2:1.500 3:0.750 4:0.900"), k.end());
+        EXPECT_NE(std::find(k.begin(), k.end(), std::string(w.inf) + " 3:0.750 4:1.500"), k.end());
+    }
+    NW_Einstellungen().GammaWahl = 1;
+}
+
+// DIN 18800-1 (11.90), basic combination 1 is G with all unfavourable variable actions,
+// gamma_F psi = 1.5 * 0.9 = 1.35 each; basic combination 2 is G with one variable action at 1.5;
+// gamma_G = 1.35 / 1.0.  With Q, S and W: 8 subsets at 1.35 and 3 single actions at 1.5, each
+// under both gamma_G: 22 collectives, and no collective holds 1.5 beside another variable action.
+TEST_F(Din1055Kombinationen, Din18800BasicCombinations) {
+    typ.StandardRegel = 4;
+    std::vector<std::string> k = Erzeuge(0);
+    EXPECT_EQ(k.size(), 22u);
+    for (const char* s : {"1:1.000", "1:1.350 2:1.350 3:1.350 4:1.350", "1:1.000 3:1.350 4:1.350", "1:1.350 4:1.500",
+                          "1:1.000 2:1.500"})
+        EXPECT_NE(std::find(k.begin(), k.end(), s), k.end()) << s;
+    for (const std::string& s : k) {
+        if (s.find(":1.500") != std::string::npos) {
+            EXPECT_EQ(std::count(s.begin(), s.end(), ':'), 2) << s;
+        }
+    }
 }
 
 }  // namespace
