@@ -373,16 +373,24 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
                                  "Die Einspanntiefe der Stütze ist nicht ausreichend.");
     ZavLegendeEintrag(fmt("%s╬\\St,max╬r", sym).c_str(), "%s", "maximale Stützenbreite");
     if (r > 2.5) {
+        // Beyond a relative eccentricity of 2.5 the embedment grows with it, t_erf (e/h)/2.5.  A
+        // pocket shallower than that does not hold the column: the comparison is listed in either
+        // case, and a depth that falls short is a check not met, not a note.
         const double t2 = tErf * 0.4 * r;
-        if (RundeDezimal(t2 - tVorh, 2) <= 0.0) {
-            ZavZeilenVorschub(l, 0.3);
-            _ZavTxtZeile(l, "%s", "╬berforderliche Einspanntiefe der Stütze für bezogene Exzentrizitäten größer 2.5");
-            _ZavTxtZeile(l, "t╬\\erf╬r╬/.╬r(e╬\\s╬r/%s╬\\St╬r)/2.5 = ╬b%.1f╬r %c %.1f cm", sym, inCm(t2),
-                         ZavVergleichZeichen(inCm(t2), inCm(tVorh), 1), inCm(tVorh));
-        } else {
+        const bool flach = RundeDezimal(t2 - tVorh, 2) > 0.0;
+        ZavZeilenVorschub(l, 0.3);
+        _ZavTxtZeile(l, "%s", "╬berforderliche Einspanntiefe der Stütze für bezogene Exzentrizitäten größer 2.5");
+        const std::string z2 = fmt("t╬\\erf╬r╬/.╬r(e╬\\s╬r/%s╬\\St╬r)/2.5 = ╬b%.1f╬r%s %c %.1f╬r cm", sym, inCm(t2),
+                                   flach ? "╬b" : "", ZavVergleichZeichen(inCm(t2), inCm(tVorh), 1), inCm(tVorh));
+        ZavTxtZeileMarkiert(l, z2.c_str(), flach ? 0 : 1);
+        if (flach) {
+            // One verdict for the depth: the one of t_erf stands already when that fell short.
             ZavListeZeile(0, "Für bezogene Exzentrizitäten > 2.5 wird in [%d] gefordert, den Mindestwert der ",
                           ZavLiteraturNr(kHeft411));
             ZavListeZeile(0, "%s", "+Einspanntiefe höher anzusetzen.");
+            if (!zuKurz)
+                NachweisNichtEingehalten(l, "erforderliche Einspanntiefe der Stütze nicht eingehalten.",
+                                         "Die Einspanntiefe der Stütze ist nicht ausreichend.");
         }
     }
     ZavZeilenVorschub(l, 0.3);

@@ -278,6 +278,37 @@ TEST_F(Koecher, Heft411TakesAVanishingColumnForceAsHighEccentricity) {
     EXPECT_NEAR(e.BhY[0], 0.4 * 0.0004, 1e-12);
 }
 
+// Beyond a relative eccentricity of 2.5 Heft 411 asks for a deeper embedment, t_erf (e/h)/2.5; a
+// pocket shallower than that is a check not met, listed with its comparison and its verdict.
+// Pocket C25/30, BSt 500: t_erf = 1.5 h_St,max (35.156/25) (500/420) = 1.5 0.45 1.40625 1.19048 =
+// 1.1300 m.  N = 200 kN, M_y = 360 kNm: e = 1.80 m, e/h = 1.80/0.45 = 4.00 > 2.5, so
+// t_2 = t_erf 4.00/2.5 = 1.1300 1.6 = 1.8080 m.  t_vorh = h_K - 5 cm (no depth below the plate):
+// h_K = 1.30 m gives 1.25 m < 1.808 m (not met), h_K = 1.90 m gives 1.85 m (met).
+struct TiefeFall {
+    double hK;
+    const char* zeile;
+    bool eingehalten;
+};
+class KoecherTiefeBeiHoherExzentrizitaet : public Koecher, public ::testing::WithParamInterface<TiefeFall> {};
+
+TEST_P(KoecherTiefeBeiHoherExzentrizitaet, IsComparedAndAShortfallIsNotMet) {
+    const TiefeFall& f = GetParam();
+    TALP_DATEN& t = Talp();
+    t.Koecher.Bemessungsmodell = 0;
+    t.Koecher.KoecherHoehe = f.hK;
+    t.LastKoecher().Kollektive = {kollektiv(200.0, 0.0, 0.0, 0.0, 360.0)};
+    t.LastStahlbeton().Kollektive = t.LastKoecher().Kollektive;
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    const std::string l = liste();
+    EXPECT_NE(l.find("maximale Exzentrizität e╬\\s╬r/h╬\\St╬r = ╬b4.00 > 2.50"), std::string::npos);
+    EXPECT_NE(l.find(f.zeile), std::string::npos);
+    EXPECT_EQ(l.find("Die Einspanntiefe der Stütze ist nicht ausreichend.") == std::string::npos, f.eingehalten);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KoecherTiefeBeiHoherExzentrizitaet,
+                         ::testing::Values(TiefeFall{1.30, "= ╬b180.8╬r╬b > 125.0╬r cm", false},
+                                           TiefeFall{1.90, "= ╬b180.8╬r < 185.0╬r cm", true}));
+
 TEST(KoecherEinspanntiefe, IsOneAndAHalfColumnWidthsAndAtLeastHalfAMetre) {
     EXPECT_NEAR(KoecherEinspanntiefeErf(0.45, 1.0, 1.0), 0.675, 1e-12);
     EXPECT_NEAR(KoecherEinspanntiefeErf(0.30, 1.0, 1.0), 0.5, 1e-12);
