@@ -104,7 +104,11 @@ int KoecherBemessungHeft411(int n, const std::vector<STUETZENLAST>& lasten) {
     // Box section of the pocket at the plate top.
     const double Bx = 2.0 * (k.WandObenX + k.FugeObenX) + s.StuetzeBx;
     const double By = 2.0 * (k.WandObenY + k.FugeObenY) + s.StuetzeBy;
-    const double wand = k.KoecherSchalter == 2 ? k.Schenkelabstand / 2.0 : 0.0;
+    // The walls' two-legged stirrups: the bars' centre lies half the leg distance further in.
+    // Whether the pocket has walls follows from its height, as for the strut-and-tie model, not
+    // from the variant stored by that model's last run (the Heft 411 design does not set it).
+    const bool waende = RundeDezimal(k.KoecherHoehe - 0.1, 3) >= 0.0;
+    const double wand = waende ? k.Schenkelabstand / 2.0 : 0.0;
     const double dx = k.WandUntenX - k.RandKoecherbewehrung - wand;
     const double dy = k.WandUntenY - k.RandKoecherbewehrung - wand;
     const double f = k.Heft411Wert;
@@ -126,7 +130,9 @@ int KoecherBemessungHeft411(int n, const std::vector<STUETZENLAST>& lasten) {
                 MsgFehler("%s", "Bemessung der vertikalen Köcherbewehrung nicht möglich");
                 return rr;
             }
-            *as = std::min(std::max(o1, u1), std::max(o0, u0));
+            // The box gives its areas per metre of flange width: the wall across the bending plane
+            // is b wide and takes b times that.
+            *as = b * std::min(std::max(o1, u1), std::max(o0, u0));
             return 0;
         };
         e.M22X[j] = (e.My[j] - k.KoecherHoehe * e.Hx[j]) * f;

@@ -284,6 +284,34 @@ TEST_F(Koecher, Heft411TakesAVanishingColumnForceAsHighEccentricity) {
 // 1.1300 m.  N = 200 kN, M_y = 360 kNm: e = 1.80 m, e/h = 1.80/0.45 = 4.00 > 2.5, so
 // t_2 = t_erf 4.00/2.5 = 1.1300 1.6 = 1.8080 m.  t_vorh = h_K - 5 cm (no depth below the plate):
 // h_K = 1.30 m gives 1.25 m < 1.808 m (not met), h_K = 1.90 m gives 1.85 m (met).
+// The vertical stirrups of a pocket with walls after Heft 411: the box at the plate top with the
+// bars' centre half the leg distance further in, whatever variant an earlier strut-and-tie run
+// left stored, and the area of the whole wall, not of a metre of it.  M = M_y f = 300 1.2 =
+// 360 kNm, N = 0; box 1.10 x 1.10 m (2 (25 + 7.5) + 45 cm), walls 30 cm; bars 30 - 4 - 15/2 =
+// 18.5 cm from the faces, d = 91.5 cm, the box's centre at 55 cm.  DIN 1045-1: C25/30 f_cd =
+// 0.85 25/1.5 = 14.17 N/mm2 (parabola-rectangle), BSt 500 f_yd = 434.8, at 25 per mille 525/1.15 =
+// 456.5 N/mm2.  Bars on both faces: eps_s1 = 25, eps_c = 1.94 per mille, x = 1.94/26.94 91.5 =
+// 6.59 cm (in the 30 cm flange), alpha_R = 0.656, k_a = 0.373, F_c = 0.656 0.0659 1.10 14.17 =
+// 0.674 MN; the upper bars at 18.5 cm: eps_s2 = 25 (18.5 - 6.59)/(91.5 - 6.59) = 3.51 per mille,
+// sigma_s2 = 436.1 N/mm2; A_s = F_c/(456.5 + 436.1) = 7.56 cm2 per face; check M = 0.674 (0.55 -
+// 0.373 0.0659) + 7.56e-4 0.365 (456.5 - 436.1) = 0.354 + 0.006 = 0.360 MNm.  Bars on the tension
+// face alone: eps_c = 1.39 per mille, F_c = 0.401 MN, A_s = 0.401/456.5 = 8.78 cm2.  The smaller:
+// erf A_s,v = 7.56 cm2 per wall.  (Per metre of the 1.10 m wall it would read 6.87; with the bars
+// at 26 cm from the face d = 84 cm and the area grows.)
+TEST_F(Koecher, Heft411VerticalStirrupsOfWallsWhateverVariantIsStored) {
+    TALP_DATEN& t = Talp();
+    t.Koecher.Bemessungsmodell = 0;
+    t.LastKoecher().Kollektive = {kollektiv(1000.0, 0.0, 0.0, 0.0, 300.0)};
+    for (int gespeichert : {1, 2}) {
+        t.Koecher.KoecherSchalter = gespeichert;
+        ASSERT_EQ(KoecherBemessungHeft411(1, lasten()), 0);
+        const KOECHER_ERGEBNIS& e = KoecherErgebnis();
+        EXPECT_NEAR(e.M22X[0], 360.0, 1e-9);
+        EXPECT_NEAR(e.AsvX[0] * 1e4, 7.56, 0.02) << gespeichert;
+        EXPECT_NEAR(e.AsvY[0], 0.0, 1e-9);
+    }
+}
+
 struct TiefeFall {
     double hK;
     const char* zeile;

@@ -345,6 +345,9 @@ int KoecherInt(std::FILE* l, double /*g*/) {
         }
     }
     if (lasten.empty()) return 0;
+    // The variant of the pocket designed, for either model, so that what is stored with the
+    // input file describes this pocket.
+    k.KoecherSchalter = block ? 1 : 2;
     int r;
     if (dbv) {
         if (k.Fuge == 1) {
@@ -353,7 +356,6 @@ int KoecherInt(std::FILE* l, double /*g*/) {
                           "Köcherbemessung zulässig");
             return TALP_KOECHER_PARAMETER;
         }
-        k.KoecherSchalter = block ? 1 : 2;
         r = KoecherBemessungDBV(grp.Anzahl(), lasten, block);
         if (r == 0) r = ZavKoecherDBV(l, 1, block);
     } else {
