@@ -241,6 +241,29 @@ TEST_F(Koecher, ASmoothPocketIsRefusedByTheStrutAndTieModel) {
     EXPECT_NE(liste().find("Modell nach DBV nicht für glatte Köcherbemessung zulässig"), std::string::npos);
 }
 
+// A strut angle in the joint of 0 degrees gives T_h2 = T_v2/tan 0 without bound; 90 degrees gives
+// T_h2 = 0 and beyond it a negative tie that lowers erf A_s,h = (T_h1 + T_h2)/f_yd below the
+// hanging-back of the shear force alone; a Heft 411 factor f of 0 designs the vertical stirrups
+// for no moment.  Each is refused as a pocket parameter, as the smooth joint under DBV is.
+TEST_F(Koecher, AStrutAngleOrFactorWithoutMeaningIsRefused) {
+    const struct {
+        int modell;
+        double theta, f;
+        const char* text;
+    } faelle[] = {{1, 0.0, 1.2, "Druckstrebenwinkel in der Fuge 0° (zulässig über 0° und unter 90°)"},
+                  {1, 90.0, 1.2, "Druckstrebenwinkel in der Fuge 90°"},
+                  {1, -30.0, 1.2, "Druckstrebenwinkel in der Fuge -30°"},
+                  {0, 45.0, 0.0, "Vertikalbewehrung f = 0.0 (zulässig über 0)"}};
+    for (const auto& f : faelle) {
+        KOECHER& k = Talp().Koecher;
+        k.Bemessungsmodell = f.modell;
+        k.Druckstrebenwinkel = f.theta;
+        k.Heft411Wert = f.f;
+        EXPECT_EQ(CalcTalpa(0), TALP_KOECHER_PARAMETER) << f.text;
+        EXPECT_NE(liste().find(f.text), std::string::npos) << f.text;
+    }
+}
+
 TEST_F(Koecher, AColumnInTensionSkipsThePocketDesignAndGoesOn) {
     Talp().LastKoecher().Kollektive[1].Stuetzenlast.N = -10.0;
     ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
