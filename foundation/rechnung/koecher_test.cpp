@@ -110,6 +110,26 @@ TEST_F(Koecher, TheStrutAndTieModelGivesTheTiesOfAHandCalculation) {
     EXPECT_DOUBLE_EQ(e.Tv1X[0], 0.0);
 }
 
+// A pocket whose joints differ: the bars of sides 3/4 stand across the joint of the y direction,
+// 2.5 cm, from the pocket's bars.  Given 10 cm2 per side: F_s = 10 43.48 = 434.8 kN in both planes,
+// z = 36 cm; x/z: a = 5 + 7.5 + 4 + 15/2 = 24 cm, T_v2 = 434.8 36/60 = 260.9 kN; y/z: a = 5 + 2.5 +
+// 4 + 15/2 = 19 cm, T_v2 = 434.8 36/55 = 284.6 kN, erf A_s,v = (T_v1 + T_v2)/f_yd with T_v1 = 0 (no
+// H_y) = 284.6/43.48 = 6.55 cm2.
+TEST_F(Koecher, EachPlaneOfTheStrutAndTieModelTakesTheOffsetOfItsJoint) {
+    KOECHER& k = Talp().Koecher;
+    k.StuetzenbewehrungGegeben = 0;
+    k.AsErf1 = k.AsErf3 = 0.001;
+    k.FugeObenY = 0.025;
+    Talp().LastKoecher().Kollektive = {kollektiv(1600.0, 0.0, 0.0, -300.0, 300.0)};
+    ASSERT_EQ(KoecherBemessungDBV(1, lasten(), 0), 0);
+    const KOECHER_ERGEBNIS& e = KoecherErgebnis();
+    EXPECT_NEAR(e.a, 0.24, 1e-12);
+    EXPECT_NEAR(e.aY, 0.19, 1e-12);
+    EXPECT_NEAR(e.Tv2X[0], 260.87, 0.01);
+    EXPECT_NEAR(e.Tv2Y[0], 284.58, 0.01);
+    EXPECT_NEAR(e.AsvY[0] * 1e4, 6.545, 0.001);
+}
+
 TEST_F(Koecher, WithTheCheckSwitchedOnTheColumnBarsAreAnchoredInThePocket) {
     Talp().Koecher.Mindesteinbindung = 1;
     ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
