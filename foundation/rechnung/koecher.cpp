@@ -243,6 +243,9 @@ int KoecherBemessungDBV(int n, const std::vector<STUETZENLAST>& lasten, int bloc
     e.awX = s.StuetzeBx + 2.0 * k.FugeObenX + k.WandObenX;
     e.awY = s.StuetzeBy + 2.0 * k.FugeObenY + k.WandObenY;
     e.a = k.FugeObenX + d1 + k.RandKoecherbewehrung + (block ? 0.0 : k.Schenkelabstand / 2.0);
+    // The column's bars of sides 3/4 stand across the joint of the y direction from the pocket's
+    // bars: a pocket whose joints differ has its own offset in that plane.
+    e.aY = k.FugeObenY + d1 + k.RandKoecherbewehrung + (block ? 0.0 : k.Schenkelabstand / 2.0);
     e.zX = std::max(0.9 * (s.StuetzeBx - d1), s.StuetzeBx - 2.0 * d1);
     e.zY = std::max(0.9 * (s.StuetzeBy - d1), s.StuetzeBy - 2.0 * d1);
     const double tE = k.KoecherHoehe + k.KoecherTiefe - k.FugeUnten;
@@ -258,12 +261,12 @@ int KoecherBemessungDBV(int n, const std::vector<STUETZENLAST>& lasten, int bloc
         const double fK = KoecherStahlfestigkeit(k.KoecherMaterial, t.Param.NormBeton, gs);
         const double fSt = KoecherStahlfestigkeit(s.StuetzeMaterial, t.Param.NormBeton, gs);
         if (!(fK > 0.0) || !(fSt > 0.0)) return KoecherStahlFehlt();
-        auto ebene = [&](double H, double aw, double z, double zug, double* Th1, double* Tv1, double* Fs, double* Tv2,
-                         double* Th2, double* Th1f, double* Th2f, double* Asv, double* Ash, double* verh) {
+        auto ebene = [&](double H, double aw, double z, double a, double zug, double* Th1, double* Tv1, double* Fs,
+                         double* Tv2, double* Th2, double* Th1f, double* Th2f, double* Asv, double* Ash, double* verh) {
             *Th1 = std::fabs(H);
             *Tv1 = aw != 0.0 ? tE * std::fabs(H) / aw : 0.0;
             *Fs = zug * fSt;
-            *Tv2 = (z + e.a) != 0.0 ? *Fs * z / (z + e.a) : 0.0;
+            *Tv2 = (z + a) != 0.0 ? *Fs * z / (z + a) : 0.0;
             *Th2 = *Tv2 / tanTheta;
             *Th1f = *Th1 / fK;
             *Th2f = *Th2 / fK;
@@ -271,10 +274,10 @@ int KoecherBemessungDBV(int n, const std::vector<STUETZENLAST>& lasten, int bloc
             *Ash = *Th2 / fK + *Th1 / fK;
             if (*Fs > 0.1) *verh = std::max(*verh, *Tv2 / *Fs);
         };
-        ebene(Hx, e.awX, e.zX, e.AsStZugX[j], &e.Th1X[j], &e.Tv1X[j], &e.FsX[j], &e.Tv2X[j], &e.Th2X[j], &e.Th1fX[j],
-              &e.Th2fX[j], &e.AsvX[j], &e.AshX[j], &e.Tv2FsX);
-        ebene(Hy, e.awY, e.zY, e.AsStZugY[j], &e.Th1Y[j], &e.Tv1Y[j], &e.FsY[j], &e.Tv2Y[j], &e.Th2Y[j], &e.Th1fY[j],
-              &e.Th2fY[j], &e.AsvY[j], &e.AshY[j], &e.Tv2FsY);
+        ebene(Hx, e.awX, e.zX, e.a, e.AsStZugX[j], &e.Th1X[j], &e.Tv1X[j], &e.FsX[j], &e.Tv2X[j], &e.Th2X[j],
+              &e.Th1fX[j], &e.Th2fX[j], &e.AsvX[j], &e.AshX[j], &e.Tv2FsX);
+        ebene(Hy, e.awY, e.zY, e.aY, e.AsStZugY[j], &e.Th1Y[j], &e.Tv1Y[j], &e.FsY[j], &e.Tv2Y[j], &e.Th2Y[j],
+              &e.Th1fY[j], &e.Th2fY[j], &e.AsvY[j], &e.AshY[j], &e.Tv2FsY);
         e.Hx[j] = Hx;
         e.Hy[j] = Hy;
     }
@@ -353,9 +356,14 @@ void dbvEbene(std::FILE* l, int L, bool x, int block) {
             else
                 _ZavTxtZeile(l, "a╬\\w╬r = h╬\\St,y╬r + 2╬/.╬rt╬\\F,y╬r + d╬\\w,y╬r = %.2f m", e.awY);
             // The lever arm reaches the middle between the two legs of the pocket's bars.
-            _ZavTxtZeile(l, "a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\1,K╬r + s╬\\K╬r/2 = %.1f cm", inCm(e.a));
-        } else {
+            if (x)
+                _ZavTxtZeile(l, "a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\1,K╬r + s╬\\K╬r/2 = %.1f cm", inCm(e.a));
+            else
+                _ZavTxtZeile(l, "a = d╬\\1,St╬r + t╬\\F,y╬r + d╬\\1,K╬r + s╬\\K╬r/2 = %.1f cm", inCm(e.aY));
+        } else if (x) {
             _ZavTxtZeile(l, "a = d╬\\1,St╬r + t╬\\F,x╬r + d╬\\1,K╬r = %.1f cm", inCm(e.a));
+        } else {
+            _ZavTxtZeile(l, "a = d╬\\1,St╬r + t╬\\F,y╬r + d╬\\1,K╬r = %.1f cm", inCm(e.aY));
         }
         if (x)
             _ZavTxtZeile(l, "z = max{ 0.9╬/.╬r(h╬\\St,x╬r-d╬\\1╬r); (h╬\\St,x╬r-2╬/.╬rd╬\\1╬r) } = %.1f cm",

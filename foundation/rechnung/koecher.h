@@ -25,6 +25,7 @@ struct KOECHER_ERGEBNIS {
     // Heft 411 values.
     std::vector<double> N, Hx, My, Hy, Mx, eX, eY, BhX, BhY, M22X, M22Y;
     double awX = 0, awY = 0, a = 0, zX = 0, zY = 0;
+    double aY = 0;                  // the offset of the y/z plane, with that plane's joint (a: the x/z plane's)
     double Tv2FsX = 0, Tv2FsY = 0;  // largest ratio T_v2/F_s per plane
     double MaxDruckX = -1, MaxDruckY = -1, MaxZugX = -1, MaxZugY = -1;
     double MinAshX = 0, MinAshY = 0, MinAsv = 0;  // Heft 411 minimum reinforcements

@@ -104,7 +104,11 @@ int KoecherBemessungHeft411(int n, const std::vector<STUETZENLAST>& lasten) {
     // Box section of the pocket at the plate top.
     const double Bx = 2.0 * (k.WandObenX + k.FugeObenX) + s.StuetzeBx;
     const double By = 2.0 * (k.WandObenY + k.FugeObenY) + s.StuetzeBy;
-    const double wand = k.KoecherSchalter == 2 ? k.Schenkelabstand / 2.0 : 0.0;
+    // The walls' two-legged stirrups: the bars' centre lies half the leg distance further in.
+    // Whether the pocket has walls follows from its height, as for the strut-and-tie model, not
+    // from the variant stored by that model's last run (the Heft 411 design does not set it).
+    const bool waende = RundeDezimal(k.KoecherHoehe - 0.1, 3) >= 0.0;
+    const double wand = waende ? k.Schenkelabstand / 2.0 : 0.0;
     const double dx = k.WandUntenX - k.RandKoecherbewehrung - wand;
     const double dy = k.WandUntenY - k.RandKoecherbewehrung - wand;
     const double f = k.Heft411Wert;
@@ -126,7 +130,9 @@ int KoecherBemessungHeft411(int n, const std::vector<STUETZENLAST>& lasten) {
                 MsgFehler("%s", "Bemessung der vertikalen Köcherbewehrung nicht möglich");
                 return rr;
             }
-            *as = std::min(std::max(o1, u1), std::max(o0, u0));
+            // The box gives its areas per metre of flange width: the wall across the bending plane
+            // is b wide and takes b times that.
+            *as = b * std::min(std::max(o1, u1), std::max(o0, u0));
             return 0;
         };
         e.M22X[j] = (e.My[j] - k.KoecherHoehe * e.Hx[j]) * f;
@@ -373,16 +379,24 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
                                  "Die Einspanntiefe der Stütze ist nicht ausreichend.");
     ZavLegendeEintrag(fmt("%s╬\\St,max╬r", sym).c_str(), "%s", "maximale Stützenbreite");
     if (r > 2.5) {
+        // Beyond a relative eccentricity of 2.5 the embedment grows with it, t_erf (e/h)/2.5.  A
+        // pocket shallower than that does not hold the column: the comparison is listed in either
+        // case, and a depth that falls short is a check not met, not a note.
         const double t2 = tErf * 0.4 * r;
-        if (RundeDezimal(t2 - tVorh, 2) <= 0.0) {
-            ZavZeilenVorschub(l, 0.3);
-            _ZavTxtZeile(l, "%s", "╬berforderliche Einspanntiefe der Stütze für bezogene Exzentrizitäten größer 2.5");
-            _ZavTxtZeile(l, "t╬\\erf╬r╬/.╬r(e╬\\s╬r/%s╬\\St╬r)/2.5 = ╬b%.1f╬r %c %.1f cm", sym, inCm(t2),
-                         ZavVergleichZeichen(inCm(t2), inCm(tVorh), 1), inCm(tVorh));
-        } else {
+        const bool flach = RundeDezimal(t2 - tVorh, 2) > 0.0;
+        ZavZeilenVorschub(l, 0.3);
+        _ZavTxtZeile(l, "%s", "╬berforderliche Einspanntiefe der Stütze für bezogene Exzentrizitäten größer 2.5");
+        const std::string z2 = fmt("t╬\\erf╬r╬/.╬r(e╬\\s╬r/%s╬\\St╬r)/2.5 = ╬b%.1f╬r%s %c %.1f╬r cm", sym, inCm(t2),
+                                   flach ? "╬b" : "", ZavVergleichZeichen(inCm(t2), inCm(tVorh), 1), inCm(tVorh));
+        ZavTxtZeileMarkiert(l, z2.c_str(), flach ? 0 : 1);
+        if (flach) {
+            // One verdict for the depth: the one of t_erf stands already when that fell short.
             ZavListeZeile(0, "Für bezogene Exzentrizitäten > 2.5 wird in [%d] gefordert, den Mindestwert der ",
                           ZavLiteraturNr(kHeft411));
             ZavListeZeile(0, "%s", "+Einspanntiefe höher anzusetzen.");
+            if (!zuKurz)
+                NachweisNichtEingehalten(l, "erforderliche Einspanntiefe der Stütze nicht eingehalten.",
+                                         "Die Einspanntiefe der Stütze ist nicht ausreichend.");
         }
     }
     ZavZeilenVorschub(l, 0.3);

@@ -110,6 +110,26 @@ TEST_F(Koecher, TheStrutAndTieModelGivesTheTiesOfAHandCalculation) {
     EXPECT_DOUBLE_EQ(e.Tv1X[0], 0.0);
 }
 
+// A pocket whose joints differ: the bars of sides 3/4 stand across the joint of the y direction,
+// 2.5 cm, from the pocket's bars.  Given 10 cm2 per side: F_s = 10 43.48 = 434.8 kN in both planes,
+// z = 36 cm; x/z: a = 5 + 7.5 + 4 + 15/2 = 24 cm, T_v2 = 434.8 36/60 = 260.9 kN; y/z: a = 5 + 2.5 +
+// 4 + 15/2 = 19 cm, T_v2 = 434.8 36/55 = 284.6 kN, erf A_s,v = (T_v1 + T_v2)/f_yd with T_v1 = 0 (no
+// H_y) = 284.6/43.48 = 6.55 cm2.
+TEST_F(Koecher, EachPlaneOfTheStrutAndTieModelTakesTheOffsetOfItsJoint) {
+    KOECHER& k = Talp().Koecher;
+    k.StuetzenbewehrungGegeben = 0;
+    k.AsErf1 = k.AsErf3 = 0.001;
+    k.FugeObenY = 0.025;
+    Talp().LastKoecher().Kollektive = {kollektiv(1600.0, 0.0, 0.0, -300.0, 300.0)};
+    ASSERT_EQ(KoecherBemessungDBV(1, lasten(), 0), 0);
+    const KOECHER_ERGEBNIS& e = KoecherErgebnis();
+    EXPECT_NEAR(e.a, 0.24, 1e-12);
+    EXPECT_NEAR(e.aY, 0.19, 1e-12);
+    EXPECT_NEAR(e.Tv2X[0], 260.87, 0.01);
+    EXPECT_NEAR(e.Tv2Y[0], 284.58, 0.01);
+    EXPECT_NEAR(e.AsvY[0] * 1e4, 6.545, 0.001);
+}
+
 TEST_F(Koecher, WithTheCheckSwitchedOnTheColumnBarsAreAnchoredInThePocket) {
     Talp().Koecher.Mindesteinbindung = 1;
     ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
@@ -241,6 +261,29 @@ TEST_F(Koecher, ASmoothPocketIsRefusedByTheStrutAndTieModel) {
     EXPECT_NE(liste().find("Modell nach DBV nicht für glatte Köcherbemessung zulässig"), std::string::npos);
 }
 
+// A strut angle in the joint of 0 degrees gives T_h2 = T_v2/tan 0 without bound; 90 degrees gives
+// T_h2 = 0 and beyond it a negative tie that lowers erf A_s,h = (T_h1 + T_h2)/f_yd below the
+// hanging-back of the shear force alone; a Heft 411 factor f of 0 designs the vertical stirrups
+// for no moment.  Each is refused as a pocket parameter, as the smooth joint under DBV is.
+TEST_F(Koecher, AStrutAngleOrFactorWithoutMeaningIsRefused) {
+    const struct {
+        int modell;
+        double theta, f;
+        const char* text;
+    } faelle[] = {{1, 0.0, 1.2, "Druckstrebenwinkel in der Fuge 0° (zulässig über 0° und unter 90°)"},
+                  {1, 90.0, 1.2, "Druckstrebenwinkel in der Fuge 90°"},
+                  {1, -30.0, 1.2, "Druckstrebenwinkel in der Fuge -30°"},
+                  {0, 45.0, 0.0, "Vertikalbewehrung f = 0.0 (zulässig über 0)"}};
+    for (const auto& f : faelle) {
+        KOECHER& k = Talp().Koecher;
+        k.Bemessungsmodell = f.modell;
+        k.Druckstrebenwinkel = f.theta;
+        k.Heft411Wert = f.f;
+        EXPECT_EQ(CalcTalpa(0), TALP_KOECHER_PARAMETER) << f.text;
+        EXPECT_NE(liste().find(f.text), std::string::npos) << f.text;
+    }
+}
+
 TEST_F(Koecher, AColumnInTensionSkipsThePocketDesignAndGoesOn) {
     Talp().LastKoecher().Kollektive[1].Stuetzenlast.N = -10.0;
     ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
@@ -277,6 +320,65 @@ TEST_F(Koecher, Heft411TakesAVanishingColumnForceAsHighEccentricity) {
     EXPECT_NEAR(e.BhX[0], 0.42 * (0.0004 + 60.0), 1e-9);
     EXPECT_NEAR(e.BhY[0], 0.4 * 0.0004, 1e-12);
 }
+
+// Beyond a relative eccentricity of 2.5 Heft 411 asks for a deeper embedment, t_erf (e/h)/2.5; a
+// pocket shallower than that is a check not met, listed with its comparison and its verdict.
+// Pocket C25/30, BSt 500: t_erf = 1.5 h_St,max (35.156/25) (500/420) = 1.5 0.45 1.40625 1.19048 =
+// 1.1300 m.  N = 200 kN, M_y = 360 kNm: e = 1.80 m, e/h = 1.80/0.45 = 4.00 > 2.5, so
+// t_2 = t_erf 4.00/2.5 = 1.1300 1.6 = 1.8080 m.  t_vorh = h_K - 5 cm (no depth below the plate):
+// h_K = 1.30 m gives 1.25 m < 1.808 m (not met), h_K = 1.90 m gives 1.85 m (met).
+// The vertical stirrups of a pocket with walls after Heft 411: the box at the plate top with the
+// bars' centre half the leg distance further in, whatever variant an earlier strut-and-tie run
+// left stored, and the area of the whole wall, not of a metre of it.  M = M_y f = 300 1.2 =
+// 360 kNm, N = 0; box 1.10 x 1.10 m (2 (25 + 7.5) + 45 cm), walls 30 cm; bars 30 - 4 - 15/2 =
+// 18.5 cm from the faces, d = 91.5 cm, the box's centre at 55 cm.  DIN 1045-1: C25/30 f_cd =
+// 0.85 25/1.5 = 14.17 N/mm2 (parabola-rectangle), BSt 500 f_yd = 434.8, at 25 per mille 525/1.15 =
+// 456.5 N/mm2.  Bars on both faces: eps_s1 = 25, eps_c = 1.94 per mille, x = 1.94/26.94 91.5 =
+// 6.59 cm (in the 30 cm flange), alpha_R = 0.656, k_a = 0.373, F_c = 0.656 0.0659 1.10 14.17 =
+// 0.674 MN; the upper bars at 18.5 cm: eps_s2 = 25 (18.5 - 6.59)/(91.5 - 6.59) = 3.51 per mille,
+// sigma_s2 = 436.1 N/mm2; A_s = F_c/(456.5 + 436.1) = 7.56 cm2 per face; check M = 0.674 (0.55 -
+// 0.373 0.0659) + 7.56e-4 0.365 (456.5 - 436.1) = 0.354 + 0.006 = 0.360 MNm.  Bars on the tension
+// face alone: eps_c = 1.39 per mille, F_c = 0.401 MN, A_s = 0.401/456.5 = 8.78 cm2.  The smaller:
+// erf A_s,v = 7.56 cm2 per wall.  (Per metre of the 1.10 m wall it would read 6.87; with the bars
+// at 26 cm from the face d = 84 cm and the area grows.)
+TEST_F(Koecher, Heft411VerticalStirrupsOfWallsWhateverVariantIsStored) {
+    TALP_DATEN& t = Talp();
+    t.Koecher.Bemessungsmodell = 0;
+    t.LastKoecher().Kollektive = {kollektiv(1000.0, 0.0, 0.0, 0.0, 300.0)};
+    for (int gespeichert : {1, 2}) {
+        t.Koecher.KoecherSchalter = gespeichert;
+        ASSERT_EQ(KoecherBemessungHeft411(1, lasten()), 0);
+        const KOECHER_ERGEBNIS& e = KoecherErgebnis();
+        EXPECT_NEAR(e.M22X[0], 360.0, 1e-9);
+        EXPECT_NEAR(e.AsvX[0] * 1e4, 7.56, 0.02) << gespeichert;
+        EXPECT_NEAR(e.AsvY[0], 0.0, 1e-9);
+    }
+}
+
+struct TiefeFall {
+    double hK;
+    const char* zeile;
+    bool eingehalten;
+};
+class KoecherTiefeBeiHoherExzentrizitaet : public Koecher, public ::testing::WithParamInterface<TiefeFall> {};
+
+TEST_P(KoecherTiefeBeiHoherExzentrizitaet, IsComparedAndAShortfallIsNotMet) {
+    const TiefeFall& f = GetParam();
+    TALP_DATEN& t = Talp();
+    t.Koecher.Bemessungsmodell = 0;
+    t.Koecher.KoecherHoehe = f.hK;
+    t.LastKoecher().Kollektive = {kollektiv(200.0, 0.0, 0.0, 0.0, 360.0)};
+    t.LastStahlbeton().Kollektive = t.LastKoecher().Kollektive;
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    const std::string l = liste();
+    EXPECT_NE(l.find("maximale Exzentrizität e╬\\s╬r/h╬\\St╬r = ╬b4.00 > 2.50"), std::string::npos);
+    EXPECT_NE(l.find(f.zeile), std::string::npos);
+    EXPECT_EQ(l.find("Die Einspanntiefe der Stütze ist nicht ausreichend.") == std::string::npos, f.eingehalten);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KoecherTiefeBeiHoherExzentrizitaet,
+                         ::testing::Values(TiefeFall{1.30, "= ╬b180.8╬r╬b > 125.0╬r cm", false},
+                                           TiefeFall{1.90, "= ╬b180.8╬r < 185.0╬r cm", true}));
 
 TEST(KoecherEinspanntiefe, IsOneAndAHalfColumnWidthsAndAtLeastHalfAMetre) {
     EXPECT_NEAR(KoecherEinspanntiefeErf(0.45, 1.0, 1.0), 0.675, 1e-12);

@@ -345,6 +345,9 @@ int KoecherInt(std::FILE* l, double /*g*/) {
         }
     }
     if (lasten.empty()) return 0;
+    // The variant of the pocket designed, for either model, so that what is stored with the
+    // input file describes this pocket.
+    k.KoecherSchalter = block ? 1 : 2;
     int r;
     if (dbv) {
         if (k.Fuge == 1) {
@@ -353,10 +356,30 @@ int KoecherInt(std::FILE* l, double /*g*/) {
                           "Köcherbemessung zulässig");
             return TALP_KOECHER_PARAMETER;
         }
-        k.KoecherSchalter = block ? 1 : 2;
+        // The strut in the joint turns the column's tie into the horizontal tie T_h2 = T_v2/tan theta:
+        // at 0 degrees that force has no bound, at 90 degrees and beyond it vanishes or turns
+        // against the tie, and the pocket would be designed without its horizontal stirrups.
+        const double theta = k.Druckstrebenwinkel;
+        if (!(theta > 0.0 && theta < 90.0)) {
+            ZavListeZeile(2,
+                          "Unzulässiger Parameter für Köcherbemessung: Druckstrebenwinkel in der Fuge %.0f° "
+                          "(zulässig über 0° und unter 90°)",
+                          std::isfinite(theta) ? theta : 0.0);
+            return TALP_KOECHER_PARAMETER;
+        }
         r = KoecherBemessungDBV(grp.Anzahl(), lasten, block);
         if (r == 0) r = ZavKoecherDBV(l, 1, block);
     } else {
+        // The vertical stirrups are designed for the moment at the plate top raised by f: a factor
+        // of 0 or below would design them for no moment or for the reversed one.
+        const double f = k.Heft411Wert;
+        if (!(f > 0.0) || !std::isfinite(f)) {
+            ZavListeZeile(2,
+                          "Unzulässiger Parameter für Köcherbemessung: Beiwert für Bemessung der "
+                          "Vertikalbewehrung f = %.1f (zulässig über 0)",
+                          std::isfinite(f) ? f : 0.0);
+            return TALP_KOECHER_PARAMETER;
+        }
         r = KoecherBemessungHeft411(grp.Anzahl(), lasten);
         if (r == 0) r = ZavKoecherHeft411(l, 1);
     }
