@@ -444,20 +444,27 @@ void stuetzeKoecher(Feldgang& g, STUETZE& s, KOECHER& k) {
     g.zeile();
 }
 
+// The values of the stability sheet are read within the ranges its fields hold: a sole friction
+// angle of 90° gives tan δ_s without bound and a sliding check that always passes, an embedment
+// or a ground-water level above the ground (negative depths) and a mobilisation of the passive
+// earth pressure beyond 100 % are no input the checks of DIN 1054 are made for, nor are a wall
+// friction factor δ_p/φ beyond the list's 0 to 1 or a raise of the table pressure for high
+// strength beyond the field's 50 %.  A negative unit weight of the plate would take load off the
+// soil.
 void boden(Feldgang& g, BODEN& b) {
     g.schalter(b.Standsicherheit);
-    g.d(b.WichtePlatte);
-    g.d(b.Einbindetiefe);
+    g.dBereich(b.WichtePlatte, 0.0, 1e15);
+    g.dBereich(b.Einbindetiefe, 0.0, 1000.0);
     g.zeile();
-    g.d(b.Grundwasser);
+    g.dBereich(b.Grundwasser, 0.0, 1000.0);
     g.verschachtelt();
     if (g.ok()) {
         if (g.version() > 3.8) g.pruefe(g.lesen() ? LiesBODEN_PROFIL(1, &b.Profil) : SchreibBODEN_PROFIL(1, &b.Profil));
     }
     g.schalter(b.Erdwiderstand, 4.2, 0);
     g.wahl(b.ErddruckModus, 0, 2, 4.3, 0);
-    g.d(b.MindestReibungswinkel, 4.4, 30.0);
-    g.d(b.Wandreibungsfaktor, 3.6, 2.0 / 3.0);
+    g.dBereich(b.MindestReibungswinkel, 0.0, 99.0, 4.4, 30.0);
+    g.dBereich(b.Wandreibungsfaktor, 0.0, 1.0, 3.6, 2.0 / 3.0);  // δ_p/φ: 0, 1/3, 2/3 or 1
     g.wahl(b.Nachweisfuehrung, 0, 2);
     g.schalter(b.SohldruckAusGutachten, 1.1, 0);
     g.d(b.SigmaZul, 1.1, 250.0);
@@ -465,7 +472,7 @@ void boden(Feldgang& g, BODEN& b) {
     g.schalter(b.Kippen, 4.0, 1);
     g.schalter(b.KippenSohldruck, 3.3, 1);
     g.schalter(b.KippenStahlbetonLasten, 7.7, 0);
-    g.d(b.MobilKippen, 3.5, 0.0);
+    g.dBereich(b.MobilKippen, 0.0, 1.0, 3.5, 0.0);
     g.zeile();
     g.schalter(b.Regelfall, 3.2, 1);
     g.mindestens0(b.Baugrund);
@@ -479,7 +486,7 @@ void boden(Feldgang& g, BODEN& b) {
         g.i(alt, 6.0, 1);
         if (g.ok() && g.lesen()) b.HoheFestigkeitFaktor = alt;
     } else {
-        g.d(b.HoheFestigkeitFaktor, kTalpDateiVersionFaktorDouble, 1.0);
+        g.dBereich(b.HoheFestigkeitFaktor, 1.0, 1.5, kTalpDateiVersionFaktorDouble, 1.0);  // 0 to 50 %
     }
     g.wahl(b.Bodenzusammensetzung, 0, 3);
     g.wahl(b.Bodenkonsistenz, 0, 2);
@@ -488,11 +495,13 @@ void boden(Feldgang& g, BODEN& b) {
     g.zeile();
     g.schalter(b.Grundbruch, 3.2, 1);
     g.wahl(b.Bezugsgroesse, 1, 3);
-    g.d(b.MobilGrundbruch, 3.5, 0.5);
+    g.dBereich(b.MobilGrundbruch, 0.0, 1.0, 3.5, 0.5);
     g.zeile();
     g.schalter(b.Gleiten, 3.2, 1);
-    g.d(b.Sohlreibungswinkel);
-    g.d(b.MobilGleiten);
+    // The sheet takes 1° to 45°; a 0 of a component set up before the angle had a default of its
+    // own still opens (it leaves the sliding check without resistance, on the safe side).
+    g.dBereich(b.Sohlreibungswinkel, 0.0, 45.0);
+    g.dBereich(b.MobilGleiten, 0.0, 1.0);
     g.zeile();
     g.schalter(b.Resultierende, 3.2, 1);
     g.schalter(b.ResultierendeSohldruck, 3.4, 1);

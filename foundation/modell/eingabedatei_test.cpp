@@ -817,6 +817,72 @@ TEST_F(InputFile, AValueItsRecordDoesNotAllowIsRefusedAtItsLine) {
     }
 }
 
+// Values of the stability sheet that no field of it leaves, each in the single-footing example
+// (embedment 1.20 m, ground water 3.50 m below the ground, δ_s = 30°, mobilisation of the passive
+// earth pressure 50 %): read, each changed the checks without a word.  A sole friction angle of
+// 90° gives R_t,k = N·tan 90° without bound, so that the sliding check printed μ = 0.00 and
+// "Gleitwiderstand ausreichend" for any horizontal load (DIN 1054 takes δ_s at most φ', the
+// sheet 1° to 45°; a 0 left by older components still opens, on the safe side).  An embedment of
+// −1.20 m put the sole above the ground; a ground-water level of −1.00 m lay above it; a plate of
+// negative unit weight took load off the soil; a mobilisation of 500 % and a minimum angle of
+// 120° are beyond the fields' 0 to 100 % and 0° to 99°; a wall friction factor δ_p/φ of 2 is
+// none of the list's 0 to 1; a raise of the table pressure for high strength by 200 % is beyond
+// the field's 0 to 50 %.  Each is refused at its line, in the section "Boden", and the file stays
+// as it was; the sheet's own limits read back.
+TEST_F(InputFile, AStabilityValueTheSheetDoesNotAllowIsRefusedAtItsLine) {
+    struct Fall {
+        long zeile;
+        std::string vorher, nachher;
+        const char* grund;  // nullptr: read
+    };
+    const char* zeile59 = "\n 1  3.000000e+001  5.000000e-001 \n";
+    const Fall faelle[] = {
+        {59, zeile59, "\n 1  9.000000e+001  5.000000e-001 \n", "Wert 90 außerhalb des zulässigen Bereichs 0 bis 45"},
+        {59, zeile59, "\n 1  4.600000e+001  5.000000e-001 \n", "Wert 46 außerhalb des zulässigen Bereichs 0 bis 45"},
+        {59, zeile59, "\n 1  -5.000000e+000  5.000000e-001 \n", "Wert -5 außerhalb des zulässigen Bereichs 0 bis 45"},
+        {59, zeile59, "\n 1  0.000000e+000  5.000000e-001 \n", nullptr},  // older components: no resistance
+        {59, zeile59, "\n 1  4.500000e+001  5.000000e-001 \n", nullptr},
+        {59, zeile59, "\n 1  1.000000e+000  5.000000e-001 \n", nullptr},
+        {59, zeile59, "\n 1  3.000000e+001  5.000000e+000 \n", "Wert 5 außerhalb des zulässigen Bereichs 0 bis 1"},
+        {59, zeile59, "\n 1  3.000000e+001  1.000000e+000 \n", nullptr},
+        {48, "\n 1  2.500000e+001  1.200000e+000 \n", "\n 1  2.500000e+001  -1.200000e+000 \n",
+         "Wert -1.2 außerhalb des zulässigen Bereichs 0 bis 1000"},
+        {48, "\n 1  2.500000e+001  1.200000e+000 \n", "\n 1  -2.500000e+001  1.200000e+000 \n",
+         "Wert -25 unter dem kleinsten zulässigen Wert 0"},
+        {48, "\n 1  2.500000e+001  1.200000e+000 \n", "\n 1  2.500000e+001  0.000000e+000 \n", nullptr},
+        {49, "\n 3.500000e+000  1.120000 #", "\n -1.000000e+000  1.120000 #",
+         "Wert -1 außerhalb des zulässigen Bereichs 0 bis 1000"},
+        {49, "\n 3.500000e+000  1.120000 #", "\n 0.000000e+000  1.120000 #", nullptr},
+        {55, "\n 0  0  3.000000e+001  6.666667e-001  2 ", "\n 0  0  1.200000e+002  6.666667e-001  2 ",
+         "Wert 120 außerhalb des zulässigen Bereichs 0 bis 99"},
+        {55, "\n 0  0  3.000000e+001  6.666667e-001  2 ", "\n 0  0  3.000000e+001  2.000000e+000  2 ",
+         "Wert 2 außerhalb des zulässigen Bereichs 0 bis 1"},
+        {56, "\n 1  1  1  0.000000e+000 \n", "\n 1  1  1  -5.000000e-001 \n",
+         "Wert -0.5 außerhalb des zulässigen Bereichs 0 bis 1"},
+        {58, "\n 1  3  5.000000e-001 \n", "\n 1  3  1.500000e+000 \n",
+         "Wert 1.5 außerhalb des zulässigen Bereichs 0 bis 1"},
+        {57, "\n 1  0  1.900000e+001  1  0  1.500000e+000 ", "\n 1  0  1.900000e+001  1  0  3.000000e+000 ",
+         "Wert 3 außerhalb des zulässigen Bereichs 1 bis 1.5"},
+    };
+    const std::string beispiel = beispielText();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.nachher);
+        std::string text = beispiel;
+        const std::size_t pos = text.find(fall.vorher);
+        ASSERT_NE(pos, std::string::npos);
+        ASSERT_EQ(2 + std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'), fall.zeile);
+        text.replace(pos, fall.vorher.size(), fall.nachher);
+        if (fall.grund == nullptr) {
+            TempDir dir;
+            const std::string path = dir.file("POS1.INP");
+            ASSERT_TRUE(talp::test::writeFile(path, text));
+            EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+            continue;
+        }
+        erwarteAbgelehnt(text, "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"Boden\"", fall.grund);
+    }
+}
+
 // Mutants of the load-case part of the single-footing example that were read without a word: the
 // action "Wind" (line 399, its type line 400, its counts of folders and load cases 401 and 402)
 // and its load case "w Wind in +x" (line 403, its folder 404, its type code 405, its picture's
