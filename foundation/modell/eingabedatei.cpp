@@ -162,6 +162,18 @@ public:
         wert = vorher;
         abgelehnt(grund);
     }
+    // A number that its sheet holds at `grenze` or above, compared as the sheet compares it, on
+    // the value rounded in the sheet's unit: what lies less than `toleranz` below is still read.
+    void dAb(double& wert, double grenze, double toleranz, double seit = kImmer, double standard = 0.0) {
+        if (!ok()) return;
+        const double vorher = wert;
+        d(wert, seit, standard);
+        if (!ok() || !lesen_ || wert > grenze - toleranz) return;
+        char grund[160];
+        std::snprintf(grund, sizeof grund, "Wert %g unter dem kleinsten zulässigen Wert %g", wert, grenze);
+        wert = vorher;
+        abgelehnt(grund);
+    }
     // A count of list entries read: refused before anything is allocated when the rest of the file
     // cannot hold that many entries of at least `bytes` bytes each.
     void anzahl(int& n, long bytes, double seit = kImmer, double standard = 0.0) {
@@ -384,7 +396,7 @@ void platte(Feldgang& g, PLATTE& p) {
     g.zeile();
 }
 
-void stuetzeKoecher(Feldgang& g, STUETZE& s, KOECHER& k) {
+void stuetzeKoecher(Feldgang& g, STUETZE& s, KOECHER& k, bool mitKoecher) {
     g.schalter(s.Querschnitt);
     g.d(s.StuetzeBx);
     g.d(s.StuetzeBy);
@@ -407,25 +419,38 @@ void stuetzeKoecher(Feldgang& g, STUETZE& s, KOECHER& k) {
     g.d(k.WandUntenX);
     g.d(k.WandUntenY);
     g.zeile();
-    g.d(k.KoecherHoehe);
-    g.d(k.KoecherTiefe);
+    // The pocket sheet's own sign checks, made on centimetres rounded to two decimals: a joint,
+    // a height or depth, an edge or leg distance below zero, a provided column reinforcement below
+    // zero and a largest bar below 6 mm are no pocket it leaves (a negative edge distance of the
+    // column bars lengthens their lever arm and shortens the steel designed).  Only a footing
+    // with a pocket is designed on them; another keeps whatever its file holds there.
+    constexpr double kHalberHundertstelZentimeter = 0.00005;  // m
+    const auto ab = [&g, mitKoecher](double& wert, double grenze, double toleranz) {
+        if (mitKoecher)
+            g.dAb(wert, grenze, toleranz);
+        else
+            g.d(wert);
+    };
+    ab(k.KoecherHoehe, 0.0, kHalberHundertstelZentimeter);
+    ab(k.KoecherTiefe, 0.0, kHalberHundertstelZentimeter);
     g.zeile();
-    g.d(k.FugeObenX);
-    g.d(k.FugeObenY);
-    g.d(k.FugeUnten);
+    ab(k.FugeObenX, 0.0, kHalberHundertstelZentimeter);
+    ab(k.FugeObenY, 0.0, kHalberHundertstelZentimeter);
+    ab(k.FugeUnten, 0.0, kHalberHundertstelZentimeter);
     g.zeile();
     material(g, k.KoecherMaterial);
-    g.d(k.RandStuetzenbewehrung);
+    ab(k.RandStuetzenbewehrung, 0.0, kHalberHundertstelZentimeter);
     g.schalter(k.StuetzenbewehrungGegeben, 5.5, 1);
     g.d(k.AsErf1, 5.5, 0.00251);
     g.d(k.AsErf2, 5.5, 0.00251);
     g.d(k.AsErf3, 5.5, 0.00251);
     g.d(k.AsErf4, 5.5, 0.00251);
-    g.d(k.AsVorh1);
-    g.d(k.AsVorh2);
-    g.d(k.AsVorh3);
-    g.d(k.AsVorh4);
-    g.d(k.DsMax);
+    constexpr double kHalbesHundertstelQuadratzentimeter = 0.0000005;  // m²
+    ab(k.AsVorh1, 0.0, kHalbesHundertstelQuadratzentimeter);
+    ab(k.AsVorh2, 0.0, kHalbesHundertstelQuadratzentimeter);
+    ab(k.AsVorh3, 0.0, kHalbesHundertstelQuadratzentimeter);
+    ab(k.AsVorh4, 0.0, kHalbesHundertstelQuadratzentimeter);
+    ab(k.DsMax, 0.006, 0.000005);  // 6 mm, rounded to 0.01 mm
     g.schalter(k.Verbund1);
     g.wahlAus(k.Verbund2, {0, 1, 3}, "0 (gerade), 1 (Haken) und 3 (Schlaufen)");
     g.d(k.CnomStuetze);
@@ -438,8 +463,8 @@ void stuetzeKoecher(Feldgang& g, STUETZE& s, KOECHER& k) {
     g.d(k.BauzustandLast);
     g.zeile();
     g.wahl(k.KoecherSchalter, 1, 2);  // 1 block, 2 walls
-    g.d(k.RandKoecherbewehrung);
-    g.d(k.Schenkelabstand);
+    ab(k.RandKoecherbewehrung, 0.0, kHalberHundertstelZentimeter);
+    ab(k.Schenkelabstand, 0.0, kHalberHundertstelZentimeter);
     g.i(k.KoecherSchalter2);
     g.zeile();
 }
@@ -574,7 +599,7 @@ int datensatz(Feldgang& g) {
     abschnitt(g, "Fundamentplatte");
     platte(g, t.Platte);
     abschnitt(g, "Stütze und Köcher");
-    stuetzeKoecher(g, t.Stuetze, t.Koecher);
+    stuetzeKoecher(g, t.Stuetze, t.Koecher, t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 1);
     abschnitt(g, "Boden");
     boden(g, t.Boden);
     abschnitt(g, "Bewehrungswahl");

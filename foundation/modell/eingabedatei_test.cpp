@@ -883,6 +883,69 @@ TEST_F(InputFile, AStabilityValueTheSheetDoesNotAllowIsRefusedAtItsLine) {
     }
 }
 
+// The pocket example's values that its sheet refuses, each read and designed on before: the
+// sheet compares centimetres rounded to two decimals and refuses a joint, a height, a depth, an
+// edge or a leg distance below zero, a provided column reinforcement below zero and a largest bar
+// below 6 mm (a column edge distance of −5 cm on the 45 cm column made the lever arm of its bars
+// 45 + 2·5 = 55 cm instead of 45 − 2·5 = 35 cm).  Each is refused at its line, in the section
+// "Stütze und Köcher"; what rounds to the limit is still read.  A footing without a pocket is not
+// designed on these values and keeps its file as it is.
+TEST_F(InputFile, APocketValueItsSheetRefusesIsRefusedAtItsLine) {
+    struct Fall {
+        long zeile;
+        std::string vorher, nachher;
+        const char* grund;  // nullptr: read
+    };
+    const std::string fugen = "\n 7.500000e-002  7.500000e-002  5.000000e-002 \n";
+    const std::string stuetze = "\n 5.000000e-002  1  2.510000e-003 ";
+    const std::string ds = "  2.500000e-002  1  0  3.000000e-002 \n";
+    const Fall faelle[] = {
+        {41, fugen, "\n -7.500000e-002  7.500000e-002  5.000000e-002 \n",
+         "Wert -0.075 unter dem kleinsten zulässigen Wert 0"},
+        {41, fugen, "\n 7.500000e-002  7.500000e-002  -1.000000e-002 \n",
+         "Wert -0.01 unter dem kleinsten zulässigen Wert 0"},
+        {41, fugen, "\n 7.500000e-002  -4.000000e-005  5.000000e-002 \n", nullptr},  // −0.004 cm shows as 0.00
+        {40, "\n 9.000000e-001  0.000000e+000 \n", "\n -9.000000e-001  0.000000e+000 \n",
+         "Wert -0.9 unter dem kleinsten zulässigen Wert 0"},
+        {45, stuetze, "\n -5.000000e-002  1  2.510000e-003 ", "Wert -0.05 unter dem kleinsten zulässigen Wert 0"},
+        {45, ds, "  4.000000e-003  1  0  3.000000e-002 \n", "Wert 0.004 unter dem kleinsten zulässigen Wert 0.006"},
+        {45, ds, "  6.000000e-003  1  0  3.000000e-002 \n", nullptr},
+        {45, "  2.510000e-003  2.500000e-002 ", "  -2.510000e-003  2.500000e-002 ",
+         "Wert -0.00251 unter dem kleinsten zulässigen Wert 0"},
+    };
+    const std::string beispiel =
+        talp::test::readFile((talp::test::sourceDir() / "examples/koecherfundament/POS3.INP").string());
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.nachher);
+        std::string text = beispiel;
+        const std::size_t pos = text.find(fall.vorher);
+        ASSERT_NE(pos, std::string::npos);
+        const long feld = static_cast<long>(pos) + (fall.vorher[0] == '\n' ? 1 : 0);
+        ASSERT_EQ(1 + std::count(text.begin(), text.begin() + feld, '\n'), fall.zeile);
+        text.replace(pos, fall.vorher.size(), fall.nachher);
+        if (fall.grund == nullptr) {
+            TempDir dir;
+            const std::string path = dir.file("POS3.INP");
+            ASSERT_TRUE(talp::test::writeFile(path, text));
+            EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+            continue;
+        }
+        erwarteAbgelehnt(text, "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"Stütze und Köcher\"", fall.grund);
+    }
+    // The single footing carries a pocket record it is not designed on: a negative joint there
+    // is read as it stands.
+    std::string einzel = beispielText();
+    const std::string rand = "\n 1  4.000000e-002  1.500000e-001  1 \n";
+    const std::size_t pos = einzel.find(rand);
+    ASSERT_NE(pos, std::string::npos);
+    einzel.replace(pos, rand.size(), "\n 1  -4.000000e-002  1.500000e-001  1 \n");
+    TempDir dir;
+    const std::string path = dir.file("POS1.INP");
+    ASSERT_TRUE(talp::test::writeFile(path, einzel));
+    EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+    EXPECT_DOUBLE_EQ(Talp().Koecher.RandKoecherbewehrung, -0.04);
+}
+
 // Mutants of the load-case part of the single-footing example that were read without a word: the
 // action "Wind" (line 399, its type line 400, its counts of folders and load cases 401 and 402)
 // and its load case "w Wind in +x" (line 403, its folder 404, its type code 405, its picture's
