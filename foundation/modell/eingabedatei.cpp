@@ -246,7 +246,9 @@ void param(Feldgang& g, PARAM& p) {
     g.zeile();
 
     g.schalter(p.BemessungslastenDirekt, 3.1, 0);
-    g.d(p.Momentenzuwachsfaktor, 5.0, 1.0);
+    // The loads sheet stores 1 + p/100 of its 0 to 999 %: a factor below 1 would take the
+    // moments of the column's second-order analysis off the design moments of the plate.
+    g.dBereich(p.Momentenzuwachsfaktor, 1.0, 10.99, 5.0, 1.0);
     g.mindestens0(p.MaxLastkollektive, 7.0, 5000);
     stahlZeile(g, p.GammaStahlM, 6.3);
     stahlZeile(g, p.GammaStahl2, 6.4);

@@ -946,6 +946,42 @@ TEST_F(InputFile, APocketValueItsSheetRefusesIsRefusedAtItsLine) {
     EXPECT_DOUBLE_EQ(Talp().Koecher.RandKoecherbewehrung, -0.04);
 }
 
+// The moment increase of the loads sheet (0 to 999 %, stored as 1 + p/100; the example's 10 %
+// as 1.1): a factor of 0.5 was read and the design moments of the plate halved, printed as
+// "M_St,Th.II.O = M_St · -50%" (the moment of collective 3: 37.5 · 0.5 = 18.75 kNm instead of
+// 37.5 · 1.1 = 41.25 kNm).  Below 1 and above 10.99 the file is refused at its line; both ends
+// of the sheet's range read back.
+TEST_F(InputFile, AMomentIncreaseTheLoadsSheetDoesNotAllowIsRefusedAtItsLine) {
+    const std::string zeile3 = "\n 0  1.100000e+000  50000 ";
+    const struct {
+        const char* wert;
+        const char* grund;  // nullptr: read
+    } faelle[] = {
+        {"5.000000e-001", "Wert 0.5 außerhalb des zulässigen Bereichs 1 bis 10.99"},
+        {"-1.100000e+000", "Wert -1.1 außerhalb des zulässigen Bereichs 1 bis 10.99"},
+        {"1.100000e+001", "Wert 11 außerhalb des zulässigen Bereichs 1 bis 10.99"},
+        {"1.000000e+000", nullptr},
+        {"1.099000e+001", nullptr},
+    };
+    const std::string beispiel = beispielText();
+    const std::size_t pos = beispiel.find(zeile3);
+    ASSERT_NE(pos, std::string::npos);
+    ASSERT_EQ(std::count(beispiel.begin(), beispiel.begin() + static_cast<long>(pos), '\n'), 1);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.wert);
+        const std::string text =
+            beispiel.substr(0, pos) + "\n 0  " + fall.wert + "  50000 " + beispiel.substr(pos + zeile3.size());
+        if (fall.grund == nullptr) {
+            TempDir dir;
+            const std::string path = dir.file("POS1.INP");
+            ASSERT_TRUE(talp::test::writeFile(path, text));
+            EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+            continue;
+        }
+        erwarteAbgelehnt(text, "Zeile 3, Abschnitt \"Parameter\"", fall.grund);
+    }
+}
+
 // Mutants of the load-case part of the single-footing example that were read without a word: the
 // action "Wind" (line 399, its type line 400, its counts of folders and load cases 401 and 402)
 // and its load case "w Wind in +x" (line 403, its folder 404, its type code 405, its picture's
