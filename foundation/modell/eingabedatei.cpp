@@ -751,11 +751,46 @@ long zeileAn(std::FILE* f) {
     return zeile;
 }
 
+// Whether nothing but blanks and comment lines follows the position of the stream (which it
+// leaves behind them): a read that failed there met the end of a file cut short.
+bool nurNochLeeres(std::FILE* f) {
+    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) {
+        if (c == '#') {
+            while (c != '\n' && c != EOF) c = std::fgetc(f);
+            if (c == EOF) break;
+        } else if (c > 0x20) {
+            std::ungetc(c, f);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The version of the data, which the file's first line carries: a file without one (empty, or
+// another file's text) and a version this program cannot read are named as what they are.
 int liesDatensatz(std::FILE* f) {
     MerkeFussPlatteText(std::string());
-    if (LiesDatenversion(f, kTalpDateiVersion) != 0) return 1;
+    const long anfang = f ? std::ftell(f) : -1;
+    const int version = LiesDatenversion(f, kTalpDateiVersion);
+    char grund[160];
+    if (version == 2) {
+        std::snprintf(grund, sizeof grund, "Datenversion %g neuer als die des Programms (%g)", AktuelleDatenversion(),
+                      kTalpDateiVersion);
+        zustand().lesefehler = grund;
+        return 1;
+    }
+    if (version != 0) {
+        // (A stream that cannot go back, a pipe, is left without the reason.)
+        if (f && anfang >= 0 && std::fseek(f, anfang, SEEK_SET) == 0)
+            zustand().lesefehler =
+                nurNochLeeres(f) ? "die Datei ist leer" : "die Datei beginnt nicht mit der Nummer ihrer Datenversion";
+        return 1;
+    }
     if (AktuelleDatenversion() < kTalpDateiAeltesteVersion) {
         MsgM(kMsgBox, "%s", "Alte Fundamentversion nicht lesbar!");
+        std::snprintf(grund, sizeof grund, "Datenversion %g älter als %g", AktuelleDatenversion(),
+                      kTalpDateiAeltesteVersion);
+        zustand().lesefehler = grund;
         return 1;
     }
     Feldgang g(true);
@@ -841,6 +876,8 @@ int LiesDatensatz(std::FILE* f) {
         z.lesefehler =
             "ein Feld steht hinter # am Zeilenanfang (als Kommentar gelesen, die Felder dahinter verschöben sich)";
     if (z.lesefehler.empty() && !DatenFeldFehler().empty()) z.lesefehler = DatenFeldFehler();
+    // A file that ends before its last field: cut off (by a full disk, a copy broken off).
+    if (z.lesefehler.empty() && nurNochLeeres(f)) z.lesefehler = "die Datei endet vor dem letzten Feld (abgeschnitten)";
     if (z.lesefehler.empty() && DatenZeilensatzKurz())
         z.lesefehler =
             "der Zeile fehlt ein Feld (Zeile geteilt oder ein Teil auskommentiert, die Felder dahinter "

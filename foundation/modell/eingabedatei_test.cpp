@@ -982,6 +982,43 @@ TEST_F(InputFile, AMomentIncreaseTheLoadsSheetDoesNotAllowIsRefusedAtItsLine) {
     }
 }
 
+// A file that is no data set this program reads, or is cut off, was named with its line and
+// section only ("Zeile 1, Abschnitt "Datenversion"", and for a cut file "der Zeile fehlt ein
+// Feld (Zeile geteilt ...)" as for a line split by an editor).  Now the reason says what it is:
+// empty, without its version number, a version too new or too old, or ending before its last
+// field (cut within a line, or at the end of a line behind its comment).
+TEST_F(InputFile, AFileThatIsNoDataSetOrIsCutOffSaysWhy) {
+    const std::string beispiel = beispielText();
+    const std::size_t umriss = beispiel.find("  4  0.000000e+000  2.600000e+000");
+    ASSERT_NE(umriss, std::string::npos);
+    const std::size_t zeile49 = beispiel.find("\n 3.500000e+000  1.120000 #");
+    ASSERT_NE(zeile49, std::string::npos);
+    const std::size_t hinterKommentar = beispiel.find('\n', zeile49 + 1) + 1;
+    const struct {
+        const char* name;
+        std::string text;
+        std::string ort;
+        const char* grund;
+    } faelle[] = {
+        {"leer", "", "Zeile 1, Abschnitt \"Datenversion\"", "die Datei ist leer"},
+        {"nur Leerzeilen", "\n  \n\n", "Abschnitt \"Datenversion\"", "die Datei ist leer"},
+        {"keine Version", "Fundament\n" + beispiel, "Zeile 1, Abschnitt \"Datenversion\"",
+         "die Datei beginnt nicht mit der Nummer ihrer Datenversion"},
+        {"zu neu", " 9.100000  # Datenversionsnummer\n" + beispiel.substr(beispiel.find('\n') + 1),
+         "Zeile 1, Abschnitt \"Datenversion\"", "Datenversion 9.1 neuer als die des Programms (7.8)"},
+        {"zu alt", " 2.980000  # Datenversionsnummer\n" + beispiel.substr(beispiel.find('\n') + 1),
+         "Zeile 1, Abschnitt \"Datenversion\"", "Datenversion 2.98 älter als 2.99"},
+        {"in der Zeile", beispiel.substr(0, umriss + 25), "Zeile 22, Abschnitt \"Fundamentplatte\"",
+         "die Datei endet vor dem letzten Feld (abgeschnitten)"},
+        {"hinter einem Kommentar", beispiel.substr(0, hinterKommentar), "Abschnitt \"Boden\"",
+         "die Datei endet vor dem letzten Feld (abgeschnitten)"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        erwarteAbgelehnt(fall.text, fall.ort, fall.grund, false);
+    }
+}
+
 // Mutants of the load-case part of the single-footing example that were read without a word: the
 // action "Wind" (line 399, its type line 400, its counts of folders and load cases 401 and 402)
 // and its load case "w Wind in +x" (line 403, its folder 404, its type code 405, its picture's
