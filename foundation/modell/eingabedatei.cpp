@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -54,6 +55,42 @@ Zustand& zustand() {
 
 constexpr double kImmer = 0.0;  // a field of every accepted file
 
+// A field that failed to read where a word stands that is no number of its kind (a shifted
+// line puts "2.500000e+001" where an int belongs, an editor "abc" or "2,5" where a number does):
+// the reason names the word.  The stream stands behind what the number reader took of it; the
+// word is found back from there (a stream that cannot go back, a pipe, is left without it).
+// Failures with a reason of their own (a line cut short, a field behind '#', a bound) keep it.
+void keineZahl(char art) {
+    std::FILE* f = DatenEingabe();
+    if (!f || !zustand().lesefehler.empty() || !DatenFeldFehler().empty() || DatenZahlFehler() != 0 ||
+        DatenFeldImKommentar() || DatenZeilensatzKurz())
+        return;
+    const long pos = std::ftell(f);
+    if (pos < 0) return;
+    long anfang = pos;
+    while (anfang > 0 && std::fseek(f, anfang - 1, SEEK_SET) == 0) {
+        const int c = std::fgetc(f);
+        if (c == EOF || c <= 0x20) break;
+        --anfang;
+    }
+    std::string wort;
+    if (std::fseek(f, anfang, SEEK_SET) == 0)
+        for (int c = std::fgetc(f); c != EOF && c > 0x20 && wort.size() < 40; c = std::fgetc(f))
+            wort.push_back(static_cast<char>(c));
+    std::fseek(f, pos, SEEK_SET);
+    if (wort.empty()) return;
+    char* ende = nullptr;
+    if (art == 'i') {
+        (void)std::strtol(wort.c_str(), &ende, 10);
+        if (ende && *ende == '\0') return;  // an int after all: the failure lies elsewhere
+        zustand().lesefehler = "\"" + wort + "\" ist keine ganze Zahl";
+    } else {
+        (void)std::strtod(wort.c_str(), &ende);
+        if (ende && *ende == '\0') return;
+        zustand().lesefehler = "\"" + wort + "\" ist keine Zahl";
+    }
+}
+
 // One pass over the fields, reading or writing: both directions walk the same code, so the
 // order of the fields can never differ between them.  Every call records the first failure.
 class Feldgang {
@@ -75,6 +112,7 @@ public:
     void i(int& wert, double seit = kImmer, double standard = 0.0) {
         if (!ok() || (!lesen_ && seit > schreibVersion_)) return;
         fehler_ = lesen_ ? LiesDatenfeld(&wert, 'i', seit, standard) : SchreibDatenfeld(&wert, 'i');
+        if (fehler_ != 0 && lesen_) keineZahl('i');
     }
     // A choice or a switch: read, it must lie in [von, bis] (a switch: 0 or 1); a value outside
     // is no value any sheet sets, and the record keeps what it held.
@@ -85,6 +123,7 @@ public:
             return;
         }
         fehler_ = LiesDatenfeldImBereich(&wert, seit, standard, von, bis);
+        if (fehler_ != 0) keineZahl('i');
     }
     void schalter(int& wert, double seit = kImmer, double standard = 0.0) { wahl(wert, 0, 1, seit, standard); }
     // A choice among a few values (`erlaubt` names them for the message): read, a value not among
@@ -120,6 +159,7 @@ public:
             return false;
         }
         fehler_ = LiesDatenfeld(&v, 'i', seit, standard);
+        if (fehler_ != 0) keineZahl('i');
         return ok();
     }
     // A field read whole that its record cannot hold: refused with the reason.
@@ -139,6 +179,7 @@ public:
         }
         double v = wert;
         fehler_ = LiesDatenfeld(&v, 'd', seit, standard);
+        if (fehler_ != 0) keineZahl('d');
         // "nan", "inf" and numbers beyond the range of a double are no value any sheet takes: the
         // field is refused as damaged and the record keeps what it held.
         if (fehler_ == 0 && !std::isfinite(v)) {

@@ -1019,6 +1019,48 @@ TEST_F(InputFile, AFileThatIsNoDataSetOrIsCutOffSaysWhy) {
     }
 }
 
+// A word that is no number of its field's kind was refused with its line and section only.  Now
+// the reason names it: an editor's "abc" or decimal comma "0,7" for the plate height (a number),
+// "2.5" for the reference of the bearing check (an int), and the soil's first line moved in
+// place of the plate's, which puts the unit weight "2.500000e+001" where the plate's strip kind
+// (an int) belongs.
+TEST_F(InputFile, AWordThatIsNoNumberIsNamedInTheReason) {
+    const std::string beispiel = beispielText();
+    const std::string platte = "\n 0  0  7.000000e-001  2.600000e+000";
+    const std::string grundbruch = "\n 1  3  5.000000e-001 \n";
+    const std::size_t p = beispiel.find(platte);
+    const std::size_t b = beispiel.find("\n 1  2.500000e+001  1.200000e+000 \n");
+    ASSERT_NE(p, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    const std::size_t pEnde = beispiel.find('\n', p + 1);
+    std::string getauscht = beispiel;
+    getauscht.replace(p + 1, pEnde - p - 1, " 1  2.500000e+001  1.200000e+000 ");
+    auto ersetze = [&beispiel](const std::string& alt, const std::string& neu) {
+        std::string t = beispiel;
+        const std::size_t pos = t.find(alt);
+        if (pos != std::string::npos) t.replace(pos, alt.size(), neu);
+        return t;
+    };
+    const struct {
+        std::string text;
+        const char* ort;
+        const char* grund;
+    } faelle[] = {
+        {ersetze(platte, "\n 0  0  abc  2.600000e+000"), "Zeile 22, Abschnitt \"Fundamentplatte\"",
+         "\"abc\" ist keine Zahl"},
+        {ersetze(platte, "\n 0  0  0,7  2.600000e+000"), "Zeile 22, Abschnitt \"Fundamentplatte\"",
+         "\"0,7\" ist keine Zahl"},
+        {ersetze(grundbruch, "\n 1  2.5  5.000000e-001 \n"), "Zeile 58, Abschnitt \"Boden\"",
+         "\"2.5\" ist keine ganze Zahl"},
+        {getauscht, "Zeile 22, Abschnitt \"Fundamentplatte\"", "\"2.500000e+001\" ist keine ganze Zahl"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.grund);
+        ASSERT_NE(fall.text, beispiel);
+        erwarteAbgelehnt(fall.text, std::string(fall.ort) + ": " + fall.grund, fall.grund);
+    }
+}
+
 // Mutants of the load-case part of the single-footing example that were read without a word: the
 // action "Wind" (line 399, its type line 400, its counts of folders and load cases 401 and 402)
 // and its load case "w Wind in +x" (line 403, its folder 404, its type code 405, its picture's
