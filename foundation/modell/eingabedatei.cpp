@@ -67,6 +67,11 @@ void keineZahl(char art) {
         return;
     const long pos = std::ftell(f);
     if (pos < 0) return;
+    // Only a read that stopped inside a word met one that is no number; one that stands at a
+    // blank or at the end of the file met no word at all (a file cut off says so itself).
+    const int hier = std::fgetc(f);
+    std::fseek(f, pos, SEEK_SET);
+    if (hier == EOF || hier <= 0x20) return;
     long anfang = pos;
     while (anfang > 0 && std::fseek(f, anfang - 1, SEEK_SET) == 0) {
         const int c = std::fgetc(f);
