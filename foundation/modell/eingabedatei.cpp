@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -54,6 +55,47 @@ Zustand& zustand() {
 
 constexpr double kImmer = 0.0;  // a field of every accepted file
 
+// A field that failed to read where a word stands that is no number of its kind (a shifted
+// line puts "2.500000e+001" where an int belongs, an editor "abc" or "2,5" where a number does):
+// the reason names the word.  The stream stands behind what the number reader took of it; the
+// word is found back from there (a stream that cannot go back, a pipe, is left without it).
+// Failures with a reason of their own (a line cut short, a field behind '#', a bound) keep it.
+void keineZahl(char art) {
+    std::FILE* f = DatenEingabe();
+    if (!f || !zustand().lesefehler.empty() || !DatenFeldFehler().empty() || DatenZahlFehler() != 0 ||
+        DatenFeldImKommentar() || DatenZeilensatzKurz())
+        return;
+    const long pos = std::ftell(f);
+    if (pos < 0) return;
+    // Only a read that stopped inside a word met one that is no number; one that stands at a
+    // blank or at the end of the file met no word at all (a file cut off says so itself).
+    const int hier = std::fgetc(f);
+    std::fseek(f, pos, SEEK_SET);
+    if (hier == EOF || hier <= 0x20) return;
+    long anfang = pos;
+    while (anfang > 0 && std::fseek(f, anfang - 1, SEEK_SET) == 0) {
+        const int c = std::fgetc(f);
+        if (c == EOF || c <= 0x20) break;
+        --anfang;
+    }
+    std::string wort;
+    if (std::fseek(f, anfang, SEEK_SET) == 0)
+        for (int c = std::fgetc(f); c != EOF && c > 0x20 && wort.size() < 40; c = std::fgetc(f))
+            wort.push_back(static_cast<char>(c));
+    std::fseek(f, pos, SEEK_SET);
+    if (wort.empty()) return;
+    char* ende = nullptr;
+    if (art == 'i') {
+        (void)std::strtol(wort.c_str(), &ende, 10);
+        if (ende && *ende == '\0') return;  // an int after all: the failure lies elsewhere
+        zustand().lesefehler = "\"" + wort + "\" ist keine ganze Zahl";
+    } else {
+        (void)std::strtod(wort.c_str(), &ende);
+        if (ende && *ende == '\0') return;
+        zustand().lesefehler = "\"" + wort + "\" ist keine Zahl";
+    }
+}
+
 // One pass over the fields, reading or writing: both directions walk the same code, so the
 // order of the fields can never differ between them.  Every call records the first failure.
 class Feldgang {
@@ -75,6 +117,7 @@ public:
     void i(int& wert, double seit = kImmer, double standard = 0.0) {
         if (!ok() || (!lesen_ && seit > schreibVersion_)) return;
         fehler_ = lesen_ ? LiesDatenfeld(&wert, 'i', seit, standard) : SchreibDatenfeld(&wert, 'i');
+        if (fehler_ != 0 && lesen_) keineZahl('i');
     }
     // A choice or a switch: read, it must lie in [von, bis] (a switch: 0 or 1); a value outside
     // is no value any sheet sets, and the record keeps what it held.
@@ -85,6 +128,7 @@ public:
             return;
         }
         fehler_ = LiesDatenfeldImBereich(&wert, seit, standard, von, bis);
+        if (fehler_ != 0) keineZahl('i');
     }
     void schalter(int& wert, double seit = kImmer, double standard = 0.0) { wahl(wert, 0, 1, seit, standard); }
     // A choice among a few values (`erlaubt` names them for the message): read, a value not among
@@ -120,6 +164,7 @@ public:
             return false;
         }
         fehler_ = LiesDatenfeld(&v, 'i', seit, standard);
+        if (fehler_ != 0) keineZahl('i');
         return ok();
     }
     // A field read whole that its record cannot hold: refused with the reason.
@@ -139,6 +184,7 @@ public:
         }
         double v = wert;
         fehler_ = LiesDatenfeld(&v, 'd', seit, standard);
+        if (fehler_ != 0) keineZahl('d');
         // "nan", "inf" and numbers beyond the range of a double are no value any sheet takes: the
         // field is refused as damaged and the record keeps what it held.
         if (fehler_ == 0 && !std::isfinite(v)) {
@@ -159,6 +205,18 @@ public:
             std::snprintf(grund, sizeof grund, "Wert %g unter dem kleinsten zulässigen Wert %g", wert, von);
         else
             std::snprintf(grund, sizeof grund, "Wert %g außerhalb des zulässigen Bereichs %g bis %g", wert, von, bis);
+        wert = vorher;
+        abgelehnt(grund);
+    }
+    // A number that its sheet holds at `grenze` or above, compared as the sheet compares it, on
+    // the value rounded in the sheet's unit: what lies less than `toleranz` below is still read.
+    void dAb(double& wert, double grenze, double toleranz, double seit = kImmer, double standard = 0.0) {
+        if (!ok()) return;
+        const double vorher = wert;
+        d(wert, seit, standard);
+        if (!ok() || !lesen_ || wert > grenze - toleranz) return;
+        char grund[160];
+        std::snprintf(grund, sizeof grund, "Wert %g unter dem kleinsten zulässigen Wert %g", wert, grenze);
         wert = vorher;
         abgelehnt(grund);
     }
@@ -234,7 +292,9 @@ void param(Feldgang& g, PARAM& p) {
     g.zeile();
 
     g.schalter(p.BemessungslastenDirekt, 3.1, 0);
-    g.d(p.Momentenzuwachsfaktor, 5.0, 1.0);
+    // The loads sheet stores 1 + p/100 of its 0 to 999 %: a factor below 1 would take the
+    // moments of the column's second-order analysis off the design moments of the plate.
+    g.dBereich(p.Momentenzuwachsfaktor, 1.0, 10.99, 5.0, 1.0);
     g.mindestens0(p.MaxLastkollektive, 7.0, 5000);
     stahlZeile(g, p.GammaStahlM, 6.3);
     stahlZeile(g, p.GammaStahl2, 6.4);
@@ -384,7 +444,7 @@ void platte(Feldgang& g, PLATTE& p) {
     g.zeile();
 }
 
-void stuetzeKoecher(Feldgang& g, STUETZE& s, KOECHER& k) {
+void stuetzeKoecher(Feldgang& g, STUETZE& s, KOECHER& k, bool mitKoecher) {
     g.schalter(s.Querschnitt);
     g.d(s.StuetzeBx);
     g.d(s.StuetzeBy);
@@ -407,25 +467,38 @@ void stuetzeKoecher(Feldgang& g, STUETZE& s, KOECHER& k) {
     g.d(k.WandUntenX);
     g.d(k.WandUntenY);
     g.zeile();
-    g.d(k.KoecherHoehe);
-    g.d(k.KoecherTiefe);
+    // The pocket sheet's own sign checks, made on centimetres rounded to two decimals: a joint,
+    // a height or depth, an edge or leg distance below zero, a provided column reinforcement below
+    // zero and a largest bar below 6 mm are no pocket it leaves (a negative edge distance of the
+    // column bars lengthens their lever arm and shortens the steel designed).  Only a footing
+    // with a pocket is designed on them; another keeps whatever its file holds there.
+    constexpr double kHalberHundertstelZentimeter = 0.00005;  // m
+    const auto ab = [&g, mitKoecher](double& wert, double grenze, double toleranz) {
+        if (mitKoecher)
+            g.dAb(wert, grenze, toleranz);
+        else
+            g.d(wert);
+    };
+    ab(k.KoecherHoehe, 0.0, kHalberHundertstelZentimeter);
+    ab(k.KoecherTiefe, 0.0, kHalberHundertstelZentimeter);
     g.zeile();
-    g.d(k.FugeObenX);
-    g.d(k.FugeObenY);
-    g.d(k.FugeUnten);
+    ab(k.FugeObenX, 0.0, kHalberHundertstelZentimeter);
+    ab(k.FugeObenY, 0.0, kHalberHundertstelZentimeter);
+    ab(k.FugeUnten, 0.0, kHalberHundertstelZentimeter);
     g.zeile();
     material(g, k.KoecherMaterial);
-    g.d(k.RandStuetzenbewehrung);
+    ab(k.RandStuetzenbewehrung, 0.0, kHalberHundertstelZentimeter);
     g.schalter(k.StuetzenbewehrungGegeben, 5.5, 1);
     g.d(k.AsErf1, 5.5, 0.00251);
     g.d(k.AsErf2, 5.5, 0.00251);
     g.d(k.AsErf3, 5.5, 0.00251);
     g.d(k.AsErf4, 5.5, 0.00251);
-    g.d(k.AsVorh1);
-    g.d(k.AsVorh2);
-    g.d(k.AsVorh3);
-    g.d(k.AsVorh4);
-    g.d(k.DsMax);
+    constexpr double kHalbesHundertstelQuadratzentimeter = 0.0000005;  // m²
+    ab(k.AsVorh1, 0.0, kHalbesHundertstelQuadratzentimeter);
+    ab(k.AsVorh2, 0.0, kHalbesHundertstelQuadratzentimeter);
+    ab(k.AsVorh3, 0.0, kHalbesHundertstelQuadratzentimeter);
+    ab(k.AsVorh4, 0.0, kHalbesHundertstelQuadratzentimeter);
+    ab(k.DsMax, 0.006, 0.000005);  // 6 mm, rounded to 0.01 mm
     g.schalter(k.Verbund1);
     g.wahlAus(k.Verbund2, {0, 1, 3}, "0 (gerade), 1 (Haken) und 3 (Schlaufen)");
     g.d(k.CnomStuetze);
@@ -438,26 +511,33 @@ void stuetzeKoecher(Feldgang& g, STUETZE& s, KOECHER& k) {
     g.d(k.BauzustandLast);
     g.zeile();
     g.wahl(k.KoecherSchalter, 1, 2);  // 1 block, 2 walls
-    g.d(k.RandKoecherbewehrung);
-    g.d(k.Schenkelabstand);
+    ab(k.RandKoecherbewehrung, 0.0, kHalberHundertstelZentimeter);
+    ab(k.Schenkelabstand, 0.0, kHalberHundertstelZentimeter);
     g.i(k.KoecherSchalter2);
     g.zeile();
 }
 
+// The values of the stability sheet are read within the ranges its fields hold: a sole friction
+// angle of 90° gives tan δ_s without bound and a sliding check that always passes, an embedment
+// or a ground-water level above the ground (negative depths) and a mobilisation of the passive
+// earth pressure beyond 100 % are no input the checks of DIN 1054 are made for, nor are a wall
+// friction factor δ_p/φ beyond the list's 0 to 1 or a raise of the table pressure for high
+// strength beyond the field's 50 %.  A negative unit weight of the plate would take load off the
+// soil.
 void boden(Feldgang& g, BODEN& b) {
     g.schalter(b.Standsicherheit);
-    g.d(b.WichtePlatte);
-    g.d(b.Einbindetiefe);
+    g.dBereich(b.WichtePlatte, 0.0, 1e15);
+    g.dBereich(b.Einbindetiefe, 0.0, 1000.0);
     g.zeile();
-    g.d(b.Grundwasser);
+    g.dBereich(b.Grundwasser, 0.0, 1000.0);
     g.verschachtelt();
     if (g.ok()) {
         if (g.version() > 3.8) g.pruefe(g.lesen() ? LiesBODEN_PROFIL(1, &b.Profil) : SchreibBODEN_PROFIL(1, &b.Profil));
     }
     g.schalter(b.Erdwiderstand, 4.2, 0);
     g.wahl(b.ErddruckModus, 0, 2, 4.3, 0);
-    g.d(b.MindestReibungswinkel, 4.4, 30.0);
-    g.d(b.Wandreibungsfaktor, 3.6, 2.0 / 3.0);
+    g.dBereich(b.MindestReibungswinkel, 0.0, 99.0, 4.4, 30.0);
+    g.dBereich(b.Wandreibungsfaktor, 0.0, 1.0, 3.6, 2.0 / 3.0);  // δ_p/φ: 0, 1/3, 2/3 or 1
     g.wahl(b.Nachweisfuehrung, 0, 2);
     g.schalter(b.SohldruckAusGutachten, 1.1, 0);
     g.d(b.SigmaZul, 1.1, 250.0);
@@ -465,7 +545,7 @@ void boden(Feldgang& g, BODEN& b) {
     g.schalter(b.Kippen, 4.0, 1);
     g.schalter(b.KippenSohldruck, 3.3, 1);
     g.schalter(b.KippenStahlbetonLasten, 7.7, 0);
-    g.d(b.MobilKippen, 3.5, 0.0);
+    g.dBereich(b.MobilKippen, 0.0, 1.0, 3.5, 0.0);
     g.zeile();
     g.schalter(b.Regelfall, 3.2, 1);
     g.mindestens0(b.Baugrund);
@@ -479,7 +559,7 @@ void boden(Feldgang& g, BODEN& b) {
         g.i(alt, 6.0, 1);
         if (g.ok() && g.lesen()) b.HoheFestigkeitFaktor = alt;
     } else {
-        g.d(b.HoheFestigkeitFaktor, kTalpDateiVersionFaktorDouble, 1.0);
+        g.dBereich(b.HoheFestigkeitFaktor, 1.0, 1.5, kTalpDateiVersionFaktorDouble, 1.0);  // 0 to 50 %
     }
     g.wahl(b.Bodenzusammensetzung, 0, 3);
     g.wahl(b.Bodenkonsistenz, 0, 2);
@@ -488,11 +568,13 @@ void boden(Feldgang& g, BODEN& b) {
     g.zeile();
     g.schalter(b.Grundbruch, 3.2, 1);
     g.wahl(b.Bezugsgroesse, 1, 3);
-    g.d(b.MobilGrundbruch, 3.5, 0.5);
+    g.dBereich(b.MobilGrundbruch, 0.0, 1.0, 3.5, 0.5);
     g.zeile();
     g.schalter(b.Gleiten, 3.2, 1);
-    g.d(b.Sohlreibungswinkel);
-    g.d(b.MobilGleiten);
+    // The sheet takes 1° to 45°; a 0 of a component set up before the angle had a default of its
+    // own still opens (it leaves the sliding check without resistance, on the safe side).
+    g.dBereich(b.Sohlreibungswinkel, 0.0, 45.0);
+    g.dBereich(b.MobilGleiten, 0.0, 1.0);
     g.zeile();
     g.schalter(b.Resultierende, 3.2, 1);
     g.schalter(b.ResultierendeSohldruck, 3.4, 1);
@@ -565,7 +647,7 @@ int datensatz(Feldgang& g) {
     abschnitt(g, "Fundamentplatte");
     platte(g, t.Platte);
     abschnitt(g, "Stütze und Köcher");
-    stuetzeKoecher(g, t.Stuetze, t.Koecher);
+    stuetzeKoecher(g, t.Stuetze, t.Koecher, t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 1);
     abschnitt(g, "Boden");
     boden(g, t.Boden);
     abschnitt(g, "Bewehrungswahl");
@@ -715,11 +797,46 @@ long zeileAn(std::FILE* f) {
     return zeile;
 }
 
+// Whether nothing but blanks and comment lines follows the position of the stream (which it
+// leaves behind them): a read that failed there met the end of a file cut short.
+bool nurNochLeeres(std::FILE* f) {
+    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) {
+        if (c == '#') {
+            while (c != '\n' && c != EOF) c = std::fgetc(f);
+            if (c == EOF) break;
+        } else if (c > 0x20) {
+            std::ungetc(c, f);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The version of the data, which the file's first line carries: a file without one (empty, or
+// another file's text) and a version this program cannot read are named as what they are.
 int liesDatensatz(std::FILE* f) {
     MerkeFussPlatteText(std::string());
-    if (LiesDatenversion(f, kTalpDateiVersion) != 0) return 1;
+    const long anfang = f ? std::ftell(f) : -1;
+    const int version = LiesDatenversion(f, kTalpDateiVersion);
+    char grund[160];
+    if (version == 2) {
+        std::snprintf(grund, sizeof grund, "Datenversion %g neuer als die des Programms (%g)", AktuelleDatenversion(),
+                      kTalpDateiVersion);
+        zustand().lesefehler = grund;
+        return 1;
+    }
+    if (version != 0) {
+        // (A stream that cannot go back, a pipe, is left without the reason.)
+        if (f && anfang >= 0 && std::fseek(f, anfang, SEEK_SET) == 0)
+            zustand().lesefehler =
+                nurNochLeeres(f) ? "die Datei ist leer" : "die Datei beginnt nicht mit der Nummer ihrer Datenversion";
+        return 1;
+    }
     if (AktuelleDatenversion() < kTalpDateiAeltesteVersion) {
         MsgM(kMsgBox, "%s", "Alte Fundamentversion nicht lesbar!");
+        std::snprintf(grund, sizeof grund, "Datenversion %g älter als %g", AktuelleDatenversion(),
+                      kTalpDateiAeltesteVersion);
+        zustand().lesefehler = grund;
         return 1;
     }
     Feldgang g(true);
@@ -805,6 +922,8 @@ int LiesDatensatz(std::FILE* f) {
         z.lesefehler =
             "ein Feld steht hinter # am Zeilenanfang (als Kommentar gelesen, die Felder dahinter verschöben sich)";
     if (z.lesefehler.empty() && !DatenFeldFehler().empty()) z.lesefehler = DatenFeldFehler();
+    // A file that ends before its last field: cut off (by a full disk, a copy broken off).
+    if (z.lesefehler.empty() && nurNochLeeres(f)) z.lesefehler = "die Datei endet vor dem letzten Feld (abgeschnitten)";
     if (z.lesefehler.empty() && DatenZeilensatzKurz())
         z.lesefehler =
             "der Zeile fehlt ein Feld (Zeile geteilt oder ein Teil auskommentiert, die Felder dahinter "

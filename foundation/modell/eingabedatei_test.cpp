@@ -817,6 +817,250 @@ TEST_F(InputFile, AValueItsRecordDoesNotAllowIsRefusedAtItsLine) {
     }
 }
 
+// Values of the stability sheet that no field of it leaves, each in the single-footing example
+// (embedment 1.20 m, ground water 3.50 m below the ground, δ_s = 30°, mobilisation of the passive
+// earth pressure 50 %): read, each changed the checks without a word.  A sole friction angle of
+// 90° gives R_t,k = N·tan 90° without bound, so that the sliding check printed μ = 0.00 and
+// "Gleitwiderstand ausreichend" for any horizontal load (DIN 1054 takes δ_s at most φ', the
+// sheet 1° to 45°; a 0 left by older components still opens, on the safe side).  An embedment of
+// −1.20 m put the sole above the ground; a ground-water level of −1.00 m lay above it; a plate of
+// negative unit weight took load off the soil; a mobilisation of 500 % and a minimum angle of
+// 120° are beyond the fields' 0 to 100 % and 0° to 99°; a wall friction factor δ_p/φ of 2 is
+// none of the list's 0 to 1; a raise of the table pressure for high strength by 200 % is beyond
+// the field's 0 to 50 %.  Each is refused at its line, in the section "Boden", and the file stays
+// as it was; the sheet's own limits read back.
+TEST_F(InputFile, AStabilityValueTheSheetDoesNotAllowIsRefusedAtItsLine) {
+    struct Fall {
+        long zeile;
+        std::string vorher, nachher;
+        const char* grund;  // nullptr: read
+    };
+    const char* zeile59 = "\n 1  3.000000e+001  5.000000e-001 \n";
+    const Fall faelle[] = {
+        {59, zeile59, "\n 1  9.000000e+001  5.000000e-001 \n", "Wert 90 außerhalb des zulässigen Bereichs 0 bis 45"},
+        {59, zeile59, "\n 1  4.600000e+001  5.000000e-001 \n", "Wert 46 außerhalb des zulässigen Bereichs 0 bis 45"},
+        {59, zeile59, "\n 1  -5.000000e+000  5.000000e-001 \n", "Wert -5 außerhalb des zulässigen Bereichs 0 bis 45"},
+        {59, zeile59, "\n 1  0.000000e+000  5.000000e-001 \n", nullptr},  // older components: no resistance
+        {59, zeile59, "\n 1  4.500000e+001  5.000000e-001 \n", nullptr},
+        {59, zeile59, "\n 1  1.000000e+000  5.000000e-001 \n", nullptr},
+        {59, zeile59, "\n 1  3.000000e+001  5.000000e+000 \n", "Wert 5 außerhalb des zulässigen Bereichs 0 bis 1"},
+        {59, zeile59, "\n 1  3.000000e+001  1.000000e+000 \n", nullptr},
+        {48, "\n 1  2.500000e+001  1.200000e+000 \n", "\n 1  2.500000e+001  -1.200000e+000 \n",
+         "Wert -1.2 außerhalb des zulässigen Bereichs 0 bis 1000"},
+        {48, "\n 1  2.500000e+001  1.200000e+000 \n", "\n 1  -2.500000e+001  1.200000e+000 \n",
+         "Wert -25 unter dem kleinsten zulässigen Wert 0"},
+        {48, "\n 1  2.500000e+001  1.200000e+000 \n", "\n 1  2.500000e+001  0.000000e+000 \n", nullptr},
+        {49, "\n 3.500000e+000  1.120000 #", "\n -1.000000e+000  1.120000 #",
+         "Wert -1 außerhalb des zulässigen Bereichs 0 bis 1000"},
+        {49, "\n 3.500000e+000  1.120000 #", "\n 0.000000e+000  1.120000 #", nullptr},
+        {55, "\n 0  0  3.000000e+001  6.666667e-001  2 ", "\n 0  0  1.200000e+002  6.666667e-001  2 ",
+         "Wert 120 außerhalb des zulässigen Bereichs 0 bis 99"},
+        {55, "\n 0  0  3.000000e+001  6.666667e-001  2 ", "\n 0  0  3.000000e+001  2.000000e+000  2 ",
+         "Wert 2 außerhalb des zulässigen Bereichs 0 bis 1"},
+        {56, "\n 1  1  1  0.000000e+000 \n", "\n 1  1  1  -5.000000e-001 \n",
+         "Wert -0.5 außerhalb des zulässigen Bereichs 0 bis 1"},
+        {58, "\n 1  3  5.000000e-001 \n", "\n 1  3  1.500000e+000 \n",
+         "Wert 1.5 außerhalb des zulässigen Bereichs 0 bis 1"},
+        {57, "\n 1  0  1.900000e+001  1  0  1.500000e+000 ", "\n 1  0  1.900000e+001  1  0  3.000000e+000 ",
+         "Wert 3 außerhalb des zulässigen Bereichs 1 bis 1.5"},
+    };
+    const std::string beispiel = beispielText();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.nachher);
+        std::string text = beispiel;
+        const std::size_t pos = text.find(fall.vorher);
+        ASSERT_NE(pos, std::string::npos);
+        ASSERT_EQ(2 + std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'), fall.zeile);
+        text.replace(pos, fall.vorher.size(), fall.nachher);
+        if (fall.grund == nullptr) {
+            TempDir dir;
+            const std::string path = dir.file("POS1.INP");
+            ASSERT_TRUE(talp::test::writeFile(path, text));
+            EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+            continue;
+        }
+        erwarteAbgelehnt(text, "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"Boden\"", fall.grund);
+    }
+}
+
+// The pocket example's values that its sheet refuses, each read and designed on before: the
+// sheet compares centimetres rounded to two decimals and refuses a joint, a height, a depth, an
+// edge or a leg distance below zero, a provided column reinforcement below zero and a largest bar
+// below 6 mm (a column edge distance of −5 cm on the 45 cm column made the lever arm of its bars
+// 45 + 2·5 = 55 cm instead of 45 − 2·5 = 35 cm).  Each is refused at its line, in the section
+// "Stütze und Köcher"; what rounds to the limit is still read.  A footing without a pocket is not
+// designed on these values and keeps its file as it is.
+TEST_F(InputFile, APocketValueItsSheetRefusesIsRefusedAtItsLine) {
+    struct Fall {
+        long zeile;
+        std::string vorher, nachher;
+        const char* grund;  // nullptr: read
+    };
+    const std::string fugen = "\n 7.500000e-002  7.500000e-002  5.000000e-002 \n";
+    const std::string stuetze = "\n 5.000000e-002  1  2.510000e-003 ";
+    const std::string ds = "  2.500000e-002  1  0  3.000000e-002 \n";
+    const Fall faelle[] = {
+        {41, fugen, "\n -7.500000e-002  7.500000e-002  5.000000e-002 \n",
+         "Wert -0.075 unter dem kleinsten zulässigen Wert 0"},
+        {41, fugen, "\n 7.500000e-002  7.500000e-002  -1.000000e-002 \n",
+         "Wert -0.01 unter dem kleinsten zulässigen Wert 0"},
+        {41, fugen, "\n 7.500000e-002  -4.000000e-005  5.000000e-002 \n", nullptr},  // −0.004 cm shows as 0.00
+        {40, "\n 9.000000e-001  0.000000e+000 \n", "\n -9.000000e-001  0.000000e+000 \n",
+         "Wert -0.9 unter dem kleinsten zulässigen Wert 0"},
+        {45, stuetze, "\n -5.000000e-002  1  2.510000e-003 ", "Wert -0.05 unter dem kleinsten zulässigen Wert 0"},
+        {45, ds, "  4.000000e-003  1  0  3.000000e-002 \n", "Wert 0.004 unter dem kleinsten zulässigen Wert 0.006"},
+        {45, ds, "  6.000000e-003  1  0  3.000000e-002 \n", nullptr},
+        {45, "  2.510000e-003  2.500000e-002 ", "  -2.510000e-003  2.500000e-002 ",
+         "Wert -0.00251 unter dem kleinsten zulässigen Wert 0"},
+    };
+    const std::string beispiel =
+        talp::test::readFile((talp::test::sourceDir() / "examples/koecherfundament/POS3.INP").string());
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.nachher);
+        std::string text = beispiel;
+        const std::size_t pos = text.find(fall.vorher);
+        ASSERT_NE(pos, std::string::npos);
+        const long feld = static_cast<long>(pos) + (fall.vorher[0] == '\n' ? 1 : 0);
+        ASSERT_EQ(1 + std::count(text.begin(), text.begin() + feld, '\n'), fall.zeile);
+        text.replace(pos, fall.vorher.size(), fall.nachher);
+        if (fall.grund == nullptr) {
+            TempDir dir;
+            const std::string path = dir.file("POS3.INP");
+            ASSERT_TRUE(talp::test::writeFile(path, text));
+            EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+            continue;
+        }
+        erwarteAbgelehnt(text, "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"Stütze und Köcher\"", fall.grund);
+    }
+    // The single footing carries a pocket record it is not designed on: a negative joint there
+    // is read as it stands.
+    std::string einzel = beispielText();
+    const std::string rand = "\n 1  4.000000e-002  1.500000e-001  1 \n";
+    const std::size_t pos = einzel.find(rand);
+    ASSERT_NE(pos, std::string::npos);
+    einzel.replace(pos, rand.size(), "\n 1  -4.000000e-002  1.500000e-001  1 \n");
+    TempDir dir;
+    const std::string path = dir.file("POS1.INP");
+    ASSERT_TRUE(talp::test::writeFile(path, einzel));
+    EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+    EXPECT_DOUBLE_EQ(Talp().Koecher.RandKoecherbewehrung, -0.04);
+}
+
+// The moment increase of the loads sheet (0 to 999 %, stored as 1 + p/100; the example's 10 %
+// as 1.1): a factor of 0.5 was read and the design moments of the plate halved, printed as
+// "M_St,Th.II.O = M_St · -50%" (the moment of collective 3: 37.5 · 0.5 = 18.75 kNm instead of
+// 37.5 · 1.1 = 41.25 kNm).  Below 1 and above 10.99 the file is refused at its line; both ends
+// of the sheet's range read back.
+TEST_F(InputFile, AMomentIncreaseTheLoadsSheetDoesNotAllowIsRefusedAtItsLine) {
+    const std::string zeile3 = "\n 0  1.100000e+000  50000 ";
+    const struct {
+        const char* wert;
+        const char* grund;  // nullptr: read
+    } faelle[] = {
+        {"5.000000e-001", "Wert 0.5 außerhalb des zulässigen Bereichs 1 bis 10.99"},
+        {"-1.100000e+000", "Wert -1.1 außerhalb des zulässigen Bereichs 1 bis 10.99"},
+        {"1.100000e+001", "Wert 11 außerhalb des zulässigen Bereichs 1 bis 10.99"},
+        {"1.000000e+000", nullptr},
+        {"1.099000e+001", nullptr},
+    };
+    const std::string beispiel = beispielText();
+    const std::size_t pos = beispiel.find(zeile3);
+    ASSERT_NE(pos, std::string::npos);
+    ASSERT_EQ(std::count(beispiel.begin(), beispiel.begin() + static_cast<long>(pos), '\n'), 1);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.wert);
+        const std::string text =
+            beispiel.substr(0, pos) + "\n 0  " + fall.wert + "  50000 " + beispiel.substr(pos + zeile3.size());
+        if (fall.grund == nullptr) {
+            TempDir dir;
+            const std::string path = dir.file("POS1.INP");
+            ASSERT_TRUE(talp::test::writeFile(path, text));
+            EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+            continue;
+        }
+        erwarteAbgelehnt(text, "Zeile 3, Abschnitt \"Parameter\"", fall.grund);
+    }
+}
+
+// A file that is no data set this program reads, or is cut off, was named with its line and
+// section only ("Zeile 1, Abschnitt "Datenversion"", and for a cut file "der Zeile fehlt ein
+// Feld (Zeile geteilt ...)" as for a line split by an editor).  Now the reason says what it is:
+// empty, without its version number, a version too new or too old, or ending before its last
+// field (cut within a line, or at the end of a line behind its comment).
+TEST_F(InputFile, AFileThatIsNoDataSetOrIsCutOffSaysWhy) {
+    const std::string beispiel = beispielText();
+    const std::size_t umriss = beispiel.find("  4  0.000000e+000  2.600000e+000");
+    ASSERT_NE(umriss, std::string::npos);
+    const std::size_t zeile49 = beispiel.find("\n 3.500000e+000  1.120000 #");
+    ASSERT_NE(zeile49, std::string::npos);
+    const std::size_t hinterKommentar = beispiel.find('\n', zeile49 + 1) + 1;
+    const struct {
+        const char* name;
+        std::string text;
+        std::string ort;
+        const char* grund;
+    } faelle[] = {
+        {"leer", "", "Zeile 1, Abschnitt \"Datenversion\"", "die Datei ist leer"},
+        {"nur Leerzeilen", "\n  \n\n", "Abschnitt \"Datenversion\"", "die Datei ist leer"},
+        {"keine Version", "Fundament\n" + beispiel, "Zeile 1, Abschnitt \"Datenversion\"",
+         "die Datei beginnt nicht mit der Nummer ihrer Datenversion"},
+        {"zu neu", " 9.100000  # Datenversionsnummer\n" + beispiel.substr(beispiel.find('\n') + 1),
+         "Zeile 1, Abschnitt \"Datenversion\"", "Datenversion 9.1 neuer als die des Programms (7.8)"},
+        {"zu alt", " 2.980000  # Datenversionsnummer\n" + beispiel.substr(beispiel.find('\n') + 1),
+         "Zeile 1, Abschnitt \"Datenversion\"", "Datenversion 2.98 älter als 2.99"},
+        {"in der Zeile", beispiel.substr(0, umriss + 25), "Zeile 22, Abschnitt \"Fundamentplatte\"",
+         "die Datei endet vor dem letzten Feld (abgeschnitten)"},
+        {"hinter einem Kommentar", beispiel.substr(0, hinterKommentar), "Abschnitt \"Boden\"",
+         "die Datei endet vor dem letzten Feld (abgeschnitten)"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        erwarteAbgelehnt(fall.text, fall.ort, fall.grund, false);
+    }
+}
+
+// A word that is no number of its field's kind was refused with its line and section only.  Now
+// the reason names it: an editor's "abc" or decimal comma "0,7" for the plate height (a number),
+// "2.5" for the reference of the bearing check (an int), and the soil's first line moved in
+// place of the plate's, which puts the unit weight "2.500000e+001" where the plate's strip kind
+// (an int) belongs.
+TEST_F(InputFile, AWordThatIsNoNumberIsNamedInTheReason) {
+    const std::string beispiel = beispielText();
+    const std::string platte = "\n 0  0  7.000000e-001  2.600000e+000";
+    const std::string grundbruch = "\n 1  3  5.000000e-001 \n";
+    const std::size_t p = beispiel.find(platte);
+    const std::size_t b = beispiel.find("\n 1  2.500000e+001  1.200000e+000 \n");
+    ASSERT_NE(p, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    const std::size_t pEnde = beispiel.find('\n', p + 1);
+    std::string getauscht = beispiel;
+    getauscht.replace(p + 1, pEnde - p - 1, " 1  2.500000e+001  1.200000e+000 ");
+    auto ersetze = [&beispiel](const std::string& alt, const std::string& neu) {
+        std::string t = beispiel;
+        const std::size_t pos = t.find(alt);
+        if (pos != std::string::npos) t.replace(pos, alt.size(), neu);
+        return t;
+    };
+    const struct {
+        std::string text;
+        const char* ort;
+        const char* grund;
+    } faelle[] = {
+        {ersetze(platte, "\n 0  0  abc  2.600000e+000"), "Zeile 22, Abschnitt \"Fundamentplatte\"",
+         "\"abc\" ist keine Zahl"},
+        {ersetze(platte, "\n 0  0  0,7  2.600000e+000"), "Zeile 22, Abschnitt \"Fundamentplatte\"",
+         "\"0,7\" ist keine Zahl"},
+        {ersetze(grundbruch, "\n 1  2.5  5.000000e-001 \n"), "Zeile 58, Abschnitt \"Boden\"",
+         "\"2.5\" ist keine ganze Zahl"},
+        {getauscht, "Zeile 22, Abschnitt \"Fundamentplatte\"", "\"2.500000e+001\" ist keine ganze Zahl"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.grund);
+        ASSERT_NE(fall.text, beispiel);
+        erwarteAbgelehnt(fall.text, std::string(fall.ort) + ": " + fall.grund, fall.grund);
+    }
+}
+
 // Mutants of the load-case part of the single-footing example that were read without a word: the
 // action "Wind" (line 399, its type line 400, its counts of folders and load cases 401 and 402)
 // and its load case "w Wind in +x" (line 403, its folder 404, its type code 405, its picture's
