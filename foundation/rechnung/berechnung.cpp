@@ -460,6 +460,8 @@ std::string lastaufbauUrsache() {
     } else {
         return vorne + "Definitionsdatei " + definition + " fehlt: " + platform::fehlerText(errno) + ").";
     }
+    // A check whose collectives exceed the settings' limit.
+    if (!TalpLastaufbauGrund().empty()) return vorne + TalpLastaufbauGrund() + ").";
     // The exchange of the generation of the collectives, with the cause it met.
     if (!LkGenerierungFehler().empty()) return vorne + LkGenerierungFehler() + ").";
     // The structure of actions and load cases that came back from the generation.

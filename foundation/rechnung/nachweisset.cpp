@@ -65,6 +65,7 @@ struct Zustand {
     double koecherlast = 0.0;
     // aggregate of the load cases of one build
     int situationen = 0, lfBits = 0, lfGruppen = 0;
+    std::string grenzeUeberschritten;  // the check whose collectives exceeded the limit, of the last build
 };
 
 Zustand& zustand() {
@@ -381,6 +382,8 @@ void nachweisDatenFuellen(Nachweis_Data* d, const Definition& def) {
 
 void grenzeMelden(const char* name) {
     const int m = Talp().Param.MaxLastkollektive;
+    zustand().grenzeUeberschritten =
+        ZavFormat("beim Nachweis '%s' wird die zulässige Höchstzahl von %d Lastkollektiven überschritten", name, m);
     MsgAddBuffer("^bBeim Nachweis '%s'", name);
     MsgAddBuffer("^bwird die die zulässige Höchstzahl von %d Lastkollektiven", m);
     MsgAddBuffer("%s", "^büberschritten !");
@@ -828,6 +831,7 @@ int Create_TALPA_Nachweise(int normStahl, int normBeton, int normBoden) {
     Set_Globale_NachweisGruppe(ng);
     Zustand& z = zustand();
     z.erdbebenHinweis = false;
+    z.grenzeUeberschritten.clear();
     lastfaelleVorbereiten();
     int gruppenNr = 0;
     if (IstNachweisAktiv(kStahl.typ) && !nachweisBauen(ng, kStahl, kStahl.typ, 2, gruppenNr, 0)) return 0;
@@ -939,6 +943,8 @@ int SchreibNachweisdaten(std::FILE* f) {
     if (!ng) return 1;
     return (f && Schreib_NachweisGruppe(f, ng)) ? 1 : 0;
 }
+
+const std::string& TalpLastaufbauGrund() { return zustand().grenzeUeberschritten; }
 
 void ResetNachweisset() {
     Destroy_TALPA_Nachweise();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "foundation/modell/nachweisdefinition.h"
 #include "foundation/modell/projektdaten.h"
@@ -68,5 +69,8 @@ double KoecherLastImKollektiv(const LK& lk);
 // The builder of pass 0 of the calculation: groups, set, design loads; 0 success (also without
 // load cases), 1 when the set or its design loads cannot be built.
 int TalpLastaufbau();
+// Why the last build of the check set failed where the set knows it itself (a check whose
+// collectives exceed the settings' limit of collectives); empty otherwise.
+const std::string& TalpLastaufbauGrund();
 
 void ResetNachweisset();

@@ -141,6 +141,17 @@ TEST_F(Bemessungslasten, TheCalculationOfTheExampleFindsDesignLoads) {
     EXPECT_NE(l.find("Bemessung der Fundamentplatte"), std::string::npos);
 }
 
+// A limit of 3 collectives in the settings, which the example's concrete check exceeds: the run's
+// error block names the limit as the cause, not a missing or faulty definition file.
+TEST_F(Bemessungslasten, ACheckOverTheLimitOfCollectivesNamesTheLimitAsTheCause) {
+    Talp().Param.MaxLastkollektive = 3;
+    TalpProgramm().Veraltet = 1;
+    EXPECT_EQ(CalcTalpa(0), TALP_NACHWEISE_NICHT_ERSTELLT);
+    const std::string l = talp::test::readFile(dir.file("POS1.ZAV"));
+    EXPECT_NE(l.find("die zulässige Höchstzahl von 3 Lastkollektiven überschritten"), std::string::npos) << l;
+    EXPECT_EQ(l.find("fehlt oder ist fehlerhaft"), std::string::npos);
+}
+
 // Hand check of the design loads after DIN 1055-100 (G 820 kN, Q office 380 kN with My 25 kNm,
 // snow 95 kN, wind 18 kN / 42 kNm): the governing collective of the plate design is
 // 1.35 G + 1.5 Q + 1.5 * 0.5 S = 1748.25 kN, the moment of the leading imposed load is
