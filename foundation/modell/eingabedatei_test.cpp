@@ -89,6 +89,14 @@ protected:
         EXPECT_EQ(talp::test::readFile(path), text);
     }
 
+    // `text` as a component's input file (named `name`) is read without a word.
+    static void erwarteGelesen(const std::string& text, const char* name = "POS1.INP") {
+        TempDir dir;
+        const std::string path = dir.file(name);
+        ASSERT_TRUE(talp::test::writeFile(path, text));
+        EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+    }
+
     // Whether a message or sheet text shown so far holds the text.
     static bool shown(const std::string& text) {
         for (const auto& m : messages()) {
@@ -873,10 +881,7 @@ TEST_F(InputFile, AStabilityValueTheSheetDoesNotAllowIsRefusedAtItsLine) {
         ASSERT_EQ(2 + std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'), fall.zeile);
         text.replace(pos, fall.vorher.size(), fall.nachher);
         if (fall.grund == nullptr) {
-            TempDir dir;
-            const std::string path = dir.file("POS1.INP");
-            ASSERT_TRUE(talp::test::writeFile(path, text));
-            EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+            erwarteGelesen(text);
             continue;
         }
         erwarteAbgelehnt(text, "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"Boden\"", fall.grund);
@@ -924,10 +929,7 @@ TEST_F(InputFile, APocketValueItsSheetRefusesIsRefusedAtItsLine) {
         ASSERT_EQ(1 + std::count(text.begin(), text.begin() + feld, '\n'), fall.zeile);
         text.replace(pos, fall.vorher.size(), fall.nachher);
         if (fall.grund == nullptr) {
-            TempDir dir;
-            const std::string path = dir.file("POS3.INP");
-            ASSERT_TRUE(talp::test::writeFile(path, text));
-            EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+            erwarteGelesen(text, "POS3.INP");
             continue;
         }
         erwarteAbgelehnt(text, "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"Stütze und Köcher\"", fall.grund);
@@ -939,10 +941,7 @@ TEST_F(InputFile, APocketValueItsSheetRefusesIsRefusedAtItsLine) {
     const std::size_t pos = einzel.find(rand);
     ASSERT_NE(pos, std::string::npos);
     einzel.replace(pos, rand.size(), "\n 1  -4.000000e-002  1.500000e-001  1 \n");
-    TempDir dir;
-    const std::string path = dir.file("POS1.INP");
-    ASSERT_TRUE(talp::test::writeFile(path, einzel));
-    EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+    erwarteGelesen(einzel);
     EXPECT_DOUBLE_EQ(Talp().Koecher.RandKoecherbewehrung, -0.04);
 }
 
@@ -972,10 +971,7 @@ TEST_F(InputFile, AMomentIncreaseTheLoadsSheetDoesNotAllowIsRefusedAtItsLine) {
         const std::string text =
             beispiel.substr(0, pos) + "\n 0  " + fall.wert + "  50000 " + beispiel.substr(pos + zeile3.size());
         if (fall.grund == nullptr) {
-            TempDir dir;
-            const std::string path = dir.file("POS1.INP");
-            ASSERT_TRUE(talp::test::writeFile(path, text));
-            EXPECT_EQ(LadeDatensatz(path), 0) << DatensatzLesefehler();
+            erwarteGelesen(text);
             continue;
         }
         erwarteAbgelehnt(text, "Zeile 3, Abschnitt \"Parameter\"", fall.grund);
