@@ -159,6 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "Eingabefehler (Zusammendrückungsmodul der Bodenschicht 2): Negativer "
                    "Zusammendrückungsmodul nicht zulässig",
                    "Eingabefehler (Zusammendrückungsmodul der Bodenschicht 2)", true},
+        // The simple check after the table values of DIN 1054 takes no layer values: a layer
+        // nobody reads does not stop the run, whose soil checks stand in their side list.
+        Fehlerfall{"BodenwerteOhneNachweis", "einzelfundament-stuetze",
+                   [] {
+                       Talp().Boden.Nachweisfuehrung = 0;
+                       Talp().Boden.Profil.Schicht.at(1).Phi = 75.0;
+                   },
+                   "POS_grd.zav", "", false},
         Fehlerfall{"PlattenhoeheNull", "streifenfundament", [] { Talp().Platte.PlatteH = 0.0; },
                    "Eingabefehler (Höhe der Fundamentplatte): Negative Plattenhöhe nicht zulässig",
                    "Eingabefehler (Höhe der Fundamentplatte)", true}),
