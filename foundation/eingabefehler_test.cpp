@@ -167,6 +167,27 @@ INSTANTIATE_TEST_SUITE_P(
                        Talp().Boden.Profil.Schicht.at(1).Phi = 75.0;
                    },
                    "POS_grd.zav", "", false},
+        // The soil report's admissible pressure of 0 or less: the simple check took the table
+        // values of DIN 1054 in place of the report, and said so only in its formula line.
+        Fehlerfall{"SohldruckGutachtenNegativ", "einzelfundament-stuetze",
+                   [] {
+                       Talp().Boden.Nachweisfuehrung = 0;
+                       Talp().Boden.SohldruckAusGutachten = 1;
+                       Talp().Boden.SigmaZul = -100.0;
+                   },
+                   "Eingabefehler (Aufnehmbarer Sohldruck aus Bodengutachten): Der aufnehmbare Sohldruck muß "
+                   "größer Null sein",
+                   "Eingabefehler (Aufnehmbarer Sohldruck aus Bodengutachten)", true},
+        // The mean unit weight of the soil over the plate where no layers are read: −18 kN/m³ made
+        // the plate's surface load 0.70·25 − 0.50·18 = 8.50 kN/m² in place of 17.50 + 0.50·γ.
+        Fehlerfall{"NegativeWichteUeberPlatte", "einzelfundament-stuetze",
+                   [] {
+                       Talp().Boden.Nachweisfuehrung = 0;
+                       Talp().Boden.WichteUeberPlatte = -18.0;
+                   },
+                   "Eingabefehler (Mittlere Wichte des Bodens über OK Platte): Negative Wichte nicht zulässig "
+                   "(Wichte: zulässig 0.0 bis 30.0 kN/m³)",
+                   "Eingabefehler (Mittlere Wichte des Bodens über OK Platte)", true},
         Fehlerfall{"PlattenhoeheNull", "streifenfundament", [] { Talp().Platte.PlatteH = 0.0; },
                    "Eingabefehler (Höhe der Fundamentplatte): Negative Plattenhöhe nicht zulässig",
                    "Eingabefehler (Höhe der Fundamentplatte)", true}),

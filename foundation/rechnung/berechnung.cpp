@@ -487,7 +487,26 @@ std::vector<std::string> bodenEingabefehler() {
         if (p.Schicht[static_cast<std::size_t>(i)].d < 0.0)
             fehler.push_back("Eingabefehler (Schichtdicke der Bodenschicht " + std::to_string(i + 1) +
                              "): Negative Schichtdicke nicht zulässig");
-    if (!BodenkennwerteErforderlich()) return fehler;
+    const BODEN& b = Talp().Boden;
+    // The admissible pressure of the soil report is what the simple check compares with; a value
+    // of 0 or less there stood for "not given", and the check then took the table values of
+    // DIN 1054 in place of the report without a word.
+    const bool regelfall = b.Nachweisfuehrung == 0 || (b.Nachweisfuehrung == 2 && b.Regelfall);
+    if (b.Standsicherheit && regelfall && b.SohldruckAusGutachten && !(RundeDezimal(b.SigmaZul, 2) > 0.0))
+        fehler.push_back(
+            "Eingabefehler (Aufnehmbarer Sohldruck aus Bodengutachten): Der aufnehmbare Sohldruck muß "
+            "größer Null sein");
+    if (!BodenkennwerteErforderlich()) {
+        // Without the layers the soil cover on the plate weighs what its mean unit weight gives: a
+        // negative one took load off the plate's design.
+        const double w = b.WichteUeberPlatte;
+        const double v = std::isfinite(w) ? RundeDezimal(w, 2) : -1.0;
+        if (b.Einbindetiefe - Talp().Platte.PlatteH > 0.0 && (v < 0.0 || v > 30.0))
+            fehler.push_back(std::string("Eingabefehler (Mittlere Wichte des Bodens über OK Platte): ") +
+                             (v < 0.0 ? "Negative Wichte nicht zulässig" : "Wichte zu groß") +
+                             " (Wichte: zulässig 0.0 bis 30.0 kN/m³)");
+        return fehler;
+    }
     struct Kennwert {
         const char* name;
         double BODEN_SCHICHT::*wert;
