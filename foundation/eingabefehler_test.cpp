@@ -167,6 +167,28 @@ INSTANTIATE_TEST_SUITE_P(
                        Talp().Boden.Profil.Schicht.at(1).Phi = 75.0;
                    },
                    "POS_grd.zav", "", false},
+        // A layer's own wall friction angle above its friction angle (φ = 32.5°, δ_p = 45°) and
+        // its own passive coefficient beyond the layer table's limits, where the passive earth
+        // pressure counts: the resistance took them as they stood.
+        Fehlerfall{"WandreibungUeberReibungswinkel", "einzelfundament-stuetze",
+                   [] {
+                       Talp().Boden.Erdwiderstand = 1;
+                       Talp().Boden.ErddruckModus = 1;
+                       Talp().Boden.Profil.Schicht.at(1).EigenDeltaP = 1;
+                       Talp().Boden.Profil.Schicht.at(1).DeltaP = 45.0;
+                   },
+                   "Eingabefehler (Wandreibungswinkel (Passivseite) der Bodenschicht 2): Der Wandreibungswinkel darf "
+                   "den Reibungswinkel der Schicht von 32.5° nicht überschreiten",
+                   "Eingabefehler (Wandreibungswinkel (Passivseite) der Bodenschicht 2)", true},
+        Fehlerfall{"ErdwiderstandsbeiwertNegativ", "einzelfundament-stuetze",
+                   [] {
+                       Talp().Boden.Erdwiderstand = 1;
+                       Talp().Boden.Profil.Schicht.at(0).EigenKpgh = 1;
+                       Talp().Boden.Profil.Schicht.at(0).Kpgh = -3.0;
+                   },
+                   "Eingabefehler (horiz. Erddruckbeiwert (Passivseite) der Bodenschicht 1): Kpgh darf den Wert "
+                   "0.000 nicht unterschreiten (zulässig 0.000 bis 50.000)",
+                   "Eingabefehler (horiz. Erddruckbeiwert (Passivseite) der Bodenschicht 1)", true},
         // The soil report's admissible pressure of 0 or less: the simple check took the table
         // values of DIN 1054 in place of the report, and said so only in its formula line.
         Fehlerfall{"SohldruckGutachtenNegativ", "einzelfundament-stuetze",

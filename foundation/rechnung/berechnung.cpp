@@ -550,6 +550,30 @@ std::vector<std::string> bodenEingabefehler() {
                              "): " + grund + " (" + k.name + ": " + bereich + ")");
         }
     }
+    // The passive earth resistance takes a layer's own wall friction angle and coefficient as
+    // given.  A wall friction angle above the soil's own friction angle is no friction the soil
+    // can take (DIN 4085: |δ_p| ≤ φ; with φ = 30° a δ_p of 45° raised K_pgh for plane sliding
+    // surfaces from 5.74 to 24.9), and a coefficient outside the 0 to 50 of the layer table was
+    // taken as "determine automatically" (below 0) or without bound.
+    if (!b.Erdwiderstand) return fehler;
+    for (int i = 0; i < n; ++i) {
+        const BODEN_SCHICHT& s = p.Schicht[static_cast<std::size_t>(i)];
+        const std::string schicht = " der Bodenschicht " + std::to_string(i + 1) + "): ";
+        if (s.EigenDeltaP &&
+            (!std::isfinite(s.DeltaP) || RundeDezimal(std::fabs(s.DeltaP) - std::max(s.Phi, 0.0), 2) > 0.0)) {
+            char t[160];
+            std::snprintf(t, sizeof t,
+                          "Der Wandreibungswinkel darf den Reibungswinkel der Schicht von %.1f° nicht "
+                          "überschreiten",
+                          s.Phi);
+            fehler.push_back("Eingabefehler (Wandreibungswinkel (Passivseite)" + schicht + t);
+        }
+        if (s.EigenKpgh && (!std::isfinite(s.Kpgh) || s.Kpgh < 0.0 || s.Kpgh > 50.0))
+            fehler.push_back(
+                "Eingabefehler (horiz. Erddruckbeiwert (Passivseite)" + schicht + "Kpgh darf den Wert " +
+                (std::isfinite(s.Kpgh) && s.Kpgh < 0.0 ? "0.000 nicht unterschreiten" : "50.000 nicht überschreiten") +
+                " (zulässig 0.000 bis 50.000)");
+    }
     return fehler;
 }
 
