@@ -225,8 +225,14 @@ double Erdd_KghEben(int aktiv, double alpha, double beta, double delta, double p
     return cs(phi + s * alpha) * cs(phi + s * alpha) / (cs(alpha) * cs(alpha) * nenner * nenner);
 }
 
+// At rest after Jaky, K_0 = 1 − sin φ on horizontal ground, raised for a slope β (β ≤ φ).  The
+// quotient has no value for a soil without friction (φ = 0, and with it β = 0), whose pressure at
+// rest is that of a fluid: its limit 1 − sin 0 = 1 is taken there.
 double Erdd_K0gh(double alpha, double beta, double delta, double phi) {
-    const double r = cs(beta) * cs(beta) * (sn(phi) - sn(phi) * sn(phi)) / (sn(phi) - sn(beta) * sn(beta));
+    const double nenner = sn(phi) - sn(beta) * sn(beta);
+    const double r = std::fabs(nenner) < 1e-12 && std::fabs(beta) < 1e-9
+                         ? 1.0 - sn(phi)
+                         : cs(beta) * cs(beta) * (sn(phi) - sn(phi) * sn(phi)) / nenner;
     const double o = std::sqrt(1.0 / (tn(beta) * tn(beta) + 1.0 / r));
     const double u = beta >= 0.0 ? 1.0 + tn(std::min(beta, delta)) * o : 1.0;
     return r * (1.0 + tn(beta) * o) * (1.0 - std::fabs(tn(alpha) * tn(beta))) / u;

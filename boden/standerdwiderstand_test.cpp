@@ -47,6 +47,35 @@ TEST_F(ErdwiderstandTest, SetUpComputesThePassiveResistanceOfTheSideFace) {
     EXPECT_NEAR(StandZustand().ep, 18.0, 1e-9);
 }
 
+// Soil without friction (undrained clay, φ = 0) at rest: K_0 = 1 − sin φ = 1 (Jaky), the
+// formula of the inclined terrain reduced to horizontal ground, where it reads (sin φ − sin²φ)/sin φ
+// and has no value at φ = 0.  That gap gave e_p = NaN, and a NaN resistance took every horizontal
+// load off the collectives of the soil checks (min(|H|, NaN) is |H|), with a moment H·t in its
+// place.  Plate 2 m × 3 m, 0.7 m thick, base at t = 1.2 m (soil cover h_A = 0.5 m), γ = 19 kN/m³:
+//   e_0 = ½·19·(1.2² − 0.5²)·1 = 11.305 kN/m; trapezoid 9.5 … 22.8 kN/m² over 0.7 m:
+//   z_p = 0.5 + 0.7·(9.5 + 2·22.8)/(3·(9.5 + 22.8)) = 0.5 + 0.39804 = 0.89804 m.
+//   Without mobilisation the load H_x = 18 kN keeps its value; with 50 %: R_x = −min(18,
+//   0.5·11.305·3) = −16.9575 kN, ΔM_y = 16.9575·(1.2 − 0.89804) = 5.1205 kNm.
+TEST_F(ErdwiderstandTest, SoilWithoutFrictionAtRestPressesLikeAFluid) {
+    STAND s = Platte(-1.0, 0);
+    s.d = 0.7;
+    s.t = 1.2;
+    s.Schicht[0].Gamma = 19.0;
+    s.Schicht[0].Phi = 0.0;
+    s.Schicht[0].c = 30.0;
+    StandSetFundament(&s, 0, 1);
+    EXPECT_NEAR(StandZustand().ep, 11.305, 1e-9);
+    EXPECT_NEAR(StandZustand().zp, 0.89804, 5e-6);
+    double Rx = 1, Ry = 1, dMx = 1, dMy = 1;
+    StandErdwiderstandAnsatz(&Rx, &Ry, &dMx, 0.0, 18.0, 0.0, &dMy);
+    EXPECT_EQ(Rx, 0.0);
+    EXPECT_EQ(dMy, 0.0);
+    StandErdwiderstandAnsatz(&Rx, &Ry, &dMx, 0.5, 18.0, 0.0, &dMy);
+    EXPECT_NEAR(Rx, -16.9575, 1e-9);
+    EXPECT_NEAR(dMy, 5.1205, 5e-4);
+    EXPECT_NEAR(Erdd_K0gh(0, 0, 0, 0), 1.0, 1e-12);
+}
+
 TEST_F(ErdwiderstandTest, EmptyProfileGivesNoResistance) {
     STAND s = Platte(3.0, 1);
     s.SchichtenGegeben = 0;

@@ -417,3 +417,45 @@ TEST_F(SetzungTest, EccentricRectangleOnTwoLayersWorkedByHand) {
     EXPECT_NEAR(ay, 0.00241291, 5e-8);
     EXPECT_NEAR(ax, 0.00311695, 5e-8);
 }
+
+// Ground water lightens the soil in the overburden, in the excavation relief and under the
+// footing alike (DIN 4019 Teil 1: effective stresses).  A rigid 2 m × 2 m footing, plate
+// 0.50 m thick (γ_E = 25 kN/m³), base at t = 1.00 m in one soil of γ = 19, γ' = 11 kN/m³ and
+// E_m = 10 MN/m², ground water at t_w = 0.50 m (the top of the plate), N = 400 kN:
+//   G = 2·2·0.5·25 + 19·0.5·4 = 50 + 38 = 88 kN; the plate lies wholly in the water (t − t_w = d):
+//   N_a = 0.5·4·10 = 20 kN; N = 88 + 400 − 20 = 468 kN, σ_0 = 117 kN/m².
+//   σ_a = 19·0.5 + 11·0.5 = 15 kN/m²; σ_0 − 2·σ_a ≥ 0: σ_0' = 102 kN/m².
+//   Limit depth: σ_B(z) below the characteristic point (corner rectangles 1.74/0.26 m,
+//   Steinbrenner) equals 0.2·σ_ü(z) = 0.2·(15 + 11·z) at z = 3.652 m (both 11.03 kN/m²); with
+//   γ = 19 throughout it would be 0.2·19·(1 + z).
+//   s = f·σ_0'·b/E_m with f(3.652) = 0.62114: 0.62114·102·2/10000 = 0.012671 m; with zul s = 5 cm
+//   the ratio is 0.05/0.012671 = 3.9459, σ_0'/s = 8049.7 kN/m³.
+// The ground water within the compressible depth alone (t_w = 2.00 m, σ_0' = 100 kN/m²):
+//   0.2·(19·2 + 11·(z − 1)) = σ_B(z) at z = 3.289 m (12.64 kN/m²), where the dry soil gives
+//   2.922 m.
+TEST_F(SetzungTest, GroundWaterLightensOverburdenReliefAndFootingAlike) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0, 1.0);
+    s.d = 0.5;
+    s.tw = 0.5;
+    s.Schicht[0].GammaS = 11.0;
+    STAND_SETZUNG o;
+    Init_STAND_SETZUNG(&o);
+    o.ZulSetzung = 0.05;
+    STAND_LAST l;
+    l.N = 400.0;
+    double r = 0, k = 0;
+    ASSERT_EQ(StandSetzungen(nullptr, 1, &s, 1, &l, &o, 1, &r, &k), 0);
+    EXPECT_NEAR(StandZustand().Na, 20.0, 1e-9);
+    EXPECT_NEAR(r, 3.9459, 5e-4);
+    EXPECT_NEAR(k, 8049.7, 1.0);
+    EXPECT_NEAR(SetzungGrenztiefe(102.0), 3.652, 0.002);
+
+    for (const double tw : {2.0, 99.0}) {
+        ResetStandZustand();
+        STAND w = Fundament(STAND_RECHTECK, 2.0, 2.0, 1.0);
+        w.tw = tw;
+        w.Schicht[0].GammaS = 11.0;
+        StandSetFundament(&w, 0, 1);
+        EXPECT_NEAR(SetzungGrenztiefe(100.0), tw < 50.0 ? 3.289 : 2.922, 0.002) << tw;
+    }
+}

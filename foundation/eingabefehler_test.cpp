@@ -87,60 +87,132 @@ TEST_P(Eingabefehler, EndsWithAMessageInTheListAndOnStandardErrorAndKeepsTheInpu
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Eingabefehler,
-    testing::Values(Fehlerfall{"KeineBodenschicht", "einzelfundament-stuetze",
-                               [] {
-                                   Talp().Boden.Nachweisfuehrung = 2;  // with the bearing capacity
-                                   Talp().Boden.Profil.Anzahl = 0;
-                                   Talp().Boden.Profil.Schicht.clear();
-                               },
-                               "Für die Grundbaunachweise ist keine Bodenschicht angegeben.",
-                               "Für die Grundbaunachweise ist keine Bodenschicht angegeben.", true},
-                    Fehlerfall{"KeinLastfall", "einzelfundament-stuetze",
-                               [] {
-                                   Destroy_EinwirkungsGruppe(Talp().Lastfaelle);
-                                   Talp().Lastfaelle = nullptr;
-                               },
-                               "Es sind keine Lastfälle vorhanden: es wird nichts nachgewiesen.",
-                               "Es sind keine Lastfälle vorhanden: es wird nichts nachgewiesen.", false},
-                    Fehlerfall{"ResultierendeAusserhalb", "einzelfundament-stuetze",
-                               [] {
-                                   // A moment of 2500 kNm in the permanent load case: e > 2.5 m on a 2.6 m plate.
-                                   FuerAlleLastbildWerte(
-                                       LASTBILD_STUETZENLAST,
-                                       [](int index, LASTBILD_WERTE* w, void*) {
-                                           if (index == 0) w->Werte[4] = 2500.0;
-                                       },
-                                       nullptr);
-                               },
-                               "Die Sohldruckresultierende liegt außerhalb der Sohlfläche.",
-                               "Die Sohldruckresultierende liegt außerhalb der Sohlfläche.", false},
-                    Fehlerfall{"StuetzeGroesserAlsPlatte", "einzelfundament-stuetze",
-                               [] { Talp().Stuetze.StuetzeBx = 3.0; },
-                               "Die Stütze steht nicht vollständig auf der Fundamentplatte.",
-                               "Die Stütze steht nicht vollständig auf der Fundamentplatte.", true},
-                    Fehlerfall{"PlatteKonvergiertNicht", "fussplatte",
-                               // Three contact iterations are too few for the plate under the
-                               // first collective already.
-                               [] { StahlFussPlatte().MaxIterationen = 3; }, "Fehler bei der FEM-Berechnung in LK",
-                               "Fehler bei der FEM-Berechnung in LK", true},
-                    Fehlerfall{"WandBreiterAlsStreifen", "streifenfundament", [] { Talp().Stuetze.StuetzeBy = 1.2; },
-                               "Die Wand steht nicht vollständig auf dem Streifenfundament.",
-                               "Die Wand steht nicht vollständig auf dem Streifenfundament.", true},
-                    // Values the plate sheet refuses, written into the file by anything else: the
-                    // sheet's message with the field named, and nothing calculated.
-                    Fehlerfall{"NegativePlattenbreite", "einzelfundament-stuetze",
-                               [] { Talp().Platte.PlatteBx = -2.6; },
-                               "Eingabefehler (Abmessungen der Platte in x-Richtung): Negative Plattenabmessungen "
-                               "nicht zulässig",
-                               "Eingabefehler (Abmessungen der Platte in x-Richtung)", true},
-                    // a layer of negative thickness (its level was drawn as "--0.80")
-                    Fehlerfall{"NegativeSchichtdicke", "einzelfundament-stuetze",
-                               [] { Talp().Boden.Profil.Schicht.at(0).d = -0.8; },
-                               "Eingabefehler (Schichtdicke der Bodenschicht 1): Negative Schichtdicke nicht zulässig",
-                               "Eingabefehler (Schichtdicke der Bodenschicht 1)", true},
-                    Fehlerfall{"PlattenhoeheNull", "streifenfundament", [] { Talp().Platte.PlatteH = 0.0; },
-                               "Eingabefehler (Höhe der Fundamentplatte): Negative Plattenhöhe nicht zulässig",
-                               "Eingabefehler (Höhe der Fundamentplatte)", true}),
+    testing::Values(
+        Fehlerfall{"KeineBodenschicht", "einzelfundament-stuetze",
+                   [] {
+                       Talp().Boden.Nachweisfuehrung = 2;  // with the bearing capacity
+                       Talp().Boden.Profil.Anzahl = 0;
+                       Talp().Boden.Profil.Schicht.clear();
+                   },
+                   "Für die Grundbaunachweise ist keine Bodenschicht angegeben.",
+                   "Für die Grundbaunachweise ist keine Bodenschicht angegeben.", true},
+        Fehlerfall{"KeinLastfall", "einzelfundament-stuetze",
+                   [] {
+                       Destroy_EinwirkungsGruppe(Talp().Lastfaelle);
+                       Talp().Lastfaelle = nullptr;
+                   },
+                   "Es sind keine Lastfälle vorhanden: es wird nichts nachgewiesen.",
+                   "Es sind keine Lastfälle vorhanden: es wird nichts nachgewiesen.", false},
+        Fehlerfall{"ResultierendeAusserhalb", "einzelfundament-stuetze",
+                   [] {
+                       // A moment of 2500 kNm in the permanent load case: e > 2.5 m on a 2.6 m plate.
+                       FuerAlleLastbildWerte(
+                           LASTBILD_STUETZENLAST,
+                           [](int index, LASTBILD_WERTE* w, void*) {
+                               if (index == 0) w->Werte[4] = 2500.0;
+                           },
+                           nullptr);
+                   },
+                   "Die Sohldruckresultierende liegt außerhalb der Sohlfläche.",
+                   "Die Sohldruckresultierende liegt außerhalb der Sohlfläche.", false},
+        Fehlerfall{"StuetzeGroesserAlsPlatte", "einzelfundament-stuetze", [] { Talp().Stuetze.StuetzeBx = 3.0; },
+                   "Die Stütze steht nicht vollständig auf der Fundamentplatte.",
+                   "Die Stütze steht nicht vollständig auf der Fundamentplatte.", true},
+        Fehlerfall{"PlatteKonvergiertNicht", "fussplatte",
+                   // Three contact iterations are too few for the plate under the
+                   // first collective already.
+                   [] { StahlFussPlatte().MaxIterationen = 3; }, "Fehler bei der FEM-Berechnung in LK",
+                   "Fehler bei der FEM-Berechnung in LK", true},
+        Fehlerfall{"WandBreiterAlsStreifen", "streifenfundament", [] { Talp().Stuetze.StuetzeBy = 1.2; },
+                   "Die Wand steht nicht vollständig auf dem Streifenfundament.",
+                   "Die Wand steht nicht vollständig auf dem Streifenfundament.", true},
+        // Values the plate sheet refuses, written into the file by anything else: the
+        // sheet's message with the field named, and nothing calculated.
+        Fehlerfall{"NegativePlattenbreite", "einzelfundament-stuetze", [] { Talp().Platte.PlatteBx = -2.6; },
+                   "Eingabefehler (Abmessungen der Platte in x-Richtung): Negative Plattenabmessungen "
+                   "nicht zulässig",
+                   "Eingabefehler (Abmessungen der Platte in x-Richtung)", true},
+        // a layer of negative thickness (its level was drawn as "--0.80")
+        Fehlerfall{"NegativeSchichtdicke", "einzelfundament-stuetze",
+                   [] { Talp().Boden.Profil.Schicht.at(0).d = -0.8; },
+                   "Eingabefehler (Schichtdicke der Bodenschicht 1): Negative Schichtdicke nicht zulässig",
+                   "Eingabefehler (Schichtdicke der Bodenschicht 1)", true},
+        // Soil values no soil has, taken from the file without a word: the bearing
+        // capacity ran on φ = 75° (N_d by the table's extrapolation about 800) and the
+        // soil cover weighed −18 kN/m³.  Refused before any check, the layer and the
+        // field named, with the admissible range.
+        Fehlerfall{"ReibungswinkelZuGross", "einzelfundament-stuetze",
+                   [] { Talp().Boden.Profil.Schicht.at(1).Phi = 75.0; },
+                   "Eingabefehler (Reibungswinkel der Bodenschicht 2): Reibungswinkel zu groß "
+                   "(Reibungswinkel: zulässig 0.0 bis 50.0 °)",
+                   "Eingabefehler (Reibungswinkel der Bodenschicht 2)", true},
+        Fehlerfall{"NegativeWichte", "einzelfundament-stuetze", [] { Talp().Boden.Profil.Schicht.at(0).Gamma = -18.0; },
+                   "Eingabefehler (Wichte der Bodenschicht 1): Wichte muß größer Null sein "
+                   "(Wichte: zulässig über 0.0 bis 30.0 kN/m³)",
+                   "Eingabefehler (Wichte der Bodenschicht 1)", true},
+        Fehlerfall{"NegativeKohaesion", "einzelfundament-stuetze", [] { Talp().Boden.Profil.Schicht.at(2).c = -10.0; },
+                   "Eingabefehler (Kohäsion der Bodenschicht 3): Negative Kohäsion nicht zulässig "
+                   "(Kohäsion: nicht negativ)",
+                   "Eingabefehler (Kohäsion der Bodenschicht 3)", true},
+        Fehlerfall{"NegativerModul", "einzelfundament-stuetze",
+                   [] { Talp().Boden.Profil.Schicht.at(1).EmO = -60000.0; },
+                   "Eingabefehler (Zusammendrückungsmodul der Bodenschicht 2): Negativer "
+                   "Zusammendrückungsmodul nicht zulässig",
+                   "Eingabefehler (Zusammendrückungsmodul der Bodenschicht 2)", true},
+        // The simple check after the table values of DIN 1054 takes no layer values: a layer
+        // nobody reads does not stop the run, whose soil checks stand in their side list.
+        Fehlerfall{"BodenwerteOhneNachweis", "einzelfundament-stuetze",
+                   [] {
+                       Talp().Boden.Nachweisfuehrung = 0;
+                       Talp().Boden.Profil.Schicht.at(1).Phi = 75.0;
+                   },
+                   "POS_grd.zav", "", false},
+        // A layer's own wall friction angle above its friction angle (φ = 32.5°, δ_p = 45°) and
+        // its own passive coefficient beyond the layer table's limits, where the passive earth
+        // pressure counts: the resistance took them as they stood.
+        Fehlerfall{"WandreibungUeberReibungswinkel", "einzelfundament-stuetze",
+                   [] {
+                       Talp().Boden.Erdwiderstand = 1;
+                       Talp().Boden.ErddruckModus = 1;
+                       Talp().Boden.Profil.Schicht.at(1).EigenDeltaP = 1;
+                       Talp().Boden.Profil.Schicht.at(1).DeltaP = 45.0;
+                   },
+                   "Eingabefehler (Wandreibungswinkel (Passivseite) der Bodenschicht 2): Der Wandreibungswinkel darf "
+                   "den Reibungswinkel der Schicht von 32.5° nicht überschreiten",
+                   "Eingabefehler (Wandreibungswinkel (Passivseite) der Bodenschicht 2)", true},
+        Fehlerfall{"ErdwiderstandsbeiwertNegativ", "einzelfundament-stuetze",
+                   [] {
+                       Talp().Boden.Erdwiderstand = 1;
+                       Talp().Boden.Profil.Schicht.at(0).EigenKpgh = 1;
+                       Talp().Boden.Profil.Schicht.at(0).Kpgh = -3.0;
+                   },
+                   "Eingabefehler (horiz. Erddruckbeiwert (Passivseite) der Bodenschicht 1): Kpgh darf den Wert "
+                   "0.000 nicht unterschreiten (zulässig 0.000 bis 50.000)",
+                   "Eingabefehler (horiz. Erddruckbeiwert (Passivseite) der Bodenschicht 1)", true},
+        // The soil report's admissible pressure of 0 or less: the simple check took the table
+        // values of DIN 1054 in place of the report, and said so only in its formula line.
+        Fehlerfall{"SohldruckGutachtenNegativ", "einzelfundament-stuetze",
+                   [] {
+                       Talp().Boden.Nachweisfuehrung = 0;
+                       Talp().Boden.SohldruckAusGutachten = 1;
+                       Talp().Boden.SigmaZul = -100.0;
+                   },
+                   "Eingabefehler (Aufnehmbarer Sohldruck aus Bodengutachten): Der aufnehmbare Sohldruck muß "
+                   "größer Null sein",
+                   "Eingabefehler (Aufnehmbarer Sohldruck aus Bodengutachten)", true},
+        // The mean unit weight of the soil over the plate where no layers are read: −18 kN/m³ made
+        // the plate's surface load 0.70·25 − 0.50·18 = 8.50 kN/m² in place of 17.50 + 0.50·γ.
+        Fehlerfall{"NegativeWichteUeberPlatte", "einzelfundament-stuetze",
+                   [] {
+                       Talp().Boden.Nachweisfuehrung = 0;
+                       Talp().Boden.WichteUeberPlatte = -18.0;
+                   },
+                   "Eingabefehler (Mittlere Wichte des Bodens über OK Platte): Negative Wichte nicht zulässig "
+                   "(Wichte: zulässig 0.0 bis 30.0 kN/m³)",
+                   "Eingabefehler (Mittlere Wichte des Bodens über OK Platte)", true},
+        Fehlerfall{"PlattenhoeheNull", "streifenfundament", [] { Talp().Platte.PlatteH = 0.0; },
+                   "Eingabefehler (Höhe der Fundamentplatte): Negative Plattenhöhe nicht zulässig",
+                   "Eingabefehler (Höhe der Fundamentplatte)", true}),
     [](const testing::TestParamInfo<Fehlerfall>& i) { return std::string(i.param.name); });
 
 // Without the definition file of the design checks nothing can be checked: the list says so

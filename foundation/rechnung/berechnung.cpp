@@ -471,7 +471,14 @@ std::string lastaufbauUrsache() {
 }
 
 // The soil layers as the calculation takes them: a layer of negative thickness would put the
-// layers below above the ground (and be drawn with a level of "--0.80").
+// layers below above the ground (and be drawn with a level of "--0.80").  Where the checks take
+// the soil's values, a value no soil has is refused as well, before any check works with it: a
+// negative unit weight lifts the soil cover off the plate and makes the overburden pull, a
+// friction angle of 75° gives bearing factors a hundred times those of the densest gravel, a
+// negative cohesion or compression modulus turns resistances and settlements round.  The ranges
+// hold every natural soil and rock the checks of DIN 1054 and DIN 4017 are meant for: φ from 0°
+// (undrained clay) to 50°, γ and γ' above 0 up to 30 kN/m³, c and E_m not negative (a layer
+// without a modulus has the settlement check's own message).
 std::vector<std::string> bodenEingabefehler() {
     std::vector<std::string> fehler;
     const BODEN_PROFIL& p = Talp().Boden.Profil;
@@ -480,6 +487,93 @@ std::vector<std::string> bodenEingabefehler() {
         if (p.Schicht[static_cast<std::size_t>(i)].d < 0.0)
             fehler.push_back("Eingabefehler (Schichtdicke der Bodenschicht " + std::to_string(i + 1) +
                              "): Negative Schichtdicke nicht zulässig");
+    const BODEN& b = Talp().Boden;
+    // The admissible pressure of the soil report is what the simple check compares with; a value
+    // of 0 or less there stood for "not given", and the check then took the table values of
+    // DIN 1054 in place of the report without a word.
+    const bool regelfall = b.Nachweisfuehrung == 0 || (b.Nachweisfuehrung == 2 && b.Regelfall);
+    if (b.Standsicherheit && regelfall && b.SohldruckAusGutachten && !(RundeDezimal(b.SigmaZul, 2) > 0.0))
+        fehler.push_back(
+            "Eingabefehler (Aufnehmbarer Sohldruck aus Bodengutachten): Der aufnehmbare Sohldruck muß "
+            "größer Null sein");
+    if (!BodenkennwerteErforderlich()) {
+        // Without the layers the soil cover on the plate weighs what its mean unit weight gives: a
+        // negative one took load off the plate's design.
+        const double w = b.WichteUeberPlatte;
+        const double v = std::isfinite(w) ? RundeDezimal(w, 2) : -1.0;
+        if (b.Einbindetiefe - Talp().Platte.PlatteH > 0.0 && (v < 0.0 || v > 30.0))
+            fehler.push_back(std::string("Eingabefehler (Mittlere Wichte des Bodens über OK Platte): ") +
+                             (v < 0.0 ? "Negative Wichte nicht zulässig" : "Wichte zu groß") +
+                             " (Wichte: zulässig 0.0 bis 30.0 kN/m³)");
+        return fehler;
+    }
+    struct Kennwert {
+        const char* name;
+        double BODEN_SCHICHT::*wert;
+        double min, max;  // max above 1e299: no upper limit
+        bool nullVerboten;
+        const char* einheit;
+        const char* vorzeichenText;  // a value below zero (or zero where refused)
+    };
+    static const Kennwert kennwerte[] = {
+        {"Wichte", &BODEN_SCHICHT::Gamma, 0.0, 30.0, true, "kN/m³", "Wichte muß größer Null sein"},
+        {"Wichte unter Auftrieb", &BODEN_SCHICHT::GammaS, 0.0, 30.0, true, "kN/m³",
+         "Wichte unter Auftrieb muß größer Null sein"},
+        {"Reibungswinkel", &BODEN_SCHICHT::Phi, 0.0, 50.0, false, "°", "Negativer Reibungswinkel nicht zulässig"},
+        {"Kohäsion", &BODEN_SCHICHT::c, 0.0, 1e300, false, "kN/m²", "Negative Kohäsion nicht zulässig"},
+        {"Zusammendrückungsmodul", &BODEN_SCHICHT::EmO, 0.0, 1e300, false, "MN/m²",
+         "Negativer Zusammendrückungsmodul nicht zulässig"},
+    };
+    const auto zahl = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.1f", v);
+        return std::string(b);
+    };
+    for (int i = 0; i < n; ++i) {
+        const BODEN_SCHICHT& s = p.Schicht[static_cast<std::size_t>(i)];
+        for (const Kennwert& k : kennwerte) {
+            const double w = s.*k.wert;
+            const bool endlich = std::isfinite(w);
+            const double v = endlich ? RundeDezimal(w, 2) : 0.0;
+            const bool klein = endlich && (v < k.min || (k.nullVerboten && v <= k.min));
+            const bool gross = endlich && v > k.max;
+            if (endlich && !klein && !gross) continue;
+            std::string grund;
+            if (klein)
+                grund = k.vorzeichenText;
+            else
+                grund = std::string(k.name) + (endlich ? " zu groß" : " ist keine Zahl");
+            std::string bereich = k.max > 1e299 ? std::string("nicht negativ")
+                                                : "zulässig " + zahl(k.min) + " bis " + zahl(k.max) + " " + k.einheit;
+            if (k.nullVerboten) bereich = "zulässig über " + zahl(k.min) + " bis " + zahl(k.max) + " " + k.einheit;
+            fehler.push_back("Eingabefehler (" + std::string(k.name) + " der Bodenschicht " + std::to_string(i + 1) +
+                             "): " + grund + " (" + k.name + ": " + bereich + ")");
+        }
+    }
+    // The passive earth resistance takes a layer's own wall friction angle and coefficient as
+    // given.  A wall friction angle above the soil's own friction angle is no friction the soil
+    // can take (DIN 4085: |δ_p| ≤ φ; with φ = 30° a δ_p of 45° raised K_pgh for plane sliding
+    // surfaces from 5.74 to 24.9), and a coefficient outside the 0 to 50 of the layer table was
+    // taken as "determine automatically" (below 0) or without bound.
+    if (!b.Erdwiderstand) return fehler;
+    for (int i = 0; i < n; ++i) {
+        const BODEN_SCHICHT& s = p.Schicht[static_cast<std::size_t>(i)];
+        const std::string schicht = " der Bodenschicht " + std::to_string(i + 1) + "): ";
+        if (s.EigenDeltaP &&
+            (!std::isfinite(s.DeltaP) || RundeDezimal(std::fabs(s.DeltaP) - std::max(s.Phi, 0.0), 2) > 0.0)) {
+            char t[160];
+            std::snprintf(t, sizeof t,
+                          "Der Wandreibungswinkel darf den Reibungswinkel der Schicht von %.1f° nicht "
+                          "überschreiten",
+                          s.Phi);
+            fehler.push_back("Eingabefehler (Wandreibungswinkel (Passivseite)" + schicht + t);
+        }
+        if (s.EigenKpgh && (!std::isfinite(s.Kpgh) || s.Kpgh < 0.0 || s.Kpgh > 50.0))
+            fehler.push_back(
+                "Eingabefehler (horiz. Erddruckbeiwert (Passivseite)" + schicht + "Kpgh darf den Wert " +
+                (std::isfinite(s.Kpgh) && s.Kpgh < 0.0 ? "0.000 nicht unterschreiten" : "50.000 nicht überschreiten") +
+                " (zulässig 0.000 bis 50.000)");
+    }
     return fehler;
 }
 
