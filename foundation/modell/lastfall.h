@@ -124,7 +124,8 @@ void LoescheBemessungslastEinwirkungen();
 // null); 0 success, 1 failure.
 int Add_Bemessungslastfall(const LASTBILD_WERTE* werte, const char* name, int situation);
 // Around the load-structure editor: moves the design-value load cases out of the container and
-// back.  Auslagern gives 1 when the cases were moved out, 0 when nothing changed.
+// back, each with its design values and its extra single and line loads.  Auslagern gives 1 when
+// the cases were moved out, 0 when nothing changed.
 int BemessungslastfaelleAuslagern();
 void BemessungslastfaelleEinfuegen();
 // Every load case carries exactly one record of its kind (3 for design-value actions, else 0).

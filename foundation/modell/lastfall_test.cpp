@@ -91,6 +91,83 @@ TEST_F(DesignValueLoadCases, ComeBackAfterTheEditorWithNamesAndValues) {
     EXPECT_EQ(Get_Einwirkung(Talp().Lastfaelle, 1)->Nummer, 2);
 }
 
+// The loads sheet offers every load case, the design-value ones among them, for extra single and
+// line loads, which the design collectives take with the load case's factor 1.0.  The editor's
+// round trip gives the design-value load cases back with these loads on them, as they were
+// entered: before, only the design values came back and the extra loads were gone without a word.
+TEST_F(DesignValueLoadCases, KeepTheirSingleAndLineLoadsThroughTheEditor) {
+    const LASTBILD_WERTE a = werte(1200.0), b = werte(900.0);
+    Add_Bemessungslastfall(&a, "Bemessung 1", 0);
+    Add_Bemessungslastfall(&b, "Bemessung 2", 1);
+    // Running order g, q, "Bemessung 1", "Bemessung 2": a single load of 50 kN at (0.30, 0.40) m
+    // on the first, a line load of 10 kN/m from (0, 0.5) to (1.2, 0.5) m on the second, and a
+    // single load of 20 kN at (1, 1) m on the ordinary load case q, which the editor keeps.
+    LASTBILD_WERTE einzel, linie, gewoehnlich;
+    InitLASTBILD_WERTE(LASTBILD_EINZELLAST, &einzel);
+    einzel.Werte[0] = 50.0;
+    einzel.Werte[1] = 0.30;
+    einzel.Werte[2] = 0.40;
+    ASSERT_EQ(AddLastbildWerte(2, &einzel), 1);
+    InitLASTBILD_WERTE(LASTBILD_LINIENLAST, &linie);
+    linie.Werte[0] = 10.0;
+    linie.Werte[1] = 0.0;
+    linie.Werte[2] = 0.5;
+    linie.Werte[3] = 1.2;
+    linie.Werte[4] = 0.5;
+    ASSERT_EQ(AddLastbildWerte(3, &linie), 1);
+    InitLASTBILD_WERTE(LASTBILD_EINZELLAST, &gewoehnlich);
+    gewoehnlich.Werte[0] = 20.0;
+    gewoehnlich.Werte[1] = 1.0;
+    gewoehnlich.Werte[2] = 1.0;
+    ASSERT_EQ(AddLastbildWerte(1, &gewoehnlich), 1);
+
+    ASSERT_EQ(BemessungslastfaelleAuslagern(), 1);
+    BemessungslastfaelleEinfuegen();
+
+    EXPECT_EQ(bemessungsN(), (std::vector<double>{1200.0, 900.0}));
+    struct Gefunden {
+        int index;
+        double w[5];
+    };
+    auto alle = [](int art) {
+        std::vector<Gefunden> out;
+        FuerAlleLastbildWerte(
+            art,
+            [](int index, LASTBILD_WERTE* rec, void* user) {
+                static_cast<std::vector<Gefunden>*>(user)->push_back(
+                    {index, {rec->Werte[0], rec->Werte[1], rec->Werte[2], rec->Werte[3], rec->Werte[4]}});
+            },
+            &out);
+        return out;
+    };
+    const std::vector<Gefunden> einzellasten = alle(LASTBILD_EINZELLAST);
+    ASSERT_EQ(einzellasten.size(), 2u);
+    EXPECT_EQ(einzellasten[0].index, 1);  // q's own load stayed where it was
+    EXPECT_DOUBLE_EQ(einzellasten[0].w[0], 20.0);
+    EXPECT_EQ(einzellasten[1].index, 2);  // back on "Bemessung 1"
+    EXPECT_DOUBLE_EQ(einzellasten[1].w[0], 50.0);
+    EXPECT_DOUBLE_EQ(einzellasten[1].w[1], 0.30);
+    EXPECT_DOUBLE_EQ(einzellasten[1].w[2], 0.40);
+    const std::vector<Gefunden> linienlasten = alle(LASTBILD_LINIENLAST);
+    ASSERT_EQ(linienlasten.size(), 1u);
+    EXPECT_EQ(linienlasten[0].index, 3);  // back on "Bemessung 2"
+    EXPECT_DOUBLE_EQ(linienlasten[0].w[0], 10.0);
+    EXPECT_DOUBLE_EQ(linienlasten[0].w[3], 1.2);
+    EXPECT_DOUBLE_EQ(linienlasten[0].w[4], 0.5);
+    // Each record is linked to the load case that holds it now.
+    const TeilEinwirkung* t = Find_TeilEinwirkung_LfdNr(Talp().Lastfaelle, 3);
+    ASSERT_NE(t, nullptr);
+    int n = 0;
+    for (int j = 0; j < Count_Lastbilder(t); ++j) {
+        const LASTBILD_WERTE* rec = LastbildWerte(Get_Lastbild(t, j));
+        ASSERT_NE(rec, nullptr);
+        EXPECT_EQ(rec->Lastfall, t);
+        EXPECT_EQ(rec->Aktion, t->Aktion);
+        ++n;
+    }
+    EXPECT_EQ(n, 2);  // its design values and its single load
+}
+
 // A move-out that cannot copy changes nothing, and the following insertion must not add the
 // values saved by an earlier move-out a second time.
 TEST_F(DesignValueLoadCases, AFailedMoveOutAddsNothingOnInsertion) {
