@@ -161,6 +161,19 @@ int LastUeb_LiesDatei(const std::string& basis, LASTUEB_KOPF* kopf, EinwirkungsG
         if (LiesLASTUEB_LAST(&rec)) return fail();
         d.Lasten.push_back(std::move(rec));
     }
+    // One column load per load case: of two for the same load case the first would be taken and
+    // the second dropped without a word, and which of them the sibling meant stays open.  Such a
+    // transfer is refused whole.  A record of a load case the file does not hold is left out when
+    // the loads are taken over, as before.
+    for (std::size_t i = 0; i < d.Lasten.size(); ++i) {
+        const TeilEinwirkung* t = Find_TeilEinwirkung_LfdNr(g, d.Lasten[i].LfdNr);
+        if (!t) continue;
+        for (std::size_t j = 0; j < i; ++j)
+            if (d.Lasten[j].LfdNr == d.Lasten[i].LfdNr) {
+                Lastueblesefehler() = "zwei Stützenlasten für Lastfall " + std::to_string(t->Nummer);
+                return fail();
+            }
+    }
     if (LiesDatenfeld(&n, 'i')) return fail();
     // A group whose name or count cannot be read is not taken as an empty group with the reading
     // going on: every field after it would be read from the wrong place, and the loads taken over

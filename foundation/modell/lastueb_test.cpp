@@ -231,6 +231,31 @@ TEST_F(LoadTransfer, RecordsBecomeColumnLoadsAndDesignValueLoadCases) {
     EXPECT_EQ(lk2->Aktion->Flagwort, kBemessungslastEinwirkung + 1);
 }
 
+// The list of column loads holds one record per load case.  Two records of one load case (here
+// load case 2 with 120 kN and then 150 kN) leave it open which load the sibling meant: the first
+// was taken and the second dropped without a word (the load listing, the design loads and the
+// saved input all showed 120 kN).  Such a transfer is refused whole, and the cause is named.  A
+// record of a load case that the file does not hold (load case 9) is still left out, as before.
+TEST_F(LoadTransfer, TwoColumnLoadsOfOneLoadCaseRefuseTheTransfer) {
+    LASTUEB_DATEN d = daten();
+    d.Lasten.push_back(last(2, 150.0, 0, "g2 nochmals"));
+    schreibe(d);
+    LASTUEB_KOPF kopf;
+    EinwirkungsGruppe* g = nullptr;
+    LASTUEB_DATEN gelesen;
+    EXPECT_EQ(LastUeb_LiesDatei(basis_, &kopf, &g, &gelesen, nullptr, nullptr), 1);
+    EXPECT_EQ(g, nullptr);
+    EXPECT_TRUE(gelesen.Lasten.empty());
+    EXPECT_EQ(Lastueblesefehler(), "zwei Stützenlasten für Lastfall 2");
+
+    // One record per load case reads, the one of the missing load case 9 among them.
+    schreibe(daten());
+    ASSERT_EQ(LastUeb_LiesDatei(basis_, &kopf, &g, &gelesen, nullptr, nullptr), 0);
+    EXPECT_TRUE(Lastueblesefehler().empty());
+    EXPECT_EQ(gelesen.Lasten.size(), 3u);
+    Destroy_EinwirkungsGruppe(g);
+}
+
 // Design values of two checks: the second group's load cases follow those of the first (numbers 3,
 // 4 and 5, 6 after the ordinary load cases 1 and 2), and the marker stays at the first transferred
 // design-value load case, 3: the listings mark only load cases 1 and 2 as ordinary ones.
