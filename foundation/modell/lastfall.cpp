@@ -76,22 +76,25 @@ Lastbild* neuesBild(TeilEinwirkung* t, const LASTBILD_WERTE* werte) {
     return b;
 }
 
-// Highest number and sequence number of the actions that are not design-value actions.
-void hoechsteEinwirkung(const EinwirkungsGruppe* g, int* nummer, int* lfdnr) {
+}  // namespace
+
+void HoechsteEinwirkung(const EinwirkungsGruppe* g, int* nummer, int* lfdnr) {
     *nummer = 0;
     *lfdnr = 0;
     for (int i = 0; i < Count_Einwirkungen(g); ++i) {
         const Einwirkung* e = Get_Einwirkung(g, i);
-        if (!e || IstBemessungslastEinwirkung(e)) continue;
+        if (!e) continue;
         *nummer = std::max(*nummer, e->Nummer);
         *lfdnr = std::max(*lfdnr, e->LfdNr);
     }
 }
 
+namespace {
+
 Einwirkung* neueBemessungsEinwirkung(EinwirkungsGruppe* g, int situation) {
     if (situation < 0 || situation > 4) situation = 0;
     int nummer = 0, lfdnr = 0;
-    hoechsteEinwirkung(g, &nummer, &lfdnr);
+    HoechsteEinwirkung(g, &nummer, &lfdnr);
     Einwirkung* e = Create_Einwirkung(kBemessungslastEinwirkung + situation, 1, 2, nummer + 1, lfdnr + 1,
                                       kBemessungslastName, 0, nullptr);
     if (!e) return nullptr;
@@ -469,8 +472,7 @@ int BemessungslastfaelleAuslagern() {
             if (IstBemessungslastEinwirkung(t->Aktion))
                 for (int b = 0; b < Count_Lastbilder(t); ++b) {
                     const LASTBILD_WERTE* zusatz = LastbildWerte(Get_Lastbild(t, b));
-                    if (!zusatz || (zusatz->Art != LASTBILD_EINZELLAST && zusatz->Art != LASTBILD_LINIENLAST))
-                        continue;
+                    if (!zusatz || (zusatz->Art != LASTBILD_EINZELLAST && zusatz->Art != LASTBILD_LINIENLAST)) continue;
                     LASTBILD_WERTE kopie = *zusatz;
                     kopie.Bild = nullptr;
                     kopie.Lastfall = nullptr;

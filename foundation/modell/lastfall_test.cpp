@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "base/iversdat.h"
+#include "foundation/modell/eingabedatei.h"
+#include "foundation/modell/nachweisdefinition.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/standnachweis.h"
 #include "lastmodell/loadcase.h"
+#include "stuetzenfuss/fussplatte.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -237,6 +243,87 @@ TEST_F(DesignValueLoadCases, TheWalkFindsTheFirstLoadCaseOfClassZero) {
     ForEach_TeilEinwirkung(t.Lastfaelle, _ErsterLastfallKlasse0, nullptr);
     EXPECT_EQ(StandnachweisZustand().LastfallIndex, -1);
     ResetStandnachweis();
+}
+
+}  // namespace
+
+namespace {
+
+// Design values entered for two design situations, as the loads sheet enters them: each
+// situation has an action of its own, and an action's number and sequence number are one above
+// the highest of every action of the load model, the design-value actions among them.  Before,
+// the design-value actions were left out of that count: all of them took the number 3 behind the
+// actions 1 and 2, and the input file saved so was refused on the next start ("Nummer 3 einer
+// Einwirkung ist schon vergeben"): the component could not be opened any more.
+class DesignValueActions : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        zuruecksetzen();
+        InitDatensatz();
+        SetDatensatzLesenErlaubt(1);
+        SetDatensatzSchreibenErlaubt(1);
+    }
+    void TearDown() override {
+        zuruecksetzen();
+        ScriptedPlatform::TearDown();
+    }
+    static void zuruecksetzen() {
+        ResetTalpDaten();
+        ResetTalpDatei();
+        ResetLastfallDaten();
+        ResetNachweisdefinition();
+        ResetFussPlatteModul();
+        ResetDatenDatei();
+    }
+};
+
+TEST_F(DesignValueActions, OfTwoSituationsAreNumberedApartAndTheSavedFileReadsBack) {
+    TALP_DATEN& t = Talp();
+    if (t.Lastfaelle) Destroy_EinwirkungsGruppe(t.Lastfaelle);
+    t.Lastfaelle = Create_EinwirkungsGruppe();
+    Einwirkung* g = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 1, 1, 1, "Eigengewicht", 0, nullptr);
+    Create_Add_TeilEinwirkung(g, 1, 1, 1, "g", kLastfallDatenTypcode, nullptr, nullptr);
+    Einwirkung* q = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 2, 2, 2, "Nutzlast", 0, nullptr);
+    Create_Add_TeilEinwirkung(q, 1, 2, 2, "q", kLastfallDatenTypcode, nullptr, nullptr);
+    LastbildWertePruefen();
+    t.Param.BemessungslastenDirekt = 1;
+    LASTBILD_WERTE w;
+    InitLASTBILD_WERTE(LASTBILD_BEMESSUNG, &w);
+    w.Werte[0] = 1500.0;
+    ASSERT_EQ(Add_Bemessungslastfall(&w, "ständig", 0), 0);
+    w.Werte[0] = 1000.0;
+    w.Werte[1] = 100.0;
+    ASSERT_EQ(Add_Bemessungslastfall(&w, "Anprall", 1), 0);
+    w.Werte[0] = 1600.0;
+    w.Werte[1] = 0.0;
+    ASSERT_EQ(Add_Bemessungslastfall(&w, "ständig 2", 0), 0);  // under the action of situation 0
+
+    // Actions 1 and 2, then 3 (situation 0, its two load cases 3 and 5) and 4 (situation 1).
+    ASSERT_EQ(Count_Einwirkungen(t.Lastfaelle), 4);
+    const Einwirkung* s0 = Get_Einwirkung(t.Lastfaelle, 2);
+    const Einwirkung* s1 = Get_Einwirkung(t.Lastfaelle, 3);
+    EXPECT_EQ(s0->Flagwort, kBemessungslastEinwirkung);
+    EXPECT_EQ(s0->Nummer, 3);
+    EXPECT_EQ(s0->LfdNr, 3);
+    EXPECT_EQ(Count_TeilEinwirkungen(s0), 2);
+    EXPECT_EQ(s1->Flagwort, kBemessungslastEinwirkung + 1);
+    EXPECT_EQ(s1->Nummer, 4);
+    EXPECT_EQ(s1->LfdNr, 4);
+
+    const std::string text = talp::test::writtenBy([](std::FILE* f) { ASSERT_EQ(SchreibDatensatz(f), 0); });
+    InitDatensatz();
+    talp::test::MemoryFile datei(text);
+    ASSERT_EQ(LiesDatensatz(datei.f()), 0) << DatensatzLesefehler();
+    EXPECT_EQ(AnzahlLastfaelle(), 5);
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 3);
+    EXPECT_EQ(Talp().Param.BemessungslastenDirekt, 1);
+    std::vector<double> n;
+    FuerAlleLastbildWerte(
+        LASTBILD_BEMESSUNG,
+        [](int, LASTBILD_WERTE* rec, void* user) { static_cast<std::vector<double>*>(user)->push_back(rec->Werte[0]); },
+        &n);
+    EXPECT_EQ(n, (std::vector<double>{1500.0, 1600.0, 1000.0}));
 }
 
 }  // namespace

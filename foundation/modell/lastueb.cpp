@@ -344,14 +344,11 @@ int LastUeb_UebernehmeBemessungslasten(const LASTUEB_GRUPPE* gruppe, int* anzahl
     // The transfer's start unsets it.
     const int erster = ErsterUebernommenerBemessungslastfall();
     SetzeUebernahmeMarken(LetzterUebernommenerLastfall(), erster >= 0 && erster < a ? erster : a);
+    // The actions made here are numbered after every action there is, the design-value actions of
+    // an earlier group among them: numbers given twice make the saved input file unreadable.
     Einwirkung* neu[5] = {};
     int nummer = 0, lfdnr = 0;
-    for (int i = 0; i < Count_Einwirkungen(g); ++i) {
-        const Einwirkung* e = Get_Einwirkung(g, i);
-        if (IstBemessungslastEinwirkung(e)) continue;
-        nummer = std::max(nummer, e->Nummer);
-        lfdnr = std::max(lfdnr, e->LfdNr);
-    }
+    HoechsteEinwirkung(g, &nummer, &lfdnr);
     for (std::size_t i = 0; i < gruppe->Lasten.size(); ++i) {
         const LASTUEB_LAST& rec = gruppe->Lasten[i];
         const int s = (rec.Situation >= 0 && rec.Situation <= 4) ? rec.Situation : 0;

@@ -280,6 +280,38 @@ TEST_F(LoadTransfer, TheMarkerOfTheFirstDesignValueLoadCaseStaysForTheLaterGroup
     EXPECT_EQ(ErsterUebernommenerBemessungslastfall(), 3);
 }
 
+// Every group of the transfer makes design-value actions of its own, numbered after every action
+// there is: behind "Eigengewicht" (1) the first group's actions of situations 0 and 1 take 2 and 3,
+// the second group's action of situation 0 takes 4.  Before, the second group's action took 2
+// again (the design-value actions of the first group were not counted), and the input file saved
+// after such a transfer was refused on the next start for an action number given twice.
+TEST_F(LoadTransfer, TheActionsOfEveryGroupTakeNumbersOfTheirOwn) {
+    LASTUEB_DATEN d = daten();
+    LASTUEB_GRUPPE zweite;
+    zweite.Name = "Stütze Achse C";
+    zweite.Lasten = {last(-1, 800.0, 0, "LK 1 C")};
+    d.Gruppen.push_back(zweite);
+    LastUeb_UebernehmeLasten(&d);
+    for (int i = 0; i < LastUeb_AnzahlGruppen(&d); ++i) {
+        int n = 0;
+        ASSERT_EQ(LastUeb_UebernehmeBemessungslasten(LastUeb_GetGruppe(&d, i), &n), 0);
+    }
+    const EinwirkungsGruppe* g = Talp().Lastfaelle;
+    ASSERT_EQ(Count_Einwirkungen(g), 4);
+    const int kennung[4] = {1, kBemessungslastEinwirkung, kBemessungslastEinwirkung + 1, kBemessungslastEinwirkung};
+    for (int i = 0; i < 4; ++i) {
+        const Einwirkung* e = Get_Einwirkung(g, i);
+        EXPECT_EQ(e->Flagwort, kennung[i]) << i;
+        EXPECT_EQ(e->Nummer, i + 1) << i;
+        EXPECT_EQ(e->LfdNr, i + 1) << i;
+    }
+    // The design-value load cases follow the ordinary ones 1 and 2: 3 and 4 of the first group,
+    // 5 of the second.
+    const TeilEinwirkung* c = Find_TeilEinwirkung_LfdNr(g, 5);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Aktion, Get_Einwirkung(g, 3));
+}
+
 TEST_F(LoadTransfer, TheReturnRecord) {
     RUECKGABE r;
     r.Status = 0;
