@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "base/ibauteil.h"
 #include "base/idatei.h"
@@ -30,6 +31,29 @@ constexpr double kImmer = 0.0;
 int liesText(std::string* ziel, std::size_t max) {
     if (LiesDatenfeld(ziel, 't', kImmer) != 0) return 1;
     return ziel->size() > max ? 1 : 0;
+}
+
+// Why the load model of a transfer cannot become the component's: a number or sequence number
+// given to two actions, or to two load cases (0 is none given).  The component's input file takes
+// each once, and its reader refuses what this would save; empty when every number is unique.
+std::string doppelteNummer(const EinwirkungsGruppe* g) {
+    std::set<int> aNr, aLfd, lNr, lLfd;
+    auto neu = [](std::set<int>& menge, int nr) { return nr == 0 || menge.insert(nr).second; };
+    for (int i = 0; i < Count_Einwirkungen(g); ++i) {
+        const Einwirkung* e = Get_Einwirkung(g, i);
+        if (!e) continue;
+        if (!neu(aNr, e->Nummer)) return "Nummer " + std::to_string(e->Nummer) + " einer Einwirkung zweimal vergeben";
+        if (!neu(aLfd, e->LfdNr))
+            return "laufende Nummer " + std::to_string(e->LfdNr) + " einer Einwirkung zweimal vergeben";
+    }
+    for (int i = 0; i < Count_TeilEinwirkungen_Gesamt(g); ++i) {
+        const TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(g, i);
+        if (!t) continue;
+        if (!neu(lNr, t->Nummer)) return "Nummer " + std::to_string(t->Nummer) + " eines Lastfalls zweimal vergeben";
+        if (!neu(lLfd, t->LfdNr))
+            return "laufende Nummer " + std::to_string(t->LfdNr) + " eines Lastfalls zweimal vergeben";
+    }
+    return {};
 }
 
 const char* const kZuNeu =
@@ -152,6 +176,10 @@ int LastUeb_LiesDatei(const std::string& basis, LASTUEB_KOPF* kopf, EinwirkungsG
     };
     g = Lies_EinwirkungsGruppe_Ops(f, TalpLastOpsTabelle());
     if (!g) return fail();
+    if (std::string doppelt = doppelteNummer(g); !doppelt.empty()) {
+        Lastueblesefehler() = std::move(doppelt);
+        return fail();
+    }
 
     LASTUEB_DATEN d;
     int n = 0;

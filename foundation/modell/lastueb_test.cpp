@@ -256,6 +256,37 @@ TEST_F(LoadTransfer, TwoColumnLoadsOfOneLoadCaseRefuseTheTransfer) {
     Destroy_EinwirkungsGruppe(g);
 }
 
+// The load model of a transfer becomes the component's and is saved in its input file, which takes
+// every number of an action and of a load case once (its reader refuses a number given twice).  A
+// transfer whose load cases "g" and "g2" both carry the number 1 was calculated as it stood, and
+// the input file saved after it could not be read on the next start.  Such a transfer is refused
+// with the number named, and so is one whose two actions share a sequence number.
+TEST_F(LoadTransfer, NumbersGivenTwiceInTheLoadModelRefuseTheTransfer) {
+    Einwirkung* e = Get_Einwirkung(Talp().Lastfaelle, 0);
+    Get_TeilEinwirkung(e, 1)->Nummer = 1;
+    schreibe(daten());
+    LASTUEB_KOPF kopf;
+    EinwirkungsGruppe* g = nullptr;
+    LASTUEB_DATEN gelesen;
+    EXPECT_EQ(LastUeb_LiesDatei(basis_, &kopf, &g, &gelesen, nullptr, nullptr), 1);
+    EXPECT_EQ(g, nullptr);
+    EXPECT_EQ(Lastueblesefehler(), "Nummer 1 eines Lastfalls zweimal vergeben");
+
+    Get_TeilEinwirkung(e, 1)->Nummer = 2;
+    Einwirkung* q = Create_Add_Einwirkung(Talp().Lastfaelle, 1, 0, 2, 2, 1, "Nutzlast", 0, nullptr);
+    Create_Add_TeilEinwirkung(q, 1, 3, 3, "q", kLastfallDatenTypcode, nullptr, nullptr);
+    schreibe(daten());
+    EXPECT_EQ(LastUeb_LiesDatei(basis_, &kopf, &g, &gelesen, nullptr, nullptr), 1);
+    EXPECT_EQ(Lastueblesefehler(), "laufende Nummer 1 einer Einwirkung zweimal vergeben");
+
+    // Numbered apart, the same model reads.
+    q->LfdNr = 2;
+    schreibe(daten());
+    ASSERT_EQ(LastUeb_LiesDatei(basis_, &kopf, &g, &gelesen, nullptr, nullptr), 0);
+    EXPECT_EQ(Count_TeilEinwirkungen_Gesamt(g), 3);
+    Destroy_EinwirkungsGruppe(g);
+}
+
 // Design values of two checks: the second group's load cases follow those of the first (numbers 3,
 // 4 and 5, 6 after the ordinary load cases 1 and 2), and the marker stays at the first transferred
 // design-value load case, 3: the listings mark only load cases 1 and 2 as ordinary ones.
