@@ -489,6 +489,9 @@ int BemessungslastfaelleAuslagern() {
 
 void BemessungslastfaelleEinfuegen() {
     Zustand& z = zustand();
+    // The marker of the first transferred design-value load case follows the load cases to their
+    // new numbers: the listings take the load cases below it for ordinary ones.
+    int erster = -1;
     for (const GespeicherterWert& w : z.gespeichert) {
         if (w.Kennung < kBemessungslastEinwirkung || w.Kennung > kBemessungslastEinwirkung + 4) continue;
         const TeilEinwirkung* alt = w.Werte.Lastfall;
@@ -496,7 +499,9 @@ void BemessungslastfaelleEinfuegen() {
         TeilEinwirkung* t = bemessungslastfallAnlegen(&w.Werte, name, w.Kennung - kBemessungslastEinwirkung);
         if (!t) continue;
         for (const LASTBILD_WERTE& zusatz : w.Zusatzlasten) neuesBild(t, &zusatz);
+        if (erster < 0 || t->Nummer < erster) erster = t->Nummer;
     }
+    if (z.ersterBemessungslastfall >= 0 && erster >= 0) z.ersterBemessungslastfall = erster;
     z.gespeichert.clear();
 }
 

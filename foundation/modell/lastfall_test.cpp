@@ -174,6 +174,33 @@ TEST_F(DesignValueLoadCases, KeepTheirSingleAndLineLoadsThroughTheEditor) {
     EXPECT_EQ(n, 2);  // its design values and its single load
 }
 
+// The marker of the first transferred design-value load case follows that load case through the
+// editor.  Transferred: g (1) and q (2), the design values "Bemessung 1" as load case 3.  In the
+// editor a load case "q2" is added, which takes number 3; the design values come back as load
+// case 4.  Before, the marker stayed at 3: the list said "Bemessungslastfälle ab Lastfall 3" and
+// left "q2" unmarked in the factor texts of the concrete design, whose column load that design
+// does not take (it takes the design values).  Without a transfer the marker stays unset.
+TEST_F(DesignValueLoadCases, TheMarkerOfTheTransferredDesignValuesFollowsThemThroughTheEditor) {
+    const LASTBILD_WERTE a = werte(1677.0);
+    Add_Bemessungslastfall(&a, "Bemessung 1", 0);
+    SetzeUebernahmeMarken(2, 3);
+    ASSERT_EQ(BemessungslastfaelleAuslagern(), 1);
+    Create_Add_TeilEinwirkung(Get_Einwirkung(Talp().Lastfaelle, 1), 1, 3, 3, "q2", kLastfallDatenTypcode, nullptr,
+                              nullptr);
+    BemessungslastfaelleEinfuegen();
+    const TeilEinwirkung* t = Find_TeilEinwirkung_LfdNr(Talp().Lastfaelle, 4);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(IstBemessungslastEinwirkung(t->Aktion));
+    EXPECT_EQ(t->Nummer, 4);
+    EXPECT_EQ(ErsterUebernommenerBemessungslastfall(), 4);
+    EXPECT_EQ(LetzterUebernommenerLastfall(), 2);
+
+    SetzeUebernahmeMarken(-1, -1);
+    ASSERT_EQ(BemessungslastfaelleAuslagern(), 1);
+    BemessungslastfaelleEinfuegen();
+    EXPECT_EQ(ErsterUebernommenerBemessungslastfall(), -1);
+}
+
 // A move-out that cannot copy changes nothing, and the following insertion must not add the
 // values saved by an earlier move-out a second time.
 TEST_F(DesignValueLoadCases, AFailedMoveOutAddsNothingOnInsertion) {
