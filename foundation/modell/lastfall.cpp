@@ -22,6 +22,9 @@ struct GespeicherterWert {
     LASTBILD_WERTE Werte;
     int LfdNr = 0;    // sequence number of its load case in the saved container copy
     int Kennung = 0;  // identifier (Flagwort) of that load case's action
+    // The extra single and line loads of the load case, in their order: the loads sheet offers
+    // the design-value load cases for them too, and they come back with the design values.
+    std::vector<LASTBILD_WERTE> Zusatzlasten;
 };
 
 // The module state.
@@ -73,22 +76,25 @@ Lastbild* neuesBild(TeilEinwirkung* t, const LASTBILD_WERTE* werte) {
     return b;
 }
 
-// Highest number and sequence number of the actions that are not design-value actions.
-void hoechsteEinwirkung(const EinwirkungsGruppe* g, int* nummer, int* lfdnr) {
+}  // namespace
+
+void HoechsteEinwirkung(const EinwirkungsGruppe* g, int* nummer, int* lfdnr) {
     *nummer = 0;
     *lfdnr = 0;
     for (int i = 0; i < Count_Einwirkungen(g); ++i) {
         const Einwirkung* e = Get_Einwirkung(g, i);
-        if (!e || IstBemessungslastEinwirkung(e)) continue;
+        if (!e) continue;
         *nummer = std::max(*nummer, e->Nummer);
         *lfdnr = std::max(*lfdnr, e->LfdNr);
     }
 }
 
+namespace {
+
 Einwirkung* neueBemessungsEinwirkung(EinwirkungsGruppe* g, int situation) {
     if (situation < 0 || situation > 4) situation = 0;
     int nummer = 0, lfdnr = 0;
-    hoechsteEinwirkung(g, &nummer, &lfdnr);
+    HoechsteEinwirkung(g, &nummer, &lfdnr);
     Einwirkung* e = Create_Einwirkung(kBemessungslastEinwirkung + situation, 1, 2, nummer + 1, lfdnr + 1,
                                       kBemessungslastName, 0, nullptr);
     if (!e) return nullptr;
@@ -403,10 +409,13 @@ void LoescheBemessungslastEinwirkungen() {
         if (IstBemessungslastEinwirkung(Get_Einwirkung(g, i))) Destroy_Einwirkung(Remove_Einwirkung(g, i));
 }
 
-int Add_Bemessungslastfall(const LASTBILD_WERTE* werte, const char* name, int situation) {
+namespace {
+
+// Adds a design-value load case (see Add_Bemessungslastfall); the new load case, null on failure.
+TeilEinwirkung* bemessungslastfallAnlegen(const LASTBILD_WERTE* werte, const char* name, int situation) {
     if (!container()) container() = Create_EinwirkungsGruppe();
     EinwirkungsGruppe* g = container();
-    if (!g) return 1;
+    if (!g) return nullptr;
     if (situation < 0 || situation > 4) situation = 0;
     Einwirkung* slot[5] = {};
     for (int i = 0; i < Count_Einwirkungen(g); ++i) {
@@ -416,16 +425,22 @@ int Add_Bemessungslastfall(const LASTBILD_WERTE* werte, const char* name, int si
     }
     Einwirkung* e = slot[situation];
     if (!e) e = neueBemessungsEinwirkung(g, situation);
-    if (!e) return 1;
+    if (!e) return nullptr;
     const int lfdnr = Max_TeilEinwirkung_LfdNr(g) + 1;
     TeilEinwirkung* t = neuerBemessungslastfall(e, Max_TeilEinwirkung_Nummer(g) + 1, lfdnr, name);
-    if (!t) return 1;
+    if (!t) return nullptr;
     if (werte) {
         LASTBILD_WERTE rec = *werte;
         rec.Art = LASTBILD_BEMESSUNG;
         neuesBild(Find_TeilEinwirkung_LfdNr(g, lfdnr), &rec);
     }
-    return 0;
+    return t;
+}
+
+}  // namespace
+
+int Add_Bemessungslastfall(const LASTBILD_WERTE* werte, const char* name, int situation) {
+    return bemessungslastfallAnlegen(werte, name, situation) ? 0 : 1;
 }
 
 int BemessungslastfaelleAuslagern() {
@@ -453,7 +468,18 @@ int BemessungslastfaelleAuslagern() {
             w.Werte.Bild = nullptr;
             w.Werte.Lastfall = Find_TeilEinwirkung_LfdNr(z.kopie, t->LfdNr);
             w.Werte.Aktion = w.Werte.Lastfall ? w.Werte.Lastfall->Aktion : nullptr;
-            z.gespeichert.push_back(w);
+            // The load case goes out with its action: its extra loads would go with it.
+            if (IstBemessungslastEinwirkung(t->Aktion))
+                for (int b = 0; b < Count_Lastbilder(t); ++b) {
+                    const LASTBILD_WERTE* zusatz = LastbildWerte(Get_Lastbild(t, b));
+                    if (!zusatz || (zusatz->Art != LASTBILD_EINZELLAST && zusatz->Art != LASTBILD_LINIENLAST)) continue;
+                    LASTBILD_WERTE kopie = *zusatz;
+                    kopie.Bild = nullptr;
+                    kopie.Lastfall = nullptr;
+                    kopie.Aktion = nullptr;
+                    w.Zusatzlasten.push_back(kopie);
+                }
+            z.gespeichert.push_back(std::move(w));
             break;
         }
     }
@@ -463,12 +489,19 @@ int BemessungslastfaelleAuslagern() {
 
 void BemessungslastfaelleEinfuegen() {
     Zustand& z = zustand();
+    // The marker of the first transferred design-value load case follows the load cases to their
+    // new numbers: the listings take the load cases below it for ordinary ones.
+    int erster = -1;
     for (const GespeicherterWert& w : z.gespeichert) {
         if (w.Kennung < kBemessungslastEinwirkung || w.Kennung > kBemessungslastEinwirkung + 4) continue;
         const TeilEinwirkung* alt = w.Werte.Lastfall;
         const char* name = (alt && alt->Name) ? alt->Name->c_str() : nullptr;
-        Add_Bemessungslastfall(&w.Werte, name, w.Kennung - kBemessungslastEinwirkung);
+        TeilEinwirkung* t = bemessungslastfallAnlegen(&w.Werte, name, w.Kennung - kBemessungslastEinwirkung);
+        if (!t) continue;
+        for (const LASTBILD_WERTE& zusatz : w.Zusatzlasten) neuesBild(t, &zusatz);
+        if (erster < 0 || t->Nummer < erster) erster = t->Nummer;
     }
+    if (z.ersterBemessungslastfall >= 0 && erster >= 0) z.ersterBemessungslastfall = erster;
     z.gespeichert.clear();
 }
 

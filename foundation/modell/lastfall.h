@@ -120,11 +120,16 @@ int AddLastbildWerte(int index, const LASTBILD_WERTE* werte);
 bool IstBemessungslastEinwirkung(const Einwirkung* e);
 int AnzahlBemessungslastfaelle();
 void LoescheBemessungslastEinwirkungen();
+// Highest number and sequence number of all actions of the group (0 for none).  A new action takes
+// one above them: the design-value actions count, the numbers of the load model are unique (the
+// input file refuses a number given twice).
+void HoechsteEinwirkung(const EinwirkungsGruppe* g, int* nummer, int* lfdnr);
 // Adds a design-value load case of situation s (0..4; others count as 0) with the values (may be
 // null); 0 success, 1 failure.
 int Add_Bemessungslastfall(const LASTBILD_WERTE* werte, const char* name, int situation);
 // Around the load-structure editor: moves the design-value load cases out of the container and
-// back.  Auslagern gives 1 when the cases were moved out, 0 when nothing changed.
+// back, each with its design values and its extra single and line loads.  Auslagern gives 1 when
+// the cases were moved out, 0 when nothing changed.
 int BemessungslastfaelleAuslagern();
 void BemessungslastfaelleEinfuegen();
 // Every load case carries exactly one record of its kind (3 for design-value actions, else 0).

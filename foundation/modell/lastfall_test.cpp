@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "base/iversdat.h"
+#include "foundation/modell/eingabedatei.h"
+#include "foundation/modell/nachweisdefinition.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/standnachweis.h"
 #include "lastmodell/loadcase.h"
+#include "stuetzenfuss/fussplatte.h"
+#include "tests/support/scriptedplatform.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -91,6 +97,110 @@ TEST_F(DesignValueLoadCases, ComeBackAfterTheEditorWithNamesAndValues) {
     EXPECT_EQ(Get_Einwirkung(Talp().Lastfaelle, 1)->Nummer, 2);
 }
 
+// The loads sheet offers every load case, the design-value ones among them, for extra single and
+// line loads, which the design collectives take with the load case's factor 1.0.  The editor's
+// round trip gives the design-value load cases back with these loads on them, as they were
+// entered: before, only the design values came back and the extra loads were gone without a word.
+TEST_F(DesignValueLoadCases, KeepTheirSingleAndLineLoadsThroughTheEditor) {
+    const LASTBILD_WERTE a = werte(1200.0), b = werte(900.0);
+    Add_Bemessungslastfall(&a, "Bemessung 1", 0);
+    Add_Bemessungslastfall(&b, "Bemessung 2", 1);
+    // Running order g, q, "Bemessung 1", "Bemessung 2": a single load of 50 kN at (0.30, 0.40) m
+    // on the first, a line load of 10 kN/m from (0, 0.5) to (1.2, 0.5) m on the second, and a
+    // single load of 20 kN at (1, 1) m on the ordinary load case q, which the editor keeps.
+    LASTBILD_WERTE einzel, linie, gewoehnlich;
+    InitLASTBILD_WERTE(LASTBILD_EINZELLAST, &einzel);
+    einzel.Werte[0] = 50.0;
+    einzel.Werte[1] = 0.30;
+    einzel.Werte[2] = 0.40;
+    ASSERT_EQ(AddLastbildWerte(2, &einzel), 1);
+    InitLASTBILD_WERTE(LASTBILD_LINIENLAST, &linie);
+    linie.Werte[0] = 10.0;
+    linie.Werte[1] = 0.0;
+    linie.Werte[2] = 0.5;
+    linie.Werte[3] = 1.2;
+    linie.Werte[4] = 0.5;
+    ASSERT_EQ(AddLastbildWerte(3, &linie), 1);
+    InitLASTBILD_WERTE(LASTBILD_EINZELLAST, &gewoehnlich);
+    gewoehnlich.Werte[0] = 20.0;
+    gewoehnlich.Werte[1] = 1.0;
+    gewoehnlich.Werte[2] = 1.0;
+    ASSERT_EQ(AddLastbildWerte(1, &gewoehnlich), 1);
+
+    ASSERT_EQ(BemessungslastfaelleAuslagern(), 1);
+    BemessungslastfaelleEinfuegen();
+
+    EXPECT_EQ(bemessungsN(), (std::vector<double>{1200.0, 900.0}));
+    struct Gefunden {
+        int index;
+        double w[5];
+    };
+    auto alle = [](int art) {
+        std::vector<Gefunden> out;
+        FuerAlleLastbildWerte(
+            art,
+            [](int index, LASTBILD_WERTE* rec, void* user) {
+                static_cast<std::vector<Gefunden>*>(user)->push_back(
+                    {index, {rec->Werte[0], rec->Werte[1], rec->Werte[2], rec->Werte[3], rec->Werte[4]}});
+            },
+            &out);
+        return out;
+    };
+    const std::vector<Gefunden> einzellasten = alle(LASTBILD_EINZELLAST);
+    ASSERT_EQ(einzellasten.size(), 2u);
+    EXPECT_EQ(einzellasten[0].index, 1);  // q's own load stayed where it was
+    EXPECT_DOUBLE_EQ(einzellasten[0].w[0], 20.0);
+    EXPECT_EQ(einzellasten[1].index, 2);  // back on "Bemessung 1"
+    EXPECT_DOUBLE_EQ(einzellasten[1].w[0], 50.0);
+    EXPECT_DOUBLE_EQ(einzellasten[1].w[1], 0.30);
+    EXPECT_DOUBLE_EQ(einzellasten[1].w[2], 0.40);
+    const std::vector<Gefunden> linienlasten = alle(LASTBILD_LINIENLAST);
+    ASSERT_EQ(linienlasten.size(), 1u);
+    EXPECT_EQ(linienlasten[0].index, 3);  // back on "Bemessung 2"
+    EXPECT_DOUBLE_EQ(linienlasten[0].w[0], 10.0);
+    EXPECT_DOUBLE_EQ(linienlasten[0].w[3], 1.2);
+    EXPECT_DOUBLE_EQ(linienlasten[0].w[4], 0.5);
+    // Each record is linked to the load case that holds it now.
+    const TeilEinwirkung* t = Find_TeilEinwirkung_LfdNr(Talp().Lastfaelle, 3);
+    ASSERT_NE(t, nullptr);
+    int n = 0;
+    for (int j = 0; j < Count_Lastbilder(t); ++j) {
+        const LASTBILD_WERTE* rec = LastbildWerte(Get_Lastbild(t, j));
+        ASSERT_NE(rec, nullptr);
+        EXPECT_EQ(rec->Lastfall, t);
+        EXPECT_EQ(rec->Aktion, t->Aktion);
+        ++n;
+    }
+    EXPECT_EQ(n, 2);  // its design values and its single load
+}
+
+// The marker of the first transferred design-value load case follows that load case through the
+// editor.  Transferred: g (1) and q (2), the design values "Bemessung 1" as load case 3.  In the
+// editor a load case "q2" is added, which takes number 3; the design values come back as load
+// case 4.  Before, the marker stayed at 3: the list said "Bemessungslastfälle ab Lastfall 3" and
+// left "q2" unmarked in the factor texts of the concrete design, whose column load that design
+// does not take (it takes the design values).  Without a transfer the marker stays unset.
+TEST_F(DesignValueLoadCases, TheMarkerOfTheTransferredDesignValuesFollowsThemThroughTheEditor) {
+    const LASTBILD_WERTE a = werte(1677.0);
+    Add_Bemessungslastfall(&a, "Bemessung 1", 0);
+    SetzeUebernahmeMarken(2, 3);
+    ASSERT_EQ(BemessungslastfaelleAuslagern(), 1);
+    Create_Add_TeilEinwirkung(Get_Einwirkung(Talp().Lastfaelle, 1), 1, 3, 3, "q2", kLastfallDatenTypcode, nullptr,
+                              nullptr);
+    BemessungslastfaelleEinfuegen();
+    const TeilEinwirkung* t = Find_TeilEinwirkung_LfdNr(Talp().Lastfaelle, 4);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(IstBemessungslastEinwirkung(t->Aktion));
+    EXPECT_EQ(t->Nummer, 4);
+    EXPECT_EQ(ErsterUebernommenerBemessungslastfall(), 4);
+    EXPECT_EQ(LetzterUebernommenerLastfall(), 2);
+
+    SetzeUebernahmeMarken(-1, -1);
+    ASSERT_EQ(BemessungslastfaelleAuslagern(), 1);
+    BemessungslastfaelleEinfuegen();
+    EXPECT_EQ(ErsterUebernommenerBemessungslastfall(), -1);
+}
+
 // A move-out that cannot copy changes nothing, and the following insertion must not add the
 // values saved by an earlier move-out a second time.
 TEST_F(DesignValueLoadCases, AFailedMoveOutAddsNothingOnInsertion) {
@@ -160,6 +270,87 @@ TEST_F(DesignValueLoadCases, TheWalkFindsTheFirstLoadCaseOfClassZero) {
     ForEach_TeilEinwirkung(t.Lastfaelle, _ErsterLastfallKlasse0, nullptr);
     EXPECT_EQ(StandnachweisZustand().LastfallIndex, -1);
     ResetStandnachweis();
+}
+
+}  // namespace
+
+namespace {
+
+// Design values entered for two design situations, as the loads sheet enters them: each
+// situation has an action of its own, and an action's number and sequence number are one above
+// the highest of every action of the load model, the design-value actions among them.  Before,
+// the design-value actions were left out of that count: all of them took the number 3 behind the
+// actions 1 and 2, and the input file saved so was refused on the next start ("Nummer 3 einer
+// Einwirkung ist schon vergeben"): the component could not be opened any more.
+class DesignValueActions : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        zuruecksetzen();
+        InitDatensatz();
+        SetDatensatzLesenErlaubt(1);
+        SetDatensatzSchreibenErlaubt(1);
+    }
+    void TearDown() override {
+        zuruecksetzen();
+        ScriptedPlatform::TearDown();
+    }
+    static void zuruecksetzen() {
+        ResetTalpDaten();
+        ResetTalpDatei();
+        ResetLastfallDaten();
+        ResetNachweisdefinition();
+        ResetFussPlatteModul();
+        ResetDatenDatei();
+    }
+};
+
+TEST_F(DesignValueActions, OfTwoSituationsAreNumberedApartAndTheSavedFileReadsBack) {
+    TALP_DATEN& t = Talp();
+    if (t.Lastfaelle) Destroy_EinwirkungsGruppe(t.Lastfaelle);
+    t.Lastfaelle = Create_EinwirkungsGruppe();
+    Einwirkung* g = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 1, 1, 1, "Eigengewicht", 0, nullptr);
+    Create_Add_TeilEinwirkung(g, 1, 1, 1, "g", kLastfallDatenTypcode, nullptr, nullptr);
+    Einwirkung* q = Create_Add_Einwirkung(t.Lastfaelle, 1, 0, 2, 2, 2, "Nutzlast", 0, nullptr);
+    Create_Add_TeilEinwirkung(q, 1, 2, 2, "q", kLastfallDatenTypcode, nullptr, nullptr);
+    LastbildWertePruefen();
+    t.Param.BemessungslastenDirekt = 1;
+    LASTBILD_WERTE w;
+    InitLASTBILD_WERTE(LASTBILD_BEMESSUNG, &w);
+    w.Werte[0] = 1500.0;
+    ASSERT_EQ(Add_Bemessungslastfall(&w, "ständig", 0), 0);
+    w.Werte[0] = 1000.0;
+    w.Werte[1] = 100.0;
+    ASSERT_EQ(Add_Bemessungslastfall(&w, "Anprall", 1), 0);
+    w.Werte[0] = 1600.0;
+    w.Werte[1] = 0.0;
+    ASSERT_EQ(Add_Bemessungslastfall(&w, "ständig 2", 0), 0);  // under the action of situation 0
+
+    // Actions 1 and 2, then 3 (situation 0, its two load cases 3 and 5) and 4 (situation 1).
+    ASSERT_EQ(Count_Einwirkungen(t.Lastfaelle), 4);
+    const Einwirkung* s0 = Get_Einwirkung(t.Lastfaelle, 2);
+    const Einwirkung* s1 = Get_Einwirkung(t.Lastfaelle, 3);
+    EXPECT_EQ(s0->Flagwort, kBemessungslastEinwirkung);
+    EXPECT_EQ(s0->Nummer, 3);
+    EXPECT_EQ(s0->LfdNr, 3);
+    EXPECT_EQ(Count_TeilEinwirkungen(s0), 2);
+    EXPECT_EQ(s1->Flagwort, kBemessungslastEinwirkung + 1);
+    EXPECT_EQ(s1->Nummer, 4);
+    EXPECT_EQ(s1->LfdNr, 4);
+
+    const std::string text = talp::test::writtenBy([](std::FILE* f) { ASSERT_EQ(SchreibDatensatz(f), 0); });
+    InitDatensatz();
+    talp::test::MemoryFile datei(text);
+    ASSERT_EQ(LiesDatensatz(datei.f()), 0) << DatensatzLesefehler();
+    EXPECT_EQ(AnzahlLastfaelle(), 5);
+    EXPECT_EQ(AnzahlBemessungslastfaelle(), 3);
+    EXPECT_EQ(Talp().Param.BemessungslastenDirekt, 1);
+    std::vector<double> n;
+    FuerAlleLastbildWerte(
+        LASTBILD_BEMESSUNG,
+        [](int, LASTBILD_WERTE* rec, void* user) { static_cast<std::vector<double>*>(user)->push_back(rec->Werte[0]); },
+        &n);
+    EXPECT_EQ(n, (std::vector<double>{1500.0, 1600.0, 1000.0}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "base/ibauteil.h"
 #include "base/idatei.h"
@@ -30,6 +31,29 @@ constexpr double kImmer = 0.0;
 int liesText(std::string* ziel, std::size_t max) {
     if (LiesDatenfeld(ziel, 't', kImmer) != 0) return 1;
     return ziel->size() > max ? 1 : 0;
+}
+
+// Why the load model of a transfer cannot become the component's: a number or sequence number
+// given to two actions, or to two load cases (0 is none given).  The component's input file takes
+// each once, and its reader refuses what this would save; empty when every number is unique.
+std::string doppelteNummer(const EinwirkungsGruppe* g) {
+    std::set<int> aNr, aLfd, lNr, lLfd;
+    auto neu = [](std::set<int>& menge, int nr) { return nr == 0 || menge.insert(nr).second; };
+    for (int i = 0; i < Count_Einwirkungen(g); ++i) {
+        const Einwirkung* e = Get_Einwirkung(g, i);
+        if (!e) continue;
+        if (!neu(aNr, e->Nummer)) return "Nummer " + std::to_string(e->Nummer) + " einer Einwirkung zweimal vergeben";
+        if (!neu(aLfd, e->LfdNr))
+            return "laufende Nummer " + std::to_string(e->LfdNr) + " einer Einwirkung zweimal vergeben";
+    }
+    for (int i = 0; i < Count_TeilEinwirkungen_Gesamt(g); ++i) {
+        const TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(g, i);
+        if (!t) continue;
+        if (!neu(lNr, t->Nummer)) return "Nummer " + std::to_string(t->Nummer) + " eines Lastfalls zweimal vergeben";
+        if (!neu(lLfd, t->LfdNr))
+            return "laufende Nummer " + std::to_string(t->LfdNr) + " eines Lastfalls zweimal vergeben";
+    }
+    return {};
 }
 
 const char* const kZuNeu =
@@ -152,6 +176,10 @@ int LastUeb_LiesDatei(const std::string& basis, LASTUEB_KOPF* kopf, EinwirkungsG
     };
     g = Lies_EinwirkungsGruppe_Ops(f, TalpLastOpsTabelle());
     if (!g) return fail();
+    if (std::string doppelt = doppelteNummer(g); !doppelt.empty()) {
+        Lastueblesefehler() = std::move(doppelt);
+        return fail();
+    }
 
     LASTUEB_DATEN d;
     int n = 0;
@@ -160,6 +188,19 @@ int LastUeb_LiesDatei(const std::string& basis, LASTUEB_KOPF* kopf, EinwirkungsG
         LASTUEB_LAST rec;
         if (LiesLASTUEB_LAST(&rec)) return fail();
         d.Lasten.push_back(std::move(rec));
+    }
+    // One column load per load case: of two for the same load case the first would be taken and
+    // the second dropped without a word, and which of them the sibling meant stays open.  Such a
+    // transfer is refused whole.  A record of a load case the file does not hold is left out when
+    // the loads are taken over, as before.
+    for (std::size_t i = 0; i < d.Lasten.size(); ++i) {
+        const TeilEinwirkung* t = Find_TeilEinwirkung_LfdNr(g, d.Lasten[i].LfdNr);
+        if (!t) continue;
+        for (std::size_t j = 0; j < i; ++j)
+            if (d.Lasten[j].LfdNr == d.Lasten[i].LfdNr) {
+                Lastueblesefehler() = "zwei Stützenlasten für Lastfall " + std::to_string(t->Nummer);
+                return fail();
+            }
     }
     if (LiesDatenfeld(&n, 'i')) return fail();
     // A group whose name or count cannot be read is not taken as an empty group with the reading
@@ -331,14 +372,11 @@ int LastUeb_UebernehmeBemessungslasten(const LASTUEB_GRUPPE* gruppe, int* anzahl
     // The transfer's start unsets it.
     const int erster = ErsterUebernommenerBemessungslastfall();
     SetzeUebernahmeMarken(LetzterUebernommenerLastfall(), erster >= 0 && erster < a ? erster : a);
+    // The actions made here are numbered after every action there is, the design-value actions of
+    // an earlier group among them: numbers given twice make the saved input file unreadable.
     Einwirkung* neu[5] = {};
     int nummer = 0, lfdnr = 0;
-    for (int i = 0; i < Count_Einwirkungen(g); ++i) {
-        const Einwirkung* e = Get_Einwirkung(g, i);
-        if (IstBemessungslastEinwirkung(e)) continue;
-        nummer = std::max(nummer, e->Nummer);
-        lfdnr = std::max(lfdnr, e->LfdNr);
-    }
+    HoechsteEinwirkung(g, &nummer, &lfdnr);
     for (std::size_t i = 0; i < gruppe->Lasten.size(); ++i) {
         const LASTUEB_LAST& rec = gruppe->Lasten[i];
         const int s = (rec.Situation >= 0 && rec.Situation <= 4) ? rec.Situation : 0;

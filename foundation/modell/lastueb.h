@@ -71,8 +71,10 @@ std::string RueckgabeDateiName(const std::string& basis);
 std::FILE* LiesLASTUEB_KOPF(const std::string& basis, LASTUEB_KOPF* kopf);
 // Reads a whole transfer file; the action group goes to *gruppe (owned by the caller).  `extra`
 // may be null; at the end of the file it is 1.  0 success, 1 failure.
-// Why the last LastUeb_LiesDatei refused a number ("Zahl nicht endlich", "Betrag der Zahl über
-// 1e15"); empty when it did not.
+// Why the last LastUeb_LiesDatei refused the file for a number ("Zahl nicht endlich", "Betrag der
+// Zahl über 1e15"), for two column loads of one load case ("zwei Stützenlasten für Lastfall N")
+// or for a number of its load model given twice ("Nummer N eines Lastfalls zweimal vergeben",
+// which the input file it would be saved in refuses); empty when it did not.
 std::string& Lastueblesefehler();
 int LastUeb_LiesDatei(const std::string& basis, LASTUEB_KOPF* kopf, EinwirkungsGruppe** gruppe, LASTUEB_DATEN* daten,
                       LASTUEB_WERTE* werte, int* extra);

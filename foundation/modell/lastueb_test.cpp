@@ -231,6 +231,62 @@ TEST_F(LoadTransfer, RecordsBecomeColumnLoadsAndDesignValueLoadCases) {
     EXPECT_EQ(lk2->Aktion->Flagwort, kBemessungslastEinwirkung + 1);
 }
 
+// The list of column loads holds one record per load case.  Two records of one load case (here
+// load case 2 with 120 kN and then 150 kN) leave it open which load the sibling meant: the first
+// was taken and the second dropped without a word (the load listing, the design loads and the
+// saved input all showed 120 kN).  Such a transfer is refused whole, and the cause is named.  A
+// record of a load case that the file does not hold (load case 9) is still left out, as before.
+TEST_F(LoadTransfer, TwoColumnLoadsOfOneLoadCaseRefuseTheTransfer) {
+    LASTUEB_DATEN d = daten();
+    d.Lasten.push_back(last(2, 150.0, 0, "g2 nochmals"));
+    schreibe(d);
+    LASTUEB_KOPF kopf;
+    EinwirkungsGruppe* g = nullptr;
+    LASTUEB_DATEN gelesen;
+    EXPECT_EQ(LastUeb_LiesDatei(basis_, &kopf, &g, &gelesen, nullptr, nullptr), 1);
+    EXPECT_EQ(g, nullptr);
+    EXPECT_TRUE(gelesen.Lasten.empty());
+    EXPECT_EQ(Lastueblesefehler(), "zwei Stützenlasten für Lastfall 2");
+
+    // One record per load case reads, the one of the missing load case 9 among them.
+    schreibe(daten());
+    ASSERT_EQ(LastUeb_LiesDatei(basis_, &kopf, &g, &gelesen, nullptr, nullptr), 0);
+    EXPECT_TRUE(Lastueblesefehler().empty());
+    EXPECT_EQ(gelesen.Lasten.size(), 3u);
+    Destroy_EinwirkungsGruppe(g);
+}
+
+// The load model of a transfer becomes the component's and is saved in its input file, which takes
+// every number of an action and of a load case once (its reader refuses a number given twice).  A
+// transfer whose load cases "g" and "g2" both carry the number 1 was calculated as it stood, and
+// the input file saved after it could not be read on the next start.  Such a transfer is refused
+// with the number named, and so is one whose two actions share a sequence number.
+TEST_F(LoadTransfer, NumbersGivenTwiceInTheLoadModelRefuseTheTransfer) {
+    Einwirkung* e = Get_Einwirkung(Talp().Lastfaelle, 0);
+    Get_TeilEinwirkung(e, 1)->Nummer = 1;
+    schreibe(daten());
+    LASTUEB_KOPF kopf;
+    EinwirkungsGruppe* g = nullptr;
+    LASTUEB_DATEN gelesen;
+    EXPECT_EQ(LastUeb_LiesDatei(basis_, &kopf, &g, &gelesen, nullptr, nullptr), 1);
+    EXPECT_EQ(g, nullptr);
+    EXPECT_EQ(Lastueblesefehler(), "Nummer 1 eines Lastfalls zweimal vergeben");
+
+    Get_TeilEinwirkung(e, 1)->Nummer = 2;
+    Einwirkung* q = Create_Add_Einwirkung(Talp().Lastfaelle, 1, 0, 2, 2, 1, "Nutzlast", 0, nullptr);
+    Create_Add_TeilEinwirkung(q, 1, 3, 3, "q", kLastfallDatenTypcode, nullptr, nullptr);
+    schreibe(daten());
+    EXPECT_EQ(LastUeb_LiesDatei(basis_, &kopf, &g, &gelesen, nullptr, nullptr), 1);
+    EXPECT_EQ(Lastueblesefehler(), "laufende Nummer 1 einer Einwirkung zweimal vergeben");
+
+    // Numbered apart, the same model reads.
+    q->LfdNr = 2;
+    schreibe(daten());
+    ASSERT_EQ(LastUeb_LiesDatei(basis_, &kopf, &g, &gelesen, nullptr, nullptr), 0);
+    EXPECT_EQ(Count_TeilEinwirkungen_Gesamt(g), 3);
+    Destroy_EinwirkungsGruppe(g);
+}
+
 // Design values of two checks: the second group's load cases follow those of the first (numbers 3,
 // 4 and 5, 6 after the ordinary load cases 1 and 2), and the marker stays at the first transferred
 // design-value load case, 3: the listings mark only load cases 1 and 2 as ordinary ones.
@@ -253,6 +309,38 @@ TEST_F(LoadTransfer, TheMarkerOfTheFirstDesignValueLoadCaseStaysForTheLaterGroup
     EXPECT_EQ(c1->Nummer, 5);
     EXPECT_EQ(*c1->Name, "LK 1 C");
     EXPECT_EQ(ErsterUebernommenerBemessungslastfall(), 3);
+}
+
+// Every group of the transfer makes design-value actions of its own, numbered after every action
+// there is: behind "Eigengewicht" (1) the first group's actions of situations 0 and 1 take 2 and 3,
+// the second group's action of situation 0 takes 4.  Before, the second group's action took 2
+// again (the design-value actions of the first group were not counted), and the input file saved
+// after such a transfer was refused on the next start for an action number given twice.
+TEST_F(LoadTransfer, TheActionsOfEveryGroupTakeNumbersOfTheirOwn) {
+    LASTUEB_DATEN d = daten();
+    LASTUEB_GRUPPE zweite;
+    zweite.Name = "Stütze Achse C";
+    zweite.Lasten = {last(-1, 800.0, 0, "LK 1 C")};
+    d.Gruppen.push_back(zweite);
+    LastUeb_UebernehmeLasten(&d);
+    for (int i = 0; i < LastUeb_AnzahlGruppen(&d); ++i) {
+        int n = 0;
+        ASSERT_EQ(LastUeb_UebernehmeBemessungslasten(LastUeb_GetGruppe(&d, i), &n), 0);
+    }
+    const EinwirkungsGruppe* g = Talp().Lastfaelle;
+    ASSERT_EQ(Count_Einwirkungen(g), 4);
+    const int kennung[4] = {1, kBemessungslastEinwirkung, kBemessungslastEinwirkung + 1, kBemessungslastEinwirkung};
+    for (int i = 0; i < 4; ++i) {
+        const Einwirkung* e = Get_Einwirkung(g, i);
+        EXPECT_EQ(e->Flagwort, kennung[i]) << i;
+        EXPECT_EQ(e->Nummer, i + 1) << i;
+        EXPECT_EQ(e->LfdNr, i + 1) << i;
+    }
+    // The design-value load cases follow the ordinary ones 1 and 2: 3 and 4 of the first group,
+    // 5 of the second.
+    const TeilEinwirkung* c = Find_TeilEinwirkung_LfdNr(g, 5);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Aktion, Get_Einwirkung(g, 3));
 }
 
 TEST_F(LoadTransfer, TheReturnRecord) {
