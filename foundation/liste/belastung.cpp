@@ -63,10 +63,13 @@ OLITABSPALTE lastfallSpalte(const std::vector<double>& nr) {
 
 void tabelle(std::FILE* l, const std::vector<OLITABSPALTE>& spalten, int zeilen) { Spaltentabelle(l, spalten, zeilen); }
 
+// The stride of the design situations' texts in their table column.
+constexpr int kSituationsText = 16;
+
 // The column-load rows (values 1 to 5 and h = -value 6) as columns.
 struct Lastzeilen {
     std::vector<double> nr, N, Hx, Hy, Mx, My, h;
-    std::string situationen;  // 11 characters per row
+    std::string situationen;  // kSituationsText characters per row
     void add(int nummer, const double* w) {
         nr.push_back(nummer);
         N.push_back(w[0]);
@@ -90,8 +93,10 @@ void lastTabelle(std::FILE* l, const Lastzeilen& z, bool wand, bool mitSituation
         s.Titel = "";
         s.Symbol = "-Bemessungssit.";
         s.Typ = "TXT";
-        s.Breite = 15;     // the head "Bemessungssit." whole; the texts are 11 characters
-        s.Nachkomma = 11;  // (their stride)
+        // The head "Bemessungssit." whole; a text cell is read as wide as its column, so the
+        // texts stand a column and their end apart.
+        s.Breite = kSituationsText - 1;
+        s.Nachkomma = kSituationsText;
         s.Daten = z.situationen.data();
         sp.push_back(s);
     }
@@ -287,7 +292,7 @@ void ZavProtokollBelastung(std::FILE* l, int ebene) {
             // position never shows (a position started from a footing's input carries them).
             z.add(stuetzenfuss ? z.n() + 1 : t->Nummer, w->Werte);
             std::string s = BemessungssituationText(t->Aktion ? t->Aktion->Flagwort : 0);
-            s.resize(11, '\0');
+            s.resize(kSituationsText, '\0');
             z.situationen += s;
         }
         if (z.n() > 0) {

@@ -99,6 +99,34 @@ TEST_F(Belastung, DirectDesignValuesWithoutExternalChecksListNoStructureAndNoCha
     EXPECT_FALSE(enthaelt(l, "Erhöhungsfaktor"));
 }
 
+// Design values in several situations: each row of the table names its own situation whole.  The
+// texts were kept 11 characters apart while the table reads a text cell as wide as its column (15),
+// so that from the second row on they were read shifted ("ständig" as "dig", the third row blank).
+TEST_F(Belastung, EachRowOfTheDesignValuesNamesItsSituationWhole) {
+    Talp().Boden.Standsicherheit = 0;
+    Talp().Param.BemessungslastenDirekt = 1;
+    const std::pair<int, const char*> faelle[] = {{1, "außergew."}, {0, "ständig"}, {3, "Ermüdung"}, {0, "ständig"}};
+    double n = 1000.0;
+    for (const auto& [situation, text] : faelle) {
+        LASTBILD_WERTE b;
+        InitLASTBILD_WERTE(LASTBILD_BEMESSUNG, &b);
+        b.Werte[0] = n;
+        ASSERT_EQ(Add_Bemessungslastfall(&b, text, situation), 0);
+        n += 100.0;
+    }
+    const std::string l = liste();
+    n = 1000.0;
+    for (const auto& [situation, text] : faelle) {
+        char wert[32];
+        std::snprintf(wert, sizeof wert, "%.2f", n);
+        const std::size_t z = l.find(wert);
+        ASSERT_NE(z, std::string::npos) << wert << "\n" << l;
+        const std::string zeile = l.substr(z, l.find('\n', z) - z);
+        EXPECT_TRUE(enthaelt(zeile, std::string(" ") + text + " ")) << zeile;
+        n += 100.0;
+    }
+}
+
 // The moments of the combined design values are raised for the concrete checks and for the steel
 // column base alike (the check set applies the factor to both groups); the heading names the
 // checks it applies to, and a steel column base without a footing design still gets it.
