@@ -415,6 +415,15 @@ void Bemessungsergebnis(std::FILE* l, const Richtung& r, Bemessungsfaelle& f, bo
     *erfU = std::max(f.neg.lk >= 0 ? f.neg.Au : 0.0, f.pos.Au);
 }
 
+// The bars of a position whose count or spacing follows the required area (automatik) are chosen
+// anew for this run's area: a count or spacing kept from a run before (with other loads) is no
+// choice of this one.  One the user fixed stays as fixed.
+void folgtDerFlaeche(BEWWAHLPOS& p) {
+    if (!p.automatik) return;
+    p.anzahl = -1;
+    p.abstand = -1.0;
+}
+
 // The bars for the required steel: on top spread evenly; at the bottom over the strips of the
 // distribution after Heft 240 (1 when it cannot be found), or spread evenly beside the basic
 // reinforcement.
@@ -429,6 +438,7 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
         char buf[80];
         std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", r.achse);
         oben.name = buf;
+        folgtDerFlaeche(oben);
         BewWahlBerechnen(1, &oben, erfO, 0);
     }
     if (p.Verteilung == 1) {
@@ -456,6 +466,7 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
             st[k].name = buf;
             start += streifen->Breite[k];
         }
+        for (int k = 0; k < streifen->Anzahl; ++k) folgtDerFlaeche(st[k]);
         BewWahlBerechnen(streifen->Anzahl, st, zus, 0);
     } else if (pa.InteraktiveBewehrungswahl) {
         char buf[80];
@@ -473,6 +484,7 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
         const double sMax = std::clamp(p.PlatteH, 0.15, 0.25);
         unten.abstand_max = r.strip ? sMax : 0.0;
         if (RundeDezimal(zus, 6) > 0.0) {
+            folgtDerFlaeche(unten);
             BewWahlBerechnen(1, &unten, &zus, r.strip ? 1 : 0);
             // A fixed spacing wider than the limit fails where the chosen bars are listed.
             if (r.strip) BewWahlAbstandBegrenzen(&unten, sMax);
@@ -648,6 +660,7 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
     constexpr double kQuerAbstandMax = 0.25;
     w.UntenX.abstand_max = kQuerAbstandMax;
     if (RundeDezimal(zus, 6) > 0.0) {
+        folgtDerFlaeche(w.UntenX);
         BewWahlBerechnen(1, &w.UntenX, &zus, 1);
         _ZavTxtZeile(l, "größter Stababstand s╬\\max╬r = %.1f cm", inCm(kQuerAbstandMax));
         if (BewWahlAbstandBegrenzen(&w.UntenX, kQuerAbstandMax)) {
@@ -855,6 +868,7 @@ void AbhebendeBewehrungswahl(double obenX, double obenY, double Ax, double Ay) {
             std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", r == 0 ? 'x' : 'y');
             pos.name = buf;
         }
+        folgtDerFlaeche(pos);
         BewWahlBerechnen(1, &pos, &erf, 0);
     }
 }

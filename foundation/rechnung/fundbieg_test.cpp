@@ -271,4 +271,45 @@ TEST_F(Biegung, WithoutLiftingPartsOnlyTheConclusionIsWritten) {
     EXPECT_FALSE(enthaelt(rechnen(&erg, 20.0), "Bewehrung infolge abhebender Plattenbereiche"));
 }
 
+// A choice that follows the required area (automatik) chooses its bars for the area of this run,
+// not the count of a run before with other loads.  DIN 1045-1, C25/30 (f_cd = 0.85 * 25/1.5 =
+// 14.167 MN/m2, parabola-rectangle 2/3.5 per mille), BSt 500 S(A) (456.52 MN/m2 at the strain
+// limit 25 per mille), bars in x at d = 0.80 - 0.05 = 0.75 m over b = 3.0 m, 12 mm (1.131 cm2).
+//   N = 900 kN: M = 100 * 3.0 * 1.5^2/2 - 900 * 0.4/8 = 292.5 kNm; eps_c = 0.865 per mille at
+//     eps_s = 25: alpha_R = eps_c/2 - eps_c^2/12 = 0.3701, x = 0.865/25.865 * 0.75 = 0.02508 m,
+//     F = 0.3701 * 0.02508 * 3.0 * 14167 = 394.6 kN, z = 0.75 - 0.3474 * 0.02508 = 0.7413 m
+//     (F z = 292.5), A_s = 394.6/456.52 = 8.64 cm2: 8 bars, 9.05 cm2.
+//   N = 1800 kN: M = 200 * 3.0 * 1.5^2/2 - 1800 * 0.4/8 = 585.0 kNm; eps_c = 1.292 per mille:
+//     alpha_R = 0.5069, k_a = (8 - 1.292)/(4 (6 - 1.292)) = 0.3562, x = 0.03685 m,
+//     F = 0.5069 * 0.03685 * 3.0 * 14167 = 793.9 kN, z = 0.7369 m (F z = 585.0),
+//     A_s = 793.9/456.52 = 17.39 cm2: 17.39/1.131 = 15.4, 16 bars, 18.10 cm2.
+// Before, the second run kept the 8 bars of the first (9.05 < 17.39 cm2, the summary saying the
+// chosen bars fall short).  A count the user fixed stays, and the shortfall is named.
+TEST_F(Biegung, AnAutomaticChoiceFollowsTheAreaOfThisRun) {
+    Talp().Param.InteraktiveBewehrungswahl = 1;
+    Talp().Platte.Mindestbewehrung = 0;
+    Talp().Platte.AbhebendeBereiche = 0;
+    const BEWWAHLPOS& u = Talp().Bewehrungswahl.UntenX;
+    PLATTENBEWEHRUNG erg;
+    rechnen(&erg);
+    EXPECT_NEAR(u.as_erf * 1e4, 8.64, 0.01);
+    EXPECT_EQ(u.anzahl, 8);
+    lk.Stuetzenlast.N = 1800.0;
+    PLATTENBEWEHRUNG erg2;
+    rechnen(&erg2);
+    EXPECT_NEAR(u.as_erf * 1e4, 17.39, 0.01);
+    EXPECT_EQ(u.anzahl, 16);
+    EXPECT_NEAR(u.as_vorh * 1e4, 18.10, 0.01);
+    EXPECT_NEAR(erg2.UntenX * 1e4, 18.10, 0.01);
+    EXPECT_EQ(ZavListeAnzahl(1), 0);
+    // Fixed by the user: 8 bars stay, and the summary says they fall short.
+    Talp().Bewehrungswahl.UntenX.automatik = 0;
+    Talp().Bewehrungswahl.UntenX.anzahl = 8;
+    PLATTENBEWEHRUNG erg3;
+    rechnen(&erg3);
+    EXPECT_EQ(u.anzahl, 8);
+    EXPECT_NEAR(u.as_vorh * 1e4, 9.05, 0.01);
+    EXPECT_EQ(ZavListeAnzahl(1), 1);
+}
+
 }  // namespace
