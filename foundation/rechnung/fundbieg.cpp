@@ -424,6 +424,25 @@ void folgtDerFlaeche(BEWWAHLPOS& p) {
     p.abstand = -1.0;
 }
 
+// The main bars of a slab stand at most 250 mm apart where h >= 250 mm, 150 mm where h <= 150 mm,
+// linear between (there s_max = h): DIN 1045-1 13.3.2 (1), and so DIN 1045 (7.88) 20.1.6.2.
+double groessterStababstand(double h) { return std::clamp(h, 0.15, 0.25); }
+
+// Bars chosen by count over a width b stand b/n apart (each bar for its share of the width).  A
+// count the choice follows is raised to the least that keeps them at most sMax apart, n =
+// ceil(b/sMax), with the provided area of that count; false where a count the user fixed leaves
+// them wider apart.
+bool anzahlNachAbstand(BEWWAHLPOS& p, double b, double sMax) {
+    if (p.modus != 0 || p.anzahl <= 0 || !(b > 0.0) || !(sMax > 0.0)) return true;
+    const int nMin = static_cast<int>(std::ceil(b / sMax - 1e-6));
+    if (p.anzahl >= nMin) return true;
+    if (!p.automatik) return false;
+    const int s = p.schnitte == 0 ? 1 : std::abs(p.schnitte);
+    p.anzahl = nMin;
+    p.as_vorh = s * AsStaebe(nMin, StabDurchmesser(std::abs(p.dm_index)));
+    return true;
+}
+
 // The bars for the required steel: on top spread evenly; at the bottom over the strips of the
 // distribution after Heft 240 (1 when it cannot be found), or spread evenly beside the basic
 // reinforcement.
@@ -440,6 +459,7 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
         oben.name = buf;
         folgtDerFlaeche(oben);
         BewWahlBerechnen(1, &oben, erfO, 0);
+        anzahlNachAbstand(oben, r.B, groessterStababstand(p.PlatteH));
     }
     if (p.Verteilung == 1) {
         int e = MomVertHeft240(r.B, r.c, r.sc, r.d, streifen);
@@ -468,6 +488,11 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
         }
         for (int k = 0; k < streifen->Anzahl; ++k) folgtDerFlaeche(st[k]);
         BewWahlBerechnen(streifen->Anzahl, st, zus, 0);
+        // Without basic reinforcement the strips' own bars are the main bars across the plate.
+        if (RundeDezimal(r.as0, 6) <= 0.0)
+            for (int k = 0; k < streifen->Anzahl; ++k)
+                if (RundeDezimal(zus[k], 6) > 0.0)
+                    anzahlNachAbstand(st[k], streifen->Breite[k], groessterStababstand(p.PlatteH));
     } else if (pa.InteraktiveBewehrungswahl) {
         char buf[80];
         double basis = r.strip ? r.as0 : r.as0 * r.B;
@@ -477,17 +502,19 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
             std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", r.achse);
         unten.name = buf;
         double zus = std::max(0.0, *erfU - basis);
-        // DIN 1045-1 13.3.2 (1): the main bars of a slab at most 250 mm apart where h >= 250 mm,
-        // 150 mm where h <= 150 mm, linear between (there s_max = h).  The choice never takes a
-        // spacing that follows the required area wider (here and on the choice sheet alike); one
-        // fixed wider is named.
-        const double sMax = std::clamp(p.PlatteH, 0.15, 0.25);
+        // The choice never takes a spacing that follows the required area wider (here and on the
+        // choice sheet alike), nor a count over the width that leaves the bars wider apart where
+        // they are the plate's only bottom bars; one fixed wider is named.
+        const double sMax = groessterStababstand(p.PlatteH);
         unten.abstand_max = r.strip ? sMax : 0.0;
         if (RundeDezimal(zus, 6) > 0.0) {
             folgtDerFlaeche(unten);
             BewWahlBerechnen(1, &unten, &zus, r.strip ? 1 : 0);
             // A fixed spacing wider than the limit fails where the chosen bars are listed.
-            if (r.strip) BewWahlAbstandBegrenzen(&unten, sMax);
+            if (r.strip)
+                BewWahlAbstandBegrenzen(&unten, sMax);
+            else if (RundeDezimal(r.as0, 6) <= 0.0)
+                anzahlNachAbstand(unten, r.B, sMax);
         }
         streifen->Anzahl = 1;
         streifen->Breite[0] = r.B;
@@ -870,6 +897,9 @@ void AbhebendeBewehrungswahl(double obenX, double obenY, double Ax, double Ay) {
         }
         folgtDerFlaeche(pos);
         BewWahlBerechnen(1, &pos, &erf, 0);
+        // The widths the totals Ax and Ay were taken over.
+        const PLATTE& p = Talp().Platte;
+        anzahlNachAbstand(pos, r == 0 ? p.PlatteBy : p.PlatteBx, groessterStababstand(p.PlatteH));
     }
 }
 
@@ -912,7 +942,7 @@ void zuWenigGewaehlt(std::FILE* l, bool strip, const HEFT240_STREIFEN& sx, const
     // DIN 1045-1 13.3.2 (1): bars across the wall, chosen beside the basic reinforcement, fixed
     // wider apart than s_max.
     const BEWWAHLPOS& quer = w.UntenY;
-    const double sMax = std::clamp(t.Platte.PlatteH, 0.15, 0.25);
+    const double sMax = groessterStababstand(t.Platte.PlatteH);
     const bool querGewaehlt = RundeDezimal(std::max(0.0, erfUy - t.Platte.GrundbewehrungY), 6) > 0.0;
     if (strip && querGewaehlt && quer.modus == 1 && RundeDezimal(quer.abstand - sMax, 4) > 0.0) {
         char zusammen[200];
@@ -921,14 +951,37 @@ void zuWenigGewaehlt(std::FILE* l, bool strip, const HEFT240_STREIFEN& sx, const
                       inCm(quer.abstand), inCm(sMax));
         NachweisNichtEingehalten(l, "Der gewählte Stababstand senkrecht zur Wand ist größer als s╬\\max╬r.", zusammen);
     }
+    // Bars by count that the user fixed so few that they stand wider apart than s_max over the
+    // width they are spread on (the bottom ones where they are the plate's only bottom bars).
+    auto abstand = [l, sMax](const BEWWAHLPOS& p, double breite, const char* lage, char achse) {
+        BEWWAHLPOS probe = p;
+        if (!BEWWAHLPOS_AsErfVorhanden(&p) || anzahlNachAbstand(probe, breite, sMax)) return;
+        char urteil[200], zusammen[300];
+        std::snprintf(urteil, sizeof urteil,
+                      "Stababstand der gewählten Biegebewehrung %s in %c-Richtung größer als s╬\\max╬r.", lage, achse);
+        std::snprintf(zusammen, sizeof zusammen,
+                      "Der Stababstand der gewählten Biegebewehrung %s in %c-Richtung (%s: %d Stäbe auf %.1f cm) ist "
+                      "größer als %.1f cm.",
+                      lage, achse, p.name.c_str(), p.anzahl, inCm(breite), inCm(sMax));
+        NachweisNichtEingehalten(l, urteil, zusammen);
+    };
     for (char achse : {'x', 'y'}) {
         const bool x = achse == 'x';
-        pruefen(x ? w.ObenX : w.ObenY, "oben", achse);
+        const BEWWAHLPOS& oben = x ? w.ObenX : w.ObenY;
+        pruefen(oben, "oben", achse);
+        abstand(oben, x ? t.Platte.PlatteBy : (strip ? 1.0 : t.Platte.PlatteBx), "oben", achse);
+        const bool ohneGrund = RundeDezimal(x ? t.Platte.GrundbewehrungX : t.Platte.GrundbewehrungY, 6) <= 0.0;
         if (t.Platte.Verteilung == 1 && !(strip && x)) {
             const HEFT240_STREIFEN& st = x ? sx : sy;
-            for (int k = 0; k < st.Anzahl && k < 8; ++k) pruefen((x ? w.StreifenX : w.StreifenY)[k], "unten", achse);
+            for (int k = 0; k < st.Anzahl && k < 8; ++k) {
+                const BEWWAHLPOS& p = (x ? w.StreifenX : w.StreifenY)[k];
+                pruefen(p, "unten", achse);
+                if (ohneGrund) abstand(p, st.Breite[k], "unten", achse);
+            }
         } else {
-            pruefen(x ? w.UntenX : w.UntenY, "unten", achse);
+            const BEWWAHLPOS& p = x ? w.UntenX : w.UntenY;
+            pruefen(p, "unten", achse);
+            if (!strip && ohneGrund) abstand(p, x ? t.Platte.PlatteBy : t.Platte.PlatteBx, "unten", achse);
         }
     }
 }

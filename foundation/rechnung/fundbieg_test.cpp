@@ -275,17 +275,57 @@ TEST_F(Biegung, WithoutLiftingPartsOnlyTheConclusionIsWritten) {
 // not the count of a run before with other loads.  DIN 1045-1, C25/30 (f_cd = 0.85 * 25/1.5 =
 // 14.167 MN/m2, parabola-rectangle 2/3.5 per mille), BSt 500 S(A) (456.52 MN/m2 at the strain
 // limit 25 per mille), bars in x at d = 0.80 - 0.05 = 0.75 m over b = 3.0 m, 12 mm (1.131 cm2).
-//   N = 900 kN: M = 100 * 3.0 * 1.5^2/2 - 900 * 0.4/8 = 292.5 kNm; eps_c = 0.865 per mille at
-//     eps_s = 25: alpha_R = eps_c/2 - eps_c^2/12 = 0.3701, x = 0.865/25.865 * 0.75 = 0.02508 m,
-//     F = 0.3701 * 0.02508 * 3.0 * 14167 = 394.6 kN, z = 0.75 - 0.3474 * 0.02508 = 0.7413 m
-//     (F z = 292.5), A_s = 394.6/456.52 = 8.64 cm2: 8 bars, 9.05 cm2.
-//   N = 1800 kN: M = 200 * 3.0 * 1.5^2/2 - 1800 * 0.4/8 = 585.0 kNm; eps_c = 1.292 per mille:
-//     alpha_R = 0.5069, k_a = (8 - 1.292)/(4 (6 - 1.292)) = 0.3562, x = 0.03685 m,
-//     F = 0.5069 * 0.03685 * 3.0 * 14167 = 793.9 kN, z = 0.7369 m (F z = 585.0),
-//     A_s = 793.9/456.52 = 17.39 cm2: 17.39/1.131 = 15.4, 16 bars, 18.10 cm2.
-// Before, the second run kept the 8 bars of the first (9.05 < 17.39 cm2, the summary saying the
+//   N = 1800 kN: M = 200 * 3.0 * 1.5^2/2 - 1800 * 0.4/8 = 585.0 kNm; eps_c = 1.292 per mille at
+//     eps_s = 25: alpha_R = eps_c/2 - eps_c^2/12 = 0.5069, k_a = (8 - eps_c)/(4 (6 - eps_c)) =
+//     0.3562, x = 1.292/26.292 * 0.75 = 0.03685 m, F = 0.5069 * 0.03685 * 3.0 * 14167 = 793.9 kN,
+//     z = 0.75 - 0.3562 * 0.03685 = 0.7369 m (F z = 585.0), A_s = 793.9/456.52 = 17.39 cm2:
+//     17.39/1.131 = 15.4, 16 bars (18.10 cm2, 18.75 cm apart).
+//   N = 2700 kN: M = 300 * 3.0 * 1.5^2/2 - 2700 * 0.4/8 = 877.5 kNm; eps_c = 1.665 per mille:
+//     alpha_R = 0.6015, k_a = 0.3653, x = 0.04683 m, F = 0.6015 * 0.04683 * 3.0 * 14167 =
+//     1197.3 kN, z = 0.7329 m (F z = 877.5), A_s = 1197.3/456.52 = 26.23 cm2: 23.2, 24 bars,
+//     27.14 cm2.
+// Before, the second run kept the 16 bars of the first (18.10 < 26.23 cm2, the summary saying the
 // chosen bars fall short).  A count the user fixed stays, and the shortfall is named.
 TEST_F(Biegung, AnAutomaticChoiceFollowsTheAreaOfThisRun) {
+    Talp().Param.InteraktiveBewehrungswahl = 1;
+    Talp().Platte.Mindestbewehrung = 0;
+    Talp().Platte.AbhebendeBereiche = 0;
+    const BEWWAHLPOS& u = Talp().Bewehrungswahl.UntenX;
+    lk.Stuetzenlast.N = 1800.0;
+    PLATTENBEWEHRUNG erg;
+    rechnen(&erg);
+    EXPECT_NEAR(u.as_erf * 1e4, 17.39, 0.01);
+    EXPECT_EQ(u.anzahl, 16);
+    lk.Stuetzenlast.N = 2700.0;
+    PLATTENBEWEHRUNG erg2;
+    rechnen(&erg2);
+    EXPECT_NEAR(u.as_erf * 1e4, 26.23, 0.01);
+    EXPECT_EQ(u.anzahl, 24);
+    EXPECT_NEAR(u.as_vorh * 1e4, 27.14, 0.01);
+    EXPECT_NEAR(erg2.UntenX * 1e4, 27.14, 0.01);
+    EXPECT_EQ(ZavListeAnzahl(1), 0);
+    // Fixed by the user: 16 bars stay, and the summary says they fall short.
+    Talp().Bewehrungswahl.UntenX.automatik = 0;
+    Talp().Bewehrungswahl.UntenX.anzahl = 16;
+    PLATTENBEWEHRUNG erg3;
+    rechnen(&erg3);
+    EXPECT_EQ(u.anzahl, 16);
+    EXPECT_NEAR(u.as_vorh * 1e4, 18.10, 0.01);
+    ASSERT_EQ(ZavListeAnzahl(1), 1);
+    EXPECT_NE(std::string(ZavListeEintrag(1, 0)).find("geringer als die erforderliche"), std::string::npos);
+}
+
+// DIN 1045-1 13.3.2 (1) (and DIN 1045 (7.88) 20.1.6.2): the main bars of a slab with h >= 250 mm
+// stand at most 250 mm apart.  Bars by count over a width b stand b/n apart, so n >= b/s_max.
+// The footing above with N = 900 kN: M = 292.5 kNm, A_s = 8.64 cm2 (eps_c = 0.865 per mille:
+// alpha_R = 0.3701, x = 0.865/25.865 * 0.75 = 0.02508 m, F = 0.3701 * 0.02508 * 3.0 * 14167 =
+// 394.6 kN, z = 0.7413 m, F z = 292.5, A_s = 394.6/456.52), by area 8 bars of 12 mm (9.05 cm2),
+// 3.00/8 = 37.5 cm apart; the plate is 0.80 m thick, s_max = 25 cm: n = 3.00/0.25 = 12 bars,
+// 13.57 cm2.  Before, the 8 bars were chosen.  Across the Heft 240 strips of 37.5 cm (c/b = 0.133,
+// see above) each strip takes at least 37.5/25 = 1.5, 2 bars: the edge strip's share 0.0733 *
+// 8.64 = 0.63 cm2 gave 1 bar.  A basic reinforcement is the plate's bottom mesh, the chosen bars
+// are added to it: their count follows the area only.  A count the user fixed is named.
+TEST_F(Biegung, BarsChosenByCountStandAtMostTheLargestSpacingApart) {
     Talp().Param.InteraktiveBewehrungswahl = 1;
     Talp().Platte.Mindestbewehrung = 0;
     Talp().Platte.AbhebendeBereiche = 0;
@@ -293,23 +333,35 @@ TEST_F(Biegung, AnAutomaticChoiceFollowsTheAreaOfThisRun) {
     PLATTENBEWEHRUNG erg;
     rechnen(&erg);
     EXPECT_NEAR(u.as_erf * 1e4, 8.64, 0.01);
-    EXPECT_EQ(u.anzahl, 8);
-    lk.Stuetzenlast.N = 1800.0;
-    PLATTENBEWEHRUNG erg2;
-    rechnen(&erg2);
-    EXPECT_NEAR(u.as_erf * 1e4, 17.39, 0.01);
-    EXPECT_EQ(u.anzahl, 16);
-    EXPECT_NEAR(u.as_vorh * 1e4, 18.10, 0.01);
-    EXPECT_NEAR(erg2.UntenX * 1e4, 18.10, 0.01);
+    EXPECT_EQ(u.anzahl, 12);
+    EXPECT_NEAR(u.as_vorh * 1e4, 13.57, 0.01);
+    EXPECT_NEAR(erg.UntenX * 1e4, 13.57, 0.01);
     EXPECT_EQ(ZavListeAnzahl(1), 0);
-    // Fixed by the user: 8 bars stay, and the summary says they fall short.
+    // Fixed by the user at 8 bars: named, the list and the summary.
     Talp().Bewehrungswahl.UntenX.automatik = 0;
     Talp().Bewehrungswahl.UntenX.anzahl = 8;
-    PLATTENBEWEHRUNG erg3;
-    rechnen(&erg3);
+    const std::string l2 = rechnen(&erg);
     EXPECT_EQ(u.anzahl, 8);
-    EXPECT_NEAR(u.as_vorh * 1e4, 9.05, 0.01);
-    EXPECT_EQ(ZavListeAnzahl(1), 1);
+    EXPECT_TRUE(enthaelt(l2, "Stababstand der gewählten Biegebewehrung unten in x-Richtung größer als s╬\\max╬r."))
+        << l2;
+    ASSERT_EQ(ZavListeAnzahl(1), 1);
+    EXPECT_NE(std::string(ZavListeEintrag(1, 0))
+                  .find("(in x-Richtung gleichmäßig zu verteilen: 8 Stäbe auf 300.0 "
+                        "cm) ist größer als 25.0 cm."),
+              std::string::npos)
+        << ZavListeEintrag(1, 0);
+    // With a basic reinforcement the added bars follow the area: 8.64 - 1.0 * 3.0 = 5.64 cm2, 5 bars.
+    Talp().Bewehrungswahl = BEWEHRUNGSWAHL{};
+    Talp().Platte.GrundbewehrungX = Talp().Platte.GrundbewehrungY = 1.0e-4;
+    rechnen(&erg);
+    EXPECT_EQ(u.anzahl, 5);
+    // The Heft 240 strips without basic reinforcement.
+    Talp().Bewehrungswahl = BEWEHRUNGSWAHL{};
+    Talp().Platte.GrundbewehrungX = Talp().Platte.GrundbewehrungY = 0.0;
+    Talp().Platte.Verteilung = 1;
+    rechnen(&erg);
+    ASSERT_EQ(Talp().Bewehrungswahl.StreifenXAnzahl, 8);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(Talp().Bewehrungswahl.StreifenX[k].anzahl, 2) << k;
 }
 
 }  // namespace
