@@ -986,6 +986,27 @@ void zuWenigGewaehlt(std::FILE* l, bool strip, const HEFT240_STREIFEN& sx, const
     }
 }
 
+// The bars of both directions lie inside the plate, the top ones not below the bottom ones: else
+// there is no section to design (the plate sheet refuses such edge distances, an input file may
+// hold them).  Each direction that fails is named in the list.
+bool randabstaendeInDerPlatte(std::FILE* l) {
+    const PLATTE& p = Talp().Platte;
+    bool gut = true;
+    for (char achse : {'x', 'y'}) {
+        const double o = achse == 'x' ? p.RandXOben : p.RandYOben;
+        const double u = achse == 'x' ? p.RandXUnten : p.RandYUnten;
+        if (o > 0.0 && u > 0.0 && o + u <= p.PlatteH) continue;
+        gut = false;
+        char z[300];
+        std::snprintf(z, sizeof z,
+                      "Stahlrandabstände in %c-Richtung h╬\\so╬r/h╬\\su╬r = %.1f/%.1f cm unzulässig bei der "
+                      "Plattenhöhe h = %.1f cm (erforderlich: h╬\\so╬r > 0, h╬\\su╬r > 0, h╬\\so╬r + h╬\\su╬r \xF3 h).",
+                      achse, inCm(o), inCm(u), inCm(p.PlatteH));
+        _ZavTxtZeile(l, "%s", z);
+    }
+    return gut;
+}
+
 }  // namespace
 
 // A bending design that failed leaves no bars of its own nor of a run before: the bending
@@ -1022,6 +1043,14 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
     }
     if (pa.NormBeton != 1) cx = cy = DurchstanzStuetzendurchmesserAlt(cx, cy, t.Stuetze.Querschnitt == 1);
     ZavUeberschrift(l, 2, "%s", "Bemessung für Biegung");
+    if (!randabstaendeInDerPlatte(l)) {
+        erg->Status = 0;
+        ZavTxtZeileMarkiert(l, "╬b\x88 Eine Biegebemessung ist nicht möglich.", 0);
+        ZavListeZeile(1, "%s", "Biegebemessung konnte nicht geführt werden.");
+        ZavZeilenVorschub(l, 1.0);
+        biegewahlLoeschen(w);
+        return 0;
+    }
     HEFT240_STREIFEN sx, sy;
     if (!strip) {
         MsgFortschritt_TextStep(0, "Biegebemessung X-Richtung");

@@ -364,4 +364,49 @@ TEST_F(Biegung, BarsChosenByCountStandAtMostTheLargestSpacingApart) {
     for (int k = 0; k < 8; ++k) EXPECT_EQ(Talp().Bewehrungswahl.StreifenX[k].anzahl, 2) << k;
 }
 
+// Edge distances of the bars that leave no section in the plate: a negative one puts the bars
+// outside the concrete (d = 0.80 + 0.05 = 0.85 m > h, designed before as if the lever arm were
+// that long: 21.85 cm2 in x, success), a zero one on its face, and top and bottom distances that
+// together reach the depth put the top bars at or below the bottom ones (h = 0.08 m with 0.05 +
+// 0.05 m, designed before: 7.23 cm2 at d = 0.03 m).  The plate sheet refuses them; from an input
+// file the design names them and is not done.
+TEST_F(Biegung, EdgeDistancesOutsideThePlateLeaveNoSectionToDesign) {
+    Talp().Platte.Mindestbewehrung = 0;
+    struct Fall {
+        double h, oben, unten;
+        const char* zeile;
+    } faelle[] = {
+        {0.80, 0.05, -0.05, "in x-Richtung h╬\\so╬r/h╬\\su╬r = 5.0/-5.0 cm unzulässig bei der Plattenhöhe h = 80.0 cm"},
+        {0.80, 0.0, 0.05, "in x-Richtung h╬\\so╬r/h╬\\su╬r = 0.0/5.0 cm unzulässig"},
+        {0.08, 0.05, 0.05, "in x-Richtung h╬\\so╬r/h╬\\su╬r = 5.0/5.0 cm unzulässig bei der Plattenhöhe h = 8.0 cm"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        SetUp();
+        Talp().Platte.Mindestbewehrung = 0;
+        Talp().Platte.PlatteH = f.h;
+        Talp().Platte.RandXOben = f.oben;
+        Talp().Platte.RandXUnten = f.unten;
+        PLATTENBEWEHRUNG erg;
+        const std::string l = rechnen(&erg);
+        EXPECT_EQ(erg.Status, 0);
+        EXPECT_TRUE(enthaelt(l, f.zeile)) << l;
+        EXPECT_TRUE(enthaelt(l, "Eine Biegebemessung ist nicht möglich."));
+        EXPECT_FALSE(enthaelt(l, "Momente in den Bemessungsschnitten"));
+        ASSERT_EQ(ZavListeAnzahl(1), 1);
+        EXPECT_STREQ(ZavListeEintrag(1, 0), "Biegebemessung konnte nicht geführt werden.");
+    }
+    // The y distances as well; edge distances inside the plate are designed.
+    Talp().Platte.PlatteH = 0.80;
+    Talp().Platte.RandXOben = Talp().Platte.RandXUnten = 0.05;
+    Talp().Platte.RandYUnten = 0.80;
+    PLATTENBEWEHRUNG erg;
+    EXPECT_TRUE(enthaelt(rechnen(&erg), "in y-Richtung h╬\\so╬r/h╬\\su╬r = 6.0/80.0 cm unzulässig"));
+    EXPECT_EQ(erg.Status, 0);
+    Talp().Platte.RandYUnten = 0.06;
+    PLATTENBEWEHRUNG erg2;
+    rechnen(&erg2);
+    EXPECT_EQ(erg2.Status, 1);
+}
+
 }  // namespace
