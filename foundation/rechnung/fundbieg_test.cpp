@@ -409,4 +409,25 @@ TEST_F(Biegung, EdgeDistancesOutsideThePlateLeaveNoSectionToDesign) {
     EXPECT_EQ(erg2.Status, 1);
 }
 
+// The bottom reinforcement inside the column strip that the punching check counts, with the Heft
+// 240 strips of the footing above (x bars: A_s = 8.64 cm2, eighths of 37.5 cm with the shares
+// 0.0733, 0.10, 0.14, 0.1867 from the edge; 2 bars of 12 mm each, 2.26 cm2).  The column strip
+// reaches a = 1.1 m beyond the column's faces: 1.5 -/+ (0.2 + 1.1) = 0.2 .. 2.8 m, the two edge
+// strips lie (0.375 - 0.2)/0.375 = 0.467 inside it, the six others wholly.
+//   Choice on: round(0.467 * 2) = 1 bar in each edge strip, 2 in each other: 14 bars, 15.83 cm2.
+//   Choice off: the required areas by their share in the strip, 8.64 * (2 * 0.467 * 0.0733 + 2 *
+//   (0.10 + 0.14 + 0.1867)) = 8.64 * 0.9218 = 7.96 cm2.
+TEST_F(Biegung, TheColumnStripCountsTheBarsAndSharesInsideIt) {
+    Talp().Platte.Mindestbewehrung = 0;
+    Talp().Platte.Verteilung = 1;
+    for (const auto& [wahl, soll] : {std::pair<int, double>{1, 15.83}, std::pair<int, double>{0, 7.96}}) {
+        SCOPED_TRACE(wahl);
+        Talp().Param.InteraktiveBewehrungswahl = wahl;
+        Talp().Bewehrungswahl = BEWEHRUNGSWAHL{};
+        PLATTENBEWEHRUNG erg;
+        rechnen(&erg);
+        EXPECT_NEAR(erg.StreifenX * 1e4, soll, 0.006);
+    }
+}
+
 }  // namespace
