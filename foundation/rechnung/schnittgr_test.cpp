@@ -156,4 +156,26 @@ TEST_F(Schnittgroessen, MomentsUnderAGapingJointAnUpliftedColumnAndAnEccentricWa
     }
 }
 
+// A corner that lifts under a load along the diagonal, worked by hand.  Pressure growing from the
+// line x + y = t = 1.5 m towards the far corner, sigma = k (x + y - t) on the square less the
+// triangle x + y < t: its integral 27 - 9 t + t^3/6 = 14.0625 k, its first moment 27 + t^4/24 =
+// 27.2109 k, so the resultant stands at x = y = 27.2109/14.0625 = 1.9350 m.  N = 900 kN at the
+// centre and q = 40 kN/m2 (360 kN) bring their 1260 kN there with the column's moments
+// M_x = -M_y = 900 * 0.609 kNm (e = 0.435 * 1260/900 = 0.609 m).  The lifting triangle, F = t^2/2 =
+// 1.125 m2, carries q only: its moment about the zero line q t^3/(6 sqrt 2), along the line's
+// t sqrt 2 = 2.121 m inside the plate m_0 = q t^2/12 = 40 * 2.25/12 = 7.50 kNm/m; the line meets
+// the edges at (1.5, 0) and (0, 1.5).
+TEST_F(Schnittgroessen, ACornerLiftsUnderALoadAlongTheDiagonal) {
+    lk.Stuetzenlast.Mx = 900.0 * 0.609;
+    lk.Stuetzenlast.My = -900.0 * 0.609;
+    double F = 0, X[2], Y[2];
+    const double m = GetMNullLinie(lk, 40.0, &F, X, Y);
+    EXPECT_NEAR(m, 7.50, 0.005);
+    EXPECT_NEAR(F, 1.125, 0.002);
+    EXPECT_NEAR(X[0] + X[1], 1.5, 0.002);
+    EXPECT_NEAR(Y[0] + Y[1], 1.5, 0.002);
+    EXPECT_NEAR(std::fabs(X[0] - X[1]), 1.5, 0.002);
+    EXPECT_NEAR(X[0] + Y[0], 1.5, 0.002);
+}
+
 }  // namespace
