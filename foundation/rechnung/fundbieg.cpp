@@ -292,9 +292,12 @@ Bemessungsfaelle BemesseMomente(const Richtung& r, const Momentenfeld& mom, int 
 
 // The minimum moment for ductile behaviour (DIN 1045-1 with minimum reinforcement): the
 // cracking moment f_ctm b h^2 / 6, governing where it needs more steel than the positive case.
+// DIN 1045-1 13.1.1 (1) asks it for the face the design moments put in tension: where negative
+// moments are designed (the top in tension), -M_cr likewise competes with the negative case.
 struct Mindestmoment {
     double Mcr = -1.0;
-    bool massgebend = false;
+    bool massgebend = false;      // for the bottom bars
+    bool massgebendOben = false;  // for the top bars
 };
 
 Mindestmoment BemesseMindestmoment(const Richtung& r, int n, Bemessungsfaelle& f) {
@@ -304,15 +307,27 @@ Mindestmoment BemesseMindestmoment(const Richtung& r, int n, Bemessungsfaelle& f
     if (pa.NormBeton != 1 || !p.Mindestbewehrung) return m;
     double fctm = FctmBeton(r.fck, p.Material.Beton.Dichte);
     m.Mcr = r.h * r.h * r.B * fctm / 6.0;
-    Fall fall;
-    fall.lk = n;
-    fall.M = m.Mcr;
-    BiegeBemRechteckInt(r.h, r.B, r.cO, r.cU, p.Material, gammaCFaktor(r.fck) * pa.GammaBeton.gamma_c[0],
-                        pa.GammaBeton.gamma_s[0], 0.0, m.Mcr, 0, 0, &fall.Ao, &fall.Au, &fall.eo, &fall.eu);
+    auto bemessen = [&](double M) {
+        Fall fall;
+        fall.lk = n;
+        fall.M = M;
+        BiegeBemRechteckInt(r.h, r.B, r.cO, r.cU, p.Material, gammaCFaktor(r.fck) * pa.GammaBeton.gamma_c[0],
+                            pa.GammaBeton.gamma_s[0], 0.0, M, 0, 0, &fall.Ao, &fall.Au, &fall.eo, &fall.eu);
+        return fall;
+    };
+    const Fall fall = bemessen(m.Mcr);
     if (fall.Ao + fall.Au > f.sumPos && !f.ohneGleichgewicht) {
         f.pos = fall;
         f.sumPos = fall.Ao + fall.Au;
         m.massgebend = true;
+    }
+    if (f.neg.lk >= 0 && RundeDezimal(f.neg.M, 3) < 0.0 && !f.ohneGleichgewicht) {
+        const Fall oben = bemessen(-m.Mcr);
+        if (oben.Ao + oben.Au > f.sumNeg) {
+            f.neg = oben;
+            f.sumNeg = oben.Ao + oben.Au;
+            m.massgebendOben = true;
+        }
     }
     return m;
 }
@@ -359,13 +374,14 @@ void Momententabelle(std::FILE* l, const Richtung& r, const Momentenfeld& moment
     ZavTabelleSUEK(l, ns + 1, n, sp.data(), alle ? nullptr : auswahl.data(), 0, 0, nullptr, nullptr,
                    p.SchnittLage == 0 ? 1 : 0, fuss);
     if (pa.NormBeton == 1 && p.Mindestbewehrung) {
+        const char* fett = m.massgebend || m.massgebendOben ? "╬b" : "";
         _ZavTxtZeile(l, "%s", "╬bMindestbemessungsmoment zur Sicherstellung eines duktilen Bauteilverhaltens");
         if (r.strip)
-            _ZavTxtZeile(l, "m╬\\cr╬r = f╬\\ctm╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm/m", m.massgebend ? "╬b" : "", m.Mcr);
+            _ZavTxtZeile(l, "m╬\\cr╬r = f╬\\ctm╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm/m", fett, m.Mcr);
         else
             // The width across the bars: b_y for the bars in x, b_x for those in y.
-            _ZavTxtZeile(l, "M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\%c╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm", r.x ? 'y' : 'x',
-                         m.massgebend ? "╬b" : "", m.Mcr);
+            _ZavTxtZeile(l, "M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\%c╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm", r.x ? 'y' : 'x', fett,
+                         m.Mcr);
         ZavLegendeEintrag("f╬\\ctm", "%s", "Mittelwert der zentrischen Zugfestigkeit des Betons");
         ZavZeilenVorschub(l, 0.5);
     }
@@ -388,13 +404,20 @@ void VersagteKollektive(std::FILE* l, char achse, const std::vector<int>& versag
 
 // The designs of the governing cases in the list with their collectives' factors; gives the
 // required steel top and bottom.
-void Bemessungsergebnis(std::FILE* l, const Richtung& r, Bemessungsfaelle& f, bool mindestMassgebend, double* erfO,
+void Bemessungsergebnis(std::FILE* l, const Richtung& r, Bemessungsfaelle& f, const Mindestmoment& m, double* erfO,
                         double* erfU) {
+    const bool mindestMassgebend = m.massgebend;
     char label[80];
     if (f.neg.lk >= 0 && RundeDezimal(f.neg.M, 3) < 0.0) {
-        std::snprintf(label, sizeof label, "Bemessung für LK %d", f.neg.lk + 1);
-        _BiegeBemRechteckZavErgebnis(l, label, f.neg, r.strip);
-        faktorisierung(l, f.neg.lk, 0.0, 0.3);
+        if (m.massgebendOben) {
+            std::snprintf(label, sizeof label, "%s", "Bemessung für Mindestbemessungsmoment (oben)");
+            _BiegeBemRechteckZavErgebnis(l, label, f.neg, r.strip);
+            ZavZeilenVorschub(l, 0.3);
+        } else {
+            std::snprintf(label, sizeof label, "Bemessung für LK %d", f.neg.lk + 1);
+            _BiegeBemRechteckZavErgebnis(l, label, f.neg, r.strip);
+            faktorisierung(l, f.neg.lk, 0.0, 0.3);
+        }
     }
     if (f.pos.lk < 0 || RundeDezimal(f.pos.M, 3) <= 0.0) {
         // Where collectives failed, the line above says so: they carry bending that no design
@@ -540,7 +563,7 @@ int _BiegeBemRechteckRichtung(std::FILE* l, int n, const LK* lk, char achse, dou
         *erfO = *erfU = BIEGUNG_OHNE_MOMENT;
         return 0;
     }
-    Bemessungsergebnis(l, r, f, m.massgebend, erfO, erfU);
+    Bemessungsergebnis(l, r, f, m, erfO, erfU);
     return Bewehrungswahl(r, erfO, erfU, streifen);
 }
 

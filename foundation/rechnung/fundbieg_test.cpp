@@ -430,4 +430,34 @@ TEST_F(Biegung, TheColumnStripCountsTheBarsAndSharesInsideIt) {
     }
 }
 
+// DIN 1045-1 13.1.1 (1): the reinforcement for ductile behaviour is designed for the cracking
+// moment at the face the loads put in tension.  A tension column held down by the plate's weight
+// and its cover: N = -200 kN, g = 50 kN/m2 on 3.0 x 3.0 m, soil pressure (9 * 50 - 200)/9 =
+// 27.78 kN/m2 against the load of 50: the moment at the centre (no rounding under a pulling
+// column) is -22.22 * 3.0 * 1.5^2/2 = -75.0 kNm, the top in tension.
+//   Design: top x bars at d = 0.80 - 0.05 = 0.75 m (eps_c = 0.415 per mille at 25: alpha_R =
+//   0.1931, x = 0.01227 m, F = 100.6 kN, z = 0.7458 m) A_s,o = 100.6/456.52 = 2.20 cm2.
+//   Cracking moment: f_ctm = 2.6 MN/m2 (C25/30), M_cr = 2600 * 3.0 * 0.80^2/6 = 832.0 kNm:
+//   eps_c = 1.609 per mille, alpha_R = 0.5886, k_a = 0.3639, x = 0.04534 m, F = 1134.2 kN,
+//   z = 0.7335 m (F z = 832.0), A_s = 1134.2/456.52 = 24.85 cm2 in x; in y (d = 0.74 m) 25.19 cm2.
+// Before, the minimum went only to the bottom, never in tension here, and the top kept 2.20 cm2.
+// The bottom keeps its minimum.
+TEST_F(Biegung, TheMinimumReinforcementGoesToTheFaceInTension) {
+    lk.Stuetzenlast.N = -200.0;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg, 50.0);
+    EXPECT_NEAR(erg.ObenX * 1e4, 24.85, 0.02);
+    EXPECT_NEAR(erg.ObenY * 1e4, 25.19, 0.02);
+    EXPECT_NEAR(erg.UntenX * 1e4, 24.85, 0.02);
+    EXPECT_NEAR(erg.UntenY * 1e4, 25.19, 0.02);
+    EXPECT_TRUE(enthaelt(l, "-75.00")) << l;
+    EXPECT_TRUE(enthaelt(l, "╬bBemessung für Mindestbemessungsmoment (oben):╬r")) << l;
+    EXPECT_TRUE(enthaelt(l, "M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\y╬r╬/.╬rh╬/2╬r/6 = ╬b832.0╬r kNm")) << l;
+    // Without the minimum the top takes the design moment.
+    Talp().Platte.Mindestbewehrung = 0;
+    PLATTENBEWEHRUNG erg2;
+    rechnen(&erg2, 50.0);
+    EXPECT_NEAR(erg2.ObenX * 1e4, 2.20, 0.04);
+}
+
 }  // namespace
