@@ -988,11 +988,31 @@ void zuWenigGewaehlt(std::FILE* l, bool strip, const HEFT240_STREIFEN& sx, const
                       lage, achse, p.name.c_str(), p.anzahl, inCm(breite), inCm(sMax));
         NachweisNichtEingehalten(l, urteil, zusammen);
     };
+    // DIN 1045-1 12.2 (1) (DIN 1045 (7.88) 18.2): the clear spacing of parallel bars at least d_s
+    // and 20 mm.  Bars by spacing stand s apart, bars by count over a width b stand b/n apart.
+    auto licht = [l](const BEWWAHLPOS& p, double breite, const char* lage, char achse) {
+        if (!BEWWAHLPOS_AsErfVorhanden(&p)) return;
+        const double ds = StabDurchmesser(std::abs(p.dm_index));
+        const double s = p.modus == 1 ? p.abstand : (p.anzahl > 0 && breite > 0.0 ? breite / p.anzahl : 0.0);
+        const double minimum = std::max(ds, 0.02);
+        if (!(s > 0.0) || RundeDezimal(s - ds - minimum, 4) >= 0.0) return;
+        char urteil[200], zusammen[300];
+        std::snprintf(urteil, sizeof urteil,
+                      "Lichter Stababstand der gewählten Biegebewehrung %s in %c-Richtung kleiner als "
+                      "max(d╬\\s╬r; 20 mm).",
+                      lage, achse);
+        std::snprintf(zusammen, sizeof zusammen,
+                      "Der lichte Stababstand der gewählten Biegebewehrung %s in %c-Richtung (%s: %.1f cm) ist "
+                      "kleiner als %.1f cm.",
+                      lage, achse, p.name.c_str(), inCm(s - ds), inCm(minimum));
+        NachweisNichtEingehalten(l, urteil, zusammen);
+    };
     for (char achse : {'x', 'y'}) {
         const bool x = achse == 'x';
         const BEWWAHLPOS& oben = x ? w.ObenX : w.ObenY;
         pruefen(oben, "oben", achse);
         abstand(oben, x ? t.Platte.PlatteBy : (strip ? 1.0 : t.Platte.PlatteBx), "oben", achse);
+        licht(oben, x ? t.Platte.PlatteBy : (strip ? 1.0 : t.Platte.PlatteBx), "oben", achse);
         const bool ohneGrund = RundeDezimal(x ? t.Platte.GrundbewehrungX : t.Platte.GrundbewehrungY, 6) <= 0.0;
         if (t.Platte.Verteilung == 1 && !(strip && x)) {
             const HEFT240_STREIFEN& st = x ? sx : sy;
@@ -1000,11 +1020,13 @@ void zuWenigGewaehlt(std::FILE* l, bool strip, const HEFT240_STREIFEN& sx, const
                 const BEWWAHLPOS& p = (x ? w.StreifenX : w.StreifenY)[k];
                 pruefen(p, "unten", achse);
                 if (ohneGrund) abstand(p, st.Breite[k], "unten", achse);
+                licht(p, st.Breite[k], "unten", achse);
             }
         } else {
             const BEWWAHLPOS& p = x ? w.UntenX : w.UntenY;
             pruefen(p, "unten", achse);
             if (!strip && ohneGrund) abstand(p, x ? t.Platte.PlatteBy : t.Platte.PlatteBx, "unten", achse);
+            licht(p, strip ? 1.0 : (x ? t.Platte.PlatteBy : t.Platte.PlatteBx), "unten", achse);
         }
     }
 }

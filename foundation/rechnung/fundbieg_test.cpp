@@ -460,4 +460,50 @@ TEST_F(Biegung, TheMinimumReinforcementGoesToTheFaceInTension) {
     EXPECT_NEAR(erg2.ObenX * 1e4, 2.20, 0.04);
 }
 
+// DIN 1045-1 12.2 (1): the clear spacing of parallel bars is at least d_s and 20 mm.  A strip
+// 2.20 m wide, 0.45 m thick (d = 0.45 - 0.06 = 0.39 m), wall 0.30 m in the middle, n = 2400 kN/m:
+// sigma = 2400/2.20 = 1090.9 kN/m2, at the wall's face m = 1090.9 * 0.95^2/2 = 492.3 kNm/m.
+// mu_Eds = 0.4923/(0.39^2 * 14.167) = 0.228: eps_c = 3.5 per mille, eps_s = 7.217 per mille,
+// x = 3.5/10.717 * 0.39 = 0.1274 m, F = 0.8095 * 0.1274 * 14167 = 1460.7 kN, z = 0.39 - 0.416 *
+// 0.1274 = 0.3370 m (F z = 492.3), sigma_s = 434.78 + 21.74 * 5.043/22.826 = 439.58 MN/m2,
+// a_s = 33.23 cm2/m.  Bars of 12 mm: 1.131/33.23 = 3.40 cm, chosen 3.0 cm (37.70 cm2/m), clear
+// 3.0 - 1.2 = 1.8 cm < 2.0 cm: named (before, not).  Bars of 16 mm: 2.011/33.23 = 6.05 cm, 6.0 cm,
+// clear 4.4 cm.
+TEST_F(Biegung, BarsCloserThanTheirClearSpacingAllowsAreNamed) {
+    TALP_DATEN& t = Talp();
+    t.Param.Fundamenttyp = 1;
+    t.Param.InteraktiveBewehrungswahl = 1;
+    PLATTE& p = t.Platte;
+    p.Mindestbewehrung = 0;
+    p.AbhebendeBereiche = 0;
+    p.PlatteH = 0.45;
+    p.PlatteBx = 1.0;
+    p.PlatteBy = 2.2;
+    SetPlattenUmriss(&p);
+    p.SchnittLage = 1;
+    p.Schnitte = {BIEGESCHNITT{0.5, 1.25, 0.3, 0.0, 1}};
+    t.Stuetze.StuetzeX = 0.5;
+    t.Stuetze.StuetzeY = 1.1;
+    t.Stuetze.StuetzeBx = 1.0;
+    t.Stuetze.StuetzeBy = 0.3;
+    lk.Stuetzenlast = {2400.0, 0.0, 0.0, 0.0, 0.0, 0.5, 1.1, 0.45};
+    const BEWWAHLPOS& u = t.Bewehrungswahl.UntenY;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg);
+    EXPECT_NEAR(u.as_erf * 1e4, 33.23, 0.02);
+    EXPECT_NEAR(u.abstand, 0.030, 1e-9);
+    EXPECT_TRUE(enthaelt(l, "Lichter Stababstand der gewählten Biegebewehrung unten in y-Richtung kleiner als")) << l;
+    bool genannt = false;
+    for (int i = 0; i < ZavListeAnzahl(1); ++i)
+        genannt = genannt || std::string(ZavListeEintrag(1, i)) ==
+                                 "Der lichte Stababstand der gewählten Biegebewehrung unten in y-Richtung (senkrecht "
+                                 "zur Wand einzulegen: 1.8 cm) ist kleiner als 2.0 cm.";
+    EXPECT_TRUE(genannt);
+    t.Bewehrungswahl = BEWEHRUNGSWAHL{};
+    t.Bewehrungswahl.UntenY.dm_index = 5;  // 16 mm
+    PLATTENBEWEHRUNG erg2;
+    EXPECT_FALSE(enthaelt(rechnen(&erg2), "Lichter Stababstand"));
+    EXPECT_NEAR(u.abstand, 0.060, 1e-9);
+}
+
 }  // namespace
