@@ -153,6 +153,25 @@ TEST(BiegeAdapterDin1045, ServiceMomentsCarryTheGlobalSafety) {
     EXPECT_NEAR(ao, 0.0, 1e-9);
 }
 
+// DIN 1045 (7.88) beyond the depth at which the section takes no more without compression bars
+// (the tension bars' strain limit 1.2222 * 3.5 = 4.278 per mille, x/d = 3.5/7.778 = 0.45; the
+// safety stays 1.75 there).  Plate strip 3.0 x 0.40 m, d = 0.35 m, d2 = 0.05 m, B 25 / BSt 500 S,
+// M = 1200 kNm: M_u = 1.75 * 1200 = 2100 kNm.  At the limit x = 0.45 * 0.35 = 0.1575 m,
+// D = 0.8095 * 0.1575 * 3.0 * 17500 = 6693.6 kN at 0.416 x = 0.0655 m, z = 0.2845 m, M_lim =
+// 1904.2 kNm; the rest 195.8 kNm as a couple over 0.30 m: 652.7 kN.  The compression bars at
+// 3.5 * (0.1575 - 0.05)/0.1575 = 2.389 per mille yield (500/210000 = 2.381): A_s2 = 652.7/500000
+// = 13.05 cm2; A_s1 = (6693.6 + 652.7)/500000 = 146.93 cm2.
+TEST(BiegeAdapterDin1045, BeyondTheDepthLimitCompressionBarsTakeTheRest) {
+    STB_MATERIAL m;
+    InitSTB_MATERIAL(&m, 0);
+    double Ao = 0, Au = 0, eo = 0, eu = 0;
+    ASSERT_LE(BiegeBemRechteckIntDIN1045(0.40, 3.0, 0.05, 0.05, m, 0.0, 1200.0, 0, &Ao, &Au, &eo, &eu), 0);
+    EXPECT_NEAR(Ao * 1e4, 13.05, 0.02);
+    EXPECT_NEAR(Au * 1e4, 146.93, 0.05);
+    EXPECT_NEAR(eo, -0.0035, 1e-6);
+    EXPECT_NEAR(eo + (eu - eo) * 0.35 / 0.40, 0.004278, 2e-6);
+}
+
 // DIN 1045-1, rectangle 30/50, d = 45 cm, d2 = 5 cm, C25/30 (f_cd = 14.167), BSt 500 S(A) with its rising branch
 // (f_yd = 434.78 at 2.174 per mille, 456.52 at 25 per mille), worked by hand:
 //  M = 400 kNm exceeds the depth limit x/d = 0.45 (eps_s = 3.5 * 0.55/0.45 = 4.278 per mille): F_c = 0.8095 * 0.2025

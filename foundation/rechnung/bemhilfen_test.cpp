@@ -75,6 +75,26 @@ TEST(Heft240, OffCentreColumnCutsTheNearSideAndKeepsTheSum) {
     EXPECT_NEAR(summe, 1.0, 1e-9);
 }
 
+// A column 0.40 m wide at 0.70 m on a 3.00 m plate, d = 0.74 m, worked by hand: overhangs
+// c1 = 0.70 - 0.20 = 0.50 m and c2 = 3.00 - 0.70 - 0.20 = 2.10 m, symmetric width b = 2 * 2.10 +
+// 0.40 = 4.60 m, c/b = 0.0870 below the first row: the line through the rows 0.1 and 0.2 gives the
+// edge strip 0.07 - 0.0130 * 0.1 = 0.06870, 0.10, 0.14 and the centre 0.19 + 0.0130 * 0.1 = 0.19130
+// (d/c_max = 0.35).  Eighths of 0.575 m; 1.60 m lie beyond the low edge: the first two strips go
+// (0.06870 + 0.10), the third keeps 0.575 - 0.45 = 0.125 m and loses 0.45 * 0.14/0.575 = 0.10957;
+// the removed 0.27826 go to the six strips left by width/3.00 (0.125 m: +0.01159, 0.575 m:
+// +0.05333): 0.04203, 0.24464, 0.24464, 0.19333, 0.15333, 0.12203.
+TEST(Heft240, AStripCutByThePlateEdgeKeepsItsShareOfTheRemainingWidth) {
+    HEFT240_STREIFEN st;
+    ASSERT_EQ(MomVertHeft240(3.0, 0.4, 0.7, 0.74, &st), 0);
+    ASSERT_EQ(st.Anzahl, 6);
+    const double breite[] = {0.125, 0.575, 0.575, 0.575, 0.575, 0.575};
+    const double anteil[] = {0.04203, 0.24464, 0.24464, 0.19333, 0.15333, 0.12203};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_NEAR(st.Breite[k], breite[k], 1e-9) << k;
+        EXPECT_NEAR(st.Anteil[k], anteil[k], 5e-6) << k;
+    }
+}
+
 TEST(Heft240, ColumnFaceOutsideThePlateIsRefused) {
     HEFT240_STREIFEN st;
     EXPECT_EQ(MomVertHeft240(3.0, 0.4, 0.1, 0.5, &st), 1);

@@ -292,9 +292,12 @@ Bemessungsfaelle BemesseMomente(const Richtung& r, const Momentenfeld& mom, int 
 
 // The minimum moment for ductile behaviour (DIN 1045-1 with minimum reinforcement): the
 // cracking moment f_ctm b h^2 / 6, governing where it needs more steel than the positive case.
+// DIN 1045-1 13.1.1 (1) asks it for the face the design moments put in tension: where negative
+// moments are designed (the top in tension), -M_cr likewise competes with the negative case.
 struct Mindestmoment {
     double Mcr = -1.0;
-    bool massgebend = false;
+    bool massgebend = false;      // for the bottom bars
+    bool massgebendOben = false;  // for the top bars
 };
 
 Mindestmoment BemesseMindestmoment(const Richtung& r, int n, Bemessungsfaelle& f) {
@@ -304,15 +307,27 @@ Mindestmoment BemesseMindestmoment(const Richtung& r, int n, Bemessungsfaelle& f
     if (pa.NormBeton != 1 || !p.Mindestbewehrung) return m;
     double fctm = FctmBeton(r.fck, p.Material.Beton.Dichte);
     m.Mcr = r.h * r.h * r.B * fctm / 6.0;
-    Fall fall;
-    fall.lk = n;
-    fall.M = m.Mcr;
-    BiegeBemRechteckInt(r.h, r.B, r.cO, r.cU, p.Material, gammaCFaktor(r.fck) * pa.GammaBeton.gamma_c[0],
-                        pa.GammaBeton.gamma_s[0], 0.0, m.Mcr, 0, 0, &fall.Ao, &fall.Au, &fall.eo, &fall.eu);
+    auto bemessen = [&](double M) {
+        Fall fall;
+        fall.lk = n;
+        fall.M = M;
+        BiegeBemRechteckInt(r.h, r.B, r.cO, r.cU, p.Material, gammaCFaktor(r.fck) * pa.GammaBeton.gamma_c[0],
+                            pa.GammaBeton.gamma_s[0], 0.0, M, 0, 0, &fall.Ao, &fall.Au, &fall.eo, &fall.eu);
+        return fall;
+    };
+    const Fall fall = bemessen(m.Mcr);
     if (fall.Ao + fall.Au > f.sumPos && !f.ohneGleichgewicht) {
         f.pos = fall;
         f.sumPos = fall.Ao + fall.Au;
         m.massgebend = true;
+    }
+    if (f.neg.lk >= 0 && RundeDezimal(f.neg.M, 3) < 0.0 && !f.ohneGleichgewicht) {
+        const Fall oben = bemessen(-m.Mcr);
+        if (oben.Ao + oben.Au > f.sumNeg) {
+            f.neg = oben;
+            f.sumNeg = oben.Ao + oben.Au;
+            m.massgebendOben = true;
+        }
     }
     return m;
 }
@@ -359,13 +374,14 @@ void Momententabelle(std::FILE* l, const Richtung& r, const Momentenfeld& moment
     ZavTabelleSUEK(l, ns + 1, n, sp.data(), alle ? nullptr : auswahl.data(), 0, 0, nullptr, nullptr,
                    p.SchnittLage == 0 ? 1 : 0, fuss);
     if (pa.NormBeton == 1 && p.Mindestbewehrung) {
+        const char* fett = m.massgebend || m.massgebendOben ? "╬b" : "";
         _ZavTxtZeile(l, "%s", "╬bMindestbemessungsmoment zur Sicherstellung eines duktilen Bauteilverhaltens");
         if (r.strip)
-            _ZavTxtZeile(l, "m╬\\cr╬r = f╬\\ctm╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm/m", m.massgebend ? "╬b" : "", m.Mcr);
+            _ZavTxtZeile(l, "m╬\\cr╬r = f╬\\ctm╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm/m", fett, m.Mcr);
         else
             // The width across the bars: b_y for the bars in x, b_x for those in y.
-            _ZavTxtZeile(l, "M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\%c╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm", r.x ? 'y' : 'x',
-                         m.massgebend ? "╬b" : "", m.Mcr);
+            _ZavTxtZeile(l, "M╬\\cr╬r = f╬\\ctm╬r╬/.╬rb╬\\%c╬r╬/.╬rh╬/2╬r/6 = %s%.1f╬r kNm", r.x ? 'y' : 'x', fett,
+                         m.Mcr);
         ZavLegendeEintrag("f╬\\ctm", "%s", "Mittelwert der zentrischen Zugfestigkeit des Betons");
         ZavZeilenVorschub(l, 0.5);
     }
@@ -388,13 +404,20 @@ void VersagteKollektive(std::FILE* l, char achse, const std::vector<int>& versag
 
 // The designs of the governing cases in the list with their collectives' factors; gives the
 // required steel top and bottom.
-void Bemessungsergebnis(std::FILE* l, const Richtung& r, Bemessungsfaelle& f, bool mindestMassgebend, double* erfO,
+void Bemessungsergebnis(std::FILE* l, const Richtung& r, Bemessungsfaelle& f, const Mindestmoment& m, double* erfO,
                         double* erfU) {
+    const bool mindestMassgebend = m.massgebend;
     char label[80];
     if (f.neg.lk >= 0 && RundeDezimal(f.neg.M, 3) < 0.0) {
-        std::snprintf(label, sizeof label, "Bemessung für LK %d", f.neg.lk + 1);
-        _BiegeBemRechteckZavErgebnis(l, label, f.neg, r.strip);
-        faktorisierung(l, f.neg.lk, 0.0, 0.3);
+        if (m.massgebendOben) {
+            std::snprintf(label, sizeof label, "%s", "Bemessung für Mindestbemessungsmoment (oben)");
+            _BiegeBemRechteckZavErgebnis(l, label, f.neg, r.strip);
+            ZavZeilenVorschub(l, 0.3);
+        } else {
+            std::snprintf(label, sizeof label, "Bemessung für LK %d", f.neg.lk + 1);
+            _BiegeBemRechteckZavErgebnis(l, label, f.neg, r.strip);
+            faktorisierung(l, f.neg.lk, 0.0, 0.3);
+        }
     }
     if (f.pos.lk < 0 || RundeDezimal(f.pos.M, 3) <= 0.0) {
         // Where collectives failed, the line above says so: they carry bending that no design
@@ -415,6 +438,34 @@ void Bemessungsergebnis(std::FILE* l, const Richtung& r, Bemessungsfaelle& f, bo
     *erfU = std::max(f.neg.lk >= 0 ? f.neg.Au : 0.0, f.pos.Au);
 }
 
+// The bars of a position whose count or spacing follows the required area (automatik) are chosen
+// anew for this run's area: a count or spacing kept from a run before (with other loads) is no
+// choice of this one.  One the user fixed stays as fixed.
+void folgtDerFlaeche(BEWWAHLPOS& p) {
+    if (!p.automatik) return;
+    p.anzahl = -1;
+    p.abstand = -1.0;
+}
+
+// The main bars of a slab stand at most 250 mm apart where h >= 250 mm, 150 mm where h <= 150 mm,
+// linear between (there s_max = h): DIN 1045-1 13.3.2 (1), and so DIN 1045 (7.88) 20.1.6.2.
+double groessterStababstand(double h) { return std::clamp(h, 0.15, 0.25); }
+
+// Bars chosen by count over a width b stand b/n apart (each bar for its share of the width).  A
+// count the choice follows is raised to the least that keeps them at most sMax apart, n =
+// ceil(b/sMax), with the provided area of that count; false where a count the user fixed leaves
+// them wider apart.
+bool anzahlNachAbstand(BEWWAHLPOS& p, double b, double sMax) {
+    if (p.modus != 0 || p.anzahl <= 0 || !(b > 0.0) || !(sMax > 0.0)) return true;
+    const int nMin = static_cast<int>(std::ceil(b / sMax - 1e-6));
+    if (p.anzahl >= nMin) return true;
+    if (!p.automatik) return false;
+    const int s = p.schnitte == 0 ? 1 : std::abs(p.schnitte);
+    p.anzahl = nMin;
+    p.as_vorh = s * AsStaebe(nMin, StabDurchmesser(std::abs(p.dm_index)));
+    return true;
+}
+
 // The bars for the required steel: on top spread evenly; at the bottom over the strips of the
 // distribution after Heft 240 (1 when it cannot be found), or spread evenly beside the basic
 // reinforcement.
@@ -429,7 +480,9 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
         char buf[80];
         std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", r.achse);
         oben.name = buf;
+        folgtDerFlaeche(oben);
         BewWahlBerechnen(1, &oben, erfO, 0);
+        anzahlNachAbstand(oben, r.B, groessterStababstand(p.PlatteH));
     }
     if (p.Verteilung == 1) {
         int e = MomVertHeft240(r.B, r.c, r.sc, r.d, streifen);
@@ -456,7 +509,13 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
             st[k].name = buf;
             start += streifen->Breite[k];
         }
+        for (int k = 0; k < streifen->Anzahl; ++k) folgtDerFlaeche(st[k]);
         BewWahlBerechnen(streifen->Anzahl, st, zus, 0);
+        // Without basic reinforcement the strips' own bars are the main bars across the plate.
+        if (RundeDezimal(r.as0, 6) <= 0.0)
+            for (int k = 0; k < streifen->Anzahl; ++k)
+                if (RundeDezimal(zus[k], 6) > 0.0)
+                    anzahlNachAbstand(st[k], streifen->Breite[k], groessterStababstand(p.PlatteH));
     } else if (pa.InteraktiveBewehrungswahl) {
         char buf[80];
         double basis = r.strip ? r.as0 : r.as0 * r.B;
@@ -466,16 +525,19 @@ int Bewehrungswahl(const Richtung& r, double* erfO, double* erfU, HEFT240_STREIF
             std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", r.achse);
         unten.name = buf;
         double zus = std::max(0.0, *erfU - basis);
-        // DIN 1045-1 13.3.2 (1): the main bars of a slab at most 250 mm apart where h >= 250 mm,
-        // 150 mm where h <= 150 mm, linear between (there s_max = h).  The choice never takes a
-        // spacing that follows the required area wider (here and on the choice sheet alike); one
-        // fixed wider is named.
-        const double sMax = std::clamp(p.PlatteH, 0.15, 0.25);
+        // The choice never takes a spacing that follows the required area wider (here and on the
+        // choice sheet alike), nor a count over the width that leaves the bars wider apart where
+        // they are the plate's only bottom bars; one fixed wider is named.
+        const double sMax = groessterStababstand(p.PlatteH);
         unten.abstand_max = r.strip ? sMax : 0.0;
         if (RundeDezimal(zus, 6) > 0.0) {
+            folgtDerFlaeche(unten);
             BewWahlBerechnen(1, &unten, &zus, r.strip ? 1 : 0);
             // A fixed spacing wider than the limit fails where the chosen bars are listed.
-            if (r.strip) BewWahlAbstandBegrenzen(&unten, sMax);
+            if (r.strip)
+                BewWahlAbstandBegrenzen(&unten, sMax);
+            else if (RundeDezimal(r.as0, 6) <= 0.0)
+                anzahlNachAbstand(unten, r.B, sMax);
         }
         streifen->Anzahl = 1;
         streifen->Breite[0] = r.B;
@@ -501,7 +563,7 @@ int _BiegeBemRechteckRichtung(std::FILE* l, int n, const LK* lk, char achse, dou
         *erfO = *erfU = BIEGUNG_OHNE_MOMENT;
         return 0;
     }
-    Bemessungsergebnis(l, r, f, m.massgebend, erfO, erfU);
+    Bemessungsergebnis(l, r, f, m, erfO, erfU);
     return Bewehrungswahl(r, erfO, erfU, streifen);
 }
 
@@ -648,6 +710,7 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
     constexpr double kQuerAbstandMax = 0.25;
     w.UntenX.abstand_max = kQuerAbstandMax;
     if (RundeDezimal(zus, 6) > 0.0) {
+        folgtDerFlaeche(w.UntenX);
         BewWahlBerechnen(1, &w.UntenX, &zus, 1);
         _ZavTxtZeile(l, "größter Stababstand s╬\\max╬r = %.1f cm", inCm(kQuerAbstandMax));
         if (BewWahlAbstandBegrenzen(&w.UntenX, kQuerAbstandMax)) {
@@ -855,7 +918,11 @@ void AbhebendeBewehrungswahl(double obenX, double obenY, double Ax, double Ay) {
             std::snprintf(buf, sizeof buf, "in %c-Richtung gleichmäßig zu verteilen", r == 0 ? 'x' : 'y');
             pos.name = buf;
         }
+        folgtDerFlaeche(pos);
         BewWahlBerechnen(1, &pos, &erf, 0);
+        // The widths the totals Ax and Ay were taken over.
+        const PLATTE& p = Talp().Platte;
+        anzahlNachAbstand(pos, r == 0 ? p.PlatteBy : p.PlatteBx, groessterStababstand(p.PlatteH));
     }
 }
 
@@ -898,7 +965,7 @@ void zuWenigGewaehlt(std::FILE* l, bool strip, const HEFT240_STREIFEN& sx, const
     // DIN 1045-1 13.3.2 (1): bars across the wall, chosen beside the basic reinforcement, fixed
     // wider apart than s_max.
     const BEWWAHLPOS& quer = w.UntenY;
-    const double sMax = std::clamp(t.Platte.PlatteH, 0.15, 0.25);
+    const double sMax = groessterStababstand(t.Platte.PlatteH);
     const bool querGewaehlt = RundeDezimal(std::max(0.0, erfUy - t.Platte.GrundbewehrungY), 6) > 0.0;
     if (strip && querGewaehlt && quer.modus == 1 && RundeDezimal(quer.abstand - sMax, 4) > 0.0) {
         char zusammen[200];
@@ -907,16 +974,82 @@ void zuWenigGewaehlt(std::FILE* l, bool strip, const HEFT240_STREIFEN& sx, const
                       inCm(quer.abstand), inCm(sMax));
         NachweisNichtEingehalten(l, "Der gewählte Stababstand senkrecht zur Wand ist größer als s╬\\max╬r.", zusammen);
     }
+    // Bars by count that the user fixed so few that they stand wider apart than s_max over the
+    // width they are spread on (the bottom ones where they are the plate's only bottom bars).
+    auto abstand = [l, sMax](const BEWWAHLPOS& p, double breite, const char* lage, char achse) {
+        BEWWAHLPOS probe = p;
+        if (!BEWWAHLPOS_AsErfVorhanden(&p) || anzahlNachAbstand(probe, breite, sMax)) return;
+        char urteil[200], zusammen[300];
+        std::snprintf(urteil, sizeof urteil,
+                      "Stababstand der gewählten Biegebewehrung %s in %c-Richtung größer als s╬\\max╬r.", lage, achse);
+        std::snprintf(zusammen, sizeof zusammen,
+                      "Der Stababstand der gewählten Biegebewehrung %s in %c-Richtung (%s: %d Stäbe auf %.1f cm) ist "
+                      "größer als %.1f cm.",
+                      lage, achse, p.name.c_str(), p.anzahl, inCm(breite), inCm(sMax));
+        NachweisNichtEingehalten(l, urteil, zusammen);
+    };
+    // DIN 1045-1 12.2 (1) (DIN 1045 (7.88) 18.2): the clear spacing of parallel bars at least d_s
+    // and 20 mm.  Bars by spacing stand s apart, bars by count over a width b stand b/n apart.
+    auto licht = [l](const BEWWAHLPOS& p, double breite, const char* lage, char achse) {
+        if (!BEWWAHLPOS_AsErfVorhanden(&p)) return;
+        const double ds = StabDurchmesser(std::abs(p.dm_index));
+        const double s = p.modus == 1 ? p.abstand : (p.anzahl > 0 && breite > 0.0 ? breite / p.anzahl : 0.0);
+        const double minimum = std::max(ds, 0.02);
+        if (!(s > 0.0) || RundeDezimal(s - ds - minimum, 4) >= 0.0) return;
+        char urteil[200], zusammen[300];
+        std::snprintf(urteil, sizeof urteil,
+                      "Lichter Stababstand der gewählten Biegebewehrung %s in %c-Richtung kleiner als "
+                      "max(d╬\\s╬r; 20 mm).",
+                      lage, achse);
+        std::snprintf(zusammen, sizeof zusammen,
+                      "Der lichte Stababstand der gewählten Biegebewehrung %s in %c-Richtung (%s: %.1f cm) ist "
+                      "kleiner als %.1f cm.",
+                      lage, achse, p.name.c_str(), inCm(s - ds), inCm(minimum));
+        NachweisNichtEingehalten(l, urteil, zusammen);
+    };
     for (char achse : {'x', 'y'}) {
         const bool x = achse == 'x';
-        pruefen(x ? w.ObenX : w.ObenY, "oben", achse);
+        const BEWWAHLPOS& oben = x ? w.ObenX : w.ObenY;
+        pruefen(oben, "oben", achse);
+        abstand(oben, x ? t.Platte.PlatteBy : (strip ? 1.0 : t.Platte.PlatteBx), "oben", achse);
+        licht(oben, x ? t.Platte.PlatteBy : (strip ? 1.0 : t.Platte.PlatteBx), "oben", achse);
+        const bool ohneGrund = RundeDezimal(x ? t.Platte.GrundbewehrungX : t.Platte.GrundbewehrungY, 6) <= 0.0;
         if (t.Platte.Verteilung == 1 && !(strip && x)) {
             const HEFT240_STREIFEN& st = x ? sx : sy;
-            for (int k = 0; k < st.Anzahl && k < 8; ++k) pruefen((x ? w.StreifenX : w.StreifenY)[k], "unten", achse);
+            for (int k = 0; k < st.Anzahl && k < 8; ++k) {
+                const BEWWAHLPOS& p = (x ? w.StreifenX : w.StreifenY)[k];
+                pruefen(p, "unten", achse);
+                if (ohneGrund) abstand(p, st.Breite[k], "unten", achse);
+                licht(p, st.Breite[k], "unten", achse);
+            }
         } else {
-            pruefen(x ? w.UntenX : w.UntenY, "unten", achse);
+            const BEWWAHLPOS& p = x ? w.UntenX : w.UntenY;
+            pruefen(p, "unten", achse);
+            if (!strip && ohneGrund) abstand(p, x ? t.Platte.PlatteBy : t.Platte.PlatteBx, "unten", achse);
+            licht(p, strip ? 1.0 : (x ? t.Platte.PlatteBy : t.Platte.PlatteBx), "unten", achse);
         }
     }
+}
+
+// The bars of both directions lie inside the plate, the top ones not below the bottom ones: else
+// there is no section to design (the plate sheet refuses such edge distances, an input file may
+// hold them).  Each direction that fails is named in the list.
+bool randabstaendeInDerPlatte(std::FILE* l) {
+    const PLATTE& p = Talp().Platte;
+    bool gut = true;
+    for (char achse : {'x', 'y'}) {
+        const double o = achse == 'x' ? p.RandXOben : p.RandYOben;
+        const double u = achse == 'x' ? p.RandXUnten : p.RandYUnten;
+        if (o > 0.0 && u > 0.0 && o + u <= p.PlatteH) continue;
+        gut = false;
+        char z[300];
+        std::snprintf(z, sizeof z,
+                      "Stahlrandabstände in %c-Richtung h╬\\so╬r/h╬\\su╬r = %.1f/%.1f cm unzulässig bei der "
+                      "Plattenhöhe h = %.1f cm (erforderlich: h╬\\so╬r > 0, h╬\\su╬r > 0, h╬\\so╬r + h╬\\su╬r \xF3 h).",
+                      achse, inCm(o), inCm(u), inCm(p.PlatteH));
+        _ZavTxtZeile(l, "%s", z);
+    }
+    return gut;
 }
 
 }  // namespace
@@ -955,6 +1088,14 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
     }
     if (pa.NormBeton != 1) cx = cy = DurchstanzStuetzendurchmesserAlt(cx, cy, t.Stuetze.Querschnitt == 1);
     ZavUeberschrift(l, 2, "%s", "Bemessung für Biegung");
+    if (!randabstaendeInDerPlatte(l)) {
+        erg->Status = 0;
+        ZavTxtZeileMarkiert(l, "╬b\x88 Eine Biegebemessung ist nicht möglich.", 0);
+        ZavListeZeile(1, "%s", "Biegebemessung konnte nicht geführt werden.");
+        ZavZeilenVorschub(l, 1.0);
+        biegewahlLoeschen(w);
+        return 0;
+    }
     HEFT240_STREIFEN sx, sy;
     if (!strip) {
         MsgFortschritt_TextStep(0, "Biegebemessung X-Richtung");
