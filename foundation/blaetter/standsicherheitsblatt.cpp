@@ -6,9 +6,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "base/ingo.h"
+#include "boden/boden.h"
 #include "boden/schichttabelle.h"
 #include "dialog/ilistwahl.h"
 #include "dialog/isva.h"
@@ -44,6 +47,10 @@ struct Zustand {
     VA_FillFct tabelleFuellen = nullptr;
     VA_CheckFct tabellePruefen = nullptr;
     VA_RowDrawFct tabelleZeile = nullptr;
+    int tabelle = -1;
+    // The layer of the profile each row of the soil table was filled from (by the row's record,
+    // which keeps its place while rows are inserted or deleted around it).
+    std::map<const void*, std::size_t> zeilenSchicht;
     int aktiv = 1, grau = 0, nurLesen = -1;
 };
 
@@ -362,8 +369,70 @@ int nwPruefen(int) {
 
 // ---- page "Bodenkennwerte" ---------------------------------------------------------------------
 
+std::vector<void*> schichtZeilen(int tabelle) {
+    std::vector<void*> v;
+    for (void* r = Tab_FirstRow(tabelle); r; r = Tab_NextRow(tabelle)) v.push_back(r);
+    return v;
+}
+
+// The rows as the table holds them now came from the profile's layers in their order.
+void zeilenMerken(int tabelle) {
+    Zustand& z = Z();
+    z.zeilenSchicht.clear();
+    std::size_t i = 0;
+    for (void* r : schichtZeilen(tabelle)) z.zeilenSchicht[r] = i++;
+}
+
+// Rows deleted since the last filling are forgotten, so that a row added later in the place of
+// one of them counts as new.
+void zeilenAbgleichen(int tabelle) {
+    Zustand& z = Z();
+    const std::vector<void*> jetzt = schichtZeilen(tabelle);
+    for (auto it = z.zeilenSchicht.begin(); it != z.zeilenSchicht.end();)
+        if (std::find(jetzt.begin(), jetzt.end(), it->first) == jetzt.end())
+            it = z.zeilenSchicht.erase(it);
+        else
+            ++it;
+}
+
 void schichtInit(int tabelle) {
+    Z().tabelle = tabelle;
     if (Z().tabelleInit) Z().tabelleInit(tabelle);
+    zeilenMerken(tabelle);
+}
+
+// Takes the soil table back into the profile.  The table's check writes row i into layer i of
+// the profile, and only the columns it shows: the type (which the sheet does not show) and the
+// values of the other hidden columns stay with the place, not with the row, and a layer beyond
+// the profile's count is dropped.  So each row first gets its own layer in the profile: the
+// layer it was filled from, or for a row inserted or appended in the table a layer of all the
+// row's own values; then the table's check writes the shown columns into them as always.
+int schichtenZurueck(int tabelle) {
+    Zustand& z = Z();
+    if (!z.tabellePruefen) return 0;
+    BODEN_PROFIL& p = boden().Profil;
+    const std::vector<void*> zeilen = schichtZeilen(tabelle);
+    if (!zeilen.empty()) {
+        std::vector<BODEN_SCHICHT> neu;
+        neu.reserve(zeilen.size());
+        for (void* r : zeilen) {
+            const auto it = z.zeilenSchicht.find(r);
+            if (it != z.zeilenSchicht.end() && it->second < p.Schicht.size()) {
+                neu.push_back(p.Schicht[it->second]);
+                continue;
+            }
+            BODEN_PROFIL eigen;
+            CopyBODEN_PROFIL(&eigen, &p);
+            eigen.Spalten.fill(1);  // every value of the row, its type too
+            GetValues_BODEN_SCHICHT({*static_cast<const BODEN_SCHICHT_ZEILE*>(r)}, 1, &eigen, nullptr);
+            neu.push_back(eigen.Schicht.front());
+        }
+        p.Schicht = std::move(neu);
+        p.Anzahl = static_cast<int>(p.Schicht.size());
+    }
+    const int bleibt = z.tabellePruefen(tabelle);
+    if (bleibt == 0) zeilenMerken(tabelle);  // the profile's layers are now the rows in their order
+    return bleibt;
 }
 
 void schichtFuellen(int area, int tabelle) {
@@ -372,8 +441,12 @@ void schichtFuellen(int area, int tabelle) {
         // The rows put aside while no soil values were needed come back from the profile.
         if (z.tabelleAbgelegt) {
             z.tabelleAbgelegt = false;
-            if (Tab_RowCount(tabelle) == 0 && z.tabelleInit) z.tabelleInit(tabelle);
+            if (Tab_RowCount(tabelle) == 0 && z.tabelleInit) {
+                z.tabelleInit(tabelle);
+                zeilenMerken(tabelle);
+            }
         }
+        zeilenAbgleichen(tabelle);
         // The head picture's column heads stand over a name column of 167 pixels: where the names
         // widen it, the picture moves right by as much and the rule under the heads is drawn on
         // over the name column's added width.
@@ -384,7 +457,8 @@ void schichtFuellen(int area, int tabelle) {
     } else {
         // The rows as they stand go into the profile (the sheet's cancel restores it), so that
         // the table shows them again once soil values are needed.
-        if (Tab_RowCount(tabelle) > 0 && z.tabellePruefen && z.tabellePruefen(tabelle) == 0) z.tabelleAbgelegt = true;
+        zeilenAbgleichen(tabelle);
+        if (Tab_RowCount(tabelle) > 0 && schichtenZurueck(tabelle) == 0) z.tabelleAbgelegt = true;
         Tab_ClearRows(tabelle);
         VA_SetColor(RED_CI);
         VA_Text(30, 60, "Für die aktuellen Nachweisparameter sind keine Bodenkennwerte zur Berechnung erforderlich!",
@@ -402,7 +476,8 @@ void schichtZeile(int mode, int area, int x, int y, void* record) {
 int schichtPruefen(int tabelle) {
     // Without the table the layers stay as they are.
     if (Tab_RowCount(tabelle) == 0 && !BodenkennwerteErforderlich()) return 0;
-    const int bleibt = Z().tabellePruefen ? Z().tabellePruefen(tabelle) : 0;
+    zeilenAbgleichen(tabelle);
+    const int bleibt = schichtenZurueck(tabelle);
     if (bleibt) geoWiederOeffnen();
     return bleibt;
 }
@@ -473,6 +548,8 @@ int EditStandsicherheitPropertySheet() {
     const int ergebnis = VA_EditPropertySheetRegister2(&z.sheet, n, seiten);
     z.reibung.clear();
     z.baugrund.clear();
+    z.zeilenSchicht.clear();
+    z.tabelle = -1;
     if (ergebnis) {
         TalpProgramm().Veraltet = 1;
         return 1;
@@ -483,6 +560,7 @@ int EditStandsicherheitPropertySheet() {
 
 int StandSheetWandreibungAuswahl() { return Z().reibungIndex; }
 int StandSheetWandreibungEintraege() { return Z().reibungAnzahl; }
+int StandSheetSchichtZeilen() { return Tab_RowCount(Z().tabelle); }
 
 void ResetStandSheet() { Z() = Zustand{}; }
 

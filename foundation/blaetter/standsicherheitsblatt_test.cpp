@@ -300,6 +300,90 @@ TEST_P(StandBild, TheEmbedmentRowsStandClearOfThePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Erdwiderstand, StandBild, ::testing::Values(0, 1));
 
+// A row deleted, inserted or appended in the soil table moves with its layer: each layer keeps
+// its own type (the column the sheet does not show) and values, and a layer added in the table
+// is kept.  The rows are clicked at their icons: the table stands at (30, 225) of the page,
+// rows 20 pixels high, the delete icon at the row's left edge, the insert icon 19 pixels right
+// of it, the append icon at the left edge of the line below the last row.
+struct Schichtzeile {
+    const char* name;
+    int x, zeile;  // the icon's place: x in the table, the row it stands on
+    std::vector<std::string> namen;
+    std::vector<int> typen;
+    std::vector<double> dicken;
+    std::vector<double> kappa;  // a value of a column the sheet does not show
+};
+
+std::ostream& operator<<(std::ostream& o, const Schichtzeile& s) { return o << s.name; }
+
+class StandSchichtzeilen : public StandSheet, public ::testing::WithParamInterface<Schichtzeile> {};
+
+TEST_P(StandSchichtzeilen, ARowOfTheSoilTableMovesWithItsLayer) {
+    const Schichtzeile& c = GetParam();
+    BODEN_PROFIL& p = Talp().Boden.Profil;
+    const char* namen[3] = {"Sand", "Ton", "Fels"};
+    for (int i = 0; i < 3; ++i) {
+        p.Schicht[static_cast<std::size_t>(i)].Name = namen[i];
+        p.Schicht[static_cast<std::size_t>(i)].d = 1.0 + i;
+        p.Schicht[static_cast<std::size_t>(i)].Kappa = 2.0 + i;
+    }
+    Talp().Boden.Grundbruch = 1;  // the checks need the soil values: the table is shown
+    // The columns a foundation's profile shows: name, d, the unit weights, phi, c, E_m, delta_p
+    // and K_pgh.
+    p.Spalten.fill(0);
+    for (int s : {1, 3, 4, 5, 6, 7, 19, 25, 29}) p.Spalten[static_cast<std::size_t>(s)] = 1;
+    int zeilen = -1;
+    schritt([](int) { seite(2); });
+    schritt([&](int a) {
+        int ox = 0, oy = 0;
+        SVA_GetScreenOrigin(a, &ox, &oy);
+        const int x = ox + 30 + c.x, y = oy + 225 + 20 * c.zeile + 6;
+        scripted::pushPress(x, y);
+        scripted::pushRelease(x, y);
+        scripted::pushSheetResult(5);  // a code the sheet ignores: the page is filled again
+    });
+    schritt([&](int) {
+        zeilen = StandSheetSchichtZeilen();
+        bestaetigen();
+    });
+    ASSERT_EQ(EditStandsicherheitPropertySheet(), 1);
+    EXPECT_EQ(zeilen, static_cast<int>(c.namen.size())) << "the click did not reach the icon";
+    ASSERT_EQ(p.Anzahl, static_cast<int>(c.namen.size()));
+    ASSERT_GE(p.Schicht.size(), c.namen.size());
+    for (std::size_t i = 0; i < c.namen.size(); ++i) {
+        std::string name = p.Schicht[i].Name;  // (the row's text, padded to its width)
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        EXPECT_EQ(name, c.namen[i]) << i;
+        EXPECT_EQ(p.Schicht[i].Typ, c.typen[i]) << c.namen[i];
+        EXPECT_DOUBLE_EQ(p.Schicht[i].d, c.dicken[i]) << c.namen[i];
+        EXPECT_DOUBLE_EQ(p.Schicht[i].Kappa, c.kappa[i]) << c.namen[i];
+    }
+}
+
+// Sand (nicht bindig, 1 m, kappa 2), Ton (bindig, 2 m, kappa 3), Fels (felsig, 3 m, kappa 4); a
+// new row is the table's template "neue Schicht", bindig, d = 100 m, kappa 1.
+const Schichtzeile kSchichtzeilen[] = {
+    {"DeleteTheFirst", 7, 0, {"Ton", "Fels"}, {1, 2}, {2.0, 3.0}, {3.0, 4.0}},
+    {"DeleteTheMiddle", 7, 1, {"Sand", "Fels"}, {0, 2}, {1.0, 3.0}, {2.0, 4.0}},
+    {"InsertACopyOfTheFirst",
+     19 + 9,
+     0,
+     {"Sand", "Sand", "Ton", "Fels"},
+     {0, 0, 1, 2},
+     {1.0, 1.0, 2.0, 3.0},
+     {2.0, 2.0, 3.0, 4.0}},
+    {"AppendANewOne",
+     3 + 17,
+     3,
+     {"Sand", "Ton", "Fels", "neue Schicht"},
+     {0, 1, 2, 1},
+     {1.0, 2.0, 3.0, 100.0},
+     {2.0, 3.0, 4.0, 1.0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Blaetter, StandSchichtzeilen, ::testing::ValuesIn(kSchichtzeilen),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 }  // namespace
 
 // Clicks the radio button (or check box) with the text on the page shown; the page is filled again.
