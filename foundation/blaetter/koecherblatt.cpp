@@ -257,7 +257,7 @@ int KoecherEingabePruefen(int meldungen) {
     // tan theta, and the punching check of the construction state takes the column's load set on
     // the plate.  A factor of 0 or below, an angle outside 0° to 90° or a load that does not
     // press the plate has no meaning (the calculation would stop on the first two after the
-    // sheet was left, and check the third as met).
+    // sheet was left, and check the plate for the third as if it were a load).
     if (a.Modell == 1 && !(r2(a.Heft411Wert) > 0))
         fehler({KF_HEFT411_WERT}, "Beiwert f für die Vertikalbewehrung muß größer Null sein");
     if (a.Modell == 2 && !(r2(a.Druckstrebenwinkel) > 0 && r2(a.Druckstrebenwinkel) < 90))
