@@ -286,18 +286,21 @@ void nwFuellen(int area, int) {
         VA_CheckBox(xr + 20, yr += 20, "Grenztiefe vorgeben", &b.GrenztiefeVorgeben, &z.aktiv);
         if (b.GrenztiefeVorgeben) {
             VA_TextIndex(xr + 200, yr, "d", "s", &z.aktiv);
-            VA_FloatFieldPlain(xr + 225, yr, &b.Grenztiefe, 5, 2, &z.aktiv);
+            VA_FloatFieldChecked(xr + 225, yr, &b.Grenztiefe, 1.0, 5, 2, 0.01, 100.0, "Die Grenztiefe", &z.aktiv, "m");
             VA_Text(xr + 275, yr, "m", &z.aktiv);
         }
         VA_Text(xr + 20, yr += 20, "zulässige Setzung", &z.aktiv);
         VA_Text(xr + 160, yr, "zul s max =", &z.aktiv);
-        VA_FloatField(xr + 240, yr, &b.SetzungZul, kCmJeM, 5, 1, &z.aktiv);
+        VA_FloatFieldChecked(xr + 240, yr, &b.SetzungZul, kCmJeM, 5, 1, 0.1, 100.0, "Die zulässige Setzung", &z.aktiv,
+                             "cm");
         VA_Text(xr + 290, yr, "cm", &z.aktiv);
         VA_Text(xr + 20, yr += 20, "zulässige Schiefstellung", &z.aktiv);
         const double grad = 180.0 / 3.14159265358979323846;
-        VA_FloatField(xr + 40, yr += 20, &b.SchiefstellungX, grad, 5, 1, &z.aktiv);
+        VA_FloatFieldChecked(xr + 40, yr += 20, &b.SchiefstellungX, grad, 5, 1, 0.1, 45.0,
+                             "Die zulässige Schiefstellung um die x-Achse", &z.aktiv, "\xF8");
         VA_Text(xr + 90, yr, "\xF8  (um die x-Achse)", &z.aktiv);
-        VA_FloatField(xr + 40, yr += 20, &b.SchiefstellungY, grad, 5, 1, &z.aktiv);
+        VA_FloatFieldChecked(xr + 40, yr += 20, &b.SchiefstellungY, grad, 5, 1, 0.1, 45.0,
+                             "Die zulässige Schiefstellung um die y-Achse", &z.aktiv, "\xF8");
         VA_Text(xr + 90, yr, "\xF8  (um die y-Achse)", &z.aktiv);
     }
 
@@ -314,7 +317,8 @@ void nwFuellen(int area, int) {
         VA_RadioButton(40, y += 20, "aus Bodengutachten übernehmen", 1, &b.SohldruckAusGutachten, &z.aktiv);
         if (b.SohldruckAusGutachten) {
             VA_TextIndex(300, y, "\xCC", "0,zul", &z.aktiv);
-            VA_FloatFieldPlain(350, y, &b.SigmaZul, 7, 2, &z.aktiv);
+            VA_FloatFieldChecked(350, y, &b.SigmaZul, 1.0, 7, 2, 1.0, 10000.0, "Der aufnehmbare Sohldruck", &z.aktiv,
+                                 "kN/m\xFD");
             VA_Text(420, y, "kN/m\xFD", &z.aktiv);
         }
         VA_RadioButton(40, y += 20, "entsprechend DIN 1054 ermitteln (Tabellenverfahren)", 0, &b.SohldruckAusGutachten,
@@ -354,7 +358,9 @@ void nwFuellen(int area, int) {
     int x = 20;
     x += VA_Text(x, y += 26, "Mittlere Wichte des Bodens über OK Platte", &z.aktiv) + 10;
     x += VA_TextIndex(x, y, "cal \xC0", "", &z.aktiv) + 6;
-    x += VA_FloatFieldPlain(x, y, &b.WichteUeberPlatte, 6, 2, &z.aktiv) + 4;
+    x += VA_FloatFieldChecked(x, y, &b.WichteUeberPlatte, 1.0, 6, 2, 0.0, 30.0, "Die mittlere Wichte des Bodens",
+                              &z.aktiv, "kN/m³") +
+         4;
     VA_Text(x, y, "kN/m\xFA", &z.aktiv);
     SVA_Refresh(area);
     EingabeBeobachten(area, 1);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,54 @@ TEST_F(StandSheet, AbsurdEmbedmentWaterAndWeightAreRefusedWithTheirLimits) {
           "100.00).",
           "HINWEIS: Die Wichte der Fundamentplatte darf den Wert 10.00 nicht unterschreiten (zulässig 10.00 bis "
           "30.00)."})
+        EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), t), zeilen.end()) << t;
+}
+
+// The check parameters no foundation has are refused where they are shown, each field taking its
+// limit with a message that names it.  They were taken as typed: a negative admissible
+// settlement was judged against (every settlement exceeds it, while the check's utilisation
+// max(|s| / zul s, |alpha| / zul alpha) left it out as negative); a negative soil-report pressure
+// sent the check to the table method without a word; a limit depth of 0 or below was replaced by
+// the computed one while "Grenztiefe vorgeben" stood ticked; a negative unit weight of the soil
+// above the plate took load off the footing.
+TEST_F(StandSheet, AbsurdCheckParametersAreRefusedWithTheirLimits) {
+    BODEN& b = Talp().Boden;
+    b.Standsicherheit = 1;
+    b.Nachweisfuehrung = 2;
+    b.Setzungen = 1;
+    b.GrenztiefeVorgeben = 1;
+    b.Grenztiefe = -2.0;
+    b.SetzungZul = -0.03;       // -3 cm
+    b.SchiefstellungX = -0.01;  // -0.57°
+    b.SchiefstellungY = 1.0;    // 57.3°
+    b.Regelfall = 1;
+    b.SohldruckAusGutachten = 1;
+    b.SigmaZul = -250.0;
+    b.WichteUeberPlatte = -19.0;
+    schritt([](int) { seite(1); });
+    schritt([](int) { bestaetigen(); });
+    EXPECT_EQ(EditStandsicherheitPropertySheet(), 1);
+    const double rad = std::numbers::pi / 180.0;
+    EXPECT_DOUBLE_EQ(b.Grenztiefe, 0.01);
+    EXPECT_NEAR(b.SetzungZul, 0.001, 1e-15);  // 0.1 cm
+    EXPECT_NEAR(b.SchiefstellungX, 0.1 * rad, 1e-15);
+    EXPECT_NEAR(b.SchiefstellungY, 45.0 * rad, 1e-15);
+    EXPECT_DOUBLE_EQ(b.SigmaZul, 1.0);
+    EXPECT_DOUBLE_EQ(b.WichteUeberPlatte, 0.0);
+    std::vector<std::string> zeilen;
+    for (const auto& m : messages())
+        for (const auto& l : m.lines) zeilen.push_back(l);
+    for (const char* t :
+         {"HINWEIS: Die Grenztiefe darf den Wert 0.01 nicht unterschreiten (zulässig 0.01 bis 100.00 m).",
+          "HINWEIS: Die zulässige Setzung darf den Wert 0.1 nicht unterschreiten (zulässig 0.1 bis 100.0 cm).",
+          "HINWEIS: Die zulässige Schiefstellung um die x-Achse darf den Wert 0.1 nicht unterschreiten (zulässig "
+          "0.1 bis 45.0 \xF8).",
+          "HINWEIS: Die zulässige Schiefstellung um die y-Achse darf den Wert 45.0 nicht überschreiten (zulässig "
+          "0.1 bis 45.0 \xF8).",
+          "HINWEIS: Der aufnehmbare Sohldruck darf den Wert 1.00 nicht unterschreiten (zulässig 1.00 bis 10000.00 "
+          "kN/m\xFD).",
+          "HINWEIS: Die mittlere Wichte des Bodens darf den Wert 0.00 nicht unterschreiten (zulässig 0.00 bis 30.00 "
+          "kN/m³)."})
         EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), t), zeilen.end()) << t;
 }
 
