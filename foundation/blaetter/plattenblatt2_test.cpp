@@ -718,3 +718,42 @@ TEST_F(PlatteSheet2, SnapshotsOfThePagesAndTheSheetReopensOnTheLastPage) {
 }
 
 }  // namespace
+
+// A refused confirmation takes every shown value back into m before the checks; the sheet stays
+// open, the page shows cm again, and the next confirmation takes the corrected value once, with
+// the values of a page shown before the refusal neither divided twice nor left in cm.  A column
+// of 4.00 m on a plate of 3.00 m is refused; corrected to 50 cm at the plate middle (1.50, 1.50)
+// the sections at the column centroid are (1.50, 1.50), each as wide as the column across its
+// line: 0.40 (y dimension) for the section of kind 1 along x, 0.50 (x dimension) for kind 2, in m.
+TEST_F(PlatteSheet2, AfterARefusedConfirmationTheCorrectedValuesAreTakenInMetresOnce) {
+    p().GrundbewehrungX = 1.88e-4;
+    p().SchnittLage = 0;
+    schritt([](int) { seite(2); });
+    schritt([](int) { seite(1); });
+    schritt([](int area) { tippe(area, &s().StuetzeBx, "400"); });
+    schritt([](int) { bestaetigen(); });
+    double offenBx = 0, offenH = 0;
+    schritt([&](int area) {
+        offenBx = s().StuetzeBx;
+        offenH = p().PlatteH;
+        tippe(area, &s().StuetzeBx, "50");
+    });
+    schritt([](int) { bestaetigen(); });
+    EXPECT_NE(EditPlattePropertySheet2(), 0);
+    EXPECT_EQ(meldungen(),
+              (std::vector<std::string>{"FEHLER: Stützenabmessungen (x-Richtung) größer Plattenbreite!",
+                                        "FEHLER: Stütze in x-Richtung außerhalb der Plattenabmessungen!"}));
+    EXPECT_DOUBLE_EQ(offenBx, 400.0);  // shown in cm again
+    EXPECT_DOUBLE_EQ(offenH, 80.0);
+    EXPECT_DOUBLE_EQ(s().StuetzeBx, 0.5);
+    EXPECT_DOUBLE_EQ(s().StuetzeBy, 0.4);
+    EXPECT_DOUBLE_EQ(s().StuetzeX, 1.5);
+    EXPECT_DOUBLE_EQ(p().PlatteH, 0.8);
+    EXPECT_DOUBLE_EQ(p().PlatteBx, 3.0);
+    EXPECT_DOUBLE_EQ(p().GrundbewehrungX, 1.88e-4);
+    ASSERT_GE(p().Schnitte.size(), 2u);
+    EXPECT_DOUBLE_EQ(p().Schnitte[0].x, 1.5);
+    EXPECT_DOUBLE_EQ(p().Schnitte[0].y, 1.5);
+    EXPECT_DOUBLE_EQ(p().Schnitte[0].Breite, 0.4);
+    EXPECT_DOUBLE_EQ(p().Schnitte[1].Breite, 0.5);
+}
