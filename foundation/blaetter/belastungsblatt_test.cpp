@@ -17,6 +17,7 @@
 #include "dialog/itabtools.h"
 #include "dialog/ivatools.h"
 #include "foundation/blaetter/eingabebeobachter.h"
+#include "foundation/modell/eingabedatei.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
@@ -588,3 +589,51 @@ TEST_F(LastSheet, TheSituationListOfADesignRowEndsBeforeItsValues) {
 }
 
 }  // namespace
+
+// What the sheet confirms goes through the input file unchanged: a single load typed at x = 150 cm
+// is 1.5 m in the record, in the file and again after loading, and the sheet opened on the loaded
+// data shows 150 cm again; the design row (900 kN, M_x 20 kNm, h 0.5 m) comes back as stored.
+TEST_F(LastSheet, WhatTheSheetConfirmsComesBackFromTheInputFile) {
+    schritt([](int) { seite(2); });
+    schritt([](int) {
+        EINZELLAST_ZEILE* r = zeile<EINZELLAST_ZEILE>(kLastSeiteEinzel, 0);
+        ASSERT_NE(r, nullptr);
+        r->x = 150.0;
+        r->y = 35.0;
+        r->Index = 1;
+        bestaetigen();
+    });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    const auto einzel = saetze(LASTBILD_EINZELLAST), bem = saetze(LASTBILD_BEMESSUNG),
+               stuetze = saetze(LASTBILD_STUETZENLAST);
+    SetDatensatzSchreibenErlaubt(1);
+    SetDatensatzLesenErlaubt(1);
+    const std::string datei = tempDir() + "/LAST.INP";
+    ASSERT_EQ(SpeichereDatensatz(datei), 0) << DatensatzSchreibfehler();
+    InitDatensatz();
+    ASSERT_EQ(LadeDatensatz(datei), 0) << DatensatzLesefehler();
+    EXPECT_EQ(saetze(LASTBILD_EINZELLAST), einzel);
+    ASSERT_EQ(einzel.size(), 1u);
+    EXPECT_EQ(einzel[0].index, 1);
+    EXPECT_DOUBLE_EQ(einzel[0].werte[1], 1.5);
+    EXPECT_DOUBLE_EQ(einzel[0].werte[2], 0.35);
+    ASSERT_EQ(saetze(LASTBILD_BEMESSUNG).size(), 1u);
+    EXPECT_EQ(saetze(LASTBILD_BEMESSUNG)[0].werte, bem[0].werte);
+    EXPECT_EQ(saetze(LASTBILD_STUETZENLAST), stuetze);
+    double x = 0, y = 0;
+    int index = -1;
+    schritt([](int) { seite(2); });
+    schritt([&](int) {
+        const EINZELLAST_ZEILE* r = zeile<EINZELLAST_ZEILE>(kLastSeiteEinzel, 0);
+        if (r) {
+            x = r->x;
+            y = r->y;
+            index = r->Index;
+        }
+        abbrechen();
+    });
+    EXPECT_EQ(EditLastPropertySheet2(), 0);
+    EXPECT_DOUBLE_EQ(x, 150.0);
+    EXPECT_DOUBLE_EQ(y, 35.0);
+    EXPECT_EQ(index, 1);
+}
