@@ -637,3 +637,34 @@ TEST_F(LastSheet, WhatTheSheetConfirmsComesBackFromTheInputFile) {
     EXPECT_DOUBLE_EQ(y, 35.0);
     EXPECT_EQ(index, 1);
 }
+
+// The design situations set by hand go through the input file with the sheet's options: q ticked
+// for LF 1 and LF 2 keeps 2 + 4 = 6, g its LF 2 alone (4); manual mode, the standard LF 2 and the
+// default LF 1 + LF 2 (6) for new load cases stay as confirmed.
+TEST_F(LastSheet, TheSituationsSetByHandComeBackFromTheInputFile) {
+    Talp().LfAutomatisch = 0;
+    Talp().LfStandard = 1;
+    Talp().LfVorgabeNeu = LF_BIT_1 | LF_BIT_2;
+    LastfallDaten(Get_TeilEinwirkung_Gesamt(Talp().Lastfaelle, 0))->LfBits = LF_BIT_2;
+    schritt([](int) { seite(4); });
+    schritt([](int) {
+        LF_ZEILE* q = zeile<LF_ZEILE>(4, 1);
+        ASSERT_NE(q, nullptr);
+        q->Lf1 = 1;
+        q->Lf2 = 1;
+        bestaetigen();
+    });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    ASSERT_EQ(lfBits("q"), LF_BIT_1 | LF_BIT_2);
+    SetDatensatzSchreibenErlaubt(1);
+    SetDatensatzLesenErlaubt(1);
+    const std::string datei = tempDir() + "/LF.INP";
+    ASSERT_EQ(SpeichereDatensatz(datei), 0) << DatensatzSchreibfehler();
+    InitDatensatz();
+    ASSERT_EQ(LadeDatensatz(datei), 0) << DatensatzLesefehler();
+    EXPECT_EQ(lfBits("q"), 6);
+    EXPECT_EQ(lfBits("g"), 4);
+    EXPECT_EQ(Talp().LfAutomatisch, 0);
+    EXPECT_EQ(Talp().LfStandard, 1);
+    EXPECT_EQ(Talp().LfVorgabeNeu & (LF_BIT_1 | LF_BIT_2 | LF_BIT_3), 6);
+}
