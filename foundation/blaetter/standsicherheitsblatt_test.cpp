@@ -21,6 +21,7 @@
 #include "dialog/isva.h"
 #include "foundation/blaetter/blattlauf_test.h"
 #include "foundation/blaetter/eingabebeobachter.h"
+#include "foundation/modell/eingabedatei.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/berechnung.h"
 #include "platform/scripted.h"
@@ -523,4 +524,58 @@ TEST_F(StandSheet, TheSoilTableComesBackAfterTheModeOfSimpleCases) {
     EXPECT_EQ(Talp().Boden.Profil.Anzahl, 3);
     EXPECT_EQ(Talp().Boden.Nachweisfuehrung, 2);
     EXPECT_EQ(Talp().Boden.Grundbruch, 1);
+}
+
+// The profile as the sheet confirmed it goes through the input file: with the first of Sand
+// (nicht bindig, 1 m, kappa 2), Ton (bindig, 2 m, kappa 3), Fels (felsig, 3 m, kappa 4) deleted,
+// Ton and Fels come back with their types, thicknesses and the hidden kappa, together with the
+// check parameters (zul s 2.5 cm = 0.025 m, tilt 0.5° = 0.5 * pi / 180 = 0.00872665 rad).
+TEST_F(StandSheet, TheConfirmedProfileAndParametersComeBackFromTheInputFile) {
+    BODEN& b = Talp().Boden;
+    BODEN_PROFIL& p = b.Profil;
+    const char* namen[3] = {"Sand", "Ton", "Fels"};
+    for (int i = 0; i < 3; ++i) {
+        p.Schicht[static_cast<std::size_t>(i)].Name = namen[i];
+        p.Schicht[static_cast<std::size_t>(i)].d = 1.0 + i;
+        p.Schicht[static_cast<std::size_t>(i)].Kappa = 2.0 + i;
+    }
+    b.Grundbruch = 1;
+    b.Setzungen = 1;
+    b.SetzungZul = 0.025;
+    b.SchiefstellungX = 0.5 * std::numbers::pi / 180.0;
+    p.Spalten.fill(0);
+    for (int s : {1, 3, 4, 5, 6, 7, 19, 25, 29}) p.Spalten[static_cast<std::size_t>(s)] = 1;
+    schritt([](int) { seite(2); });
+    schritt([](int a) {
+        int ox = 0, oy = 0;
+        SVA_GetScreenOrigin(a, &ox, &oy);
+        scripted::pushPress(ox + 30 + 7, oy + 225 + 6);  // the delete icon of the first row
+        scripted::pushRelease(ox + 30 + 7, oy + 225 + 6);
+        scripted::pushSheetResult(5);
+    });
+    schritt([](int) { bestaetigen(); });
+    ASSERT_EQ(EditStandsicherheitPropertySheet(), 1);
+    ASSERT_EQ(p.Anzahl, 2);
+    SetDatensatzSchreibenErlaubt(1);
+    SetDatensatzLesenErlaubt(1);
+    const std::string datei = tempDir() + "/STAND.INP";
+    ASSERT_EQ(SpeichereDatensatz(datei), 0) << DatensatzSchreibfehler();
+    InitDatensatz();
+    ASSERT_EQ(LadeDatensatz(datei), 0) << DatensatzLesefehler();
+    BODEN& g = Talp().Boden;
+    ASSERT_EQ(g.Profil.Anzahl, 2);
+    ASSERT_GE(g.Profil.Schicht.size(), 2u);
+    const char* bleiben[2] = {"Ton", "Fels"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        std::string name = g.Profil.Schicht[i].Name;
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        EXPECT_EQ(name, bleiben[i]);
+        EXPECT_EQ(g.Profil.Schicht[i].Typ, static_cast<int>(i) + 1);
+        EXPECT_DOUBLE_EQ(g.Profil.Schicht[i].d, 2.0 + static_cast<double>(i));
+        EXPECT_DOUBLE_EQ(g.Profil.Schicht[i].Kappa, 3.0 + static_cast<double>(i));
+    }
+    EXPECT_EQ(g.Grundbruch, 1);
+    EXPECT_EQ(g.Setzungen, 1);
+    EXPECT_NEAR(g.SetzungZul, 0.025, 1e-9);
+    EXPECT_NEAR(g.SchiefstellungX, 0.00872665, 1e-8);
 }
