@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,15 @@ struct Zustand {
     std::vector<int> lfIndex;  // running index of the load case of each design-situation row
     int aktiv = 1, grau = 0, nurLesen = -1;
     int vorschau = 0;  // the preview was asked for
+    // The rows keep the running index their load case had at opening.  The design page's check
+    // deletes the design-value load cases and makes them anew from its rows before the extra
+    // loads and the design situations are taken back: each row's load case is found again by the
+    // load case it was at opening (the new design-value load case made from the first design row
+    // of the same index, none where that row was deleted).
+    std::vector<TeilEinwirkung*> faelleBeimOeffnen;
+    std::vector<bool> bemessungBeimOeffnen;  // the load case was a design-value one
+    std::map<int, TeilEinwirkung*> bemessungNeu;
+    bool bemessungNeuGemacht = false;
 };
 
 Zustand& Z() {
@@ -112,6 +122,27 @@ void loeschen(int art) {
 }
 
 void bild(int area, const char* datei) { SVA_AddPicture(area, datei, 0, 0, 740, 145, -1); }
+
+// The running index now of the load case that had the running index `index` at opening; -1 when
+// that load case is no more.
+int indexJetzt(int index) {
+    const Zustand& z = Z();
+    if (index < 0 || index >= static_cast<int>(z.faelleBeimOeffnen.size())) return index;
+    TeilEinwirkung* t = z.faelleBeimOeffnen[static_cast<std::size_t>(index)];
+    // (a design-value load case of the opening is gone once they were made anew)
+    if (z.bemessungNeuGemacht && z.bemessungBeimOeffnen[static_cast<std::size_t>(index)]) {
+        const auto it = z.bemessungNeu.find(index);
+        t = it == z.bemessungNeu.end() ? nullptr : it->second;
+    }
+    const std::vector<TeilEinwirkung*> jetzt = lastfaelle();
+    const auto it = std::find(jetzt.begin(), jetzt.end(), t);
+    return it == jetzt.end() ? -1 : static_cast<int>(it - jetzt.begin());
+}
+
+void lastAnhaengen(int index, const LASTBILD_WERTE* w) {
+    const int i = indexJetzt(index);
+    if (i >= 0) AddLastbildWerte(i, w);
+}
 
 // ---- column-load rows (characteristic and design values) ---------------------------------------
 
@@ -195,7 +226,7 @@ int stuetzePruefen(int tabelle) {
         InitLASTBILD_WERTE(LASTBILD_STUETZENLAST, &w);
         for (int k = 0; k < 5; ++k) w.Werte[k] = r->Werte[k];
         w.Werte[5] = 0.0 - r->Werte[5];  // (a height of 0 stays 0, not -0, in the input file)
-        AddLastbildWerte(r->Index, &w);
+        lastAnhaengen(r->Index, &w);
     }
     return 0;
 }
@@ -305,6 +336,7 @@ void bemessungFuellen(int area, int) {
 int BemLastTabelle_Exit(int tabelle) {
     Zustand& z = Z();
     LoescheBemessungslastEinwirkungen();
+    z.bemessungNeu.clear();
     for (auto* r = static_cast<STUETZENLAST_ZEILE*>(Tab_FirstRow(tabelle)); r;
          r = static_cast<STUETZENLAST_ZEILE*>(Tab_NextRow(tabelle))) {
         bool wert = false;
@@ -316,8 +348,13 @@ int BemLastTabelle_Exit(int tabelle) {
         w.Werte[5] = 0.0 - r->Werte[5];  // (a height of 0 stays 0, not -0, in the input file)
         std::string n(r->Name);
         while (!n.empty() && n.back() == ' ') n.pop_back();
+        const std::vector<TeilEinwirkung*> vorher = lastfaelle();
         Add_Bemessungslastfall(&w, n.c_str(), r->Situation < 0 ? 0 : r->Situation);
+        if (r->Index >= 0 && !z.bemessungNeu.count(r->Index))
+            for (TeilEinwirkung* t : lastfaelle())
+                if (std::find(vorher.begin(), vorher.end(), t) == vorher.end()) z.bemessungNeu[r->Index] = t;
     }
+    z.bemessungNeuGemacht = true;
     Talp().Param.Momentenzuwachsfaktor = 1.0 + z.prozent / 100.0;
     return 0;
 }
@@ -444,7 +481,7 @@ int einzelPruefen(int tabelle) {
         w.Werte[0] = r->P;
         w.Werte[1] = inM(r->x);
         w.Werte[2] = inM(r->y);
-        AddLastbildWerte(r->Index, &w);
+        lastAnhaengen(r->Index, &w);
     }
     return 0;
 }
@@ -460,7 +497,7 @@ int linienPruefen(int tabelle) {
         w.Werte[2] = inM(r->y1);
         w.Werte[3] = inM(r->x2);
         w.Werte[4] = inM(r->y2);
-        AddLastbildWerte(r->Index, &w);
+        lastAnhaengen(r->Index, &w);
     }
     return 0;
 }
@@ -601,7 +638,7 @@ int situationPruefen(int tabelle) {
     std::size_t k = 0;
     for (auto* r = static_cast<LF_ZEILE*>(Tab_FirstRow(tabelle)); r && k < z.lfIndex.size();
          r = static_cast<LF_ZEILE*>(Tab_NextRow(tabelle)), ++k) {
-        const int i = z.lfIndex[k];
+        const int i = indexJetzt(z.lfIndex[k]);
         if (i < 0 || i >= static_cast<int>(faelle.size())) continue;
         if (LASTFALL_DATEN* daten = LastfallDaten(faelle[static_cast<std::size_t>(i)]))
             daten->LfBits = 2 * r->Lf1 + 4 * r->Lf2 + 8 * r->Lf3;
@@ -643,6 +680,12 @@ int EditLastPropertySheet2() {
     }
     situationenBauen();
     Init_LastfallNamen(50);
+    z.faelleBeimOeffnen = lastfaelle();
+    z.bemessungBeimOeffnen.clear();
+    for (const TeilEinwirkung* t : z.faelleBeimOeffnen)
+        z.bemessungBeimOeffnen.push_back(IstBemessungslastEinwirkung(t->Aktion) != 0);
+    z.bemessungNeu.clear();
+    z.bemessungNeuGemacht = false;
     PARAM sicherung;
     CopyPARAM(&sicherung, &d.Param);
     for (int& t : z.tabellen) t = -1;
@@ -702,6 +745,10 @@ int EditLastPropertySheet2() {
     z.lastfaelle.clear();
     z.anzahlLastfaelle = 0;
     z.lfIndex.clear();
+    z.faelleBeimOeffnen.clear();
+    z.bemessungBeimOeffnen.clear();
+    z.bemessungNeu.clear();
+    z.bemessungNeuGemacht = false;
     FreeLastfallNamen();
     return ergebnis;
 }

@@ -17,6 +17,7 @@
 #include "dialog/itabtools.h"
 #include "dialog/ivatools.h"
 #include "foundation/blaetter/eingabebeobachter.h"
+#include "foundation/modell/eingabedatei.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"
@@ -217,6 +218,55 @@ TEST_F(LastSheet, SingleLoadPositionsAreTypedInCentimetres) {
     EXPECT_DOUBLE_EQ(e[0].werte[1], 1.5);
 }
 
+// A single or line load may stand on a design-value load case (the load-case choice of the
+// extra loads lists them with the others).  The confirmation re-creates the design-value load
+// cases from their table before the extra loads are attached again by the running index they had
+// at opening: with a design row deleted or dropped the load went to another load case, or (its
+// index beyond the last one) was lost while the sheet reported success; so were the loads of an
+// ordinary load case that stood after the design-value ones, which are made anew at the end.
+// Load cases g, q, the design-value "LK 1" (ständig) and "LK 2" (außerg.), then the wind "w":
+// a single load of 30 kN on LK 2, one of 12 kN on w and a line load of 5 kN/m on LK 1; the row
+// of LK 1 is deleted (its line load goes with it, as the load case goes): g, q, w, LK 2 remain,
+// w and LK 2 keep their single loads.
+TEST_F(LastSheet, AnExtraLoadStaysWithItsLoadCaseWhenTheDesignValuesAreMadeAnew) {
+    const LASTBILD_WERTE b2 = werte(LASTBILD_BEMESSUNG, {700.0, 0, 0, 0, 10.0, -0.5});
+    ASSERT_EQ(Add_Bemessungslastfall(&b2, "LK 2", 1), 0);
+    Einwirkung* w = Create_Add_Einwirkung(Talp().Lastfaelle, 1, 2, 3, 5, 5, "Wind", 0, nullptr);
+    Create_Add_TeilEinwirkung(w, 1, 5, 5, "w", kLastfallDatenTypcode, nullptr, nullptr);
+    LastbildWertePruefen();
+    anhaengen(3, LASTBILD_EINZELLAST, {30.0, 0.5, 0.75});
+    anhaengen(4, LASTBILD_EINZELLAST, {12.0, 1.5, 0.25});
+    anhaengen(2, LASTBILD_LINIENLAST, {5.0, 0.0, 0.0, 1.0, 1.0});
+    schritt([](int) { seite(1); });
+    schritt([](int s) {
+        ASSERT_EQ(s, kLastSeiteBemessung);
+        const int tab = LastSheetTabelle(kLastSeiteBemessung);
+        ASSERT_EQ(Tab_RowCount(tab), 2);
+        // The first row deleted: the rows after it stay.
+        std::vector<STUETZENLAST_ZEILE> rest;
+        for (auto* r = static_cast<STUETZENLAST_ZEILE*>(Tab_FirstRow(tab)); r;
+             r = static_cast<STUETZENLAST_ZEILE*>(Tab_NextRow(tab)))
+            rest.push_back(*r);
+        Tab_ClearRows(tab);
+        for (std::size_t i = 1; i < rest.size(); ++i) Tab_AppendRow(tab, &rest[i]);
+        bestaetigen();
+    });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    ASSERT_EQ(AnzahlBemessungslastfaelle(), 1);
+    ASSERT_EQ(AnzahlLastfaelle(), 4);
+    for (const auto& [i, n] : {std::pair{2, "w"}, std::pair{3, "LK 2"}}) {
+        const TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(Talp().Lastfaelle, i);
+        ASSERT_TRUE(t && t->Name);
+        EXPECT_EQ(*t->Name, n);
+    }
+    const auto e = saetze(LASTBILD_EINZELLAST);
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0], (Satz{0, {50.0, 1.0, 2.0, 0, 0, 0}}));
+    EXPECT_EQ(e[1], (Satz{2, {12.0, 1.5, 0.25, 0, 0, 0}}));
+    EXPECT_EQ(e[2], (Satz{3, {30.0, 0.5, 0.75, 0, 0, 0}}));
+    EXPECT_TRUE(saetze(LASTBILD_LINIENLAST).empty());
+}
+
 // A load no foundation carries is refused where it is typed: the field shows the limit, the
 // message names the load and the limit (it was taken and calculated with).
 struct Lastgrenze {
@@ -274,6 +324,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 int lfBits(int index) { return LastfallDaten(Get_TeilEinwirkung_Gesamt(Talp().Lastfaelle, index))->LfBits; }
 
+// The design situations of the load case of that name (the running indices of the load cases
+// after the design-value ones change when the sheet makes those anew at the end).
+int lfBits(const char* name) {
+    const EinwirkungsGruppe* g = Talp().Lastfaelle;
+    for (int i = 0; i < Count_TeilEinwirkungen_Gesamt(g); ++i)
+        if (const TeilEinwirkung* t = Get_TeilEinwirkung_Gesamt(g, i); t && t->Name && *t->Name == name)
+            return LastfallDaten(t)->LfBits;
+    ADD_FAILURE() << "no load case " << name;
+    return -1;
+}
+
 // An accidental action is one of kind 6 (special loads), whatever its load category.
 TEST_F(LastSheet, AutomaticSituationsWithAnAccidentalAction) {
     Einwirkung* a = Create_Add_Einwirkung(Talp().Lastfaelle, 1, 6, 11, 3, 3, "Anprall", 0, nullptr);
@@ -285,7 +346,8 @@ TEST_F(LastSheet, AutomaticSituationsWithAnAccidentalAction) {
     EXPECT_NE(EditLastPropertySheet2(), 0);
     EXPECT_EQ(lfBits(0), LF_BIT_2 | LF_BIT_3);
     EXPECT_EQ(lfBits(1), LF_BIT_2 | LF_BIT_3);
-    EXPECT_EQ(lfBits(3), LF_BIT_3);  // (index 2 is the design-value load case)
+    EXPECT_EQ(lfBits("A"), LF_BIT_3);
+    EXPECT_EQ(lfBits("LK 1"), 0);  // the design-value load case has no design situations
 }
 
 // Snow and roof loads (variable actions of kind 2 whose load categories are 7 and 6) are ordinary
@@ -310,8 +372,8 @@ TEST_F(LastSheet, SnowAndRoofLoadsAreNoSpecialLoads) {
     });
     schritt([](int) { bestaetigen(); });
     EXPECT_NE(EditLastPropertySheet2(), 0);
-    EXPECT_EQ(lfBits(3), LF_BIT_1);  // (index 2 is the design-value load case)
-    EXPECT_EQ(lfBits(4), LF_BIT_1);
+    EXPECT_EQ(lfBits("s"), LF_BIT_1);
+    EXPECT_EQ(lfBits("d"), LF_BIT_1);
 }
 
 TEST_F(LastSheet, ManualRowWithoutSituationGetsLf2AndDefaultsAreStored) {
@@ -527,3 +589,82 @@ TEST_F(LastSheet, TheSituationListOfADesignRowEndsBeforeItsValues) {
 }
 
 }  // namespace
+
+// What the sheet confirms goes through the input file unchanged: a single load typed at x = 150 cm
+// is 1.5 m in the record, in the file and again after loading, and the sheet opened on the loaded
+// data shows 150 cm again; the design row (900 kN, M_x 20 kNm, h 0.5 m) comes back as stored.
+TEST_F(LastSheet, WhatTheSheetConfirmsComesBackFromTheInputFile) {
+    schritt([](int) { seite(2); });
+    schritt([](int) {
+        EINZELLAST_ZEILE* r = zeile<EINZELLAST_ZEILE>(kLastSeiteEinzel, 0);
+        ASSERT_NE(r, nullptr);
+        r->x = 150.0;
+        r->y = 35.0;
+        r->Index = 1;
+        bestaetigen();
+    });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    const auto einzel = saetze(LASTBILD_EINZELLAST), bem = saetze(LASTBILD_BEMESSUNG),
+               stuetze = saetze(LASTBILD_STUETZENLAST);
+    SetDatensatzSchreibenErlaubt(1);
+    SetDatensatzLesenErlaubt(1);
+    const std::string datei = tempDir() + "/LAST.INP";
+    ASSERT_EQ(SpeichereDatensatz(datei), 0) << DatensatzSchreibfehler();
+    InitDatensatz();
+    ASSERT_EQ(LadeDatensatz(datei), 0) << DatensatzLesefehler();
+    EXPECT_EQ(saetze(LASTBILD_EINZELLAST), einzel);
+    ASSERT_EQ(einzel.size(), 1u);
+    EXPECT_EQ(einzel[0].index, 1);
+    EXPECT_DOUBLE_EQ(einzel[0].werte[1], 1.5);
+    EXPECT_DOUBLE_EQ(einzel[0].werte[2], 0.35);
+    ASSERT_EQ(saetze(LASTBILD_BEMESSUNG).size(), 1u);
+    EXPECT_EQ(saetze(LASTBILD_BEMESSUNG)[0].werte, bem[0].werte);
+    EXPECT_EQ(saetze(LASTBILD_STUETZENLAST), stuetze);
+    double x = 0, y = 0;
+    int index = -1;
+    schritt([](int) { seite(2); });
+    schritt([&](int) {
+        const EINZELLAST_ZEILE* r = zeile<EINZELLAST_ZEILE>(kLastSeiteEinzel, 0);
+        if (r) {
+            x = r->x;
+            y = r->y;
+            index = r->Index;
+        }
+        abbrechen();
+    });
+    EXPECT_EQ(EditLastPropertySheet2(), 0);
+    EXPECT_DOUBLE_EQ(x, 150.0);
+    EXPECT_DOUBLE_EQ(y, 35.0);
+    EXPECT_EQ(index, 1);
+}
+
+// The design situations set by hand go through the input file with the sheet's options: q ticked
+// for LF 1 and LF 2 keeps 2 + 4 = 6, g its LF 2 alone (4); manual mode, the standard LF 2 and the
+// default LF 1 + LF 2 (6) for new load cases stay as confirmed.
+TEST_F(LastSheet, TheSituationsSetByHandComeBackFromTheInputFile) {
+    Talp().LfAutomatisch = 0;
+    Talp().LfStandard = 1;
+    Talp().LfVorgabeNeu = LF_BIT_1 | LF_BIT_2;
+    LastfallDaten(Get_TeilEinwirkung_Gesamt(Talp().Lastfaelle, 0))->LfBits = LF_BIT_2;
+    schritt([](int) { seite(4); });
+    schritt([](int) {
+        LF_ZEILE* q = zeile<LF_ZEILE>(4, 1);
+        ASSERT_NE(q, nullptr);
+        q->Lf1 = 1;
+        q->Lf2 = 1;
+        bestaetigen();
+    });
+    EXPECT_NE(EditLastPropertySheet2(), 0);
+    ASSERT_EQ(lfBits("q"), LF_BIT_1 | LF_BIT_2);
+    SetDatensatzSchreibenErlaubt(1);
+    SetDatensatzLesenErlaubt(1);
+    const std::string datei = tempDir() + "/LF.INP";
+    ASSERT_EQ(SpeichereDatensatz(datei), 0) << DatensatzSchreibfehler();
+    InitDatensatz();
+    ASSERT_EQ(LadeDatensatz(datei), 0) << DatensatzLesefehler();
+    EXPECT_EQ(lfBits("q"), 6);
+    EXPECT_EQ(lfBits("g"), 4);
+    EXPECT_EQ(Talp().LfAutomatisch, 0);
+    EXPECT_EQ(Talp().LfStandard, 1);
+    EXPECT_EQ(Talp().LfVorgabeNeu & (LF_BIT_1 | LF_BIT_2 | LF_BIT_3), 6);
+}

@@ -94,7 +94,7 @@ double lastwert(int index, int k) {
     return s.wert;
 }
 
-// The plate and column values the plate sheets edit, by name.
+// The values the sheets of the walk edit (plate, column, pocket, soil), by name.
 struct Wert {
     const char* name;
     double (*lesen)();
@@ -115,6 +115,23 @@ const Wert kPlattenwerte[] = {
     {"GrundbewehrungX", [] { return Talp().Platte.GrundbewehrungX; }},
     {"GrundbewehrungY", [] { return Talp().Platte.GrundbewehrungY; }},
     {"Lasteinleitungslaenge", [] { return Talp().Platte.Lasteinleitungslaenge; }},
+    {"FugeObenX", [] { return Talp().Koecher.FugeObenX; }},
+    {"FugeObenY", [] { return Talp().Koecher.FugeObenY; }},
+    {"WandObenX", [] { return Talp().Koecher.WandObenX; }},
+    {"WandObenY", [] { return Talp().Koecher.WandObenY; }},
+    {"RandStuetzenbewehrung", [] { return Talp().Koecher.RandStuetzenbewehrung; }},
+    {"RandKoecherbewehrung", [] { return Talp().Koecher.RandKoecherbewehrung; }},
+    {"Schenkelabstand", [] { return Talp().Koecher.Schenkelabstand; }},
+    {"AsVorh1", [] { return Talp().Koecher.AsVorh1; }},
+    {"AsVorh3", [] { return Talp().Koecher.AsVorh3; }},
+    {"DsMax", [] { return Talp().Koecher.DsMax; }},
+    {"SetzungZul", [] { return Talp().Boden.SetzungZul; }},
+    {"SchiefstellungX", [] { return Talp().Boden.SchiefstellungX; }},
+    {"SchiefstellungY", [] { return Talp().Boden.SchiefstellungY; }},
+    {"Sohlreibungswinkel", [] { return Talp().Boden.Sohlreibungswinkel; }},
+    {"MobilKippen", [] { return Talp().Boden.MobilKippen; }},
+    {"MobilGrundbruch", [] { return Talp().Boden.MobilGrundbruch; }},
+    {"MobilGleiten", [] { return Talp().Boden.MobilGleiten; }},
 };
 
 struct FeldFall {
@@ -198,6 +215,26 @@ void wandende() {
 void wandluecke() {
     T().Platte.Streifenart = 2;
     T().Platte.Durchstanzen = 1;
+}
+
+// A pocket with a y section of its own and constant walls.
+void unsymmetrisch() {
+    T().Koecher.Achsensymmetrisch = 0;
+    T().Koecher.Konisch = 0;
+}
+// The passive earth pressure considered, on curved slip surfaces, in the individual mode.
+void erdwiderstand() {
+    T().Boden.Erdwiderstand = 1;
+    T().Boden.ErddruckModus = 2;
+    T().Boden.Nachweisfuehrung = 2;
+}
+// The individual mode with the external checks, sliding and settlement on.
+void individuell() {
+    T().Boden.Standsicherheit = 1;
+    T().Boden.Nachweisfuehrung = 2;
+    T().Boden.Gleiten = 1;
+    T().Boden.Setzungen = 1;
+    T().Boden.GrenztiefeVorgeben = 0;
 }
 
 // Values are typed as the sheets show them (cm, kN, MN/m², %) and kept in the records' units.
@@ -317,6 +354,51 @@ const FeldFall kFelder[] = {
     {"Lasten_g_My", kEinzel, EditLastPropertySheet2, 0, 4, "41", [] { return lastwert(0, 4); }, 41.0},
     {"Lasten_g_h", kEinzel, EditLastPropertySheet2, 0, 5, "1.5", [] { return lastwert(0, 5); }, -1.5},
     {"Lasten_q_N", kEinzel, EditLastPropertySheet2, 0, 6, "41", [] { return lastwert(1, 0); }, 41.0},
+    // Plate sheet, "Biegebemessung": the steel edge distances x and y at the top, x and y at the
+    // bottom (cm), the basic reinforcement a_s0,x and a_s0,y (cm²/m).
+    {"Platte_RandXOben", kEinzel, EditPlattePropertySheet, 1, 0, "6", [] { return T().Platte.RandXOben; }, 0.06},
+    {"Platte_RandYOben", kEinzel, EditPlattePropertySheet, 1, 1, "6", [] { return T().Platte.RandYOben; }, 0.06},
+    {"Platte_RandXUnten", kEinzel, EditPlattePropertySheet, 1, 2, "6", [] { return T().Platte.RandXUnten; }, 0.06},
+    {"Platte_RandYUnten", kEinzel, EditPlattePropertySheet, 1, 3, "6", [] { return T().Platte.RandYUnten; }, 0.06},
+    {"Platte_as0x", kEinzel, EditPlattePropertySheet, 1, 4, "2.57", [] { return T().Platte.GrundbewehrungX; }, 2.57e-4},
+    {"Platte_as0y", kEinzel, EditPlattePropertySheet, 1, 5, "1.13", [] { return T().Platte.GrundbewehrungY; }, 1.13e-4},
+    // Pocket sheet, "Y-Z-Schnitt" of a pocket that is not axisymmetric: the upper joint and wall
+    // in y; "Stahlrandabstände": the edge distances of the column's and the pocket's bars and the
+    // distance of the legs; "Stützenbewehrung": the provided areas (cm², into both bars of their
+    // pair) and the largest bar (mm).
+    {"Koecher_FugeObenY", kKoecher, EditKoecherPropertySheet, 1, 1, "6", [] { return T().Koecher.FugeObenY; }, 0.06,
+     unsymmetrisch},
+    {"Koecher_WandObenY", kKoecher, EditKoecherPropertySheet, 1, 2, "30", [] { return T().Koecher.WandObenY; }, 0.30,
+     unsymmetrisch},
+    {"Koecher_RandStuetze", kKoecher, EditKoecherPropertySheet, 2, 0, "5",
+     [] { return T().Koecher.RandStuetzenbewehrung; }, 0.05},
+    {"Koecher_RandKoecher", kKoecher, EditKoecherPropertySheet, 2, 1, "5",
+     [] { return T().Koecher.RandKoecherbewehrung; }, 0.05},
+    {"Koecher_Schenkel", kKoecher, EditKoecherPropertySheet, 2, 2, "15", [] { return T().Koecher.Schenkelabstand; },
+     0.15},
+    {"Koecher_AsVorh12", kKoecher, EditKoecherPropertySheet, 3, 2, "12.5", [] { return T().Koecher.AsVorh1; }, 12.5e-4},
+    {"Koecher_AsVorh34", kKoecher, EditKoecherPropertySheet, 3, 3, "12.5", [] { return T().Koecher.AsVorh3; }, 12.5e-4},
+    {"Koecher_DsMax", kKoecher, EditKoecherPropertySheet, 3, 4, "20", [] { return T().Koecher.DsMax; }, 0.020},
+    // Stability sheet, "Einbindung / Erdwiderstand" with the passive earth pressure on curved
+    // slip surfaces: the least friction angle, the three mobilisations (%, kept as fractions);
+    // "Nachweisparameter", individual: the base friction angle, the admissible settlement (cm)
+    // and tilts (degrees, kept in radians: 0.5° = 0.5 π/180 = 0.0087266 rad).
+    {"Stand_MindestReib", kEinzel, EditStandsicherheitPropertySheet, 0, 3, "20",
+     [] { return T().Boden.MindestReibungswinkel; }, 20.0, erdwiderstand},
+    {"Stand_MobilKippen", kEinzel, EditStandsicherheitPropertySheet, 0, 4, "40", [] { return T().Boden.MobilKippen; },
+     0.4, erdwiderstand},
+    {"Stand_MobilGrundbruch", kEinzel, EditStandsicherheitPropertySheet, 0, 5, "40",
+     [] { return T().Boden.MobilGrundbruch; }, 0.4, erdwiderstand},
+    {"Stand_MobilGleiten", kEinzel, EditStandsicherheitPropertySheet, 0, 6, "40", [] { return T().Boden.MobilGleiten; },
+     0.4, erdwiderstand},
+    {"Stand_Sohlreib", kEinzel, EditStandsicherheitPropertySheet, 1, 0, "25",
+     [] { return T().Boden.Sohlreibungswinkel; }, 25.0, individuell},
+    {"Stand_SetzungZul", kEinzel, EditStandsicherheitPropertySheet, 1, 1, "3", [] { return T().Boden.SetzungZul; },
+     0.03, individuell},
+    {"Stand_SchiefX", kEinzel, EditStandsicherheitPropertySheet, 1, 2, "0.5", [] { return T().Boden.SchiefstellungX; },
+     0.5 * 3.14159265358979323846 / 180.0, individuell},
+    {"Stand_SchiefY", kEinzel, EditStandsicherheitPropertySheet, 1, 3, "0.5", [] { return T().Boden.SchiefstellungY; },
+     0.5 * 3.14159265358979323846 / 180.0, individuell},
     // Its moment increase, shown in % and kept as 1 + p/100.
     {"Lasten_Momentenzuwachs", kEinzel, EditLastPropertySheet2, 1, 0, "20",
      [] { return T().Param.Momentenzuwachsfaktor; }, 1.2},

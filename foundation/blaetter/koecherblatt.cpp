@@ -252,6 +252,18 @@ int KoecherEingabePruefen(int meldungen) {
     if (r2(a.AsVorh12) < 0) fehler({KF_AS_VORH_12}, "Vorhandene Stützenbewehrung muß größer Null sein");
     if (r2(a.AsVorh34) < 0) fehler({KF_AS_VORH_34}, "Vorhandene Stützenbewehrung muß größer Null sein");
     if (r2(a.DsMax) < 6) fehler({KF_DS_MAX}, "Stabdurchmesser < 6 mm nicht zulässig");
+    // The parameters of the design model chosen: the vertical stirrups after Heft 411 are designed
+    // for the moment raised by f, the strut in the joint of the DBV model turns the tie by
+    // tan theta, and the punching check of the construction state takes the column's load set on
+    // the plate.  A factor of 0 or below, an angle outside 0° to 90° or a load that does not
+    // press the plate has no meaning (the calculation would stop on the first two after the
+    // sheet was left, and check the plate for the third as if it were a load).
+    if (a.Modell == 1 && !(r2(a.Heft411Wert) > 0))
+        fehler({KF_HEFT411_WERT}, "Beiwert f für die Vertikalbewehrung muß größer Null sein");
+    if (a.Modell == 2 && !(r2(a.Druckstrebenwinkel) > 0 && r2(a.Druckstrebenwinkel) < 90))
+        fehler({KF_DRUCKSTREBENWINKEL}, "Druckstrebenwinkel in der Fuge muß größer 0° und kleiner 90° sein");
+    if (a.Bauzustand && RundeDezimal(inMMalHundertstel(a.Tiefe), 3) > 0 && !(r2(a.BauzustandLast) > 0))
+        fehler({KF_BAUZUSTAND_LAST}, "Stützenlast im Bauzustand muß größer Null sein");
     // Beyond what a pocket can have each value is refused with its limit (cm, cm², mm).
     struct Grenze {
         int feld;

@@ -53,6 +53,10 @@ enum KOECHER_FELD : int {
     KF_AS_VORH_12,
     KF_AS_VORH_34,
     KF_DS_MAX,
+    // The values of the parameter panel (no field of their own to colour).
+    KF_HEFT411_WERT = 401,
+    KF_DRUCKSTREBENWINKEL,
+    KF_BAUZUSTAND_LAST,
 };
 
 // 1 confirmed (the records are updated, the results are then stale), 0 cancelled.

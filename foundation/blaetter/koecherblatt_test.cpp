@@ -148,6 +148,63 @@ INSTANTIATE_TEST_SUITE_P(Faelle, KoecherGrenzen,
                                                          "FEHLER: Stabdurchmesser > 40 mm nicht zulässig!"}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// The parameters of the design model: after Heft 411 the vertical stirrups are designed for the
+// moment raised by f (f = 0 designs them for no moment, f < 0 for the reversed one); in the DBV
+// model the horizontal tie is T_h2 = T_v2 / tan theta (unbounded at 0°, none or reversed from
+// 90° on); the construction state checks the plate for the column's load N set on it (N <= 0
+// presses nothing and would be met).  Each was taken by the sheet as typed.  Values are rounded
+// to two decimals first: 0.004 is 0.00.
+struct ModellParameter {
+    const char* name;
+    int modell;  // 1 Heft 411 (pocket on the plate: 40 cm above, 0 below), 2 DBV (40 above, 20 below)
+    int bauzustand;
+    double KOECHER_ANZEIGE::*feld;
+    double wert;
+    const char* meldung;  // nullptr: accepted
+};
+
+class KoecherModellParameter : public KoecherSheet, public ::testing::WithParamInterface<ModellParameter> {};
+
+TEST_P(KoecherModellParameter, AParameterWithoutMeaningIsRefused) {
+    const ModellParameter& x = GetParam();
+    KoecherWerteOeffnen();
+    a().Hoehe = 40.0;
+    a().Tiefe = x.modell == 1 ? 0.0 : 20.0;
+    a().Modell = x.modell;
+    a().Bauzustand = x.bauzustand;
+    a().BauzustandLast = 150.0;
+    a().*x.feld = x.wert;
+    const int code = KoecherEingabePruefen(1);
+    if (!x.meldung) {
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(meldungen().empty()) << meldungen().front();
+        return;
+    }
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(meldungen(), std::vector<std::string>{x.meldung});
+}
+
+constexpr const char* kOhneF = "FEHLER: Beiwert f für die Vertikalbewehrung muß größer Null sein!";
+constexpr const char* kOhneWinkel = "FEHLER: Druckstrebenwinkel in der Fuge muß größer 0° und kleiner 90° sein!";
+constexpr const char* kOhneLast = "FEHLER: Stützenlast im Bauzustand muß größer Null sein!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KoecherModellParameter,
+    ::testing::Values(ModellParameter{"fNull", 1, 0, &KOECHER_ANZEIGE::Heft411Wert, 0.004, kOhneF},
+                      ModellParameter{"fNegativ", 1, 0, &KOECHER_ANZEIGE::Heft411Wert, -1.2, kOhneF},
+                      ModellParameter{"fKlein", 1, 0, &KOECHER_ANZEIGE::Heft411Wert, 0.01, nullptr},
+                      ModellParameter{"fImDbvModell", 2, 0, &KOECHER_ANZEIGE::Heft411Wert, 0.0, nullptr},
+                      ModellParameter{"WinkelNull", 2, 0, &KOECHER_ANZEIGE::Druckstrebenwinkel, 0.0, kOhneWinkel},
+                      ModellParameter{"WinkelNeunzig", 2, 0, &KOECHER_ANZEIGE::Druckstrebenwinkel, 90.0, kOhneWinkel},
+                      ModellParameter{"WinkelNegativ", 2, 0, &KOECHER_ANZEIGE::Druckstrebenwinkel, -30.0, kOhneWinkel},
+                      ModellParameter{"Winkel89", 2, 0, &KOECHER_ANZEIGE::Druckstrebenwinkel, 89.0, nullptr},
+                      ModellParameter{"WinkelNachHeft411", 1, 0, &KOECHER_ANZEIGE::Druckstrebenwinkel, 0.0, nullptr},
+                      ModellParameter{"LastNull", 2, 1, &KOECHER_ANZEIGE::BauzustandLast, 0.0, kOhneLast},
+                      ModellParameter{"LastNegativ", 2, 1, &KOECHER_ANZEIGE::BauzustandLast, -150.0, kOhneLast},
+                      ModellParameter{"LastOhneNachweis", 2, 0, &KOECHER_ANZEIGE::BauzustandLast, 0.0, nullptr},
+                      ModellParameter{"LastOhneTiefe", 1, 1, &KOECHER_ANZEIGE::BauzustandLast, 0.0, nullptr}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 // A conical pocket keeps its lower wall thickness and shows the lower joint width: the wall follows
 // from the joint typed, w_u = w_o + h_a·(j_o - j_u)/(h_a + t).  Upper joint 7.5 cm, upper wall
 // 25 cm, 90 cm above the plate and 10 cm below its top: a lower joint of 30 cm leaves

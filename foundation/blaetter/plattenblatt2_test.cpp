@@ -20,6 +20,7 @@
 #include "foundation/blaetter/blattlauf_test.h"
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/blaetter/vorschau.h"
+#include "foundation/modell/eingabedatei.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/berechnung.h"
 #include "material/lagermatten.h"
@@ -718,3 +719,112 @@ TEST_F(PlatteSheet2, SnapshotsOfThePagesAndTheSheetReopensOnTheLastPage) {
 }
 
 }  // namespace
+
+// A refused confirmation takes every shown value back into m before the checks; the sheet stays
+// open, the page shows cm again, and the next confirmation takes the corrected value once, with
+// the values of a page shown before the refusal neither divided twice nor left in cm.  A column
+// of 4.00 m on a plate of 3.00 m is refused; corrected to 50 cm at the plate middle (1.50, 1.50)
+// the sections at the column centroid are (1.50, 1.50), each as wide as the column across its
+// line: 0.40 (y dimension) for the section of kind 1 along x, 0.50 (x dimension) for kind 2, in m.
+TEST_F(PlatteSheet2, AfterARefusedConfirmationTheCorrectedValuesAreTakenInMetresOnce) {
+    p().GrundbewehrungX = 1.88e-4;
+    p().SchnittLage = 0;
+    schritt([](int) { seite(2); });
+    schritt([](int) { seite(1); });
+    schritt([](int area) { tippe(area, &s().StuetzeBx, "400"); });
+    schritt([](int) { bestaetigen(); });
+    double offenBx = 0, offenH = 0;
+    schritt([&](int area) {
+        offenBx = s().StuetzeBx;
+        offenH = p().PlatteH;
+        tippe(area, &s().StuetzeBx, "50");
+    });
+    schritt([](int) { bestaetigen(); });
+    EXPECT_NE(EditPlattePropertySheet2(), 0);
+    EXPECT_EQ(meldungen(),
+              (std::vector<std::string>{"FEHLER: Stützenabmessungen (x-Richtung) größer Plattenbreite!",
+                                        "FEHLER: Stütze in x-Richtung außerhalb der Plattenabmessungen!"}));
+    EXPECT_DOUBLE_EQ(offenBx, 400.0);  // shown in cm again
+    EXPECT_DOUBLE_EQ(offenH, 80.0);
+    EXPECT_DOUBLE_EQ(s().StuetzeBx, 0.5);
+    EXPECT_DOUBLE_EQ(s().StuetzeBy, 0.4);
+    EXPECT_DOUBLE_EQ(s().StuetzeX, 1.5);
+    EXPECT_DOUBLE_EQ(p().PlatteH, 0.8);
+    EXPECT_DOUBLE_EQ(p().PlatteBx, 3.0);
+    EXPECT_DOUBLE_EQ(p().GrundbewehrungX, 1.88e-4);
+    ASSERT_GE(p().Schnitte.size(), 2u);
+    EXPECT_DOUBLE_EQ(p().Schnitte[0].x, 1.5);
+    EXPECT_DOUBLE_EQ(p().Schnitte[0].y, 1.5);
+    EXPECT_DOUBLE_EQ(p().Schnitte[0].Breite, 0.4);
+    EXPECT_DOUBLE_EQ(p().Schnitte[1].Breite, 0.5);
+}
+
+// The sections the sheet confirmed go through the input file: an extra section of kind 2 at
+// x = 0.80 m beside the two standard sections at the centroid of the column 0.40 x 0.40 m at
+// (1.50, 1.50), the shear sections of kind 1 at y = 1.00 m and of kind 2 at x = 2.10 m (each
+// through the column's other coordinate), and the plate height typed as 70 cm = 0.70 m.  On the
+// loaded data the sheet shows the extra row at 0.80 m and the shear rows at 1.00 and 2.10 m again.
+TEST_F(PlatteSheet2, TheConfirmedSectionsComeBackFromTheInputFile) {
+    PLATTE& pl = p();
+    pl.SchnittLage = 0;
+    pl.Schnitte.resize(3);
+    pl.Schnitte[2].Art = 2;
+    pl.Schnitte[2].x = 0.8;
+    pl.Schubschnitte.resize(2);
+    pl.Schubschnitte[0].Art = 1;
+    pl.Schubschnitte[0].y = 1.0;
+    pl.Schubschnitte[1].Art = 2;
+    pl.Schubschnitte[1].x = 2.1;
+    schritt([](int area) { tippe(area, &p().PlatteH, "70"); });
+    schritt([](int) { bestaetigen(); });
+    EXPECT_NE(EditPlattePropertySheet2(), 0);
+    ASSERT_EQ(pl.Schnitte.size(), 3u);
+    ASSERT_EQ(pl.Schubschnitte.size(), 2u);
+    SetDatensatzSchreibenErlaubt(1);
+    SetDatensatzLesenErlaubt(1);
+    const std::string datei = tempDir() + "/SCHNITTE.INP";
+    ASSERT_EQ(SpeichereDatensatz(datei), 0) << DatensatzSchreibfehler();
+    InitDatensatz();
+    ASSERT_EQ(LadeDatensatz(datei), 0) << DatensatzLesefehler();
+    const PLATTE& g = p();
+    EXPECT_NEAR(g.PlatteH, 0.7, 1e-9);
+    ASSERT_EQ(g.Schnitte.size(), 3u);
+    const double h = std::numbers::pi / 2;
+    const double soll[3][5] = {{1.5, 1.5, 0.4, 0, 1}, {1.5, 1.5, 0.4, h, 2}, {0.8, 1.5, 0.4, h, 2}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(g.Schnitte[i].x, soll[i][0], 1e-9) << i;
+        EXPECT_NEAR(g.Schnitte[i].y, soll[i][1], 1e-9) << i;
+        EXPECT_NEAR(g.Schnitte[i].Breite, soll[i][2], 1e-9) << i;
+        EXPECT_NEAR(g.Schnitte[i].Winkel, soll[i][3], 1e-6) << i;
+        EXPECT_EQ(g.Schnitte[i].Art, static_cast<int>(soll[i][4])) << i;
+    }
+    ASSERT_EQ(g.Schubschnitte.size(), 2u);
+    EXPECT_EQ(g.Schubschnitte[0].Art, 1);
+    EXPECT_NEAR(g.Schubschnitte[0].x, 1.5, 1e-9);
+    EXPECT_NEAR(g.Schubschnitte[0].y, 1.0, 1e-9);
+    EXPECT_EQ(g.Schubschnitte[1].Art, 2);
+    EXPECT_NEAR(g.Schubschnitte[1].x, 2.1, 1e-9);
+    EXPECT_NEAR(g.Schubschnitte[1].y, 1.5, 1e-9);
+    // The sheet on the loaded data.
+    std::vector<double> lagen;
+    auto lesen = [&](int area) {
+        for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
+            if (it->kind == SVA_FLOAT && it->text == "%5.2f" && it->dvalue != &p().GrundbewehrungX &&
+                it->dvalue != &p().GrundbewehrungY)
+                lagen.push_back(*it->dvalue);
+    };
+    schritt([](int) { seite(2); });
+    schritt([&](int area) {
+        lesen(area);
+        seite(4);
+    });
+    schritt([&](int area) {
+        lesen(area);
+        abbrechen();
+    });
+    EXPECT_EQ(EditPlattePropertySheet2(), 0);
+    ASSERT_EQ(lagen.size(), 3u);
+    EXPECT_NEAR(lagen[0], 0.8, 1e-9);
+    EXPECT_NEAR(lagen[1], 1.0, 1e-9);
+    EXPECT_NEAR(lagen[2], 2.1, 1e-9);
+}

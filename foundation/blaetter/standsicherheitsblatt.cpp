@@ -6,9 +6,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "base/ingo.h"
+#include "boden/boden.h"
 #include "boden/schichttabelle.h"
 #include "dialog/ilistwahl.h"
 #include "dialog/isva.h"
@@ -44,6 +47,10 @@ struct Zustand {
     VA_FillFct tabelleFuellen = nullptr;
     VA_CheckFct tabellePruefen = nullptr;
     VA_RowDrawFct tabelleZeile = nullptr;
+    int tabelle = -1;
+    // The layer of the profile each row of the soil table was filled from (by the row's record,
+    // which keeps its place while rows are inserted or deleted around it).
+    std::map<const void*, std::size_t> zeilenSchicht;
     int aktiv = 1, grau = 0, nurLesen = -1;
 };
 
@@ -279,18 +286,21 @@ void nwFuellen(int area, int) {
         VA_CheckBox(xr + 20, yr += 20, "Grenztiefe vorgeben", &b.GrenztiefeVorgeben, &z.aktiv);
         if (b.GrenztiefeVorgeben) {
             VA_TextIndex(xr + 200, yr, "d", "s", &z.aktiv);
-            VA_FloatFieldPlain(xr + 225, yr, &b.Grenztiefe, 5, 2, &z.aktiv);
+            VA_FloatFieldChecked(xr + 225, yr, &b.Grenztiefe, 1.0, 5, 2, 0.01, 100.0, "Die Grenztiefe", &z.aktiv, "m");
             VA_Text(xr + 275, yr, "m", &z.aktiv);
         }
         VA_Text(xr + 20, yr += 20, "zulässige Setzung", &z.aktiv);
         VA_Text(xr + 160, yr, "zul s max =", &z.aktiv);
-        VA_FloatField(xr + 240, yr, &b.SetzungZul, kCmJeM, 5, 1, &z.aktiv);
+        VA_FloatFieldChecked(xr + 240, yr, &b.SetzungZul, kCmJeM, 5, 1, 0.1, 100.0, "Die zulässige Setzung", &z.aktiv,
+                             "cm");
         VA_Text(xr + 290, yr, "cm", &z.aktiv);
         VA_Text(xr + 20, yr += 20, "zulässige Schiefstellung", &z.aktiv);
         const double grad = 180.0 / 3.14159265358979323846;
-        VA_FloatField(xr + 40, yr += 20, &b.SchiefstellungX, grad, 5, 1, &z.aktiv);
+        VA_FloatFieldChecked(xr + 40, yr += 20, &b.SchiefstellungX, grad, 5, 1, 0.1, 45.0,
+                             "Die zulässige Schiefstellung um die x-Achse", &z.aktiv, "\xF8");
         VA_Text(xr + 90, yr, "\xF8  (um die x-Achse)", &z.aktiv);
-        VA_FloatField(xr + 40, yr += 20, &b.SchiefstellungY, grad, 5, 1, &z.aktiv);
+        VA_FloatFieldChecked(xr + 40, yr += 20, &b.SchiefstellungY, grad, 5, 1, 0.1, 45.0,
+                             "Die zulässige Schiefstellung um die y-Achse", &z.aktiv, "\xF8");
         VA_Text(xr + 90, yr, "\xF8  (um die y-Achse)", &z.aktiv);
     }
 
@@ -307,7 +317,8 @@ void nwFuellen(int area, int) {
         VA_RadioButton(40, y += 20, "aus Bodengutachten übernehmen", 1, &b.SohldruckAusGutachten, &z.aktiv);
         if (b.SohldruckAusGutachten) {
             VA_TextIndex(300, y, "\xCC", "0,zul", &z.aktiv);
-            VA_FloatFieldPlain(350, y, &b.SigmaZul, 7, 2, &z.aktiv);
+            VA_FloatFieldChecked(350, y, &b.SigmaZul, 1.0, 7, 2, 1.0, 10000.0, "Der aufnehmbare Sohldruck", &z.aktiv,
+                                 "kN/m\xFD");
             VA_Text(420, y, "kN/m\xFD", &z.aktiv);
         }
         VA_RadioButton(40, y += 20, "entsprechend DIN 1054 ermitteln (Tabellenverfahren)", 0, &b.SohldruckAusGutachten,
@@ -347,7 +358,9 @@ void nwFuellen(int area, int) {
     int x = 20;
     x += VA_Text(x, y += 26, "Mittlere Wichte des Bodens über OK Platte", &z.aktiv) + 10;
     x += VA_TextIndex(x, y, "cal \xC0", "", &z.aktiv) + 6;
-    x += VA_FloatFieldPlain(x, y, &b.WichteUeberPlatte, 6, 2, &z.aktiv) + 4;
+    x += VA_FloatFieldChecked(x, y, &b.WichteUeberPlatte, 1.0, 6, 2, 0.0, 30.0, "Die mittlere Wichte des Bodens",
+                              &z.aktiv, "kN/m³") +
+         4;
     VA_Text(x, y, "kN/m\xFA", &z.aktiv);
     SVA_Refresh(area);
     EingabeBeobachten(area, 1);
@@ -362,8 +375,70 @@ int nwPruefen(int) {
 
 // ---- page "Bodenkennwerte" ---------------------------------------------------------------------
 
+std::vector<void*> schichtZeilen(int tabelle) {
+    std::vector<void*> v;
+    for (void* r = Tab_FirstRow(tabelle); r; r = Tab_NextRow(tabelle)) v.push_back(r);
+    return v;
+}
+
+// The rows as the table holds them now came from the profile's layers in their order.
+void zeilenMerken(int tabelle) {
+    Zustand& z = Z();
+    z.zeilenSchicht.clear();
+    std::size_t i = 0;
+    for (void* r : schichtZeilen(tabelle)) z.zeilenSchicht[r] = i++;
+}
+
+// Rows deleted since the last filling are forgotten, so that a row added later in the place of
+// one of them counts as new.
+void zeilenAbgleichen(int tabelle) {
+    Zustand& z = Z();
+    const std::vector<void*> jetzt = schichtZeilen(tabelle);
+    for (auto it = z.zeilenSchicht.begin(); it != z.zeilenSchicht.end();)
+        if (std::find(jetzt.begin(), jetzt.end(), it->first) == jetzt.end())
+            it = z.zeilenSchicht.erase(it);
+        else
+            ++it;
+}
+
 void schichtInit(int tabelle) {
+    Z().tabelle = tabelle;
     if (Z().tabelleInit) Z().tabelleInit(tabelle);
+    zeilenMerken(tabelle);
+}
+
+// Takes the soil table back into the profile.  The table's check writes row i into layer i of
+// the profile, and only the columns it shows: the type (which the sheet does not show) and the
+// values of the other hidden columns stay with the place, not with the row, and a layer beyond
+// the profile's count is dropped.  So each row first gets its own layer in the profile: the
+// layer it was filled from, or for a row inserted or appended in the table a layer of all the
+// row's own values; then the table's check writes the shown columns into them as always.
+int schichtenZurueck(int tabelle) {
+    Zustand& z = Z();
+    if (!z.tabellePruefen) return 0;
+    BODEN_PROFIL& p = boden().Profil;
+    const std::vector<void*> zeilen = schichtZeilen(tabelle);
+    if (!zeilen.empty()) {
+        std::vector<BODEN_SCHICHT> neu;
+        neu.reserve(zeilen.size());
+        for (void* r : zeilen) {
+            const auto it = z.zeilenSchicht.find(r);
+            if (it != z.zeilenSchicht.end() && it->second < p.Schicht.size()) {
+                neu.push_back(p.Schicht[it->second]);
+                continue;
+            }
+            BODEN_PROFIL eigen;
+            CopyBODEN_PROFIL(&eigen, &p);
+            eigen.Spalten.fill(1);  // every value of the row, its type too
+            GetValues_BODEN_SCHICHT({*static_cast<const BODEN_SCHICHT_ZEILE*>(r)}, 1, &eigen, nullptr);
+            neu.push_back(eigen.Schicht.front());
+        }
+        p.Schicht = std::move(neu);
+        p.Anzahl = static_cast<int>(p.Schicht.size());
+    }
+    const int bleibt = z.tabellePruefen(tabelle);
+    if (bleibt == 0) zeilenMerken(tabelle);  // the profile's layers are now the rows in their order
+    return bleibt;
 }
 
 void schichtFuellen(int area, int tabelle) {
@@ -372,8 +447,12 @@ void schichtFuellen(int area, int tabelle) {
         // The rows put aside while no soil values were needed come back from the profile.
         if (z.tabelleAbgelegt) {
             z.tabelleAbgelegt = false;
-            if (Tab_RowCount(tabelle) == 0 && z.tabelleInit) z.tabelleInit(tabelle);
+            if (Tab_RowCount(tabelle) == 0 && z.tabelleInit) {
+                z.tabelleInit(tabelle);
+                zeilenMerken(tabelle);
+            }
         }
+        zeilenAbgleichen(tabelle);
         // The head picture's column heads stand over a name column of 167 pixels: where the names
         // widen it, the picture moves right by as much and the rule under the heads is drawn on
         // over the name column's added width.
@@ -384,7 +463,8 @@ void schichtFuellen(int area, int tabelle) {
     } else {
         // The rows as they stand go into the profile (the sheet's cancel restores it), so that
         // the table shows them again once soil values are needed.
-        if (Tab_RowCount(tabelle) > 0 && z.tabellePruefen && z.tabellePruefen(tabelle) == 0) z.tabelleAbgelegt = true;
+        zeilenAbgleichen(tabelle);
+        if (Tab_RowCount(tabelle) > 0 && schichtenZurueck(tabelle) == 0) z.tabelleAbgelegt = true;
         Tab_ClearRows(tabelle);
         VA_SetColor(RED_CI);
         VA_Text(30, 60, "Für die aktuellen Nachweisparameter sind keine Bodenkennwerte zur Berechnung erforderlich!",
@@ -402,7 +482,8 @@ void schichtZeile(int mode, int area, int x, int y, void* record) {
 int schichtPruefen(int tabelle) {
     // Without the table the layers stay as they are.
     if (Tab_RowCount(tabelle) == 0 && !BodenkennwerteErforderlich()) return 0;
-    const int bleibt = Z().tabellePruefen ? Z().tabellePruefen(tabelle) : 0;
+    zeilenAbgleichen(tabelle);
+    const int bleibt = schichtenZurueck(tabelle);
     if (bleibt) geoWiederOeffnen();
     return bleibt;
 }
@@ -473,6 +554,8 @@ int EditStandsicherheitPropertySheet() {
     const int ergebnis = VA_EditPropertySheetRegister2(&z.sheet, n, seiten);
     z.reibung.clear();
     z.baugrund.clear();
+    z.zeilenSchicht.clear();
+    z.tabelle = -1;
     if (ergebnis) {
         TalpProgramm().Veraltet = 1;
         return 1;
@@ -483,6 +566,7 @@ int EditStandsicherheitPropertySheet() {
 
 int StandSheetWandreibungAuswahl() { return Z().reibungIndex; }
 int StandSheetWandreibungEintraege() { return Z().reibungAnzahl; }
+int StandSheetSchichtZeilen() { return Tab_RowCount(Z().tabelle); }
 
 void ResetStandSheet() { Z() = Zustand{}; }
 

@@ -16,4 +16,7 @@ int EditStandsicherheitPropertySheet();
 int StandSheetWandreibungAuswahl();
 int StandSheetWandreibungEintraege();
 
+// The number of rows of the soil table while the sheet is open, for tests.
+int StandSheetSchichtZeilen();
+
 void ResetStandSheet();

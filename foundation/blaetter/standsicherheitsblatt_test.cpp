@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "dialog/isva.h"
 #include "foundation/blaetter/blattlauf_test.h"
 #include "foundation/blaetter/eingabebeobachter.h"
+#include "foundation/modell/eingabedatei.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/berechnung.h"
 #include "platform/scripted.h"
@@ -108,6 +110,54 @@ TEST_F(StandSheet, AbsurdEmbedmentWaterAndWeightAreRefusedWithTheirLimits) {
           "100.00).",
           "HINWEIS: Die Wichte der Fundamentplatte darf den Wert 10.00 nicht unterschreiten (zulässig 10.00 bis "
           "30.00)."})
+        EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), t), zeilen.end()) << t;
+}
+
+// The check parameters no foundation has are refused where they are shown, each field taking its
+// limit with a message that names it.  They were taken as typed: a negative admissible
+// settlement was judged against (every settlement exceeds it, while the check's utilisation
+// max(|s| / zul s, |alpha| / zul alpha) left it out as negative); a negative soil-report pressure
+// sent the check to the table method without a word; a limit depth of 0 or below was replaced by
+// the computed one while "Grenztiefe vorgeben" stood ticked; a negative unit weight of the soil
+// above the plate took load off the footing.
+TEST_F(StandSheet, AbsurdCheckParametersAreRefusedWithTheirLimits) {
+    BODEN& b = Talp().Boden;
+    b.Standsicherheit = 1;
+    b.Nachweisfuehrung = 2;
+    b.Setzungen = 1;
+    b.GrenztiefeVorgeben = 1;
+    b.Grenztiefe = -2.0;
+    b.SetzungZul = -0.03;       // -3 cm
+    b.SchiefstellungX = -0.01;  // -0.57°
+    b.SchiefstellungY = 1.0;    // 57.3°
+    b.Regelfall = 1;
+    b.SohldruckAusGutachten = 1;
+    b.SigmaZul = -250.0;
+    b.WichteUeberPlatte = -19.0;
+    schritt([](int) { seite(1); });
+    schritt([](int) { bestaetigen(); });
+    EXPECT_EQ(EditStandsicherheitPropertySheet(), 1);
+    const double rad = std::numbers::pi / 180.0;
+    EXPECT_DOUBLE_EQ(b.Grenztiefe, 0.01);
+    EXPECT_NEAR(b.SetzungZul, 0.001, 1e-15);  // 0.1 cm
+    EXPECT_NEAR(b.SchiefstellungX, 0.1 * rad, 1e-15);
+    EXPECT_NEAR(b.SchiefstellungY, 45.0 * rad, 1e-15);
+    EXPECT_DOUBLE_EQ(b.SigmaZul, 1.0);
+    EXPECT_DOUBLE_EQ(b.WichteUeberPlatte, 0.0);
+    std::vector<std::string> zeilen;
+    for (const auto& m : messages())
+        for (const auto& l : m.lines) zeilen.push_back(l);
+    for (const char* t :
+         {"HINWEIS: Die Grenztiefe darf den Wert 0.01 nicht unterschreiten (zulässig 0.01 bis 100.00 m).",
+          "HINWEIS: Die zulässige Setzung darf den Wert 0.1 nicht unterschreiten (zulässig 0.1 bis 100.0 cm).",
+          "HINWEIS: Die zulässige Schiefstellung um die x-Achse darf den Wert 0.1 nicht unterschreiten (zulässig "
+          "0.1 bis 45.0 \xF8).",
+          "HINWEIS: Die zulässige Schiefstellung um die y-Achse darf den Wert 45.0 nicht überschreiten (zulässig "
+          "0.1 bis 45.0 \xF8).",
+          "HINWEIS: Der aufnehmbare Sohldruck darf den Wert 1.00 nicht unterschreiten (zulässig 1.00 bis 10000.00 "
+          "kN/m\xFD).",
+          "HINWEIS: Die mittlere Wichte des Bodens darf den Wert 0.00 nicht unterschreiten (zulässig 0.00 bis 30.00 "
+          "kN/m³)."})
         EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), t), zeilen.end()) << t;
 }
 
@@ -300,6 +350,90 @@ TEST_P(StandBild, TheEmbedmentRowsStandClearOfThePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Erdwiderstand, StandBild, ::testing::Values(0, 1));
 
+// A row deleted, inserted or appended in the soil table moves with its layer: each layer keeps
+// its own type (the column the sheet does not show) and values, and a layer added in the table
+// is kept.  The rows are clicked at their icons: the table stands at (30, 225) of the page,
+// rows 20 pixels high, the delete icon at the row's left edge, the insert icon 19 pixels right
+// of it, the append icon at the left edge of the line below the last row.
+struct Schichtzeile {
+    const char* name;
+    int x, zeile;  // the icon's place: x in the table, the row it stands on
+    std::vector<std::string> namen;
+    std::vector<int> typen;
+    std::vector<double> dicken;
+    std::vector<double> kappa;  // a value of a column the sheet does not show
+};
+
+std::ostream& operator<<(std::ostream& o, const Schichtzeile& s) { return o << s.name; }
+
+class StandSchichtzeilen : public StandSheet, public ::testing::WithParamInterface<Schichtzeile> {};
+
+TEST_P(StandSchichtzeilen, ARowOfTheSoilTableMovesWithItsLayer) {
+    const Schichtzeile& c = GetParam();
+    BODEN_PROFIL& p = Talp().Boden.Profil;
+    const char* namen[3] = {"Sand", "Ton", "Fels"};
+    for (int i = 0; i < 3; ++i) {
+        p.Schicht[static_cast<std::size_t>(i)].Name = namen[i];
+        p.Schicht[static_cast<std::size_t>(i)].d = 1.0 + i;
+        p.Schicht[static_cast<std::size_t>(i)].Kappa = 2.0 + i;
+    }
+    Talp().Boden.Grundbruch = 1;  // the checks need the soil values: the table is shown
+    // The columns a foundation's profile shows: name, d, the unit weights, phi, c, E_m, delta_p
+    // and K_pgh.
+    p.Spalten.fill(0);
+    for (int s : {1, 3, 4, 5, 6, 7, 19, 25, 29}) p.Spalten[static_cast<std::size_t>(s)] = 1;
+    int zeilen = -1;
+    schritt([](int) { seite(2); });
+    schritt([&](int a) {
+        int ox = 0, oy = 0;
+        SVA_GetScreenOrigin(a, &ox, &oy);
+        const int x = ox + 30 + c.x, y = oy + 225 + 20 * c.zeile + 6;
+        scripted::pushPress(x, y);
+        scripted::pushRelease(x, y);
+        scripted::pushSheetResult(5);  // a code the sheet ignores: the page is filled again
+    });
+    schritt([&](int) {
+        zeilen = StandSheetSchichtZeilen();
+        bestaetigen();
+    });
+    ASSERT_EQ(EditStandsicherheitPropertySheet(), 1);
+    EXPECT_EQ(zeilen, static_cast<int>(c.namen.size())) << "the click did not reach the icon";
+    ASSERT_EQ(p.Anzahl, static_cast<int>(c.namen.size()));
+    ASSERT_GE(p.Schicht.size(), c.namen.size());
+    for (std::size_t i = 0; i < c.namen.size(); ++i) {
+        std::string name = p.Schicht[i].Name;  // (the row's text, padded to its width)
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        EXPECT_EQ(name, c.namen[i]) << i;
+        EXPECT_EQ(p.Schicht[i].Typ, c.typen[i]) << c.namen[i];
+        EXPECT_DOUBLE_EQ(p.Schicht[i].d, c.dicken[i]) << c.namen[i];
+        EXPECT_DOUBLE_EQ(p.Schicht[i].Kappa, c.kappa[i]) << c.namen[i];
+    }
+}
+
+// Sand (nicht bindig, 1 m, kappa 2), Ton (bindig, 2 m, kappa 3), Fels (felsig, 3 m, kappa 4); a
+// new row is the table's template "neue Schicht", bindig, d = 100 m, kappa 1.
+const Schichtzeile kSchichtzeilen[] = {
+    {"DeleteTheFirst", 7, 0, {"Ton", "Fels"}, {1, 2}, {2.0, 3.0}, {3.0, 4.0}},
+    {"DeleteTheMiddle", 7, 1, {"Sand", "Fels"}, {0, 2}, {1.0, 3.0}, {2.0, 4.0}},
+    {"InsertACopyOfTheFirst",
+     19 + 9,
+     0,
+     {"Sand", "Sand", "Ton", "Fels"},
+     {0, 0, 1, 2},
+     {1.0, 1.0, 2.0, 3.0},
+     {2.0, 2.0, 3.0, 4.0}},
+    {"AppendANewOne",
+     3 + 17,
+     3,
+     {"Sand", "Ton", "Fels", "neue Schicht"},
+     {0, 1, 2, 1},
+     {1.0, 2.0, 3.0, 100.0},
+     {2.0, 3.0, 4.0, 1.0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Blaetter, StandSchichtzeilen, ::testing::ValuesIn(kSchichtzeilen),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 }  // namespace
 
 // Clicks the radio button (or check box) with the text on the page shown; the page is filled again.
@@ -390,4 +524,58 @@ TEST_F(StandSheet, TheSoilTableComesBackAfterTheModeOfSimpleCases) {
     EXPECT_EQ(Talp().Boden.Profil.Anzahl, 3);
     EXPECT_EQ(Talp().Boden.Nachweisfuehrung, 2);
     EXPECT_EQ(Talp().Boden.Grundbruch, 1);
+}
+
+// The profile as the sheet confirmed it goes through the input file: with the first of Sand
+// (nicht bindig, 1 m, kappa 2), Ton (bindig, 2 m, kappa 3), Fels (felsig, 3 m, kappa 4) deleted,
+// Ton and Fels come back with their types, thicknesses and the hidden kappa, together with the
+// check parameters (zul s 2.5 cm = 0.025 m, tilt 0.5° = 0.5 * pi / 180 = 0.00872665 rad).
+TEST_F(StandSheet, TheConfirmedProfileAndParametersComeBackFromTheInputFile) {
+    BODEN& b = Talp().Boden;
+    BODEN_PROFIL& p = b.Profil;
+    const char* namen[3] = {"Sand", "Ton", "Fels"};
+    for (int i = 0; i < 3; ++i) {
+        p.Schicht[static_cast<std::size_t>(i)].Name = namen[i];
+        p.Schicht[static_cast<std::size_t>(i)].d = 1.0 + i;
+        p.Schicht[static_cast<std::size_t>(i)].Kappa = 2.0 + i;
+    }
+    b.Grundbruch = 1;
+    b.Setzungen = 1;
+    b.SetzungZul = 0.025;
+    b.SchiefstellungX = 0.5 * std::numbers::pi / 180.0;
+    p.Spalten.fill(0);
+    for (int s : {1, 3, 4, 5, 6, 7, 19, 25, 29}) p.Spalten[static_cast<std::size_t>(s)] = 1;
+    schritt([](int) { seite(2); });
+    schritt([](int a) {
+        int ox = 0, oy = 0;
+        SVA_GetScreenOrigin(a, &ox, &oy);
+        scripted::pushPress(ox + 30 + 7, oy + 225 + 6);  // the delete icon of the first row
+        scripted::pushRelease(ox + 30 + 7, oy + 225 + 6);
+        scripted::pushSheetResult(5);
+    });
+    schritt([](int) { bestaetigen(); });
+    ASSERT_EQ(EditStandsicherheitPropertySheet(), 1);
+    ASSERT_EQ(p.Anzahl, 2);
+    SetDatensatzSchreibenErlaubt(1);
+    SetDatensatzLesenErlaubt(1);
+    const std::string datei = tempDir() + "/STAND.INP";
+    ASSERT_EQ(SpeichereDatensatz(datei), 0) << DatensatzSchreibfehler();
+    InitDatensatz();
+    ASSERT_EQ(LadeDatensatz(datei), 0) << DatensatzLesefehler();
+    BODEN& g = Talp().Boden;
+    ASSERT_EQ(g.Profil.Anzahl, 2);
+    ASSERT_GE(g.Profil.Schicht.size(), 2u);
+    const char* bleiben[2] = {"Ton", "Fels"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        std::string name = g.Profil.Schicht[i].Name;
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        EXPECT_EQ(name, bleiben[i]);
+        EXPECT_EQ(g.Profil.Schicht[i].Typ, static_cast<int>(i) + 1);
+        EXPECT_DOUBLE_EQ(g.Profil.Schicht[i].d, 2.0 + static_cast<double>(i));
+        EXPECT_DOUBLE_EQ(g.Profil.Schicht[i].Kappa, 3.0 + static_cast<double>(i));
+    }
+    EXPECT_EQ(g.Grundbruch, 1);
+    EXPECT_EQ(g.Setzungen, 1);
+    EXPECT_NEAR(g.SetzungZul, 0.025, 1e-9);
+    EXPECT_NEAR(g.SchiefstellungX, 0.00872665, 1e-8);
 }
