@@ -1378,6 +1378,46 @@ TEST(ListRenderer, StripCaptionLinesThatRunOverAreOneParagraph) {
     EXPECT_NEAR(ende, letztesWort, 0.01);
 }
 
+// A row of a strip graphic keeps its texts apart: a load case's long name does not run into its
+// superposition text in the right column, and a long kind text of an action (the kind "veränderliche
+// Nutzlasten in Versammlungs-, Verkaufsräumen" of the load structure) does not run past the right
+// margin. Such a text is set smaller to fit its room; it is shown whole, word for word.
+TEST(ListRenderer, TextsOfAStripRowKeepToTheirColumnAndTheMargin) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("s.zav");
+    const std::string name = "1: g Eigengewicht Fundament, St\x81tze, Decken \x81" "ber EG, 1.OG und 2.OG einschl. Ausbau";
+    const std::string art = "ver\x84nderliche Nutzlasten in Versammlungs-, Verkaufsr\x84umen";
+    writeFile(liste, "@@ZAV MARGINS 1 1.14 0\n#STRIPEGRAFIC\n0 0 0\n0 0 0\n-2\n0 2000 0 85\n7 4\n 2 0 46 \xAE" "Symbole:\xAF\n0\n"
+                     "65 260\n27 0 59 %FONT%\\EINWIRKUNG.OCM\n7 4\n 2 90 16 \xAE" "3: Nutzlast\xAF\n"
+                     " 2 92 16 \xAE" "3: Nutzlast\xAF\n 2 900 16 \xAE" + art + "\xAF\n 2 902 16 \xAE" + art + "\xAF\n0\n"
+                     "58 58\n27 45 53 %FONT%\\LOADCASE.OCM\n7 4\n 2 135 16 \xAE" + name + "\xAF\n"
+                     "2 900 16 \xAE" "additiv\xAF\n 1 25 30 25 58\n 1 25 30 45 30\n0\n");
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    ASSERT_TRUE(l.damage.empty()) << l.damage.front();
+    // The texts of the rows: no two that stand in the same line cover each other, none runs past
+    // the margin.
+    std::vector<const zavrender::Box*> texte;
+    for (const zavrender::Box& b : l.boxes)
+        if (b.kind == "drawing" && b.text.find_first_not_of(' ') != std::string::npos &&
+            b.text.find(".OCM") == std::string::npos)
+            texte.push_back(&b);
+    std::string gezeigt;
+    for (const zavrender::Box* t : texte) {
+        gezeigt += t->text + " ";
+        EXPECT_LE(t->x1, l.right + 0.01) << "\"" << t->text << "\" past the margin";
+        for (const zavrender::Box* u : texte) {
+            const bool nebeneinander = std::min(t->y1, u->y1) - std::max(t->y0, u->y0) > 0.02;
+            if (t != u && nebeneinander && t->x0 < u->x0) {
+                EXPECT_LE(t->x1, u->x0 + 0.01) << "\"" << t->text << "\" runs into \"" << u->text << "\"";
+            }
+        }
+    }
+    // Nothing of either text is left out.
+    for (const std::string& wort : {U8("Verkaufsräumen"), std::string("Ausbau"), std::string("additiv"),
+                                    std::string("2.OG")})
+        EXPECT_NE(gezeigt.find(wort), std::string::npos) << wort;
+}
+
 // A legend sets its entries side by side, parted by wide gaps: a line that runs over the column
 // breaks between two entries, never inside one.
 TEST(ListRenderer, LegendLinesBreakBetweenEntries) {

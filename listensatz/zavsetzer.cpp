@@ -10,6 +10,9 @@ constexpr double kLinks = 2.0, kRechts = 19.5, kOben = 2.3, kUnten = 27.8;
 // The factor by which a section picture codes its size (width times height in cm) in its head.
 constexpr double kBildFaktor = 1710.0;
 constexpr double kKopfLinie = 1.75, kFussLinie = 28.25;
+// The text size of a strip graphic's rows and the gap a text keeps to the next one of its row.
+// A text too long for its room by far is set in two lines of the smaller size.
+constexpr double kStreifenSchrift = 0.27, kStreifenLuecke = 0.15, kStreifenZweizeilig = 0.2;
 constexpr double kZeile = 0.42;
 
 void schriftOptionen(cairo_t* cr) {
@@ -2432,6 +2435,7 @@ private:
             cairo_set_source_rgb(cr(), 0.25, 0.25, 0.25);
             cairo_set_line_width(cr(), 0.012);
             std::vector<std::tuple<double, double, std::string, bool>> texte;
+            std::vector<double> symbole;  // where the symbols of the row begin (page cm)
             for (const std::string& r : s.saetze) {
                 std::string t = r, text;
                 const size_t auf = t.find('\xAE');
@@ -2466,13 +2470,38 @@ private:
                     const double g = std::min(0.4, 45 * k);
                     symbolZeichnen(cr(), name, px(a), py(b), g);
                     box(px(a), py(b), px(a) + g, py(b) + g, name, "drawing");
+                    symbole.push_back(px(a));
                 }
             }
             for (const auto& [a, b, text, fett] : texte) {
                 const double x = px(a), y = py(b);
                 std::vector<Stueck> teile = zerlegen(text);
-                // A text does not run into the next column of the strip.
-                stuecke(teile, x, y, 0.27, false, fett, {}, 0, 0, "drawing");
+                // A text does not run into the next text or symbol of its row (the next column of
+                // the strip, as a load case's name into its superposition) nor past the right
+                // margin: one that would is set smaller, so that it fits the room up to them.
+                double bis = rechts();
+                for (const auto& [a2, b2, t2, f2] : texte)
+                    if (px(a2) > x + 0.05) bis = std::min(bis, px(a2) - kStreifenLuecke);
+                for (const double sx : symbole)
+                    if (sx > x + 0.05) bis = std::min(bis, sx - kStreifenLuecke);
+                double g = kStreifenSchrift;
+                double weite = 0;
+                for (const Stueck& t : teile)
+                    if (!t.tab) weite += breite(t, g, fett);
+                const double raum = bis - x;
+                if (weite > raum && raum > 0 && weite > 0) {
+                    g *= raum / weite * 0.98;
+                    // Much smaller would be hard to read: the text takes two lines of the row.
+                    if (g < 0.75 * kStreifenSchrift) {
+                        const auto zeilen = umbruch(text, kStreifenZweizeilig, fett, raum * 0.98);
+                        if (zeilen.size() == 2) {
+                            stuecke(zeilen[0], x, y - 0.11, kStreifenZweizeilig, false, fett, {}, 0, 0, "drawing");
+                            stuecke(zeilen[1], x, y + 0.11, kStreifenZweizeilig, false, fett, {}, 0, 0, "drawing");
+                            continue;
+                        }
+                    }
+                }
+                stuecke(teile, x, y, g, false, fett, {}, 0, 0, "drawing");
             }
             y_ += h;
         }
