@@ -1220,6 +1220,53 @@ TEST(ListRenderer, ThePageHeadNamesPositionComponentAndDateOnceEach) {
     }
 }
 
+// A position text too long for the head's line (a long component name, a position's title of 50
+// characters with its number) keeps clear of the component's name and the date at the right: it
+// takes more lines, upwards from the head's line, and is shown whole; a word longer than the room
+// is broken between its characters.
+TEST(ListRenderer, ALongPositionInThePageHeadKeepsClearOfNameAndDate) {
+    const std::string ohneLuecke(150, 'X');
+    const std::string faelle[] = {
+        " POS. 123456: Einzelfundament unter der Innenst\x81tze Achse B/12 im Treppenhaus Nord des Neubaus",
+        " " + ohneLuecke,
+    };
+    talp::test::TempDir dir;
+    for (const std::string& eintrag : faelle) {
+        SCOPED_TRACE(eintrag);
+        const std::string liste = dir.file("k.zav");
+        writeFile(liste, "#CONTENTS\n" + eintrag + "\n" + absatz("Text"));
+        zavrender::Options o;
+        o.component = "Verwaltungsbau-3";
+        o.date = "16.12.2026";
+        const zavrender::Layout l = zavrender::layoutOf(liste, o);
+        std::vector<const zavrender::Box*> kopf;
+        const zavrender::Box* datum = nullptr;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "head" && b.page == 1) {
+                if (b.text.find("16.12.2026") != std::string::npos)
+                    datum = &b;
+                else
+                    kopf.push_back(&b);
+            }
+        ASSERT_NE(datum, nullptr);
+        EXPECT_EQ(datum->text, "Verwaltungsbau-3   16.12.2026");
+        std::string gezeigt;
+        for (const zavrender::Box* b : kopf) {
+            gezeigt += b->text;
+            EXPECT_GE(b->x0, l.left - 0.01) << b->text;
+            EXPECT_LE(b->x1, datum->x0 - 0.2) << "\"" << b->text << "\" runs into the date";
+            EXPECT_GE(b->y0, 0.3) << b->text;
+        }
+        // The whole position, its words parted by the line breaks.
+        std::string ohneBlanks, erwartet;
+        for (char c : gezeigt)
+            if (c != ' ') ohneBlanks += c;
+        for (char c : cp850::toUtf8(eintrag))
+            if (c != ' ') erwartet += c;
+        EXPECT_EQ(ohneBlanks, erwartet);
+    }
+}
+
 TEST(ListRenderer, TextOutputKeepsTheSigns) {
     struct Fall {
         const char* zeile;  // code page 850 with escapes

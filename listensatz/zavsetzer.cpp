@@ -655,16 +655,24 @@ private:
             if (!titel.empty()) cairo_pdf_surface_set_metadata(s_.surface, CAIRO_PDF_METADATA_TITLE, titel.c_str());
         }
         cairo_set_source_rgb(cr(), 0.15, 0.15, 0.15);
-        schrift(schriften().fett, 0.3);
         const double kopfY = kKopfLinie - 0.17;
-        if (!kopf.empty()) {
-            cairo_move_to(cr(), kLinks, kopfY);
-            zeigen(kopf);
-            box(kLinks, kopfY - 0.3, kLinks + vorschub(kopf), kopfY, kopf, "head");
-        }
         schrift(schriften().normal, 0.26);
         std::string rechts = u8(s_.datum);
         if (!name.empty()) rechts = name + "   " + rechts;
+        const double rechtsBreite = vorschub(rechts);
+        if (!kopf.empty()) {
+            // The position keeps clear of the name and date at the right: a long one takes more
+            // lines, upwards from the head's line.
+            double groesse = 0.3;
+            const std::vector<std::string> zeilen = kopfZeilen(kopf, kRechts - kLinks - rechtsBreite - 0.5, groesse);
+            for (size_t z = 0; z < zeilen.size(); ++z) {
+                const double y = kopfY - static_cast<double>(zeilen.size() - 1 - z) * groesse * 1.3;
+                cairo_move_to(cr(), kLinks, y);
+                zeigen(zeilen[z]);
+                box(kLinks, y - groesse, kLinks + vorschub(zeilen[z]), y, zeilen[z], "head");
+            }
+        }
+        schrift(schriften().normal, 0.26);
         rechtsbuendig(rechts, kopfY, 0.26, "head");
         seitenLinie(kKopfLinie, 0.02);
         // Page foot: "Seite n von m".
@@ -705,6 +713,46 @@ private:
             cairo_surface_destroy(s_.surface);
             s_.cr = nullptr;
             s_.surface = nullptr;
+        }
+    }
+
+    // The position text of the page head (UTF-8) in the lines it takes within `platz` cm, broken
+    // between words (a word longer than a line between its characters), in the bold head font of
+    // `groesse`, which is made smaller where the text would take more than three lines; the font
+    // is left set.
+    std::vector<std::string> kopfZeilen(const std::string& text, double platz, double& groesse) {
+        platz = std::max(platz, 2.0);
+        for (;;) {
+            schrift(schriften().fett, groesse);
+            std::vector<std::string> zeilen;
+            std::string zeile;
+            auto passt = [&](const std::string& t) { return vorschub(t) <= platz; };
+            std::istringstream woerter(text);
+            std::string wort;
+            while (woerter >> wort) {
+                const std::string mit = zeile.empty() ? wort : zeile + " " + wort;
+                if (passt(mit)) {
+                    zeile = mit;
+                    continue;
+                }
+                if (!zeile.empty()) zeilen.push_back(zeile);
+                zeile.clear();
+                // A word longer than a line is broken between its characters (UTF-8 sequences whole).
+                for (size_t i = 0; i < wort.size();) {
+                    size_t n = 1;
+                    while (i + n < wort.size() && (static_cast<unsigned char>(wort[i + n]) & 0xC0) == 0x80) ++n;
+                    const std::string zeichen = wort.substr(i, n);
+                    if (!zeile.empty() && !passt(zeile + zeichen)) {
+                        zeilen.push_back(zeile);
+                        zeile.clear();
+                    }
+                    zeile += zeichen;
+                    i += n;
+                }
+            }
+            if (!zeile.empty()) zeilen.push_back(zeile);
+            if (zeilen.size() <= 3 || groesse <= 0.16) return zeilen;
+            groesse *= 0.85;
         }
     }
 
