@@ -2148,6 +2148,36 @@ TEST(ListRenderer, AHeadingGoesToThePageOfTheDrawingAfterIt) {
     EXPECT_NE(fussText.find("von " + std::to_string(l.pages)), std::string::npos) << fussText;
 }
 
+// A lead-in set bold with its unit in plain brackets after it (the column base's "Spannungsverteilung
+// - σ_Pl,V [kN/cm²]" over its contour plot) is a heading all the same: it goes to the page of the
+// drawing after it. A bold word followed by plain text of another kind is no heading.
+TEST(ListRenderer, ABoldLeadInWithItsUnitGoesToThePageOfTheDrawingAfterIt) {
+    struct Fall {
+        const char* zeile;
+        int seite;  // the page of the line
+    };
+    const Fall faelle[] = {
+        {" \xCE" "bSpannungsverteilung - \xE5\xCE\\Pl,V\xCE" "r [kN/cm\xCE/2\xCE" "r]", 2},
+        {" \xCE" "bSpannungsverteilung\xCE" "r siehe Bild", 1},
+    };
+    talp::test::TempDir dir;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const std::string liste = dir.file("g.zav");
+        std::string text;
+        for (int i = 0; i < 52; ++i) text += absatz("Zeile " + std::to_string(i));
+        text += "\n#SHOWPARA\n0x0\n7\n-1\n" + std::string(f.zeile) + "\n#END_OF_TEXT\n0x0\n-1\n";
+        text += "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 8\n 20 4\n 24 0 0 3 4\n -1\n";
+        writeFile(liste, text);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        int seite = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.text.find("Spannungsverteilung") != std::string::npos) seite = b.page;
+        ASSERT_EQ(l.pages, 2);
+        EXPECT_EQ(seite, f.seite);
+    }
+}
+
 // The numbers of a list line: plain decimal words (read by the fast path), the forms only
 // strtod takes (a leading plus, hex, inf, nan) and words that are no number.
 TEST(ListRenderer, LineNumbersReadEachWordAsTheCLibraryDoes) {

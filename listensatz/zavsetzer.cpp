@@ -796,10 +796,18 @@ private:
         if (e.art != Art::Absatz || e.zeilen.empty()) return false;
         if (e.stil != 7 && e.stil != 3) return e.zeilen.size() <= 2;
         if (e.stil != 7 || e.zeilen.size() != 1) return false;
-        // Bold to its end, indices and exponents ("im Abstand a_crit") with it.
+        // Bold to its end, indices and exponents ("im Abstand a_crit") with it; a unit in brackets
+        // may follow in plain text ("Spannungsverteilung - σ_Pl,V [kN/cm²]").
         const std::string& z = e.zeilen.front();
-        for (const Stueck& s : zerlegen(z))
-            if (s.tab || (!s.stil.fett && !trim(s.text).empty())) return false;
+        std::string einheit;
+        for (const Stueck& s : zerlegen(z)) {
+            if (s.tab) return false;
+            if (!einheit.empty() || (!s.stil.fett && !trim(s.text).empty())) einheit += s.text;
+        }
+        einheit = trim(einheit);
+        if (!einheit.empty() && (einheit.size() > 24 || einheit.front() != '[' || einheit.back() != ']' ||
+                                 einheit.find(']') != einheit.size() - 1))
+            return false;
         const std::string t = trim(klartext(z));
         return !t.empty() && t.find('=') == std::string::npos && !hatVergleich(t);
     }
