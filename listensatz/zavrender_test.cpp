@@ -1090,6 +1090,41 @@ TEST(ListRenderer, ATableCarriedOverAPageBreakTakesTwoRowsAlong) {
     }
 }
 
+// A heading goes to the page of the table its lead-in leads into, lines of the lead-in and all:
+// the lines of a lead-in are paragraphs of their own ("s_1 = Σ(...)" and "tan α = ..." over the
+// settlements' table), and two of them no longer leave the heading with them at the foot of a
+// page whose table went on to the next.
+TEST(ListRenderer, AHeadingAndItsLeadInLinesGoToThePageOfTheirTable) {
+    talp::test::TempDir dir;
+    auto notiz = [](const std::string& zeile) {
+        return "\n#SHOWPARA\n0x0\n3\n-1\n " + zeile + "\n#END_OF_TEXT\n0x0\n-1\n";
+    };
+    for (int n = 40; n <= 62; ++n) {
+        std::string t;
+        for (int i = 0; i < n; ++i) t += absatz("Zeile " + std::to_string(i));
+        t += "\n#SHOWPARA\n0x0\n4\n-1\n \xCEH5.4.3.\xCEtResultierende Setzungen\xCEr\n#END_OF_TEXT\n0x0\n-1\n";
+        t += notiz("s1 = Summe der Anteile") + notiz("tan a = 2 s/b");
+        t += "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8.0\n  \xCErLK     \xCErs\n  \xCEr-       \xCErcm\n";
+        for (int i = 1; i <= 8; ++i) t += "  " + std::to_string(i) + "       0." + std::to_string(i) + "\n";
+        t += "#END_OF_TEXT\n" +
+             absatz(
+                 "\xCE"
+                 "b\x88 zul\x84ssige Setzung eingehalten") +
+             "#SHOWTABLE\n 0 0 3\n s - Setzung\n b - Breite\n a - Winkel\n0 0 -1 -1\n#END_OF_TEXT\n";
+        const std::string liste = dir.file("t.zav");
+        writeFile(liste, t);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        int kopf = 0, zeile = 0, tabelle = 0;
+        for (const zavrender::Box& b : l.boxes) {
+            if (b.text.find("Resultierende") != std::string::npos) kopf = b.page;
+            if (b.text == "s/b") zeile = b.page;
+            if (b.kind == "table" && b.text.find("0.1") != std::string::npos && !tabelle) tabelle = b.page;
+        }
+        EXPECT_EQ(kopf, tabelle) << n << " lines before";
+        EXPECT_EQ(zeile, tabelle) << n << " lines before";
+    }
+}
+
 // The lowest point of the blocks set side by side belongs to its page: after a page break the
 // move below them (YPOS mode 4) starts at the top of the new page.
 TEST(ListRenderer, TheBottomOfSideBySideBlocksIsThatOfItsPage) {
@@ -1432,13 +1467,18 @@ TEST(ListRenderer, StripCaptionLinesThatRunOverAreOneParagraph) {
 TEST(ListRenderer, TextsOfAStripRowKeepToTheirColumnAndTheMargin) {
     talp::test::TempDir dir;
     const std::string liste = dir.file("s.zav");
-    const std::string name = "1: g Eigengewicht Fundament, St\x81tze, Decken \x81" "ber EG, 1.OG und 2.OG einschl. Ausbau";
+    const std::string name =
+        "1: g Eigengewicht Fundament, St\x81tze, Decken \x81"
+        "ber EG, 1.OG und 2.OG einschl. Ausbau";
     const std::string art = "ver\x84nderliche Nutzlasten in Versammlungs-, Verkaufsr\x84umen";
-    writeFile(liste, "@@ZAV MARGINS 1 1.14 0\n#STRIPEGRAFIC\n0 0 0\n0 0 0\n-2\n0 2000 0 85\n7 4\n 2 0 46 \xAE" "Symbole:\xAF\n0\n"
-                     "65 260\n27 0 59 %FONT%\\EINWIRKUNG.OCM\n7 4\n 2 90 16 \xAE" "3: Nutzlast\xAF\n"
-                     " 2 92 16 \xAE" "3: Nutzlast\xAF\n 2 900 16 \xAE" + art + "\xAF\n 2 902 16 \xAE" + art + "\xAF\n0\n"
-                     "58 58\n27 45 53 %FONT%\\LOADCASE.OCM\n7 4\n 2 135 16 \xAE" + name + "\xAF\n"
-                     "2 900 16 \xAE" "additiv\xAF\n 1 25 30 25 58\n 1 25 30 45 30\n0\n");
+    auto text = [](const char* xy, const std::string& t) { return std::string(" 2 ") + xy + " \xAE" + t + "\xAF\n"; };
+    // The legend strip, an action's row and a load case's row, as the load structure writes them.
+    const std::string legende = "0 2000 0 85\n7 4\n" + text("0 46", "Symbole:") + "0\n";
+    const std::string aktion = "65 260\n27 0 59 %FONT%\\EINWIRKUNG.OCM\n7 4\n" + text("90 16", "3: Nutzlast") +
+                               text("92 16", "3: Nutzlast") + text("900 16", art) + text("902 16", art) + "0\n";
+    const std::string lastfall = "58 58\n27 45 53 %FONT%\\LOADCASE.OCM\n7 4\n" + text("135 16", name) +
+                                 text("900 16", "additiv") + " 1 25 30 25 58\n 1 25 30 45 30\n0\n";
+    writeFile(liste, "@@ZAV MARGINS 1 1.14 0\n#STRIPEGRAFIC\n0 0 0\n0 0 0\n-2\n" + legende + aktion + lastfall);
     const zavrender::Layout l = zavrender::layoutOf(liste);
     ASSERT_TRUE(l.damage.empty()) << l.damage.front();
     // The texts of the rows: no two that stand in the same line cover each other, none runs past
@@ -1460,8 +1500,8 @@ TEST(ListRenderer, TextsOfAStripRowKeepToTheirColumnAndTheMargin) {
         }
     }
     // Nothing of either text is left out.
-    for (const std::string& wort : {U8("Verkaufsräumen"), std::string("Ausbau"), std::string("additiv"),
-                                    std::string("2.OG")})
+    for (const std::string& wort :
+         {U8("Verkaufsräumen"), std::string("Ausbau"), std::string("additiv"), std::string("2.OG")})
         EXPECT_NE(gezeigt.find(wort), std::string::npos) << wort;
 }
 
@@ -2157,8 +2197,15 @@ TEST(ListRenderer, ABoldLeadInWithItsUnitGoesToThePageOfTheDrawingAfterIt) {
         int seite;  // the page of the line
     };
     const Fall faelle[] = {
-        {" \xCE" "bSpannungsverteilung - \xE5\xCE\\Pl,V\xCE" "r [kN/cm\xCE/2\xCE" "r]", 2},
-        {" \xCE" "bSpannungsverteilung\xCE" "r siehe Bild", 1},
+        {" \xCE"
+         "bSpannungsverteilung - \xE5\xCE\\Pl,V\xCE"
+         "r [kN/cm\xCE/2\xCE"
+         "r]",
+         2},
+        {" \xCE"
+         "bSpannungsverteilung\xCE"
+         "r siehe Bild",
+         1},
     };
     talp::test::TempDir dir;
     for (const Fall& f : faelle) {

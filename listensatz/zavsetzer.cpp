@@ -14,6 +14,8 @@ constexpr double kKopfLinie = 1.75, kFussLinie = 28.25;
 // A text too long for its room by far is set in two lines of the smaller size.
 constexpr double kStreifenSchrift = 0.27, kStreifenLuecke = 0.15, kStreifenZweizeilig = 0.2;
 constexpr double kZeile = 0.42;
+// The lines of lead-in texts that go along with a heading to the beginning of what follows them.
+constexpr size_t kVorspannZeilen = 6;
 
 void schriftOptionen(cairo_t* cr) {
     // Metrics do not depend on the resolution: PDF and PNG pages break at the same places.
@@ -241,10 +243,15 @@ public:
             const bool inhalt = e.art != Art::Satz && e.art != Art::Inhalt;
             // A short text right after a heading (a note, a line that leads into a table) goes
             // with the heading, and so does the beginning of the table or drawing after it; after
-            // such a text another heading or text begins a block of its own.
+            // such a text another heading or text begins a block of its own. The lines of a lead-in
+            // are paragraphs of their own: up to kVorspannZeilen of them in a row go along together
+            // ("s_1 = Σ(...)" and "tan α = ..." over their table).
             // (So do the layout records before that text: a room the writer reserves for the next
             // heading does not leave the first heading alone, as its short text went with it.)
-            if (gehalten_ && (inhalt ? e.art == Art::Absatz : naechsterInhalt(doc, i) == Art::Absatz)) {
+            const Element* folgt = inhalt ? &e : naechstesInhaltElement(doc, i);
+            const bool weiterVorspann =
+                folgt && istVorspann(*folgt) && vorspannZeilen_ + folgt->zeilen.size() <= kVorspannZeilen;
+            if (gehalten_ && folgt && folgt->art == Art::Absatz && !weiterVorspann) {
                 kopf_ = -1;
                 ersterPlatz_ = false;
             }
@@ -265,8 +272,8 @@ public:
                                                     : 0;
             abschlussDanach_ = e.art == Art::Absatz ? abschlussNach(doc, i) : 0.0;
             vorBild_ = e.art == Art::Satz && naechsterInhalt(doc, i) == Art::Grafik;
-            halten_ = inhalt && kopf_ >= 0 && ersterPlatz_ && e.art == Art::Absatz && e.zeilen.size() <= 2 &&
-                      !istUeberschrift(e) && !istAbschluss(e);
+            halten_ = inhalt && kopf_ >= 0 && ersterPlatz_ && istVorspann(e) &&
+                      vorspannZeilen_ + e.zeilen.size() <= kVorspannZeilen;
             const double anfangY = y_;
             element_ = static_cast<int>(i);
             rolle_ = istUeberschrift(e) ? "heading" : istAbschluss(e) ? "verdict" : istLegende(e) ? "legend" : "";
@@ -280,8 +287,10 @@ public:
                 imInhalt_ = false;
                 halten_ = false;
                 gehalten_ = true;
+                vorspannZeilen_ += e.zeilen.size();
             } else if (inhalt) {
                 imInhalt_ = false;
+                vorspannZeilen_ = 0;
                 kopf_ = istUeberschrift(e) ? static_cast<long>(i) : -1;
                 if (kopf_ >= 0) kopfY_ = std::max(anfangY, kOben);
                 // Until something is drawn after the heading, a page break leaves it alone at the
@@ -327,6 +336,20 @@ private:
         return raum <= (kUnten - kOben) / 3 ? raum : 0.0;
     }
 
+    // The first element after i that is not a layout record, or none.
+    static const Element* naechstesInhaltElement(const Dokument& doc, size_t i) {
+        for (size_t j = i + 1; j < doc.elemente.size(); ++j)
+            if (doc.elemente[j].art != Art::Satz && doc.elemente[j].art != Art::Inhalt) return &doc.elemente[j];
+        return nullptr;
+    }
+
+    // A short text that may lead from a heading into what follows it: a paragraph of two lines
+    // at most that is neither a heading nor a verdict.
+    static bool istVorspann(const Element& e) {
+        return e.art == Art::Absatz && !e.zeilen.empty() && e.zeilen.size() <= 2 && !istUeberschrift(e) &&
+               !istAbschluss(e);
+    }
+
     // The kind of the first element after i that is not a layout record (Satz at the end).
     static Art naechsterInhalt(const Dokument& doc, size_t i) {
         for (size_t j = i + 1; j < doc.elemente.size(); ++j)
@@ -358,6 +381,7 @@ private:
     bool halten_ = false;         // it is a short text that goes with the heading before it
     bool nurKoepfe_ = true;       // nothing but headings since the top of the page
     bool gehalten_ = false;       // the element before was such a short text
+    size_t vorspannZeilen_ = 0;   // the lines of the short texts that go with the heading kopf_
     double kopfY_ = 0;            // where the heading kopf_ begins on its page
 
     cairo_t* cr() { return s_.cr; }
