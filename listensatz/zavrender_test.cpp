@@ -1614,6 +1614,55 @@ TEST(ListRenderer, AStoredPositionGoesAlongWithAPictureToTheNextPage) {
     EXPECT_LT(daneben->y0, l.top + 1.0);
 }
 
+// A drawing set at the right (a larger left margin) after which the writer goes back up to its
+// top: the text set beside it at the left margin ends before the drawing. By hand: the text area
+// begins 2.0 cm from the page's left edge, the drawing's margin is 11.5 cm, so the drawing begins
+// at 13.5 cm; a line of 25 words runs far past that, so beside the drawing it is wrapped, and no
+// word beside the drawing reaches beyond 13.5 cm. Below the drawing's foot the page's width holds.
+TEST(ListRenderer, TextSetBesideADrawingAtTheRightEndsBeforeIt) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("b.zav");
+    std::string lang = "Anfang";
+    for (int i = 0; i < 23; ++i) lang += " Wort" + std::to_string(i);
+    lang += " Ende";
+    std::string unter = "Unten";
+    for (int i = 0; i < 23; ++i) unter += " Breit" + std::to_string(i);
+    writeFile(liste,
+              "@@ZAV STOREY 0\n@@ZAV MARGINS 1 11.5 0\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3.0 0 3.0\n"
+              " 1  0.000000 0.000000 3.000000 0.000000\n 1  3.000000 0.000000 3.000000 3.000000\n"
+              " 1  3.000000 3.000000 0.000000 3.000000\n 1  0.000000 3.000000 0.000000 0.000000\n"
+              "-1\n@@ZAV MARGINS 1 0 0\n@@ZAV RESTOREY 0\n" +
+                  absatz(lang) + "@@ZAV YPOS 1 4.0\n" + absatz(unter));
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+    double bildLinks = 1e9, bildUnten = 0;
+    for (const zavrender::Line& z : l.lines)
+        if (z.kind == "drawing") {
+            bildLinks = std::min({bildLinks, z.x0, z.x1});
+            bildUnten = std::max({bildUnten, z.y0, z.y1});
+        }
+    ASSERT_LT(bildLinks, 1e9);
+    EXPECT_NEAR(bildLinks, 13.5, 0.15);
+    std::map<std::string, zavrender::Box> b;
+    for (const zavrender::Box& x : l.boxes) b[x.text] = x;
+    ASSERT_TRUE(b.count("Anfang") && b.count("Ende") && b.count("Unten") && b.count("Breit22"));
+    EXPECT_GT(b["Ende"].y0, b["Anfang"].y0 + 0.2);  // wrapped
+    int daneben = 0;
+    for (const zavrender::Box& x : l.boxes)
+        if (x.kind == "text" && x.y0 < bildUnten) {
+            ++daneben;
+            EXPECT_LE(x.x1, bildLinks + 0.01) << x.text;
+        }
+    EXPECT_GT(daneben, 5);
+    // Below the drawing the lines take the page's width again: the second paragraph's words
+    // beyond 13.5 cm stand on its first line.
+    EXPECT_GT(b["Unten"].y0, bildUnten);
+    double weiteste = 0;
+    for (const zavrender::Box& x : l.boxes)
+        if (x.kind == "text" && std::fabs(x.y0 - b["Unten"].y0) < 0.05) weiteste = std::max(weiteste, x.x1);
+    EXPECT_GT(weiteste, bildLinks + 1.0);
+}
+
 // The captions of a table go to the next page with it when the rest of the page does not hold
 // them, its head and its first rows.
 TEST(ListRenderer, TableCaptionsStayWithTheirTable) {

@@ -419,8 +419,16 @@ private:
         return bis;
     }
 
-    // The right end of the lines of the block being set.
-    double zeilenEnde() const { return rechtsBis_ > links() + 2.0 ? std::min(rechts(), rechtsBis_) : rechts(); }
+    // The right end of the lines of the block being set. Beside a drawing set further right (at
+    // a larger left margin, the writer then went back up to its top) the lines end before it.
+    double zeilenEnde() const {
+        double ende = rechtsBis_ > links() + 2.0 ? std::min(rechts(), rechtsBis_) : rechts();
+        // (A line that only touches the foot of the drawing's window keeps its room.)
+        if (bildRechts_.seite == s_.seite && y_ + 0.3 < bildRechts_.y1 && y_ + kZeile > bildRechts_.y0 &&
+            bildRechts_.x0 - 0.3 > links() + 2.0)
+            ende = std::min(ende, bildRechts_.x0 - 0.3);
+        return ende;
+    }
 
     // A block is not set over the block before it: when the writer moved up (by more than the
     // room that block kept below) and the new block stands in the columns of the one before, it
@@ -1853,6 +1861,8 @@ private:
         // drawing, below the picture's captions.
         if (bildOben_ && beiseite_.first == s_.seite) beiseite_.second = y_;
         bildOben_ = false;
+        // A drawing at the right: what the writer sets beside it keeps clear of it.
+        if (links() > kLinks + 2.0) bildRechts_ = {s_.seite, links() - 0.1, y_, y_ + bh * k};
         const double ox = links() - a.x0 * k, oy = y_ - a.y0 * k;
         auto px = [&](double x) { return ox + px0(x) * k; };
         auto py = [&](double y) { return oy + py0(y) * k; };
@@ -2712,7 +2722,12 @@ private:
         bool aktiv = false;
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
-    Klipp klipp_;                            // the clip of the drawing being drawn
+    Klipp klipp_;  // the clip of the drawing being drawn
+    struct BildRechts {
+        int seite = 0;
+        double x0 = 0, y0 = 0, y1 = 0;
+    };
+    BildRechts bildRechts_;                  // the last drawing set at a larger left margin (page, left, top, foot)
     int offeneLinien_ = 0;                   // lines of the drawing added to the path, not yet stroked
     static constexpr int kMessStapel = 256;  // lines measured at a time
     struct Lauf {                            // the straight run of lines being lengthened
