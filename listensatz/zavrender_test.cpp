@@ -1663,6 +1663,59 @@ TEST(ListRenderer, TextSetBesideADrawingAtTheRightEndsBeforeIt) {
     EXPECT_GT(weiteste, bildLinks + 1.0);
 }
 
+// A table beside such a drawing that is too wide for the room there begins below the drawing,
+// a narrow one stays beside it. By hand: a table character is 0.156 cm wide, twelve columns of
+// seven characters take 12 * 7 * 0.156 = 13.1 cm, from 2.0 cm to past 15 cm, beyond the
+// drawing's left edge at 13.5 cm; two such columns take 2.2 cm and end near 4.2 cm.
+TEST(ListRenderer, ATableTooWideBesideADrawingAtTheRightBeginsBelowIt) {
+    const auto liste = [](const talp::test::TempDir& dir, int spalten) {
+        std::string tabelle = "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 " + std::to_string(spalten) + "\n";
+        for (int i = 0; i < spalten; ++i) tabelle += " " + std::to_string(7 * (i + 1)) + ".000000";
+        tabelle += "\n";
+        for (int i = 0; i < spalten; ++i) tabelle += "  Kopf" + std::to_string(i % 10);
+        tabelle += "\n";
+        for (int r = 1; r <= 4; ++r) {
+            for (int i = 0; i < spalten; ++i) tabelle += "   " + std::to_string(r) + ".25";
+            tabelle += "\n";
+        }
+        tabelle += "#END_OF_TEXT\n";
+        const std::string pfad = dir.file("t" + std::to_string(spalten) + ".zav");
+        writeFile(pfad,
+                  "@@ZAV STOREY 0\n@@ZAV MARGINS 1 11.5 0\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3.0 0 3.0\n"
+                  " 1  0.000000 0.000000 3.000000 0.000000\n 1  3.000000 0.000000 3.000000 3.000000\n"
+                  " 1  3.000000 3.000000 0.000000 3.000000\n 1  0.000000 3.000000 0.000000 0.000000\n"
+                  "-1\n@@ZAV MARGINS 1 0 0\n@@ZAV RESTOREY 0\n" +
+                      tabelle);
+        return pfad;
+    };
+    talp::test::TempDir dir;
+    for (const int spalten : {12, 2}) {
+        const zavrender::Layout l = zavrender::layoutOf(liste(dir, spalten));
+        EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+        double bildLinks = 1e9, bildUnten = 0;
+        for (const zavrender::Line& z : l.lines)
+            if (z.kind == "drawing") {
+                bildLinks = std::min({bildLinks, z.x0, z.x1});
+                bildUnten = std::max({bildUnten, z.y0, z.y1});
+            }
+        ASSERT_LT(bildLinks, 1e9);
+        double oben = 1e9, rechts = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "table") {
+                oben = std::min(oben, b.y0);
+                rechts = std::max(rechts, b.x1);
+            }
+        ASSERT_LT(oben, 1e9) << spalten;
+        if (spalten == 12) {
+            EXPECT_GT(rechts, bildLinks + 1.0);
+            EXPECT_GE(oben, bildUnten);
+        } else {
+            EXPECT_LT(rechts, bildLinks - 5.0);
+            EXPECT_LT(oben, bildUnten - 2.0);
+        }
+    }
+}
+
 // The captions of a table go to the next page with it when the rest of the page does not hold
 // them, its head and its first rows.
 TEST(ListRenderer, TableCaptionsStayWithTheirTable) {

@@ -423,11 +423,14 @@ private:
     // a larger left margin, the writer then went back up to its top) the lines end before it.
     double zeilenEnde() const {
         double ende = rechtsBis_ > links() + 2.0 ? std::min(rechts(), rechtsBis_) : rechts();
-        // (A line that only touches the foot of the drawing's window keeps its room.)
-        if (bildRechts_.seite == s_.seite && y_ + 0.3 < bildRechts_.y1 && y_ + kZeile > bildRechts_.y0 &&
-            bildRechts_.x0 - 0.3 > links() + 2.0)
-            ende = std::min(ende, bildRechts_.x0 - 0.3);
+        if (nebenBildRechts()) ende = std::min(ende, bildRechts_.x0 - 0.3);
         return ende;
+    }
+    // Whether what begins at y_ stands beside that drawing (a line that only touches the foot of
+    // the drawing's window keeps its room).
+    bool nebenBildRechts() const {
+        return bildRechts_.seite == s_.seite && y_ + 0.3 < bildRechts_.y1 && y_ + kZeile > bildRechts_.y0 &&
+               bildRechts_.x0 - 0.3 > links() + 2.0;
     }
 
     // A block is not set over the block before it: when the writer moved up (by more than the
@@ -1404,6 +1407,9 @@ private:
         // Captions in the proportional font, wrapped within the margins (beside another block:
         // within the width of the tables above them).
         blockBeginnen();
+        // A table too wide for the room beside a drawing at the right begins below the drawing.
+        if (nebenBildRechts() && links() + tabellenBreite > bildRechts_.x0 - 0.3 + 1e-6)
+            y_ = std::max(y_, bildRechts_.y1 + 0.1);
         double captionBreite = zeilenEnde() - links();
         if (nebeneinander_ && e.grenzen.empty() && ausdehnung_ > links() + 4.0)
             captionBreite = std::min(verfuegbar, ausdehnung_ - links());
