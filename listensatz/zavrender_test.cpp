@@ -1716,6 +1716,75 @@ TEST(ListRenderer, ATableTooWideBesideADrawingAtTheRightBeginsBelowIt) {
     }
 }
 
+// A contents entry points at the page of its heading: where the heading goes on to the next page
+// (too little room at the foot of the page for it and the lines after it), the entry goes along.
+// By hand: the entry written before the first heading stands with it on page 1; the second
+// heading comes when less than 1 cm is left on page 1, too little for it and three lines
+// (4 * 0.42 cm), so it begins page 2, and so does its entry.
+TEST(ListRenderer, AContentsEntryPointsAtThePageOfItsHeading) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("m.zav");
+    const auto ueberschrift = [](const std::string& text) {
+        // (A bold heading: the escapes 0xCE 'H' and 0xCE 'r' around its text.)
+        return "@@ZAV BOOKMARK 0 " + text + "\n\n#SHOWPARA\n0x0\n4\n-1\n \xceH" + text +
+               "\xcer\n#END_OF_TEXT\n0x0\n-1\n";
+    };
+    std::string anfang = ueberschrift("Erster Abschnitt");
+    for (int k = 0; k < 200; ++k) {
+        anfang += absatz("Zeile " + std::to_string(k));
+        writeFile(liste, anfang);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        double unten = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "text") unten = std::max(unten, b.y1);
+        if (l.pages == 1 && unten > l.bottom - 1.0) break;
+    }
+    writeFile(liste, anfang + ueberschrift("Zweiter Abschnitt") + absatz("Text eins") + absatz("Text zwei") +
+                         absatz("Text drei") + absatz("Text vier"));
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+    ASSERT_EQ(l.pages, 2);
+    std::map<std::string, zavrender::Box> b;
+    for (const zavrender::Box& x : l.boxes) b[x.text] = x;
+    ASSERT_TRUE(b.count("Erster") && b.count("Zweiter"));
+    EXPECT_EQ(b["Erster"].page, 1);
+    EXPECT_EQ(b["Zweiter"].page, 2);
+    // The PDF's outline: the entry's destination is the second page object.
+    const std::string pdf = dir.file("m.pdf");
+    ASSERT_TRUE(zavrender::toPdf(liste, pdf).ok);
+    const std::string bytes = readFile(pdf);
+    const size_t kids = bytes.find("/Kids [");
+    ASSERT_NE(kids, std::string::npos);
+    std::vector<int> seiten;
+    {
+        std::istringstream ss(bytes.substr(kids + 7, bytes.find(']', kids) - kids - 7));
+        int nr = 0, gen = 0;
+        std::string r;
+        while (ss >> nr >> gen >> r) seiten.push_back(nr);
+    }
+    ASSERT_EQ(seiten.size(), 2u);
+    const auto seiteVon = [&](const std::string& titel) {
+        const size_t t = bytes.find("(" + titel + ")");
+        if (t == std::string::npos) return 0;
+        const size_t d = bytes.find("/Dest [", t);
+        if (d == std::string::npos) return 0;
+        const int nr = std::atoi(bytes.c_str() + d + 7);
+        for (size_t i = 0; i < seiten.size(); ++i)
+            if (seiten[i] == nr) return static_cast<int>(i) + 1;
+        return 0;
+    };
+    EXPECT_EQ(seiteVon("Erster Abschnitt"), 1);
+    EXPECT_EQ(seiteVon("Zweiter Abschnitt"), 2);
+    // The layout lists the entries with their pages.
+    ASSERT_EQ(l.bookmarks.size(), 2u);
+    EXPECT_EQ(l.bookmarks[0].text, "Erster Abschnitt");
+    EXPECT_EQ(l.bookmarks[0].page, 1);
+    EXPECT_EQ(l.bookmarks[0].level, 3);
+    EXPECT_EQ(l.bookmarks[1].text, "Zweiter Abschnitt");
+    EXPECT_EQ(l.bookmarks[1].page, 2);
+    EXPECT_NEAR(l.bookmarks[1].y, b["Zweiter"].y0, 0.5);
+}
+
 // The captions of a table go to the next page with it when the rest of the page does not hold
 // them, its head and its first rows.
 TEST(ListRenderer, TableCaptionsStayWithTheirTable) {

@@ -299,6 +299,7 @@ public:
             }
         }
         rechtsBis_ = 0;
+        marken(links(), y_);
         seiteAbschliessen();
     }
 
@@ -452,6 +453,8 @@ private:
     double rechts() const { return std::max(links() + 2.0, kRechts - randRechts_); }
 
     void box(double x0, double y0, double x1, double y1, const std::string& text, const char* kind, int block = -1) {
+        if (!offeneMarken_.empty() && std::strcmp(kind, "head") != 0 && std::strcmp(kind, "foot") != 0)
+            marken(links(), y0);
         if (std::strcmp(kind, "table") == 0) ausdehnung_ = std::max(ausdehnung_, x1);
         if (std::strcmp(kind, "table") == 0 || std::strcmp(kind, "caption") == 0 || std::strcmp(kind, "text") == 0) {
             block_.x0 = std::min(block_.x0, x0);
@@ -1204,7 +1207,28 @@ private:
         }
     }
 
+    // The contents entries that wait for their heading, added at (x, y) of the current page.
+    void marken(double x, double y) {
+        for (const auto& [ebene, text] : offeneMarken_) {
+            std::string t = lesbar(text);
+            std::replace(t.begin(), t.end(), '\t', ' ');
+            t = gueltigesUtf8(trim(t));
+            if (s_.layout) s_.layout->bookmarks.push_back({s_.seite, y, t, ebene});
+            if (!s_.pdf || s_.zaehlen) continue;
+            char link[96];
+            std::snprintf(link, sizeof link, "page=%d pos=[%.1f %.1f]", s_.seite, x * kPt, y * kPt);
+            int eltern = s_.outline[static_cast<size_t>(ebene - 1)];
+            if (ebene == 3 && !eltern) eltern = s_.outline[1];
+            s_.outline[static_cast<size_t>(ebene)] =
+                cairo_pdf_surface_add_outline(s_.surface, eltern ? eltern : CAIRO_PDF_OUTLINE_ROOT, t.c_str(), link,
+                                              static_cast<cairo_pdf_outline_flags_t>(0));
+            if (ebene == 2) s_.outline[3] = 0;
+        }
+        offeneMarken_.clear();
+    }
+
     void inhalt(const std::string& t) {
+        marken(links(), y_);
         seitenKopf_ = t;
         // The head names the position in force at the top of the page: a position that starts
         // before anything else of the page (or on a page without one) names the page.
@@ -1736,19 +1760,10 @@ private:
             ausdehnung_ = links();
             break;
         case zav::RecordKind::Bookmark:
-            if (s_.pdf && !s_.zaehlen && (r.flags == 3 || r.flags == 0) && !trim(r.text).empty()) {
-                char link[96];
-                std::snprintf(link, sizeof link, "page=%d pos=[%.1f %.1f]", s_.seite, links() * kPt, y_ * kPt);
-                const int ebene = r.flags == 3 ? 2 : 3;
-                int eltern = s_.outline[static_cast<size_t>(ebene - 1)];
-                if (ebene == 3 && !eltern) eltern = s_.outline[1];
-                std::string t = lesbar(r.text);
-                std::replace(t.begin(), t.end(), '\t', ' ');
-                s_.outline[static_cast<size_t>(ebene)] = cairo_pdf_surface_add_outline(
-                    s_.surface, eltern ? eltern : CAIRO_PDF_OUTLINE_ROOT, gueltigesUtf8(trim(t)).c_str(), link,
-                    static_cast<cairo_pdf_outline_flags_t>(0));
-                if (ebene == 2) s_.outline[3] = 0;
-            }
+            // The entry points at the heading that follows it: it is added where that heading is
+            // set (see marken), on the page a page break before the heading takes it to.
+            if ((r.flags == 3 || r.flags == 0) && !trim(r.text).empty())
+                offeneMarken_.push_back({r.flags == 3 ? 2 : 3, r.text});
             break;
         default:
             break;
@@ -1863,6 +1878,7 @@ private:
             y_ += 0.42;
         }
         y_ += 0.05;
+        if (!offeneMarken_.empty()) marken(links(), y_);  // a heading drawn in the picture
         // Text set beside the first picture after the remembered position begins beside the
         // drawing, below the picture's captions.
         if (bildOben_ && beiseite_.first == s_.seite) beiseite_.second = y_;
@@ -2733,6 +2749,7 @@ private:
         int seite = 0;
         double x0 = 0, y0 = 0, y1 = 0;
     };
+    std::vector<std::pair<int, std::string>> offeneMarken_;  // contents entries (level, text) before their heading
     BildRechts bildRechts_;                  // the last drawing set at a larger left margin (page, left, top, foot)
     int offeneLinien_ = 0;                   // lines of the drawing added to the path, not yet stroked
     static constexpr int kMessStapel = 256;  // lines measured at a time
