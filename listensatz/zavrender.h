@@ -104,12 +104,22 @@ struct Line {
     int block = -1;  // tables: the table's number in the list (from 0)
 };
 
+// An entry of the list's contents (the PDF's outline) below the positions: the page and the
+// height it points at, its text (UTF-8) and its level (2: a chapter, 3: a section).
+struct Bookmark {
+    int page = 0;
+    double y = 0;
+    std::string text;
+    int level = 0;
+};
+
 struct Layout {
     int pages = 0;
     double left = 0, right = 0, top = 0, bottom = 0;  // the text area of a page
     std::vector<Box> boxes;
     std::vector<TableRules> rules;
     std::vector<Line> lines;
+    std::vector<Bookmark> bookmarks;
     std::vector<std::string> damage;
 };
 

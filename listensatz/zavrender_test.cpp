@@ -1090,6 +1090,41 @@ TEST(ListRenderer, ATableCarriedOverAPageBreakTakesTwoRowsAlong) {
     }
 }
 
+// A heading goes to the page of the table its lead-in leads into, lines of the lead-in and all:
+// the lines of a lead-in are paragraphs of their own ("s_1 = Σ(...)" and "tan α = ..." over the
+// settlements' table), and two of them no longer leave the heading with them at the foot of a
+// page whose table went on to the next.
+TEST(ListRenderer, AHeadingAndItsLeadInLinesGoToThePageOfTheirTable) {
+    talp::test::TempDir dir;
+    auto notiz = [](const std::string& zeile) {
+        return "\n#SHOWPARA\n0x0\n3\n-1\n " + zeile + "\n#END_OF_TEXT\n0x0\n-1\n";
+    };
+    for (int n = 40; n <= 62; ++n) {
+        std::string t;
+        for (int i = 0; i < n; ++i) t += absatz("Zeile " + std::to_string(i));
+        t += "\n#SHOWPARA\n0x0\n4\n-1\n \xCEH5.4.3.\xCEtResultierende Setzungen\xCEr\n#END_OF_TEXT\n0x0\n-1\n";
+        t += notiz("s1 = Summe der Anteile") + notiz("tan a = 2 s/b");
+        t += "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8.0\n  \xCErLK     \xCErs\n  \xCEr-       \xCErcm\n";
+        for (int i = 1; i <= 8; ++i) t += "  " + std::to_string(i) + "       0." + std::to_string(i) + "\n";
+        t += "#END_OF_TEXT\n" +
+             absatz(
+                 "\xCE"
+                 "b\x88 zul\x84ssige Setzung eingehalten") +
+             "#SHOWTABLE\n 0 0 3\n s - Setzung\n b - Breite\n a - Winkel\n0 0 -1 -1\n#END_OF_TEXT\n";
+        const std::string liste = dir.file("t.zav");
+        writeFile(liste, t);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        int kopf = 0, zeile = 0, tabelle = 0;
+        for (const zavrender::Box& b : l.boxes) {
+            if (b.text.find("Resultierende") != std::string::npos) kopf = b.page;
+            if (b.text == "s/b") zeile = b.page;
+            if (b.kind == "table" && b.text.find("0.1") != std::string::npos && !tabelle) tabelle = b.page;
+        }
+        EXPECT_EQ(kopf, tabelle) << n << " lines before";
+        EXPECT_EQ(zeile, tabelle) << n << " lines before";
+    }
+}
+
 // The lowest point of the blocks set side by side belongs to its page: after a page break the
 // move below them (YPOS mode 4) starts at the top of the new page.
 TEST(ListRenderer, TheBottomOfSideBySideBlocksIsThatOfItsPage) {
@@ -1217,6 +1252,53 @@ TEST(ListRenderer, ThePageHeadNamesPositionComponentAndDateOnceEach) {
         const std::string pdf = dir.file("k.pdf");
         ASSERT_TRUE(zavrender::toPdf(liste, pdf, o).ok);
         EXPECT_NE(readFile(pdf).find("/Title (" + std::string(f.titel) + ")"), std::string::npos);
+    }
+}
+
+// A position text too long for the head's line (a long component name, a position's title of 50
+// characters with its number) keeps clear of the component's name and the date at the right: it
+// takes more lines, upwards from the head's line, and is shown whole; a word longer than the room
+// is broken between its characters.
+TEST(ListRenderer, ALongPositionInThePageHeadKeepsClearOfNameAndDate) {
+    const std::string ohneLuecke(150, 'X');
+    const std::string faelle[] = {
+        " POS. 123456: Einzelfundament unter der Innenst\x81tze Achse B/12 im Treppenhaus Nord des Neubaus",
+        " " + ohneLuecke,
+    };
+    talp::test::TempDir dir;
+    for (const std::string& eintrag : faelle) {
+        SCOPED_TRACE(eintrag);
+        const std::string liste = dir.file("k.zav");
+        writeFile(liste, "#CONTENTS\n" + eintrag + "\n" + absatz("Text"));
+        zavrender::Options o;
+        o.component = "Verwaltungsbau-3";
+        o.date = "16.12.2026";
+        const zavrender::Layout l = zavrender::layoutOf(liste, o);
+        std::vector<const zavrender::Box*> kopf;
+        const zavrender::Box* datum = nullptr;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "head" && b.page == 1) {
+                if (b.text.find("16.12.2026") != std::string::npos)
+                    datum = &b;
+                else
+                    kopf.push_back(&b);
+            }
+        ASSERT_NE(datum, nullptr);
+        EXPECT_EQ(datum->text, "Verwaltungsbau-3   16.12.2026");
+        std::string gezeigt;
+        for (const zavrender::Box* b : kopf) {
+            gezeigt += b->text;
+            EXPECT_GE(b->x0, l.left - 0.01) << b->text;
+            EXPECT_LE(b->x1, datum->x0 - 0.2) << "\"" << b->text << "\" runs into the date";
+            EXPECT_GE(b->y0, 0.3) << b->text;
+        }
+        // The whole position, its words parted by the line breaks.
+        std::string ohneBlanks, erwartet;
+        for (char c : gezeigt)
+            if (c != ' ') ohneBlanks += c;
+        for (char c : cp850::toUtf8(eintrag))
+            if (c != ' ') erwartet += c;
+        EXPECT_EQ(ohneBlanks, erwartet);
     }
 }
 
@@ -1378,6 +1460,51 @@ TEST(ListRenderer, StripCaptionLinesThatRunOverAreOneParagraph) {
     EXPECT_NEAR(ende, letztesWort, 0.01);
 }
 
+// A row of a strip graphic keeps its texts apart: a load case's long name does not run into its
+// superposition text in the right column, and a long kind text of an action (the kind "veränderliche
+// Nutzlasten in Versammlungs-, Verkaufsräumen" of the load structure) does not run past the right
+// margin. Such a text is set smaller to fit its room; it is shown whole, word for word.
+TEST(ListRenderer, TextsOfAStripRowKeepToTheirColumnAndTheMargin) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("s.zav");
+    const std::string name =
+        "1: g Eigengewicht Fundament, St\x81tze, Decken \x81"
+        "ber EG, 1.OG und 2.OG einschl. Ausbau";
+    const std::string art = "ver\x84nderliche Nutzlasten in Versammlungs-, Verkaufsr\x84umen";
+    auto text = [](const char* xy, const std::string& t) { return std::string(" 2 ") + xy + " \xAE" + t + "\xAF\n"; };
+    // The legend strip, an action's row and a load case's row, as the load structure writes them.
+    const std::string legende = "0 2000 0 85\n7 4\n" + text("0 46", "Symbole:") + "0\n";
+    const std::string aktion = "65 260\n27 0 59 %FONT%\\EINWIRKUNG.OCM\n7 4\n" + text("90 16", "3: Nutzlast") +
+                               text("92 16", "3: Nutzlast") + text("900 16", art) + text("902 16", art) + "0\n";
+    const std::string lastfall = "58 58\n27 45 53 %FONT%\\LOADCASE.OCM\n7 4\n" + text("135 16", name) +
+                                 text("900 16", "additiv") + " 1 25 30 25 58\n 1 25 30 45 30\n0\n";
+    writeFile(liste, "@@ZAV MARGINS 1 1.14 0\n#STRIPEGRAFIC\n0 0 0\n0 0 0\n-2\n" + legende + aktion + lastfall);
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    ASSERT_TRUE(l.damage.empty()) << l.damage.front();
+    // The texts of the rows: no two that stand in the same line cover each other, none runs past
+    // the margin.
+    std::vector<const zavrender::Box*> texte;
+    for (const zavrender::Box& b : l.boxes)
+        if (b.kind == "drawing" && b.text.find_first_not_of(' ') != std::string::npos &&
+            b.text.find(".OCM") == std::string::npos)
+            texte.push_back(&b);
+    std::string gezeigt;
+    for (const zavrender::Box* t : texte) {
+        gezeigt += t->text + " ";
+        EXPECT_LE(t->x1, l.right + 0.01) << "\"" << t->text << "\" past the margin";
+        for (const zavrender::Box* u : texte) {
+            const bool nebeneinander = std::min(t->y1, u->y1) - std::max(t->y0, u->y0) > 0.02;
+            if (t != u && nebeneinander && t->x0 < u->x0) {
+                EXPECT_LE(t->x1, u->x0 + 0.01) << "\"" << t->text << "\" runs into \"" << u->text << "\"";
+            }
+        }
+    }
+    // Nothing of either text is left out.
+    for (const std::string& wort :
+         {U8("Verkaufsräumen"), std::string("Ausbau"), std::string("additiv"), std::string("2.OG")})
+        EXPECT_NE(gezeigt.find(wort), std::string::npos) << wort;
+}
+
 // A legend sets its entries side by side, parted by wide gaps: a line that runs over the column
 // breaks between two entries, never inside one.
 TEST(ListRenderer, LegendLinesBreakBetweenEntries) {
@@ -1485,6 +1612,177 @@ TEST(ListRenderer, AStoredPositionGoesAlongWithAPictureToTheNextPage) {
     ASSERT_NE(daneben, nullptr);
     EXPECT_EQ(daneben->page, 2);
     EXPECT_LT(daneben->y0, l.top + 1.0);
+}
+
+// A drawing set at the right (a larger left margin) after which the writer goes back up to its
+// top: the text set beside it at the left margin ends before the drawing. By hand: the text area
+// begins 2.0 cm from the page's left edge, the drawing's margin is 11.5 cm, so the drawing begins
+// at 13.5 cm; a line of 25 words runs far past that, so beside the drawing it is wrapped, and no
+// word beside the drawing reaches beyond 13.5 cm. Below the drawing's foot the page's width holds.
+TEST(ListRenderer, TextSetBesideADrawingAtTheRightEndsBeforeIt) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("b.zav");
+    std::string lang = "Anfang";
+    for (int i = 0; i < 23; ++i) lang += " Wort" + std::to_string(i);
+    lang += " Ende";
+    std::string unter = "Unten";
+    for (int i = 0; i < 23; ++i) unter += " Breit" + std::to_string(i);
+    writeFile(liste,
+              "@@ZAV STOREY 0\n@@ZAV MARGINS 1 11.5 0\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3.0 0 3.0\n"
+              " 1  0.000000 0.000000 3.000000 0.000000\n 1  3.000000 0.000000 3.000000 3.000000\n"
+              " 1  3.000000 3.000000 0.000000 3.000000\n 1  0.000000 3.000000 0.000000 0.000000\n"
+              "-1\n@@ZAV MARGINS 1 0 0\n@@ZAV RESTOREY 0\n" +
+                  absatz(lang) + "@@ZAV YPOS 1 4.0\n" + absatz(unter));
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+    double bildLinks = 1e9, bildUnten = 0;
+    for (const zavrender::Line& z : l.lines)
+        if (z.kind == "drawing") {
+            bildLinks = std::min({bildLinks, z.x0, z.x1});
+            bildUnten = std::max({bildUnten, z.y0, z.y1});
+        }
+    ASSERT_LT(bildLinks, 1e9);
+    EXPECT_NEAR(bildLinks, 13.5, 0.15);
+    std::map<std::string, zavrender::Box> b;
+    for (const zavrender::Box& x : l.boxes) b[x.text] = x;
+    ASSERT_TRUE(b.count("Anfang") && b.count("Ende") && b.count("Unten") && b.count("Breit22"));
+    EXPECT_GT(b["Ende"].y0, b["Anfang"].y0 + 0.2);  // wrapped
+    int daneben = 0;
+    for (const zavrender::Box& x : l.boxes)
+        if (x.kind == "text" && x.y0 < bildUnten) {
+            ++daneben;
+            EXPECT_LE(x.x1, bildLinks + 0.01) << x.text;
+        }
+    EXPECT_GT(daneben, 5);
+    // Below the drawing the lines take the page's width again: the second paragraph's words
+    // beyond 13.5 cm stand on its first line.
+    EXPECT_GT(b["Unten"].y0, bildUnten);
+    double weiteste = 0;
+    for (const zavrender::Box& x : l.boxes)
+        if (x.kind == "text" && std::fabs(x.y0 - b["Unten"].y0) < 0.05) weiteste = std::max(weiteste, x.x1);
+    EXPECT_GT(weiteste, bildLinks + 1.0);
+}
+
+// A table beside such a drawing that is too wide for the room there begins below the drawing,
+// a narrow one stays beside it. By hand: a table character is 0.156 cm wide, twelve columns of
+// seven characters take 12 * 7 * 0.156 = 13.1 cm, from 2.0 cm to past 15 cm, beyond the
+// drawing's left edge at 13.5 cm; two such columns take 2.2 cm and end near 4.2 cm.
+TEST(ListRenderer, ATableTooWideBesideADrawingAtTheRightBeginsBelowIt) {
+    const auto liste = [](const talp::test::TempDir& dir, int spalten) {
+        std::string tabelle = "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 " + std::to_string(spalten) + "\n";
+        for (int i = 0; i < spalten; ++i) tabelle += " " + std::to_string(7 * (i + 1)) + ".000000";
+        tabelle += "\n";
+        for (int i = 0; i < spalten; ++i) tabelle += "  Kopf" + std::to_string(i % 10);
+        tabelle += "\n";
+        for (int r = 1; r <= 4; ++r) {
+            for (int i = 0; i < spalten; ++i) tabelle += "   " + std::to_string(r) + ".25";
+            tabelle += "\n";
+        }
+        tabelle += "#END_OF_TEXT\n";
+        const std::string pfad = dir.file("t" + std::to_string(spalten) + ".zav");
+        writeFile(pfad,
+                  "@@ZAV STOREY 0\n@@ZAV MARGINS 1 11.5 0\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3.0 0 3.0\n"
+                  " 1  0.000000 0.000000 3.000000 0.000000\n 1  3.000000 0.000000 3.000000 3.000000\n"
+                  " 1  3.000000 3.000000 0.000000 3.000000\n 1  0.000000 3.000000 0.000000 0.000000\n"
+                  "-1\n@@ZAV MARGINS 1 0 0\n@@ZAV RESTOREY 0\n" +
+                      tabelle);
+        return pfad;
+    };
+    talp::test::TempDir dir;
+    for (const int spalten : {12, 2}) {
+        const zavrender::Layout l = zavrender::layoutOf(liste(dir, spalten));
+        EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+        double bildLinks = 1e9, bildUnten = 0;
+        for (const zavrender::Line& z : l.lines)
+            if (z.kind == "drawing") {
+                bildLinks = std::min({bildLinks, z.x0, z.x1});
+                bildUnten = std::max({bildUnten, z.y0, z.y1});
+            }
+        ASSERT_LT(bildLinks, 1e9);
+        double oben = 1e9, rechts = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "table") {
+                oben = std::min(oben, b.y0);
+                rechts = std::max(rechts, b.x1);
+            }
+        ASSERT_LT(oben, 1e9) << spalten;
+        if (spalten == 12) {
+            EXPECT_GT(rechts, bildLinks + 1.0);
+            EXPECT_GE(oben, bildUnten);
+        } else {
+            EXPECT_LT(rechts, bildLinks - 5.0);
+            EXPECT_LT(oben, bildUnten - 2.0);
+        }
+    }
+}
+
+// A contents entry points at the page of its heading: where the heading goes on to the next page
+// (too little room at the foot of the page for it and the lines after it), the entry goes along.
+// By hand: the entry written before the first heading stands with it on page 1; the second
+// heading comes when less than 1 cm is left on page 1, too little for it and three lines
+// (4 * 0.42 cm), so it begins page 2, and so does its entry.
+TEST(ListRenderer, AContentsEntryPointsAtThePageOfItsHeading) {
+    talp::test::TempDir dir;
+    const std::string liste = dir.file("m.zav");
+    const auto ueberschrift = [](const std::string& text) {
+        // (A bold heading: the escapes 0xCE 'H' and 0xCE 'r' around its text.)
+        return "@@ZAV BOOKMARK 0 " + text + "\n\n#SHOWPARA\n0x0\n4\n-1\n \xceH" + text +
+               "\xcer\n#END_OF_TEXT\n0x0\n-1\n";
+    };
+    std::string anfang = ueberschrift("Erster Abschnitt");
+    for (int k = 0; k < 200; ++k) {
+        anfang += absatz("Zeile " + std::to_string(k));
+        writeFile(liste, anfang);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        double unten = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "text") unten = std::max(unten, b.y1);
+        if (l.pages == 1 && unten > l.bottom - 1.0) break;
+    }
+    writeFile(liste, anfang + ueberschrift("Zweiter Abschnitt") + absatz("Text eins") + absatz("Text zwei") +
+                         absatz("Text drei") + absatz("Text vier"));
+    const zavrender::Layout l = zavrender::layoutOf(liste);
+    EXPECT_TRUE(l.damage.empty()) << l.damage.front();
+    ASSERT_EQ(l.pages, 2);
+    std::map<std::string, zavrender::Box> b;
+    for (const zavrender::Box& x : l.boxes) b[x.text] = x;
+    ASSERT_TRUE(b.count("Erster") && b.count("Zweiter"));
+    EXPECT_EQ(b["Erster"].page, 1);
+    EXPECT_EQ(b["Zweiter"].page, 2);
+    // The PDF's outline: the entry's destination is the second page object.
+    const std::string pdf = dir.file("m.pdf");
+    ASSERT_TRUE(zavrender::toPdf(liste, pdf).ok);
+    const std::string bytes = readFile(pdf);
+    const size_t kids = bytes.find("/Kids [");
+    ASSERT_NE(kids, std::string::npos);
+    std::vector<int> seiten;
+    {
+        std::istringstream ss(bytes.substr(kids + 7, bytes.find(']', kids) - kids - 7));
+        int nr = 0, gen = 0;
+        std::string r;
+        while (ss >> nr >> gen >> r) seiten.push_back(nr);
+    }
+    ASSERT_EQ(seiten.size(), 2u);
+    const auto seiteVon = [&](const std::string& titel) {
+        const size_t t = bytes.find("(" + titel + ")");
+        if (t == std::string::npos) return 0;
+        const size_t d = bytes.find("/Dest [", t);
+        if (d == std::string::npos) return 0;
+        const int nr = std::atoi(bytes.c_str() + d + 7);
+        for (size_t i = 0; i < seiten.size(); ++i)
+            if (seiten[i] == nr) return static_cast<int>(i) + 1;
+        return 0;
+    };
+    EXPECT_EQ(seiteVon("Erster Abschnitt"), 1);
+    EXPECT_EQ(seiteVon("Zweiter Abschnitt"), 2);
+    // The layout lists the entries with their pages.
+    ASSERT_EQ(l.bookmarks.size(), 2u);
+    EXPECT_EQ(l.bookmarks[0].text, "Erster Abschnitt");
+    EXPECT_EQ(l.bookmarks[0].page, 1);
+    EXPECT_EQ(l.bookmarks[0].level, 3);
+    EXPECT_EQ(l.bookmarks[1].text, "Zweiter Abschnitt");
+    EXPECT_EQ(l.bookmarks[1].page, 2);
+    EXPECT_NEAR(l.bookmarks[1].y, b["Zweiter"].y0, 0.5);
 }
 
 // The captions of a table go to the next page with it when the rest of the page does not hold
@@ -2059,6 +2357,43 @@ TEST(ListRenderer, AHeadingGoesToThePageOfTheDrawingAfterIt) {
     ASSERT_EQ(danach, 2);  // the drawing does not fit below the heading on page 1
     EXPECT_EQ(kopf, 2);
     EXPECT_NE(fussText.find("von " + std::to_string(l.pages)), std::string::npos) << fussText;
+}
+
+// A lead-in set bold with its unit in plain brackets after it (the column base's "Spannungsverteilung
+// - σ_Pl,V [kN/cm²]" over its contour plot) is a heading all the same: it goes to the page of the
+// drawing after it. A bold word followed by plain text of another kind is no heading.
+TEST(ListRenderer, ABoldLeadInWithItsUnitGoesToThePageOfTheDrawingAfterIt) {
+    struct Fall {
+        const char* zeile;
+        int seite;  // the page of the line
+    };
+    const Fall faelle[] = {
+        {" \xCE"
+         "bSpannungsverteilung - \xE5\xCE\\Pl,V\xCE"
+         "r [kN/cm\xCE/2\xCE"
+         "r]",
+         2},
+        {" \xCE"
+         "bSpannungsverteilung\xCE"
+         "r siehe Bild",
+         1},
+    };
+    talp::test::TempDir dir;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const std::string liste = dir.file("g.zav");
+        std::string text;
+        for (int i = 0; i < 52; ++i) text += absatz("Zeile " + std::to_string(i));
+        text += "\n#SHOWPARA\n0x0\n7\n-1\n" + std::string(f.zeile) + "\n#END_OF_TEXT\n0x0\n-1\n";
+        text += "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 8\n 20 4\n 24 0 0 3 4\n -1\n";
+        writeFile(liste, text);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        int seite = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.text.find("Spannungsverteilung") != std::string::npos) seite = b.page;
+        ASSERT_EQ(l.pages, 2);
+        EXPECT_EQ(seite, f.seite);
+    }
 }
 
 // The numbers of a list line: plain decimal words (read by the fast path), the forms only

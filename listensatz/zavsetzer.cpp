@@ -10,7 +10,12 @@ constexpr double kLinks = 2.0, kRechts = 19.5, kOben = 2.3, kUnten = 27.8;
 // The factor by which a section picture codes its size (width times height in cm) in its head.
 constexpr double kBildFaktor = 1710.0;
 constexpr double kKopfLinie = 1.75, kFussLinie = 28.25;
+// The text size of a strip graphic's rows and the gap a text keeps to the next one of its row.
+// A text too long for its room by far is set in two lines of the smaller size.
+constexpr double kStreifenSchrift = 0.27, kStreifenLuecke = 0.15, kStreifenZweizeilig = 0.2;
 constexpr double kZeile = 0.42;
+// The lines of lead-in texts that go along with a heading to the beginning of what follows them.
+constexpr size_t kVorspannZeilen = 6;
 
 void schriftOptionen(cairo_t* cr) {
     // Metrics do not depend on the resolution: PDF and PNG pages break at the same places.
@@ -238,10 +243,15 @@ public:
             const bool inhalt = e.art != Art::Satz && e.art != Art::Inhalt;
             // A short text right after a heading (a note, a line that leads into a table) goes
             // with the heading, and so does the beginning of the table or drawing after it; after
-            // such a text another heading or text begins a block of its own.
+            // such a text another heading or text begins a block of its own. The lines of a lead-in
+            // are paragraphs of their own: up to kVorspannZeilen of them in a row go along together
+            // ("s_1 = Σ(...)" and "tan α = ..." over their table).
             // (So do the layout records before that text: a room the writer reserves for the next
             // heading does not leave the first heading alone, as its short text went with it.)
-            if (gehalten_ && (inhalt ? e.art == Art::Absatz : naechsterInhalt(doc, i) == Art::Absatz)) {
+            const Element* folgt = inhalt ? &e : naechstesInhaltElement(doc, i);
+            const bool weiterVorspann =
+                folgt && istVorspann(*folgt) && vorspannZeilen_ + folgt->zeilen.size() <= kVorspannZeilen;
+            if (gehalten_ && folgt && folgt->art == Art::Absatz && !weiterVorspann) {
                 kopf_ = -1;
                 ersterPlatz_ = false;
             }
@@ -262,8 +272,8 @@ public:
                                                     : 0;
             abschlussDanach_ = e.art == Art::Absatz ? abschlussNach(doc, i) : 0.0;
             vorBild_ = e.art == Art::Satz && naechsterInhalt(doc, i) == Art::Grafik;
-            halten_ = inhalt && kopf_ >= 0 && ersterPlatz_ && e.art == Art::Absatz && e.zeilen.size() <= 2 &&
-                      !istUeberschrift(e) && !istAbschluss(e);
+            halten_ = inhalt && kopf_ >= 0 && ersterPlatz_ && istVorspann(e) &&
+                      vorspannZeilen_ + e.zeilen.size() <= kVorspannZeilen;
             const double anfangY = y_;
             element_ = static_cast<int>(i);
             rolle_ = istUeberschrift(e) ? "heading" : istAbschluss(e) ? "verdict" : istLegende(e) ? "legend" : "";
@@ -277,8 +287,10 @@ public:
                 imInhalt_ = false;
                 halten_ = false;
                 gehalten_ = true;
+                vorspannZeilen_ += e.zeilen.size();
             } else if (inhalt) {
                 imInhalt_ = false;
+                vorspannZeilen_ = 0;
                 kopf_ = istUeberschrift(e) ? static_cast<long>(i) : -1;
                 if (kopf_ >= 0) kopfY_ = std::max(anfangY, kOben);
                 // Until something is drawn after the heading, a page break leaves it alone at the
@@ -287,6 +299,7 @@ public:
             }
         }
         rechtsBis_ = 0;
+        marken(links(), y_);
         seiteAbschliessen();
     }
 
@@ -324,6 +337,20 @@ private:
         return raum <= (kUnten - kOben) / 3 ? raum : 0.0;
     }
 
+    // The first element after i that is not a layout record, or none.
+    static const Element* naechstesInhaltElement(const Dokument& doc, size_t i) {
+        for (size_t j = i + 1; j < doc.elemente.size(); ++j)
+            if (doc.elemente[j].art != Art::Satz && doc.elemente[j].art != Art::Inhalt) return &doc.elemente[j];
+        return nullptr;
+    }
+
+    // A short text that may lead from a heading into what follows it: a paragraph of two lines
+    // at most that is neither a heading nor a verdict.
+    static bool istVorspann(const Element& e) {
+        return e.art == Art::Absatz && !e.zeilen.empty() && e.zeilen.size() <= 2 && !istUeberschrift(e) &&
+               !istAbschluss(e);
+    }
+
     // The kind of the first element after i that is not a layout record (Satz at the end).
     static Art naechsterInhalt(const Dokument& doc, size_t i) {
         for (size_t j = i + 1; j < doc.elemente.size(); ++j)
@@ -355,6 +382,7 @@ private:
     bool halten_ = false;         // it is a short text that goes with the heading before it
     bool nurKoepfe_ = true;       // nothing but headings since the top of the page
     bool gehalten_ = false;       // the element before was such a short text
+    size_t vorspannZeilen_ = 0;   // the lines of the short texts that go with the heading kopf_
     double kopfY_ = 0;            // where the heading kopf_ begins on its page
 
     cairo_t* cr() { return s_.cr; }
@@ -392,8 +420,19 @@ private:
         return bis;
     }
 
-    // The right end of the lines of the block being set.
-    double zeilenEnde() const { return rechtsBis_ > links() + 2.0 ? std::min(rechts(), rechtsBis_) : rechts(); }
+    // The right end of the lines of the block being set. Beside a drawing set further right (at
+    // a larger left margin, the writer then went back up to its top) the lines end before it.
+    double zeilenEnde() const {
+        double ende = rechtsBis_ > links() + 2.0 ? std::min(rechts(), rechtsBis_) : rechts();
+        if (nebenBildRechts()) ende = std::min(ende, bildRechts_.x0 - 0.3);
+        return ende;
+    }
+    // Whether what begins at y_ stands beside that drawing (a line that only touches the foot of
+    // the drawing's window keeps its room).
+    bool nebenBildRechts() const {
+        return bildRechts_.seite == s_.seite && y_ + 0.3 < bildRechts_.y1 && y_ + kZeile > bildRechts_.y0 &&
+               bildRechts_.x0 - 0.3 > links() + 2.0;
+    }
 
     // A block is not set over the block before it: when the writer moved up (by more than the
     // room that block kept below) and the new block stands in the columns of the one before, it
@@ -414,6 +453,8 @@ private:
     double rechts() const { return std::max(links() + 2.0, kRechts - randRechts_); }
 
     void box(double x0, double y0, double x1, double y1, const std::string& text, const char* kind, int block = -1) {
+        if (!offeneMarken_.empty() && std::strcmp(kind, "head") != 0 && std::strcmp(kind, "foot") != 0)
+            marken(links(), y0);
         if (std::strcmp(kind, "table") == 0) ausdehnung_ = std::max(ausdehnung_, x1);
         if (std::strcmp(kind, "table") == 0 || std::strcmp(kind, "caption") == 0 || std::strcmp(kind, "text") == 0) {
             block_.x0 = std::min(block_.x0, x0);
@@ -652,16 +693,24 @@ private:
             if (!titel.empty()) cairo_pdf_surface_set_metadata(s_.surface, CAIRO_PDF_METADATA_TITLE, titel.c_str());
         }
         cairo_set_source_rgb(cr(), 0.15, 0.15, 0.15);
-        schrift(schriften().fett, 0.3);
         const double kopfY = kKopfLinie - 0.17;
-        if (!kopf.empty()) {
-            cairo_move_to(cr(), kLinks, kopfY);
-            zeigen(kopf);
-            box(kLinks, kopfY - 0.3, kLinks + vorschub(kopf), kopfY, kopf, "head");
-        }
         schrift(schriften().normal, 0.26);
         std::string rechts = u8(s_.datum);
         if (!name.empty()) rechts = name + "   " + rechts;
+        const double rechtsBreite = vorschub(rechts);
+        if (!kopf.empty()) {
+            // The position keeps clear of the name and date at the right: a long one takes more
+            // lines, upwards from the head's line.
+            double groesse = 0.3;
+            const std::vector<std::string> zeilen = kopfZeilen(kopf, kRechts - kLinks - rechtsBreite - 0.5, groesse);
+            for (size_t z = 0; z < zeilen.size(); ++z) {
+                const double y = kopfY - static_cast<double>(zeilen.size() - 1 - z) * groesse * 1.3;
+                cairo_move_to(cr(), kLinks, y);
+                zeigen(zeilen[z]);
+                box(kLinks, y - groesse, kLinks + vorschub(zeilen[z]), y, zeilen[z], "head");
+            }
+        }
+        schrift(schriften().normal, 0.26);
         rechtsbuendig(rechts, kopfY, 0.26, "head");
         seitenLinie(kKopfLinie, 0.02);
         // Page foot: "Seite n von m".
@@ -705,6 +754,46 @@ private:
         }
     }
 
+    // The position text of the page head (UTF-8) in the lines it takes within `platz` cm, broken
+    // between words (a word longer than a line between its characters), in the bold head font of
+    // `groesse`, which is made smaller where the text would take more than three lines; the font
+    // is left set.
+    std::vector<std::string> kopfZeilen(const std::string& text, double platz, double& groesse) {
+        platz = std::max(platz, 2.0);
+        for (;;) {
+            schrift(schriften().fett, groesse);
+            std::vector<std::string> zeilen;
+            std::string zeile;
+            auto passt = [&](const std::string& t) { return vorschub(t) <= platz; };
+            std::istringstream woerter(text);
+            std::string wort;
+            while (woerter >> wort) {
+                const std::string mit = zeile.empty() ? wort : zeile + " " + wort;
+                if (passt(mit)) {
+                    zeile = mit;
+                    continue;
+                }
+                if (!zeile.empty()) zeilen.push_back(zeile);
+                zeile.clear();
+                // A word longer than a line is broken between its characters (UTF-8 sequences whole).
+                for (size_t i = 0; i < wort.size();) {
+                    size_t n = 1;
+                    while (i + n < wort.size() && (static_cast<unsigned char>(wort[i + n]) & 0xC0) == 0x80) ++n;
+                    const std::string zeichen = wort.substr(i, n);
+                    if (!zeile.empty() && !passt(zeile + zeichen)) {
+                        zeilen.push_back(zeile);
+                        zeile.clear();
+                    }
+                    zeile += zeichen;
+                    i += n;
+                }
+            }
+            if (!zeile.empty()) zeilen.push_back(zeile);
+            if (zeilen.size() <= 3 || groesse <= 0.16) return zeilen;
+            groesse *= 0.85;
+        }
+    }
+
     // The two names of the page head (UTF-8): the position the list names (its contents entry
     // in force; without one, the component), and the component's name where the position does
     // not already show it (else empty).
@@ -745,10 +834,18 @@ private:
         if (e.art != Art::Absatz || e.zeilen.empty()) return false;
         if (e.stil != 7 && e.stil != 3) return e.zeilen.size() <= 2;
         if (e.stil != 7 || e.zeilen.size() != 1) return false;
-        // Bold to its end, indices and exponents ("im Abstand a_crit") with it.
+        // Bold to its end, indices and exponents ("im Abstand a_crit") with it; a unit in brackets
+        // may follow in plain text ("Spannungsverteilung - σ_Pl,V [kN/cm²]").
         const std::string& z = e.zeilen.front();
-        for (const Stueck& s : zerlegen(z))
-            if (s.tab || (!s.stil.fett && !trim(s.text).empty())) return false;
+        std::string einheit;
+        for (const Stueck& s : zerlegen(z)) {
+            if (s.tab) return false;
+            if (!einheit.empty() || (!s.stil.fett && !trim(s.text).empty())) einheit += s.text;
+        }
+        einheit = trim(einheit);
+        if (!einheit.empty() && (einheit.size() > 24 || einheit.front() != '[' || einheit.back() != ']' ||
+                                 einheit.find(']') != einheit.size() - 1))
+            return false;
         const std::string t = trim(klartext(z));
         return !t.empty() && t.find('=') == std::string::npos && !hatVergleich(t);
     }
@@ -1110,7 +1207,28 @@ private:
         }
     }
 
+    // The contents entries that wait for their heading, added at (x, y) of the current page.
+    void marken(double x, double y) {
+        for (const auto& [ebene, text] : offeneMarken_) {
+            std::string t = lesbar(text);
+            std::replace(t.begin(), t.end(), '\t', ' ');
+            t = gueltigesUtf8(trim(t));
+            if (s_.layout) s_.layout->bookmarks.push_back({s_.seite, y, t, ebene});
+            if (!s_.pdf || s_.zaehlen) continue;
+            char link[96];
+            std::snprintf(link, sizeof link, "page=%d pos=[%.1f %.1f]", s_.seite, x * kPt, y * kPt);
+            int eltern = s_.outline[static_cast<size_t>(ebene - 1)];
+            if (ebene == 3 && !eltern) eltern = s_.outline[1];
+            s_.outline[static_cast<size_t>(ebene)] =
+                cairo_pdf_surface_add_outline(s_.surface, eltern ? eltern : CAIRO_PDF_OUTLINE_ROOT, t.c_str(), link,
+                                              static_cast<cairo_pdf_outline_flags_t>(0));
+            if (ebene == 2) s_.outline[3] = 0;
+        }
+        offeneMarken_.clear();
+    }
+
     void inhalt(const std::string& t) {
+        marken(links(), y_);
         seitenKopf_ = t;
         // The head names the position in force at the top of the page: a position that starts
         // before anything else of the page (or on a page without one) names the page.
@@ -1313,6 +1431,9 @@ private:
         // Captions in the proportional font, wrapped within the margins (beside another block:
         // within the width of the tables above them).
         blockBeginnen();
+        // A table too wide for the room beside a drawing at the right begins below the drawing.
+        if (nebenBildRechts() && links() + tabellenBreite > bildRechts_.x0 - 0.3 + 1e-6)
+            y_ = std::max(y_, bildRechts_.y1 + 0.1);
         double captionBreite = zeilenEnde() - links();
         if (nebeneinander_ && e.grenzen.empty() && ausdehnung_ > links() + 4.0)
             captionBreite = std::min(verfuegbar, ausdehnung_ - links());
@@ -1639,19 +1760,10 @@ private:
             ausdehnung_ = links();
             break;
         case zav::RecordKind::Bookmark:
-            if (s_.pdf && !s_.zaehlen && (r.flags == 3 || r.flags == 0) && !trim(r.text).empty()) {
-                char link[96];
-                std::snprintf(link, sizeof link, "page=%d pos=[%.1f %.1f]", s_.seite, links() * kPt, y_ * kPt);
-                const int ebene = r.flags == 3 ? 2 : 3;
-                int eltern = s_.outline[static_cast<size_t>(ebene - 1)];
-                if (ebene == 3 && !eltern) eltern = s_.outline[1];
-                std::string t = lesbar(r.text);
-                std::replace(t.begin(), t.end(), '\t', ' ');
-                s_.outline[static_cast<size_t>(ebene)] = cairo_pdf_surface_add_outline(
-                    s_.surface, eltern ? eltern : CAIRO_PDF_OUTLINE_ROOT, gueltigesUtf8(trim(t)).c_str(), link,
-                    static_cast<cairo_pdf_outline_flags_t>(0));
-                if (ebene == 2) s_.outline[3] = 0;
-            }
+            // The entry points at the heading that follows it: it is added where that heading is
+            // set (see marken), on the page a page break before the heading takes it to.
+            if ((r.flags == 3 || r.flags == 0) && !trim(r.text).empty())
+                offeneMarken_.push_back({r.flags == 3 ? 2 : 3, r.text});
             break;
         default:
             break;
@@ -1766,10 +1878,13 @@ private:
             y_ += 0.42;
         }
         y_ += 0.05;
+        if (!offeneMarken_.empty()) marken(links(), y_);  // a heading drawn in the picture
         // Text set beside the first picture after the remembered position begins beside the
         // drawing, below the picture's captions.
         if (bildOben_ && beiseite_.first == s_.seite) beiseite_.second = y_;
         bildOben_ = false;
+        // A drawing at the right: what the writer sets beside it keeps clear of it.
+        if (links() > kLinks + 2.0) bildRechts_ = {s_.seite, links() - 0.1, y_, y_ + bh * k};
         const double ox = links() - a.x0 * k, oy = y_ - a.y0 * k;
         auto px = [&](double x) { return ox + px0(x) * k; };
         auto py = [&](double y) { return oy + py0(y) * k; };
@@ -2432,6 +2547,7 @@ private:
             cairo_set_source_rgb(cr(), 0.25, 0.25, 0.25);
             cairo_set_line_width(cr(), 0.012);
             std::vector<std::tuple<double, double, std::string, bool>> texte;
+            std::vector<double> symbole;  // where the symbols of the row begin (page cm)
             for (const std::string& r : s.saetze) {
                 std::string t = r, text;
                 const size_t auf = t.find('\xAE');
@@ -2466,13 +2582,38 @@ private:
                     const double g = std::min(0.4, 45 * k);
                     symbolZeichnen(cr(), name, px(a), py(b), g);
                     box(px(a), py(b), px(a) + g, py(b) + g, name, "drawing");
+                    symbole.push_back(px(a));
                 }
             }
             for (const auto& [a, b, text, fett] : texte) {
                 const double x = px(a), y = py(b);
                 std::vector<Stueck> teile = zerlegen(text);
-                // A text does not run into the next column of the strip.
-                stuecke(teile, x, y, 0.27, false, fett, {}, 0, 0, "drawing");
+                // A text does not run into the next text or symbol of its row (the next column of
+                // the strip, as a load case's name into its superposition) nor past the right
+                // margin: one that would is set smaller, so that it fits the room up to them.
+                double bis = rechts();
+                for (const auto& [a2, b2, t2, f2] : texte)
+                    if (px(a2) > x + 0.05) bis = std::min(bis, px(a2) - kStreifenLuecke);
+                for (const double sx : symbole)
+                    if (sx > x + 0.05) bis = std::min(bis, sx - kStreifenLuecke);
+                double g = kStreifenSchrift;
+                double weite = 0;
+                for (const Stueck& t : teile)
+                    if (!t.tab) weite += breite(t, g, fett);
+                const double raum = bis - x;
+                if (weite > raum && raum > 0 && weite > 0) {
+                    g *= raum / weite * 0.98;
+                    // Much smaller would be hard to read: the text takes two lines of the row.
+                    if (g < 0.75 * kStreifenSchrift) {
+                        const auto zeilen = umbruch(text, kStreifenZweizeilig, fett, raum * 0.98);
+                        if (zeilen.size() == 2) {
+                            stuecke(zeilen[0], x, y - 0.11, kStreifenZweizeilig, false, fett, {}, 0, 0, "drawing");
+                            stuecke(zeilen[1], x, y + 0.11, kStreifenZweizeilig, false, fett, {}, 0, 0, "drawing");
+                            continue;
+                        }
+                    }
+                }
+                stuecke(teile, x, y, g, false, fett, {}, 0, 0, "drawing");
             }
             y_ += h;
         }
@@ -2603,7 +2744,13 @@ private:
         bool aktiv = false;
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
-    Klipp klipp_;                            // the clip of the drawing being drawn
+    Klipp klipp_;  // the clip of the drawing being drawn
+    struct BildRechts {
+        int seite = 0;
+        double x0 = 0, y0 = 0, y1 = 0;
+    };
+    std::vector<std::pair<int, std::string>> offeneMarken_;  // contents entries (level, text) before their heading
+    BildRechts bildRechts_;                  // the last drawing set at a larger left margin (page, left, top, foot)
     int offeneLinien_ = 0;                   // lines of the drawing added to the path, not yet stroked
     static constexpr int kMessStapel = 256;  // lines measured at a time
     struct Lauf {                            // the straight run of lines being lengthened
