@@ -1614,6 +1614,25 @@ TEST(ListRenderer, AStoredPositionGoesAlongWithAPictureToTheNextPage) {
     EXPECT_LT(daneben->y0, l.top + 1.0);
 }
 
+// A 3 cm square drawn at the right (the writer sets it at the margin 11.5 cm and goes back up to
+// its top), then the margins of the page again.
+constexpr const char* kBildRechts =
+    "@@ZAV STOREY 0\n@@ZAV MARGINS 1 11.5 0\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3.0 0 3.0\n"
+    " 1  0.000000 0.000000 3.000000 0.000000\n 1  3.000000 0.000000 3.000000 3.000000\n"
+    " 1  3.000000 3.000000 0.000000 3.000000\n 1  0.000000 3.000000 0.000000 0.000000\n"
+    "-1\n@@ZAV MARGINS 1 0 0\n@@ZAV RESTOREY 0\n";
+
+// The left edge and the foot of what a layout draws.
+std::pair<double, double> bildGrenzen(const zavrender::Layout& l) {
+    double links = 1e9, unten = 0;
+    for (const zavrender::Line& z : l.lines)
+        if (z.kind == "drawing") {
+            links = std::min({links, z.x0, z.x1});
+            unten = std::max({unten, z.y0, z.y1});
+        }
+    return {links, unten};
+}
+
 // A drawing set at the right (a larger left margin) after which the writer goes back up to its
 // top: the text set beside it at the left margin ends before the drawing. By hand: the text area
 // begins 2.0 cm from the page's left edge, the drawing's margin is 11.5 cm, so the drawing begins
@@ -1627,20 +1646,10 @@ TEST(ListRenderer, TextSetBesideADrawingAtTheRightEndsBeforeIt) {
     lang += " Ende";
     std::string unter = "Unten";
     for (int i = 0; i < 23; ++i) unter += " Breit" + std::to_string(i);
-    writeFile(liste,
-              "@@ZAV STOREY 0\n@@ZAV MARGINS 1 11.5 0\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3.0 0 3.0\n"
-              " 1  0.000000 0.000000 3.000000 0.000000\n 1  3.000000 0.000000 3.000000 3.000000\n"
-              " 1  3.000000 3.000000 0.000000 3.000000\n 1  0.000000 3.000000 0.000000 0.000000\n"
-              "-1\n@@ZAV MARGINS 1 0 0\n@@ZAV RESTOREY 0\n" +
-                  absatz(lang) + "@@ZAV YPOS 1 4.0\n" + absatz(unter));
+    writeFile(liste, std::string(kBildRechts) + absatz(lang) + "@@ZAV YPOS 1 4.0\n" + absatz(unter));
     const zavrender::Layout l = zavrender::layoutOf(liste);
     EXPECT_TRUE(l.damage.empty()) << l.damage.front();
-    double bildLinks = 1e9, bildUnten = 0;
-    for (const zavrender::Line& z : l.lines)
-        if (z.kind == "drawing") {
-            bildLinks = std::min({bildLinks, z.x0, z.x1});
-            bildUnten = std::max({bildUnten, z.y0, z.y1});
-        }
+    const auto [bildLinks, bildUnten] = bildGrenzen(l);
     ASSERT_LT(bildLinks, 1e9);
     EXPECT_NEAR(bildLinks, 13.5, 0.15);
     std::map<std::string, zavrender::Box> b;
@@ -1680,24 +1689,14 @@ TEST(ListRenderer, ATableTooWideBesideADrawingAtTheRightBeginsBelowIt) {
         }
         tabelle += "#END_OF_TEXT\n";
         const std::string pfad = dir.file("t" + std::to_string(spalten) + ".zav");
-        writeFile(pfad,
-                  "@@ZAV STOREY 0\n@@ZAV MARGINS 1 11.5 0\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3.0 0 3.0\n"
-                  " 1  0.000000 0.000000 3.000000 0.000000\n 1  3.000000 0.000000 3.000000 3.000000\n"
-                  " 1  3.000000 3.000000 0.000000 3.000000\n 1  0.000000 3.000000 0.000000 0.000000\n"
-                  "-1\n@@ZAV MARGINS 1 0 0\n@@ZAV RESTOREY 0\n" +
-                      tabelle);
+        writeFile(pfad, std::string(kBildRechts) + tabelle);
         return pfad;
     };
     talp::test::TempDir dir;
     for (const int spalten : {12, 2}) {
         const zavrender::Layout l = zavrender::layoutOf(liste(dir, spalten));
         EXPECT_TRUE(l.damage.empty()) << l.damage.front();
-        double bildLinks = 1e9, bildUnten = 0;
-        for (const zavrender::Line& z : l.lines)
-            if (z.kind == "drawing") {
-                bildLinks = std::min({bildLinks, z.x0, z.x1});
-                bildUnten = std::max({bildUnten, z.y0, z.y1});
-            }
+        const auto [bildLinks, bildUnten] = bildGrenzen(l);
         ASSERT_LT(bildLinks, 1e9);
         double oben = 1e9, rechts = 0;
         for (const zavrender::Box& b : l.boxes)
