@@ -1,6 +1,6 @@
 // The plate element against the closed-form results of a square Kirchhoff plate under uniform
-// pressure: simply supported and clamped along its four edges, on meshes of 8 x 8 and 16 x 16
-// elements.  The meshes are assembled here from the element's own stiffness as the solver
+// pressure: simply supported and clamped along its four edges, and clamped along one edge as a
+// cantilever, on meshes of 8 x 8, 16 x 16 and 32 x 32 elements.  The meshes are assembled here from the element's own stiffness as the solver
 // assembles them (one reference matrix, uniform load lumped to the corners as dx dy q / 4), the
 // edges held by fixing their freedoms.
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ constexpr double A = 40.0;  // cm, side of the square
 constexpr double Q = 0.05;  // kN/cm²
 const double D = E * T * T * T / (12.0 * (1.0 - NU * NU));
 
-enum class Lager { Gelenkig, Eingespannt };
+enum class Lager { Gelenkig, Eingespannt, Kragarm };
 
 struct Platte {
     int n = 0;
@@ -58,8 +58,12 @@ Platte loesen(int n, Lager lager) {
     for (int i = 0; i <= n; ++i)
         for (int j = 0; j <= n; ++j) {
             const bool randX = i == 0 || i == n, randY = j == 0 || j == n;
-            if (!randX && !randY) continue;
             const int g = 3 * p.knoten(i, j);
+            if (lager == Lager::Kragarm) {
+                if (i == 0) fest[g] = fest[g + 1] = fest[g + 2] = true;
+                continue;
+            }
+            if (!randX && !randY) continue;
             fest[g] = true;
             if (lager == Lager::Eingespannt) {
                 fest[g + 1] = fest[g + 2] = true;
@@ -163,6 +167,47 @@ TEST_P(FemPlKirchhoffPlatte, ConvergesToTheClosedFormOfTheSquarePlate) {
             EXPECT_NEAR(mx, mSoll, fall.mTol * mSoll);
         }
     }
+}
+
+// The square plate as a cantilever, clamped along x = 0 and free on its other three edges, the
+// strip of a base plate beyond the column's flange under its contact pressure.  By statics the
+// moment about a section x carries the pressure beyond it: per unit of width on the mean,
+// m_x = -q (a - x)² / 2 (hogging), -0.05 · 40² / 2 = -40.0 kNcm/cm at the root and
+// -0.05 · 20² / 2 = -10.0 at mid-length; the shear force is q (a - x) = 2.0 and 1.0 kN/cm.
+// The corner moments of the elements along a section, averaged over the width by the trapezoidal
+// rule, give these moments on every mesh.  The shear of the element is the slope of its bilinear
+// moment field, the mean slope over its length: at mid-length q (a - x - h/2) on the mean, which
+// comes to q (a - x) as the mesh is refined.  (At the root the two clamped-free corners carry the
+// singular twisting moments of Kirchhoff's theory, so its shear is no hand value.)
+TEST(FemPlKragplatte, TheMomentsOfASectionCarryThePressureBeyondIt) {
+    double qAlt = 0.0;
+    for (const int n : {8, 16, 32}) {
+        SCOPED_TRACE(n);
+        const Platte p = loesen(n, Lager::Kragarm);
+        for (const int i : {0, n / 2}) {
+            const double rest = A - i * p.h;
+            double m = 0, q = 0;
+            for (int j = 0; j <= n; ++j) {
+                // Node (i, j) is the first corner of element (i + 1, j + 1); the last node of the
+                // section the fourth corner of element (i + 1, n).
+                double erg[20];
+                momente(p, i + 1, j < n ? j + 1 : n, erg);
+                const int c = j < n ? 0 : 3;
+                const double g = (j == 0 || j == n ? 0.5 : 1.0) / n;
+                m += g * erg[5 * c];
+                q += g * erg[5 * c + 3];
+            }
+            EXPECT_NEAR(m, -Q * rest * rest / 2.0, 1e-6 * Q * A * A);
+            if (i == n / 2) {
+                EXPECT_NEAR(q, Q * (rest - p.h / 2.0), 0.03 * Q * rest);
+                EXPECT_GT(q, qAlt);
+                EXPECT_LT(q, Q * rest);
+                qAlt = q;
+            }
+        }
+    }
+    // On the finest mesh the shear at mid-length lies within 6 % of q a / 2 = 1.0 kN/cm.
+    EXPECT_NEAR(qAlt, Q * A / 2.0, 0.06 * Q * A / 2.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
