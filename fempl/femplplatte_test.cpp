@@ -1,8 +1,8 @@
 // The plate element against the closed-form results of a square Kirchhoff plate under uniform
 // pressure: simply supported and clamped along its four edges, and clamped along one edge as a
-// cantilever, on meshes of 8 x 8, 16 x 16 and 32 x 32 elements.  The meshes are assembled here from the element's own stiffness as the solver
-// assembles them (one reference matrix, uniform load lumped to the corners as dx dy q / 4), the
-// edges held by fixing their freedoms.
+// cantilever, on meshes of 8 x 8, 16 x 16 and 32 x 32 elements.  The meshes are assembled here
+// from the element's own stiffness as the solver assembles them (one reference matrix, uniform
+// load lumped to the corners as dx dy q / 4), the edges held by fixing their freedoms.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,8 +100,8 @@ Platte loesen(int n, Lager lager) {
     return p;
 }
 
-// mx at the lower left corner of element (i, j) (1-based, corner node (i - 1, j - 1)) and at its
-// lower right corner.
+// The stress resultants at the four corners of element (i, j) (1-based; its first corner is node
+// (i - 1, j - 1)), five per corner: mx, my, mxy, qx, qy.
 void momente(const Platte& p, int i, int j, double erg[20]) {
     const double x[4] = {0.0, p.h, p.h, 0.0}, y[4] = {0.0, 0.0, p.h, p.h};
     const int ecke[4] = {p.knoten(i - 1, j - 1), p.knoten(i, j - 1), p.knoten(i, j), p.knoten(i - 1, j)};
@@ -210,10 +210,10 @@ TEST(FemPlKragplatte, TheMomentsOfASectionCarryThePressureBeyondIt) {
     EXPECT_NEAR(qAlt, Q * A / 2.0, 0.06 * Q * A / 2.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lagerungen, FemPlKirchhoffPlatte,
-    ::testing::Values(Fall{"Gelenkig", Lager::Gelenkig, 0.00406235, 0.04789, 0.0, 0.0005, 0.002},
-                      Fall{"Eingespannt", Lager::Eingespannt, 0.00126532, 0.02291, -0.05133, 0.004, 0.004}),
-    [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lagerungen, FemPlKirchhoffPlatte,
+                         ::testing::Values(Fall{"Gelenkig", Lager::Gelenkig, 0.00406235, 0.04789, 0.0, 0.0005, 0.002},
+                                           Fall{"Eingespannt", Lager::Eingespannt, 0.00126532, 0.02291, -0.05133, 0.004,
+                                                0.004}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
