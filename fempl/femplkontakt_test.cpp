@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "fempl/femplsol.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ struct Fall {
     bool hebtAb;  // the far edge lifts
 };
 
-class FemPlKlaffendeFuge : public ::testing::TestWithParam<Fall> {};
+// Each case from a fresh solver state (no factorisation kept from a case before).
+class FemPlKlaffendeFuge : public talp::test::FreshState, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(FemPlKlaffendeFuge, ThePressuresCarryTheLoadUnderItsLine) {
     const Fall& f = GetParam();

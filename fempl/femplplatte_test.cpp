@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fempl/femplelem.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ struct Fall {
     double wTol, mTol;  // relative, on the 32 x 32 mesh
 };
 
-class FemPlKirchhoffPlatte : public ::testing::TestWithParam<Fall> {};
+class FemPlKirchhoffPlatte : public talp::test::FreshState, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(FemPlKirchhoffPlatte, ConvergesToTheClosedFormOfTheSquarePlate) {
     const Fall& fall = GetParam();
