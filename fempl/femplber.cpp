@@ -85,6 +85,11 @@ void teilen(const FemPlModell& modell, const FemPlLinienlasten& lasten, Teilung&
     t.ki = modell.KnotenI;
     t.kj = modell.KnotenJ;
     t.werte = lasten;
+    // A line load of positive width gives as many sub-lines as the count, so that no count above
+    // the solver's limit of line loads fits: such a count (kept in an input file) starts at that
+    // limit, where lowering it one by one would come to anyway (narrow line loads are not split
+    // at all, whatever the count).
+    t.rechnung.Unterteilungen = std::min(t.rechnung.Unterteilungen, FemPlMaxLinien);
     if (t.rechnung.Unterteilungen >= 2) {
         for (;;) {
             FemPlLinienlastenTeilen(t.rechnung.Unterteilungen, lasten, &t.nKnoten, &t.kx, &t.ky, &t.nLinien, &t.ki,

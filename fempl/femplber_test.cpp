@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
+#include <string>
 
 #include "base/ibauteil.h"
 #include "dialog/imsg.h"
@@ -225,6 +227,33 @@ TEST_F(FemPlLauf, Grenzen) {
     modell.Iterationen = 10;
     EXPECT_EQ(rechnen(1), 0) << FemPlLetzterFehler();
     EXPECT_EQ(FemPlAktuellesNetz().nAnker, 241);
+}
+
+// A subdivision count beyond any that fits (a count kept in an input file): the solver takes at
+// most 100 line loads, so one wide line load can be split into 100 sub-lines at most, 200 nodes
+// (" 100 200 /" in the input file), whatever count is asked for; and 150 narrow line loads are too
+// many however they are split.  Before, the splitting sized its arrays for count times lines
+// (beyond the range of an int for the largest count) and lowered the count one by one.
+TEST_F(FemPlLauf, ASubdivisionCountBeyondTheSolversLimitsIsCutToThem) {
+    platte(modell);
+    modell.Breite[0] = 2.0;
+    modell.Iterationen = 500;
+    lasten.p1i[0] = lasten.p1j[0] = 1.0;
+    for (const int n : {101, 100000, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(n);
+        modell.Unterteilungen = n;
+        EXPECT_EQ(rechnen(1), 0) << FemPlLetzterFehler();
+        EXPECT_NE(readFile(pfad + ".fin").find(" 100 200 /\n"), std::string::npos);
+        EXPECT_EQ(modell.Unterteilungen, n);  // the caller's model keeps its count
+        // The load on the plate stays 20 cm · 1.0 kN/cm = 20 kN.
+        EXPECT_NEAR(FemPlSummePressungElemente(0) * 16.0, 20.0, 1e-6);
+    }
+    FreeFemPlModell(&modell);
+    platte(modell, 0, 150);
+    InitFemPlLinienlasten(&lasten, 150);
+    modell.Unterteilungen = std::numeric_limits<int>::max();
+    EXPECT_EQ(rechnen(1), 1);
+    EXPECT_EQ(FemPlLetzterFehler(), "  Fehler bei der FE-Berechnung: Zu viele Linienlasten!");
 }
 
 TEST_F(FemPlLauf, KeineIterationZugelassen) {
