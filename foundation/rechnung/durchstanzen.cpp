@@ -349,11 +349,17 @@ Zeilenrang rangNeu(Zeilenlauf& z, int i) {
     return r;
 }
 
+// DIN 1045 (7.88): the check found that more longitudinal reinforcement avoids the shear
+// reinforcement, and the user takes it for that.
+bool laengsbewehrungGenommen(const DQM_ERGEBNIS_ALT& e) { return e.das1 > 0.0 && S().option.LaengsOption != 0; }
+
 // The summary values of row i by DIN 1045 (7.88), and its rank.
 Zeilenrang rangAlt(Zeilenlauf& z, int i) {
     const DQM_ERGEBNIS_ALT& e = z.zeile->Alt[0];
     z.verh[i] = e.Verh1;
-    if (e.das1 > 0.0) {
+    // More longitudinal reinforcement is the measure only where the user lets it avoid the shear
+    // reinforcement; otherwise the row needs the shear reinforcement the check designs.
+    if (laengsbewehrungGenommen(e)) {
         z.das[i] = e.dAsx1 + e.dAsy1;
     } else {
         z.das[i] = e.dAsx2 + e.dAsy2;
@@ -672,7 +678,8 @@ void massgebenderNachweis(std::FILE* l, const Zeilenlauf& z, double m, double ma
 void bewehrungUebergeben(const Zeilenlauf& z, const std::vector<BEWWAHLPOS*>& wahl, PLATTENBEWEHRUNG& bw) {
     const TALP_DATEN& t = Talp();
     for (int k = 0; k < DQM_POS_ANZAHL; ++k) CopyBEWWAHLPOS(wahl[k], &S().positionen[k]);
-    const double v1 = z.neu ? z.massgebend->Neu[0].dAs : z.massgebend->Alt[0].das1;
+    const double v1 = z.neu ? z.massgebend->Neu[0].dAs
+                            : (laengsbewehrungGenommen(z.massgebend->Alt[0]) ? z.massgebend->Alt[0].das1 : 0.0);
     const double v2 = z.neu ? z.massgebend->Neu[0].dAsMax : z.massgebend->Alt[0].das2;
     if (v1 > 1e-7) {
         bw.ZusatzX = t.Bewehrungswahl.Rundschnitt[0].as_vorh;
