@@ -456,4 +456,40 @@ TEST_P(DurchstanzenAlteNorm, TheUsersChoiceOfPunchingReinforcementIsDesignedAndC
 
 INSTANTIATE_TEST_SUITE_P(Zweck, DurchstanzenAlteNorm, ::testing::Values(0, 1));
 
+// The same footing with two collectives and punching reinforcement as the user's choice:
+// LK 1 N = 1500 kN centric, LK 2 N = 1100 kN with M_x = 100 kNm (kappa_ex = 1.4).
+//   LK 1 as above: Q_r = 1006.33 kN, tau_r = 0.359 N/mm2, ratio 0.299/0.359 = 0.83,
+//     A_sbue = 0.75*1006.33*1.75/500000 = 26.42 cm2.
+//   LK 2: the mean pressure in the centred circle is that at the centre, 1100/9.00 = 122.22
+//     kN/m2: Q_r = 1100 - 122.22*2.962 = 737.98 kN, tau_r = 737.98/(3.760*0.745) = 0.263,
+//     tau_r,cal = 1.4*0.263 = 0.369 <= kappa_2*tau_02 = 0.372 N/mm2, ratio 0.299/0.369 = 0.81:
+//     LK 2 governs, shear reinforcement alone, A_sbue = 0.75*737.98*1.75/500000 = 19.37 cm2.
+//   The shear reinforcement carries Q_r (DIN 1045 (7.88) 22.5.2): it has to hold LK 1's 26.42
+//   cm2, 24 bars of 12 mm = 27.1 cm2 (the 18 bars = 20.4 cm2 of LK 2 alone held less).
+TEST_F(Durchstanzen, UnderTheOldCodeTheStirrupsHoldTheLargestShearForceOfAnyCollective) {
+    TALP_DATEN& t = Talp();
+    t.Param.NormBeton = 0;
+    InitSTB_GAMMA(0, 0, &t.Param.GammaBeton);
+    InitSTB_MATERIAL(&t.Platte.Material, 0);
+    InitSTB_MATERIAL(&t.Stuetze.StuetzeMaterial, 0);
+    t.Platte.LaengsbewehrungZweck = 0;
+    kollektive({1500.0, 1100.0});
+    t.LastStahlbeton().Kollektive[1].Stuetzenlast.Mx = 100.0;
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    const std::string l = liste();
+    const std::size_t k = l.find("Durchstanznachweis\n");
+    ASSERT_NE(k, std::string::npos);
+    const std::string d = l.substr(k);
+    for (const char* z : {"   1     0.83        -    26.42", "   2 ╬u    0.81╬r        -    19.37",
+                          "Maßgebendes Lastkollektiv 2", "= N╬\\St╬r-╠╬\\Bm╬r╬/.╬rA╬\\k╬r = 737.98 kN",
+                          "= ı╬\\ex╬r╬/.╬rÍ╬\\r╬r = 0.369 N/mm", "/sin(║) = ╬u19.37╬r cm",
+                          "Die Schubbewehrung ist für LK 1 gewählt, das mehr erfordert:", "erf A╬\\sbü╬r = 26.42 cm"})
+        EXPECT_NE(d.find(z), std::string::npos) << z << "\n" << d;
+    const std::size_t g = d.find("Schubbewehrung aus lotrechten Bügeln");
+    ASSERT_NE(g, std::string::npos) << d;
+    const std::size_t z = d.find('\n', g) + 1;
+    EXPECT_NE(d.substr(z, d.find('\n', z) - z).find("24 î 12╬r╬u = 27.1 > 26.4 cm"), std::string::npos) << d;
+    EXPECT_EQ(t.Bewehrungswahl.Durchstanz[2].anzahl, 24);
+}
+
 }  // namespace
