@@ -211,15 +211,19 @@ int DurchstanzNachweisAlt(int i, const DQM* p, double dst, double h, double /*u*
     // Remedy 1: more longitudinal reinforcement.
     const double q1 = wz > 0.0 ? taurcal / (r->tau1zul / wz) : 1e100;
     r->muGerf1 = q1 * q1 * 0.01 - r->muvi;
-    bool moeglich1 = true;
+    // Remedy 1 is taken only where the user lets more longitudinal reinforcement avoid the shear
+    // reinforcement; otherwise the shear reinforcement is designed and chosen, as when remedy 1 is
+    // impossible, and no bars are chosen for the longitudinal areas the list does not ask for.
+    bool genommen1 = true;
     if (r->muGerf1 >= muLim + 1e-5 || r->muGerf1 <= r->mus) {
         r->muGerf1 = r->das1 = -1.0;
-        moeglich1 = false;
+        genommen1 = false;
     } else {
         r->das1 = (r->muGerf1 - r->mus) * h;
         r->dAsx1 = std::max(r->muGerf1 - r->mux, 0.0) * r->dr * h;
         r->dAsy1 = std::max(r->muGerf1 - r->muy, 0.0) * r->dr * h;
-        if (o->BewWahl && position(DQM_POS_LAENGS_X)) {
+        genommen1 = o->LaengsOption != 0;
+        if (o->BewWahl && genommen1 && position(DQM_POS_LAENGS_X)) {
             BEWWAHLPOS* px = position(DQM_POS_LAENGS_X);
             px[0].name = "in x-Richtung";
             px[1].name = "in y-Richtung";
@@ -252,7 +256,7 @@ int DurchstanzNachweisAlt(int i, const DQM* p, double dst, double h, double /*u*
                                                             : "Schubbewehrung aus Schrägstäben";
     if (r->Verh2 >= 0.999) {
         r->muGerf2 = r->das2 = 0.0;
-        if (o->BewWahl && !moeglich1 && position(DQM_POS_SCHUB)) {
+        if (o->BewWahl && !genommen1 && position(DQM_POS_SCHUB)) {
             BEWWAHLPOS* s = position(DQM_POS_SCHUB);
             s->name = text;
             s->as_erf = r->Asbue;
@@ -267,7 +271,7 @@ int DurchstanzNachweisAlt(int i, const DQM* p, double dst, double h, double /*u*
             r->dAsx2 = std::max(r->muGerf2 - r->mux, 0.0) * r->dr * h;
             r->dAsy2 = std::max(r->muGerf2 - r->muy, 0.0) * r->dr * h;
             r->Asbue2 = r->Asbue;
-            if (o->BewWahl && !moeglich1 && position(DQM_POS_LAENGS_MAX_X)) {
+            if (o->BewWahl && !genommen1 && position(DQM_POS_LAENGS_MAX_X)) {
                 BEWWAHLPOS* px = position(DQM_POS_LAENGS_MAX_X);
                 px[0].name = "in x-Richtung";
                 px[1].name = "in y-Richtung";

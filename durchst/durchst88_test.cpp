@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <string>
 
+#include "base/igeo2d.h"
 #include "dialog/imsg.h"
 #include "durchst/durchst.h"
 
@@ -486,3 +488,104 @@ TEST_F(Durchst88Test, SlabCornerColumnWorkedByHand) {
     EXPECT_NEAR(r[0].Verh1, 1.0468, 5e-5);
     EXPECT_EQ(r[0].muGerf1, 0.0);
 }
+
+namespace {
+
+// A footing 3.0 x 3.0 m, h_m = 0.50 m, under DIN 1045 (7.88) with B 25 (beta_WN 25, tau_011 0.50
+// unstaggered, tau_02 1.80 N/mm2) and BSt 500 S (alpha_s 1.4), the column kind, size and position
+// x_c given; the load-area polygon and the edge distances as the punching step describes them.
+DQM fundament88(int art, double a, double xc) {
+    DQM p = altePlatte(2);
+    p.h = 0.6;
+    p.dm = 0.5;
+    p.Art[0] = art;
+    p.a[0] = p.b[0] = a;
+    p.BetonAlt.beta_WN = 25000.0;
+    p.BetonAlt.tau011 = 350.0;
+    p.BetonAlt.tau012 = 500.0;
+    p.BetonAlt.tau02 = 1800.0;
+    if (art == 1) {
+        p.xLast.assign(32, 0.0);
+        p.yLast.assign(32, 0.0);
+        KreisPolygon(a / 2.0, xc, 0.0, 32, p.xLast.data(), p.yLast.data());
+    } else {
+        p.xLast = {xc - a / 2.0, xc + a / 2.0, xc + a / 2.0, xc - a / 2.0};
+        p.yLast = {-a / 2.0, -a / 2.0, a / 2.0, a / 2.0};
+    }
+    p.rx[0] = std::min(xc - a / 2.0 + 1.5, 1.5 - xc - a / 2.0);
+    p.ry[0] = 1.5 - a / 2.0;
+    p.aRmin = p.rx[0];
+    p.aRmax = 1.5 + std::fabs(xc) - a / 2.0;
+    return p;
+}
+
+// Footings worked by hand after DIN 1045 (7.88) 22.5 (A_sx,r = A_sy,r = 10 cm2 within the
+// perimeter, the longitudinal option on).
+// A circular column D = 0.50 m in the centre, N = 2000 kN:
+//   d_st = D = 0.50 m, d_r = 1.00 m, u = pi*1.00 = 3.1416 m, d_k = 1.50 m, A_k = pi*0.75^2 =
+//   1.7671 m2, sigma_Bm = 2000/9.00 = 222.22 kN/m2, Q_r = 2000 - 222.22*1.7671 = 1607.30 kN,
+//   tau_r = 1607.30/(3.1416*0.50) = 1023.24 kN/m2; mu_s = 10/(100*50) = 0.20 %,
+//   kappa_1 = 1.3*1.4*0.2^0.5 = 0.81393, tau_1 = 0.81393*500 = 406.96 kN/m2;
+//   remedy 1: mu_G,erf = 0.2*(1023.24/406.96)^2 = 1.264 % above 25*25/500 = 1.25 %: impossible;
+//   kappa_2 = 0.45*1.4*0.2^0.5 = 0.28174, tau_2 = 507.14 kN/m2, ratio 2 = 0.4956;
+//   mu_G,erf2 = 0.2*(1023.24/507.14)^2 = 0.8142 %, dA_s,r = (0.008142 - 0.002)*1.00*0.50 =
+//   30.71 cm2 each way, A_sbue = 0.75*1607.30*1.75/500000 = 42.19 cm2.
+// A square column 0.40 m at x_c = -0.70 m (0.60 m to the near edge), N = 1000 kN, g = 20 kN/m2:
+//   d_st = 1.13*0.40 = 0.452 m, d_r = 0.952 m, d_k = 1.452 m: d_k/2 = 0.726 <= 0.60 + 0.20, the
+//   check is made; A_k = pi*0.726^2 = 1.6559 m2.  N + G = 1000 + 9*20 = 1180 kN acts 700/1180 =
+//   0.5932 m off the centre, beyond b/6 = 0.50 m: the joint gapes; c = 1.5 - 0.5932 = 0.9068 m,
+//   contact 3c = 2.7203 m, sigma_max = 2*1180/(3*0.9068*3.0) = 289.18 kN/m2; the circle (0.074 to
+//   1.526 m from the edge) lies in contact, its mean is the pressure at its centre 0.80 m from
+//   the edge: 289.18*(1 - 0.80/2.7203) = 204.14, less g: sigma_Bm = 184.14 kN/m2;
+//   Q_r = 1000 - 184.14*1.6559 = 695.09 kN, tau_r = 695.09/(pi*0.952*0.50) = 464.82 kN/m2.
+// The same column at x_c = -0.95 m (0.35 m to the edge): d_k/2 = 0.726 > 0.35 + 0.20 = 0.55 m,
+//   the cone cuts the side faces, not all of them (0.726 < 2.25 m to the far edge).
+TEST_F(Durchst88Test, FootingsWorkedByHand) {
+    DQM_OPTION o;
+    o.Norm = 0;
+    o.LaengsOption = 1;
+    o.asx = o.asy = 0.0010;
+    {
+        DQM p = fundament88(1, 0.5, 0.0);
+        DQM_LAST L;
+        L.VEd[0] = 2000.0;
+        ASSERT_EQ(DurchstanzenDIN1045alt(&p, &L, &o, r), 0);
+        EXPECT_EQ(r[0].Kegel, 0);
+        EXPECT_NEAR(r[0].dst, 0.50, 1e-12);
+        EXPECT_NEAR(r[0].u, 3.1416, 5e-5);
+        EXPECT_NEAR(r[0].Ar, 1.7671, 5e-5);
+        EXPECT_NEAR(r[0].sigmaBm, 222.22, 5e-3);
+        EXPECT_NEAR(r[0].Qr, 1607.30, 5e-3);
+        EXPECT_NEAR(r[0].taur, 1023.24, 5e-3);
+        EXPECT_NEAR(r[0].mus, 0.0020, 1e-9);
+        EXPECT_NEAR(r[0].tau1zul, 406.96, 5e-3);
+        EXPECT_EQ(r[0].muGerf1, -1.0);
+        EXPECT_NEAR(r[0].tau2zul, 507.14, 5e-3);
+        EXPECT_NEAR(r[0].muGerf2, 0.008142, 5e-7);
+        EXPECT_NEAR(r[0].dAsx2, 30.71e-4, 5e-7);
+        EXPECT_NEAR(r[0].dAsy2, 30.71e-4, 5e-7);
+        EXPECT_NEAR(r[0].Asbue, 42.19e-4, 5e-7);
+    }
+    {
+        DQM p = fundament88(0, 0.4, -0.70);
+        DQM_LAST L;
+        L.VEd[0] = 1000.0;
+        L.g = 20.0;
+        ASSERT_EQ(DurchstanzenDIN1045alt(&p, &L, &o, r), 0);
+        EXPECT_EQ(r[0].Kegel, 0);
+        EXPECT_NEAR(r[0].Ar, 1.6559, 5e-5);
+        EXPECT_NEAR(r[0].sigmaBm, 184.14, 5e-3);
+        EXPECT_NEAR(r[0].Qr, 695.09, 5e-3);
+        EXPECT_NEAR(r[0].taur, 464.82, 5e-3);
+    }
+    {
+        DQM p = fundament88(0, 0.4, -0.95);
+        DQM_LAST L;
+        L.VEd[0] = 1000.0;
+        ASSERT_EQ(DurchstanzenDIN1045alt(&p, &L, &o, r), 0);
+        EXPECT_EQ(r[0].Kegel, 1);
+        EXPECT_EQ(r[0].KegelUmfang, 2);
+    }
+}
+
+}  // namespace

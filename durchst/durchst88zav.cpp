@@ -571,9 +571,9 @@ void schubbewehrung(AltListe& s) {
         out(f, " ╬b%s Schubbewehrung erforderlich\n", kPfeil);
         asbueZeile(s);
         // The bar-choice run chose the shear reinforcement alone when more longitudinal
-        // reinforcement could not do (remedy 1 impossible): its bars follow the closed block,
-        // as those of the other measures do.
-        if (o->BewWahl && G.das1 < 0.0) {
+        // reinforcement could not do or was not to be taken for it: its bars follow the closed
+        // block, as those of the other measures do.
+        if (o->BewWahl && !(G.das1 > 0.0 && o->LaengsOption)) {
             if (BEWWAHLPOS* pos = Durchstanz().Positionen) {
                 out(f, "#END_OF_TEXT\n");
                 offen = false;

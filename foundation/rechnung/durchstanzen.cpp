@@ -310,6 +310,7 @@ struct Zeilenlauf {
     std::unique_ptr<DQM_ERGEBNIS> massgebend = std::make_unique<DQM_ERGEBNIS>();
     std::vector<double> beta, verh, das, asw;
     int massg = -1, moeglich = 1, kegel = 0, kegelBau = 0;
+    int schubZeile = -1;               // DIN 1045 (7.88): the row whose shear reinforcement the bars are chosen for
     std::vector<std::string> zuWenig;  // chosen positions of the final run below their requirement
     bool ungueltig = false;            // a row whose check gave no number
     int rangModus = 1;                 // DIN 1045 (7.88): rank by the first ratio until one passes
@@ -349,11 +350,17 @@ Zeilenrang rangNeu(Zeilenlauf& z, int i) {
     return r;
 }
 
+// DIN 1045 (7.88): the check found that more longitudinal reinforcement avoids the shear
+// reinforcement, and the user takes it for that.
+bool laengsbewehrungGenommen(const DQM_ERGEBNIS_ALT& e) { return e.das1 > 0.0 && S().option.LaengsOption != 0; }
+
 // The summary values of row i by DIN 1045 (7.88), and its rank.
 Zeilenrang rangAlt(Zeilenlauf& z, int i) {
     const DQM_ERGEBNIS_ALT& e = z.zeile->Alt[0];
     z.verh[i] = e.Verh1;
-    if (e.das1 > 0.0) {
+    // More longitudinal reinforcement is the measure only where the user lets it avoid the shear
+    // reinforcement; otherwise the row needs the shear reinforcement the check designs.
+    if (laengsbewehrungGenommen(e)) {
         z.das[i] = e.dAsx1 + e.dAsy1;
     } else {
         z.das[i] = e.dAsx2 + e.dAsy2;
@@ -475,6 +482,30 @@ void streifenAnnahme(std::FILE* l) {
 
 // Final run of the governing row with the chosen bars; a chosen position below its requirement is
 // kept for the check's verdict.
+// DIN 1045 (7.88): the shear reinforcement of the final run is chosen for the largest one any row
+// needs.  The governing row is the one with the highest shear stress, but the shear reinforcement
+// carries the row's shear force Q_r (22.5.2: A_sbue = 0.75 max Q_r/(beta_S/1.75)); a row whose
+// stress is raised by kappa_ex for an eccentric load may govern with less force than a centric
+// one, whose reinforcement would then be missing.
+void schubbewehrungAllerZeilen(Zeilenlauf& z) {
+    BEWWAHLPOS& s = S().positionen[DQM_POS_SCHUB];
+    const DQM_ERGEBNIS_ALT& e = z.massgebend->Alt[0];
+    if (!(e.Asbue > 0.0) || laengsbewehrungGenommen(e) || s.as_erf == kNichtGefragt || s.as_erf >= 1e99) return;
+    double aMax = e.Asbue;
+    for (int i = 0; i < z.zeilen; ++i) {
+        const double a = z.asw[static_cast<std::size_t>(i)];
+        if (a < 1e99 && a > aMax + 1e-9) {
+            aMax = a;
+            z.schubZeile = i;
+        }
+    }
+    if (z.schubZeile < 0) return;
+    // Bars the choice follows are chosen anew; a count the user fixed stays, and is checked
+    // against the larger area below.
+    if (s.automatik) s.anzahl = -1;
+    BewWahlBerechnen(1, &s, &aMax, 0);
+}
+
 int endlaufMitWahl(Zeilenlauf& z, double g, const std::vector<BEWWAHLPOS*>& wahl) {
     SetDQM(z.massg);
     SetDQMLast(z.massg, g);
@@ -488,6 +519,7 @@ int endlaufMitWahl(Zeilenlauf& z, double g, const std::vector<BEWWAHLPOS*>& wahl
         S().positionen[k].as_erf = kNichtGefragt;
     }
     int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, z.massgebend.get(), TalpFehlerliste());
+    if (r == 0 && !z.neu) schubbewehrungAllerZeilen(z);
     for (int k = 0; k < DQM_POS_ANZAHL; ++k) {
         BEWWAHLPOS& q = S().positionen[k];
         if (q.as_erf == kNichtGefragt) {
@@ -672,7 +704,8 @@ void massgebenderNachweis(std::FILE* l, const Zeilenlauf& z, double m, double ma
 void bewehrungUebergeben(const Zeilenlauf& z, const std::vector<BEWWAHLPOS*>& wahl, PLATTENBEWEHRUNG& bw) {
     const TALP_DATEN& t = Talp();
     for (int k = 0; k < DQM_POS_ANZAHL; ++k) CopyBEWWAHLPOS(wahl[k], &S().positionen[k]);
-    const double v1 = z.neu ? z.massgebend->Neu[0].dAs : z.massgebend->Alt[0].das1;
+    const double v1 = z.neu ? z.massgebend->Neu[0].dAs
+                            : (laengsbewehrungGenommen(z.massgebend->Alt[0]) ? z.massgebend->Alt[0].das1 : 0.0);
     const double v2 = z.neu ? z.massgebend->Neu[0].dAsMax : z.massgebend->Alt[0].das2;
     if (v1 > 1e-7) {
         bw.ZusatzX = t.Bewehrungswahl.Rundschnitt[0].as_vorh;
@@ -759,6 +792,18 @@ int DurchstanzenInt(std::FILE* l, double g) {
         ZavProtokollLastkollektiveFaktorisierung(l, t.LastStahlbeton(), z.massg,
                                                  ErsterUebernommenerBemessungslastfall() - 1, 0.0, 0.0);
     massgebenderNachweis(l, z, ZavGetLinkerRand(), massstab);
+    if (z.schubZeile >= 0) {
+        // The chosen shear reinforcement is that of another row, which needs more.
+        const double a = inCm2(z.asw[static_cast<std::size_t>(z.schubZeile)]);
+        ZavZeilenVorschub(l, 0.3);
+        if (z.schubZeile < z.n)
+            _ZavTxtZeile(
+                l, "╬bHinweis:╬r Die Schubbewehrung ist für LK %d gewählt, das mehr erfordert:", z.schubZeile + 1);
+        else
+            _ZavTxtZeile(l, "%s",
+                         "╬bHinweis:╬r Die Schubbewehrung ist für den Bauzustand gewählt, der mehr erfordert:");
+        _ZavTxtZeile(l, "          erf A╬\\sbü╬r = %.2f cm╬/2╬r", a);
+    }
     // Chosen bars below what the check requires: the check fails at its end.
     for (const std::string& name : z.zuWenig) {
         NachweisNichtEingehalten(

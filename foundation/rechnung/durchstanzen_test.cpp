@@ -20,6 +20,7 @@
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
 #include "tests/support/testsupport.h"
+#include "werkstoffe/stbmaterial.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ int ohneKoecher(std::FILE*, double) { return 0; }
 using talp::test::readFile;
 using talp::test::TempDir;
 
-// A single square footing 2.6 x 2.6 x 0.7 m with a centred column 0.4 x 0.4 m, DIN 1045-1.
+// A single square footing 3.0 x 3.0 x 0.8 m with a centred column 0.4 x 0.4 m, DIN 1045-1.
 class Durchstanzen : public talp::test::FreshState {
 protected:
     void SetUp() override {
@@ -392,6 +393,103 @@ TEST_F(Durchstanzen, TheSoilDeductionTakesTheMomentAboutXWithItsSignOffTheCentre
         ASSERT_NE(gl, std::string::npos);
         EXPECT_NEAR(std::strtod(l.c_str() + gl + 3, nullptr), f.sigma, 0.002);
     }
+}
+
+}  // namespace
+namespace {
+
+// The footing of this suite switched to DIN 1045 (7.88) as the settings sheet does it (B 25,
+// BSt 500 S): 3.0 x 3.0 x 0.8 m, column 0.40 x 0.40 m in its centre, N = 1500 kN, the user's
+// choice "zur Steigerung der Tragfähigkeit mit Durchstanzbewehrung" (LaengsbewehrungZweck 0).
+//   h_m = 0.80 - (0.05 + 0.06)/2 = 0.745 m, d_st = 1.13*0.40 = 0.452 m, d_r = 1.197 m,
+//   u = pi*1.197 = 3.760 m, d_k = 0.452 + 2*0.745 = 1.942 m, A_k = pi*0.971^2 = 2.962 m2,
+//   sigma_Bm = 1500/9.00 = 166.667 kN/m2, Q_r = 1500 - 166.667*2.962 = 1006.33 kN,
+//   tau_r = 1006.33/(3.760*0.745) = 0.359 N/mm2.
+//   The bending bars within d_r (9.0 + 10.2 cm2) give mu_G = 19.2/(2*119.7*74.5) = 0.108 %:
+//   kappa_1*tau_011 = 1.3*1.4*0.108^0.5*0.50 = 0.299 < tau_r <= kappa_2*tau_02 =
+//   0.45*1.4*0.108^0.5*1.80 = 0.372 N/mm2 (DIN 1045 (7.88) 22.5.2, Tab. 13): range 2.  More
+//   longitudinal reinforcement would keep the stress in range 1 (mu_G,erf = 0.108*(0.359/0.299)^2
+//   = 0.16 % < 1.25 %), but the user has not chosen it for that: the shear reinforcement is
+//   designed and chosen, A_sbue = 0.75*Q_r/(beta_S/1.75) = 0.75*1006.33*1.75/500000 = 26.42 cm2,
+//   bars of 12 mm (1.131 cm2): 26.42/1.131 = 23.4, 24 bars = 27.1 cm2; no longitudinal bars are
+//   added to the plate; the summary row shows the ratio 0.299/0.359 = 0.83 and that area.  With
+//   the other choice the longitudinal bars are the measure.
+class DurchstanzenAlteNorm : public Durchstanzen, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DurchstanzenAlteNorm, TheUsersChoiceOfPunchingReinforcementIsDesignedAndChosen) {
+    const int zweck = GetParam();
+    TALP_DATEN& t = Talp();
+    t.Param.NormBeton = 0;
+    InitSTB_GAMMA(0, 0, &t.Param.GammaBeton);
+    InitSTB_MATERIAL(&t.Platte.Material, 0);
+    InitSTB_MATERIAL(&t.Stuetze.StuetzeMaterial, 0);
+    t.Platte.LaengsbewehrungZweck = zweck;
+    kollektive({1500.0});
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    const std::string l = liste();
+    const std::size_t k = l.find("Durchstanznachweis\n");
+    ASSERT_NE(k, std::string::npos);
+    const std::string d = l.substr(k);
+    for (const char* z : {"Q╬\\r╬r = N╬\\St╬r-╠╬\\Bm╬r╬/.╬rA╬\\k╬r = 1006.33 kN",
+                          "= Q╬\\r╬r/(u╬/.╬rh╬\\m╬r) = 0.359 N/mm", "╬\\1╬r╬/.╬rÍ╬\\011╬r = 0.299 N/mm"})
+        EXPECT_NE(d.find(z), std::string::npos) << z << "\n" << d;
+    const PLATTENBEWEHRUNG& bw = TalpPlattenbewehrung();
+    if (zweck == 0) {
+        EXPECT_EQ(d.find("Erhöhung der Längsbewehrung"), std::string::npos) << d;
+        EXPECT_NE(d.find("Schubbewehrung erforderlich"), std::string::npos) << d;
+        EXPECT_NE(d.find("/sin(║) = ╬u26.42╬r cm"), std::string::npos) << d;
+        // The summary row: no longitudinal increase, the shear reinforcement.
+        EXPECT_NE(d.find("0.83╬r        -    26.42"), std::string::npos) << d;
+        const std::size_t g = d.find("Schubbewehrung aus lotrechten Bügeln");
+        ASSERT_NE(g, std::string::npos) << d;
+        const std::size_t z = d.find('\n', g) + 1;
+        EXPECT_NE(d.substr(z, d.find('\n', z) - z).find("24 î 12╬r╬u = 27.1 > 26.4 cm"), std::string::npos) << d;
+        EXPECT_EQ(bw.ZusatzX, 0.0);
+        EXPECT_EQ(bw.ZusatzY, 0.0);
+    } else {
+        EXPECT_NE(d.find("Erhöhung der Längsbewehrung"), std::string::npos) << d;
+        EXPECT_EQ(d.find("Schubbewehrung erforderlich"), std::string::npos) << d;
+        EXPECT_GT(bw.ZusatzX, 0.0);
+        EXPECT_GT(bw.ZusatzY, 0.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zweck, DurchstanzenAlteNorm, ::testing::Values(0, 1));
+
+// The same footing with two collectives and punching reinforcement as the user's choice:
+// LK 1 N = 1500 kN centric, LK 2 N = 1100 kN with M_x = 100 kNm (kappa_ex = 1.4).
+//   LK 1 as above: Q_r = 1006.33 kN, tau_r = 0.359 N/mm2, ratio 0.299/0.359 = 0.83,
+//     A_sbue = 0.75*1006.33*1.75/500000 = 26.42 cm2.
+//   LK 2: the mean pressure in the centred circle is that at the centre, 1100/9.00 = 122.22
+//     kN/m2: Q_r = 1100 - 122.22*2.962 = 737.98 kN, tau_r = 737.98/(3.760*0.745) = 0.263,
+//     tau_r,cal = 1.4*0.263 = 0.369 <= kappa_2*tau_02 = 0.372 N/mm2, ratio 0.299/0.369 = 0.81:
+//     LK 2 governs, shear reinforcement alone, A_sbue = 0.75*737.98*1.75/500000 = 19.37 cm2.
+//   The shear reinforcement carries Q_r (DIN 1045 (7.88) 22.5.2): it has to hold LK 1's 26.42
+//   cm2, 24 bars of 12 mm = 27.1 cm2 (the 18 bars = 20.4 cm2 of LK 2 alone held less).
+TEST_F(Durchstanzen, UnderTheOldCodeTheStirrupsHoldTheLargestShearForceOfAnyCollective) {
+    TALP_DATEN& t = Talp();
+    t.Param.NormBeton = 0;
+    InitSTB_GAMMA(0, 0, &t.Param.GammaBeton);
+    InitSTB_MATERIAL(&t.Platte.Material, 0);
+    InitSTB_MATERIAL(&t.Stuetze.StuetzeMaterial, 0);
+    t.Platte.LaengsbewehrungZweck = 0;
+    kollektive({1500.0, 1100.0});
+    t.LastStahlbeton().Kollektive[1].Stuetzenlast.Mx = 100.0;
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    const std::string l = liste();
+    const std::size_t k = l.find("Durchstanznachweis\n");
+    ASSERT_NE(k, std::string::npos);
+    const std::string d = l.substr(k);
+    for (const char* z : {"   1     0.83        -    26.42", "   2 ╬u    0.81╬r        -    19.37",
+                          "Maßgebendes Lastkollektiv 2", "= N╬\\St╬r-╠╬\\Bm╬r╬/.╬rA╬\\k╬r = 737.98 kN",
+                          "= ı╬\\ex╬r╬/.╬rÍ╬\\r╬r = 0.369 N/mm", "/sin(║) = ╬u19.37╬r cm",
+                          "Die Schubbewehrung ist für LK 1 gewählt, das mehr erfordert:", "erf A╬\\sbü╬r = 26.42 cm"})
+        EXPECT_NE(d.find(z), std::string::npos) << z << "\n" << d;
+    const std::size_t g = d.find("Schubbewehrung aus lotrechten Bügeln");
+    ASSERT_NE(g, std::string::npos) << d;
+    const std::size_t z = d.find('\n', g) + 1;
+    EXPECT_NE(d.substr(z, d.find('\n', z) - z).find("24 î 12╬r╬u = 27.1 > 26.4 cm"), std::string::npos) << d;
+    EXPECT_EQ(t.Bewehrungswahl.Durchstanz[2].anzahl, 24);
 }
 
 }  // namespace

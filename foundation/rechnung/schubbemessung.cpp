@@ -87,12 +87,16 @@ void SchubschnittRichtung(int art, const PLATTENBEWEHRUNG& b, SCHUBSCHNITTE* s) 
     const bool streifen = Talp().Param.Fundamenttyp == 1;
     s->ProMeter = streifen ? 1 : 0;
     s->h = p.PlatteH;
+    // The punching bars are an area laid within the critical perimeter.  A single footing's
+    // section holds them with its bars over the whole width; a strip's section is one metre of
+    // the strip, with its bars per metre, and the bars at a wall end or gap are no share of it.
+    const double zusatzX = streifen ? 0.0 : b.ZusatzX, zusatzY = streifen ? 0.0 : b.ZusatzY;
     if (art == 1) {
         s->b = streifen ? 1.0 : p.PlatteBx;
         s->ao = p.RandYOben;
         s->au = p.RandYUnten;
         s->Aso = b.ObenY;
-        s->Asu = b.UntenY + b.ZusatzY;
+        s->Asu = b.UntenY + zusatzY;
         s->dso = b.DmObenY;
         s->dsu = b.DmUntenY;
     } else {
@@ -100,7 +104,7 @@ void SchubschnittRichtung(int art, const PLATTENBEWEHRUNG& b, SCHUBSCHNITTE* s) 
         s->ao = p.RandXOben;
         s->au = p.RandXUnten;
         s->Aso = b.ObenX;
-        s->Asu = b.UntenX + b.ZusatzX;
+        s->Asu = b.UntenX + zusatzX;
         s->dso = b.DmObenX;
         s->dsu = b.DmUntenX;
     }

@@ -131,6 +131,20 @@ TEST_F(Schub, TheSectionRecordTakesTheBarsOfItsDirectionWithThePunchingBars) {
     EXPECT_DOUBLE_EQ(x.b, 1.0);
 }
 
+// A strip's section is one metre of the strip: its bars are the 8 cm²/m of the bending design.
+// The 3 cm² the punching check lays within the critical perimeter at a wall end or gap are an
+// area there, not bars per metre along the strip (taken as 3 cm²/m they raised rho_l from
+// 8/(100 d) to 11/(100 d) everywhere).
+TEST_F(Schub, AStripsSectionPerMetreLeavesThePunchingBarsAtAWallEndAside) {
+    bew.ZusatzX = 1e-4;
+    bew.ZusatzY = 3e-4;
+    Talp().Param.Fundamenttyp = 1;
+    SCHUBSCHNITTE x;
+    SchubschnittRichtung(1, bew, &x);
+    EXPECT_EQ(x.ProMeter, 1);
+    EXPECT_DOUBLE_EQ(x.Asu, 8e-4);
+}
+
 TEST_F(Schub, TheCalculationDesignsTheShearSectionsAfterThePlate) {
     Talp().Platte.Durchstanzen = 0;
     Talp().Platte.UnbewehrtPruefen = 0;
