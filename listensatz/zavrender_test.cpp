@@ -640,6 +640,20 @@ std::string absatz(const std::string& zeile) {
     return "\n#SHOWPARA\n0x0\n7\n-1\n " + zeile + "\n#END_OF_TEXT\n0x0\n-1\n";
 }
 
+// Adds numbered paragraphs to `anfang` (written to `liste` each time) until the first page's last
+// text stands less than `rest` mm above the page's bottom, so that what follows must break.
+void fuelleBisZumSeitenende(const std::string& liste, std::string& anfang, double rest) {
+    for (int k = 0; k < 200; ++k) {
+        anfang += absatz("Zeile " + std::to_string(k));
+        writeFile(liste, anfang);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        double unten = 0;
+        for (const zavrender::Box& b : l.boxes)
+            if (b.kind == "text") unten = std::max(unten, b.y1);
+        if (l.pages == 1 && unten > l.bottom - rest) return;
+    }
+}
+
 bool hatBox(const zavrender::Layout& l, const std::string& teil, const std::string& art, int seite = 0) {
     for (const zavrender::Box& b : l.boxes)
         if (b.kind == art && (seite == 0 || b.page == seite) && b.text.find(teil) != std::string::npos) return true;
@@ -1590,15 +1604,7 @@ TEST(ListRenderer, AStoredPositionGoesAlongWithAPictureToTheNextPage) {
     talp::test::TempDir dir;
     const std::string liste = dir.file("s.zav");
     std::string anfang;
-    for (int k = 0; k < 200; ++k) {
-        anfang += absatz("Zeile " + std::to_string(k));
-        writeFile(liste, anfang);
-        const zavrender::Layout l = zavrender::layoutOf(liste);
-        double unten = 0;
-        for (const zavrender::Box& b : l.boxes)
-            if (b.kind == "text") unten = std::max(unten, b.y1);
-        if (l.pages == 1 && unten > l.bottom - 3.0) break;
-    }
+    fuelleBisZumSeitenende(liste, anfang, 3.0);
     writeFile(liste, anfang +
                          "@@ZAV STOREY 0\n@@ZAV MARGINS 1 12 0\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3.0 0 5.0\n"
                          " 1  0.000000 0.000000 3.000000 5.000000\n-1\n@@ZAV MARGINS 1 0 0\n@@ZAV RESTOREY 0\n" +
@@ -1729,15 +1735,7 @@ TEST(ListRenderer, AContentsEntryPointsAtThePageOfItsHeading) {
                "\xcer\n#END_OF_TEXT\n0x0\n-1\n";
     };
     std::string anfang = ueberschrift("Erster Abschnitt");
-    for (int k = 0; k < 200; ++k) {
-        anfang += absatz("Zeile " + std::to_string(k));
-        writeFile(liste, anfang);
-        const zavrender::Layout l = zavrender::layoutOf(liste);
-        double unten = 0;
-        for (const zavrender::Box& b : l.boxes)
-            if (b.kind == "text") unten = std::max(unten, b.y1);
-        if (l.pages == 1 && unten > l.bottom - 1.0) break;
-    }
+    fuelleBisZumSeitenende(liste, anfang, 1.0);
     writeFile(liste, anfang + ueberschrift("Zweiter Abschnitt") + absatz("Text eins") + absatz("Text zwei") +
                          absatz("Text drei") + absatz("Text vier"));
     const zavrender::Layout l = zavrender::layoutOf(liste);
@@ -1793,15 +1791,7 @@ TEST(ListRenderer, TableCaptionsStayWithTheirTable) {
         "#SHOWTABLE\n0 1 1\n Einleitung der Tabelle\n zweite Zeile\n1 0 -1 -1 2\n6.0 12.0\n Nr    Wert  Last\n"
         "  1    0.10  1.0\n  2    0.20  2.0\n  3    0.30  3.0\n#END_OF_TEXT\n";
     std::string anfang;
-    for (int k = 0; k < 200; ++k) {
-        anfang += absatz("Zeile " + std::to_string(k));
-        writeFile(liste, anfang);
-        const zavrender::Layout l = zavrender::layoutOf(liste);
-        double unten = 0;
-        for (const zavrender::Box& b : l.boxes)
-            if (b.kind == "text") unten = std::max(unten, b.y1);
-        if (l.pages == 1 && unten > l.bottom - 1.6) break;
-    }
+    fuelleBisZumSeitenende(liste, anfang, 1.6);
     writeFile(liste, anfang + tabelle);
     const zavrender::Layout l = zavrender::layoutOf(liste);
     EXPECT_TRUE(l.damage.empty()) << l.damage.front();
