@@ -223,6 +223,69 @@ TEST_F(Felder, ATypedValueLandsInTheFieldItsLabelNames) {
     }
 }
 
+// Numbers no whole-number field can hold.  A number of an action, a load case or an imperfection
+// is a whole number from 1 on; a typed value of more than nine digits (99999999999, 1e12,
+// 5000000000) would not fit the record's integer (the first one came back as 1215752191, the
+// remainder modulo 2^32) and is refused as a number of 0 or less is: the field shows the old
+// number again and nothing changes.  The selected mode shape counts the eigenmodes from 1 on: 0, a
+// negative one or one beyond nine digits is refused the same way (a value beyond the integer's range
+// has no integer to be cut to).  The load-case column of the factor table takes load-case numbers
+// the same way: a row beyond nine digits leaves the entries as they were.
+TEST_F(Felder, ANumberNoWholeNumberFieldCanHoldIsRefusedAndChangesNothing) {
+    struct Fall {
+        char seite;
+        int code;
+        const char* getippt;
+        double EinwSeitenwerte::*feld;
+        double alt;
+    };
+    const Fall faelle[] = {
+        {'E', 18, "99999999999", &EinwSeitenwerte::EinwNummer, 2},
+        {'E', 18, "2147483647", &EinwSeitenwerte::EinwNummer, 2},
+        {'L', 28, "1e12", &EinwSeitenwerte::LfNummer, 2},
+        {'I', 38, "5000000000", &EinwSeitenwerte::ImpNummer, 1},
+        {'I', 43, "1e12", &EinwSeitenwerte::Eigenform, 1},
+        {'I', 43, "0", &EinwSeitenwerte::Eigenform, 1},
+        {'I', 43, "-2", &EinwSeitenwerte::Eigenform, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(1, f.seite) + " " + std::to_string(f.code) + " " + f.getippt);
+        const Stand vorher = stand();
+        double gezeigt = -1;
+        const int r = lauf({
+            [&] { klickeImBaum(element(f.seite)); },
+            [&] {
+                clickElement(Einw_Seitenkontrolle(f.code));
+                tippe(f.getippt);
+                tab();
+            },
+            [&] {
+                gezeigt = Einw_Werte().*f.feld;
+                ok();
+            },
+        });
+        EXPECT_EQ(r, 1);
+        EXPECT_EQ(aenderungen(vorher, stand()), Stand{});
+        EXPECT_EQ(gezeigt, f.alt);
+        baue();
+    }
+    // The factor table: a load-case number of thirteen digits typed into the first row.
+    const Stand vorher = stand();
+    ASSERT_EQ(lauf({
+                  [&] { klickeImBaum(im->Baumelement); },
+                  [&] {
+                      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                      Einw_Verwaltung_Rahmen(&x1, &y1, &x2, &y2);
+                      click(x1 + 352 + 12, y1 + 312 + 6);
+                      tippe("1e12");
+                      tab();
+                  },
+                  [&] { ok(); },
+              }),
+              1);
+    EXPECT_EQ(aenderungen(vorher, stand()), Stand{});
+}
+
 // A choice on a page: a list entry (wahl from 0) or a button of a group (wahl from 1; 0 for a
 // check box, which is clicked once), and what the record holds afterwards.
 struct Wahl {
