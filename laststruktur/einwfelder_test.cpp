@@ -286,6 +286,61 @@ TEST_F(Felder, ANumberNoWholeNumberFieldCanHoldIsRefusedAndChangesNothing) {
     EXPECT_EQ(aenderungen(vorher, stand()), Stand{});
 }
 
+// A delete, then a name typed: the name lands in the object the editor shows after the delete (the
+// next one of the list, else the one before), never in the deleted one or its neighbour, and the
+// others keep their values.  The load case "Verkehr" is the last of its list: "Ausbau" before it
+// follows.  The action "Nutzlast" is the last: "Eigengewicht" follows, the folder "Decken" goes
+// with it and "Verkehr" is left without action.  The folder "Ausbau" takes its subfolder "Unter"
+// and its load case "Ausbau" with it: "Decken", the next folder, follows.
+TEST_F(Felder, ANameTypedAfterADeleteLandsInTheObjectShownNext) {
+    struct Fall {
+        char seite;
+        int code;
+        const char* getippt;
+    };
+    for (const Fall& f : {Fall{'L', 29, "Putz"}, Fall{'E', 19, "Schnee"}, Fall{'O', 23, "Estrich"}}) {
+        SCOPED_TRACE(std::string(1, f.seite));
+        Stand erwartet = stand();
+        const auto weg = [&](const std::string& vor) {
+            for (auto it = erwartet.begin(); it != erwartet.end();)
+                it = it->first.rfind(vor, 0) == 0 ? erwartet.erase(it) : std::next(it);
+        };
+        if (f.seite == 'L') {
+            weg("L2.");
+            erwartet["L1.Bezeichnung"] = "Putz";
+        } else if (f.seite == 'E') {
+            weg("E2.");
+            weg("O3.");
+            erwartet["L2.Einwirkung"] = "-";
+            erwartet["E1.Bezeichnung"] = "Schnee";
+        } else {
+            weg("O");
+            weg("L1.");
+            erwartet["O1.Bezeichnung"] = "Estrich";
+            erwartet["O1.Ordnertyp"] = std::to_string(oq->Ordnertyp);
+            erwartet["O1.Brueckentyp"] = std::to_string(oq->Brueckentyp);
+            erwartet["O1.Oberordner"] = "-";
+            erwartet["O1.Einwirkung"] = "2";
+        }
+        const int r = lauf({
+            [&] { klickeImBaum(element(f.seite)); },
+            [&] {
+                clickElement(Einw_Verwaltung_Knopf(5));
+                answerYes();
+            },
+            [&] {
+                clickElement(Einw_Seitenkontrolle(f.code));
+                tippe(f.getippt);
+                tab();
+            },
+            [&] { ok(); },
+        });
+        EXPECT_EQ(r, 1);
+        EXPECT_EQ(stand(), erwartet);
+        baue();
+    }
+}
+
 // A choice on a page: a list entry (wahl from 0) or a button of a group (wahl from 1; 0 for a
 // check box, which is clicked once), and what the record holds afterwards.
 struct Wahl {
