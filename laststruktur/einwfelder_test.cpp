@@ -650,4 +650,105 @@ TEST_F(Felder, ANameTypedOnThePageReachesTheLoadModelOnlyWhenTheEditIsEnded) {
     SetComponentPath(nullptr);
 }
 
+// Every stored field of the structure by the objects' places in their lists (the ids left out: the
+// load model gives them anew on each hand-over).
+Stand nachPlatz() {
+    const Laststruktur& s = Get_Laststruktur();
+    Stand r;
+    int n = 0;
+    for (const EINW_EINWIRKUNG* e = s.Einwirkungen.head; e; e = e->next) {
+        const std::string k = "E" + std::to_string(++n) + ".";
+        r[k + "Nummer"] = std::to_string(e->Nummer);
+        r[k + "Bezeichnung"] = Einw_Trim(e->Bezeichnung);
+        r[k + "Art"] = std::to_string(e->Art);
+        r[k + "Typ"] = std::to_string(e->Typ);
+        r[k + "Ermuedung"] = std::to_string(e->Ermuedung);
+        r[k + "KledAuto"] = std::to_string(e->KledAuto);
+        r[k + "Kled"] = std::to_string(e->Kled);
+    }
+    n = 0;
+    for (const EINW_ORDNER* o = s.Ordner.head; o; o = o->next) {
+        const std::string k = "O" + std::to_string(++n) + ".";
+        r[k + "Bezeichnung"] = Einw_Trim(o->Bezeichnung);
+        r[k + "Ordnertyp"] = std::to_string(o->Ordnertyp);
+        r[k + "Brueckentyp"] = std::to_string(o->Brueckentyp);
+        r[k + "Oberordner"] = o->Oberordner ? Einw_Trim(o->Oberordner->Bezeichnung) : "-";
+        r[k + "Einwirkung"] = o->Einwirkung ? Einw_Trim(o->Einwirkung->Bezeichnung) : "-";
+    }
+    // Load cases by their action and their place among its load cases (the load model keeps each
+    // action's load cases together).
+    std::map<const EINW_EINWIRKUNG*, int> platz;
+    for (const EINW_LASTFALL* l = s.Lastfaelle.head; l; l = l->next) {
+        const std::string k = "L" + (l->Einwirkung ? Einw_Trim(l->Einwirkung->Bezeichnung) : std::string("-")) + "/" +
+                              std::to_string(++platz[l->Einwirkung]) + ".";
+        r[k + "Nummer"] = std::to_string(l->Nummer);
+        r[k + "Bezeichnung"] = Einw_Trim(l->Bezeichnung);
+        r[k + "Lastfalltyp"] = std::to_string(l->Lastfalltyp);
+        r[k + "Gruppe"] = std::to_string(l->Gruppe);
+        r[k + "Ordner"] = l->Ordner ? Einw_Trim(l->Ordner->Bezeichnung) : "-";
+        r[k + "Einwirkung"] = l->Einwirkung ? Einw_Trim(l->Einwirkung->Bezeichnung) : "-";
+    }
+    for (int g = 0; g < 10; ++g) r["Gruppenname" + std::to_string(g)] = s.Gruppenname[g];
+    return r;
+}
+
+// The whole way from the load model and back, twice: what the editor held when it was ended comes
+// into it again, field by field, the next time it opens.  The structure uses what this program
+// offers: an accidental action and a snow load with a class of load duration of its own and the
+// fatigue mark, an alternative folder with a subfolder that splits ("aufteilen", type 999) of a
+// bridge type, an alternative load case of group D, a splitting load case outside folders, a named
+// group.
+TEST_F(Felder, WhatTheEditorHandsOverComesBackTheSameTheNextTime) {
+    SetComponentPath((tempDir() + "/POS1").c_str());
+    Set_Verwaltung_Einwirkungen(Verwaltung_Einwirkungen_Auftrag);
+    EinwirkungsGruppe* m = Create_EinwirkungsGruppe();
+    Einwirkung* eg = Create_Add_Einwirkung(m, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
+    Einwirkung* eq = Create_Add_Einwirkung(m, 1, 2, 1, 2, 2, "Nutzlast", 0, nullptr);
+    Create_Add_TeilEinwirkung(eg, 1, 1, 1, "g", 0, nullptr, nullptr);
+    Create_Add_TeilEinwirkung(eq, 1, 2, 2, "q", 0, nullptr, nullptr);
+    Set_Lastmodell(m);
+    Stand amEnde, beimOeffnen;
+    schritteSetzen({
+        [&] {
+            Laststruktur& s = Get_Laststruktur();
+            ASSERT_EQ(s.Einwirkungen.Anzahl, 2);
+            EINW_EINWIRKUNG* g1 = s.Einwirkungen.head;
+            EINW_EINWIRKUNG* q1 = g1->next;
+            Loese_Baumelemente(0);
+            EINW_EINWIRKUNG* a3 = einwirkung(3, "Anprall", 6, 11);
+            a3->KledAuto = 0;
+            a3->Kled = 2;
+            q1->Art = 2;
+            q1->Typ = 7;
+            q1->Ermuedung = 1;
+            q1->KledAuto = 0;
+            q1->Kled = 3;
+            EINW_ORDNER* f = ordner(g1, nullptr, "Varianten", 1);
+            EINW_ORDNER* u = ordner(g1, f, "Aufteilung", 999);
+            u->Brueckentyp = 3;
+            lastfall(3, "Variante A", g1, u);
+            lastfall(4, "Kran", q1, nullptr, 2, 4);
+            lastfall(5, "Teilflaechen", q1, nullptr, 999, 1);
+            s.Gruppenname[3] = "D: Kranstellung";
+            Baue_Laststrukturbaum(0);
+            amEnde = nachPlatz();
+            ok();
+        },
+    });
+    Einwirkungsbearbeitung_Anfrage a = Einwirkungsbearbeitung_Standard();
+    ASSERT_TRUE(Bearbeite_Einwirkungen(&a));
+    schritteSetzen({
+        [&] {
+            beimOeffnen = nachPlatz();
+            ok();
+        },
+    });
+    a = Einwirkungsbearbeitung_Standard();
+    ASSERT_TRUE(Bearbeite_Einwirkungen(&a));
+    EXPECT_EQ(aenderungen(amEnde, beimOeffnen), Stand{});
+    Set_Lastmodell(nullptr);
+    Set_Verwaltung_Einwirkungen(nullptr);
+    SetComponentPath(nullptr);
+}
+
 }  // namespace
