@@ -3,6 +3,8 @@
 #include "laststruktur/einwobjekt.h"
 
 #include <algorithm>
+#include <limits>
+#include <set>
 #include <string>
 
 #include "laststruktur/einwbaum.h"
@@ -26,11 +28,19 @@ void resetObjekt() { Z() = Zustand{}; }
 
 Laststruktur& S() { return Get_Laststruktur(); }
 
+// The number of a new object: the highest number plus 1.  When the highest is already the largest
+// integer (a file can hold a number beyond it, which is read as the largest), no number follows it:
+// the new object takes the smallest number from 1 that no object has.
 template <class T>
-int hoechsteNummer(const EinwListe<T>& l) {
+int neueNummer(const EinwListe<T>& l) {
     int n = 0;
     for (const T* p = l.head; p; p = p->next) n = std::max(n, p->Nummer);
-    return n;
+    if (n < std::numeric_limits<int>::max()) return n + 1;
+    std::set<int> belegt;
+    for (const T* p = l.head; p; p = p->next) belegt.insert(p->Nummer);
+    int frei = 1;
+    while (belegt.count(frei)) ++frei;
+    return frei;
 }
 
 int erlaubt(const std::vector<int>& liste, int wert) {
@@ -104,7 +114,7 @@ TALP_MODULE_RESET(Laststruktur, "laststruktur/einwobjekt", resetObjekt)
 
 void Neue_Einwirkung() {
     Laststruktur& s = S();
-    const int nummer = hoechsteNummer(s.Einwirkungen) + 1;
+    const int nummer = neueNummer(s.Einwirkungen);
     EINW_EINWIRKUNG* e = Create_Editor_Einwirkung();
     if (!e) return;
     e->Id = ++s.EinwirkungsId;
@@ -170,7 +180,7 @@ void Neuer_Lastfall() {
         einw = s.AktOrdner->Einwirkung;
         ordner = s.AktOrdner;
     }
-    const int nummer = hoechsteNummer(s.Lastfaelle) + 1;
+    const int nummer = neueNummer(s.Lastfaelle);
     EINW_LASTFALL* l = Create_Editor_Lastfall();
     if (!l) return;
     l->Id = ++s.LastfallId;
@@ -193,7 +203,7 @@ void Neuer_Lastfall() {
 
 void Neue_Imperfektion() {
     Laststruktur& s = S();
-    const int nummer = hoechsteNummer(s.Imperfektionen) + 1;
+    const int nummer = neueNummer(s.Imperfektionen);
     EINW_IMPERFEKTION* i = Create_Editor_Imperfektion();
     if (!i) return;
     i->Id = ++s.ImperfektionsId;
