@@ -3,8 +3,6 @@
 #include "laststruktur/einwobjekt.h"
 
 #include <algorithm>
-#include <limits>
-#include <set>
 #include <string>
 
 #include "laststruktur/einwbaum.h"
@@ -27,21 +25,6 @@ Zustand& Z() {
 void resetObjekt() { Z() = Zustand{}; }
 
 Laststruktur& S() { return Get_Laststruktur(); }
-
-// The number of a new object: the highest number plus 1.  When the highest is already the largest
-// integer (a file can hold a number beyond it, which is read as the largest), no number follows it:
-// the new object takes the smallest number from 1 that no object has.
-template <class T>
-int neueNummer(const EinwListe<T>& l) {
-    int n = 0;
-    for (const T* p = l.head; p; p = p->next) n = std::max(n, p->Nummer);
-    if (n < std::numeric_limits<int>::max()) return n + 1;
-    std::set<int> belegt;
-    for (const T* p = l.head; p; p = p->next) belegt.insert(p->Nummer);
-    int frei = 1;
-    while (belegt.count(frei)) ++frei;
-    return frei;
-}
 
 int erlaubt(const std::vector<int>& liste, int wert) {
     if (std::find(liste.begin(), liste.end(), wert) != liste.end()) return wert;
@@ -114,7 +97,7 @@ TALP_MODULE_RESET(Laststruktur, "laststruktur/einwobjekt", resetObjekt)
 
 void Neue_Einwirkung() {
     Laststruktur& s = S();
-    const int nummer = neueNummer(s.Einwirkungen);
+    const int nummer = EinwListe_NeueNummer(s.Einwirkungen);
     EINW_EINWIRKUNG* e = Create_Editor_Einwirkung();
     if (!e) return;
     e->Id = ++s.EinwirkungsId;
@@ -180,7 +163,7 @@ void Neuer_Lastfall() {
         einw = s.AktOrdner->Einwirkung;
         ordner = s.AktOrdner;
     }
-    const int nummer = neueNummer(s.Lastfaelle);
+    const int nummer = EinwListe_NeueNummer(s.Lastfaelle);
     EINW_LASTFALL* l = Create_Editor_Lastfall();
     if (!l) return;
     l->Id = ++s.LastfallId;
@@ -203,7 +186,7 @@ void Neuer_Lastfall() {
 
 void Neue_Imperfektion() {
     Laststruktur& s = S();
-    const int nummer = neueNummer(s.Imperfektionen);
+    const int nummer = EinwListe_NeueNummer(s.Imperfektionen);
     EINW_IMPERFEKTION* i = Create_Editor_Imperfektion();
     if (!i) return;
     i->Id = ++s.ImperfektionsId;
