@@ -223,7 +223,9 @@ bool Write_KARST_EINWIRKUNGEN(std::FILE* f) {
         for (std::size_t a = 0; a < aktionen.size(); ++a)
             for (int j = 0; j < Count_TeilEinwirkungsGruppen(aktionen[a]); ++j) {
                 TeilEinwirkungsGruppe* o = Get_TeilEinwirkungsGruppe(aktionen[a], j);
-                int code = o->Flagwort == 30 ? 1 : o->Flagwort == 1000 ? 2 : 0;
+                // The editor's codes: 1 alternative, 2 bridge, 999 split by sections (the kind 0 its
+                // code 999 is read into, whose load cases superpose as split ones), 0 additive.
+                int code = o->Flagwort == 30 ? 1 : o->Flagwort == 1000 ? 2 : o->Flagwort == 0 ? 999 : 0;
                 std::size_t p = static_cast<std::size_t>(ordnerNr(o)) - 1;
                 int letztes = p < details.OrdnerLetztesFeld.size() ? details.OrdnerLetztesFeld[p] : 2;
                 std::fprintf(f, " %d %d 0 0 %d %d %d", code, o->Ordnertyp, ordnerNr(o->Eltern), static_cast<int>(a),

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lastaustausch/brovnchw.h"
+#include "lastmodell/loadcase.h"
 #include "lastmodell/loadnchw.h"
 #include "laststruktur/einwdatei.h"
 #include "laststruktur/einwstru.h"
@@ -242,11 +243,41 @@ TEST_F(EinwKarst, EditorDetailsComeBackToTheEditor) {
 TEST_F(EinwKarst, FolderReferencesAreWrittenByPosition) {
     // Folders read from the native text keep sequence numbers that are not their positions.
     ordner->LfdNr = 17;
-    TeilEinwirkungsGruppe* innen = Create_Add_TeilEinwirkungsGruppe(q, 0, 0, 5, 40, "Innen", 0, nullptr, ordner);
+    TeilEinwirkungsGruppe* innen = Create_Add_TeilEinwirkungsGruppe(q, 1, 0, 5, 40, "Innen", 0, nullptr, ordner);
     lf3->Ordner = innen;
     std::string w = writtenBy([](std::FILE* f) { Write_KARST_EINWIRKUNGEN(f); });
     EXPECT_NE(w.find(" 1 0 0 0 0 1 2 «Wind»\n 0 0 0 0 1 1 2 «Innen»\n"), std::string::npos) << w;
     EXPECT_NE(w.find(" 2 2 1 1 1 1 «q»\n 3 3 2 2 1 2 «w»\n"), std::string::npos) << w;
+}
+
+// The folder kinds go to the editor as its codes and come back as the kinds they were: additive
+// (kind 1) as 0, alternative (30) as 1, bridge (1000) as 2, and a folder split by sections
+// (kind 0, whose load cases superpose as split ones, category 0) as 999, which the read takes back
+// to kind 0.  Written as 0, the split folder came back as an additive one (kind 1, category 1) from
+// the first editor run that was ended with OK.
+TEST_F(EinwKarst, EveryFolderKindComesBackFromTheEditorAsItWent) {
+    Create_Add_TeilEinwirkungsGruppe(q, 1, 0, 5, 5, "Plus", 0, nullptr, nullptr);
+    Create_Add_TeilEinwirkungsGruppe(q, 1000, 13, 6, 6, "Bruecke", 0, nullptr, nullptr);
+    TeilEinwirkungsGruppe* teil = Create_Add_TeilEinwirkungsGruppe(q, 0, 0, 7, 7, "Teil", 0, nullptr, nullptr);
+    lf2->Ordner = teil;
+    const std::string w = writtenBy([](std::FILE* f) { Write_KARST_EINWIRKUNGEN(f); });
+    EXPECT_NE(
+        w.find(" 1 0 0 0 0 1 2 «Wind»\n 0 0 0 0 0 1 2 «Plus»\n 2 13 0 0 0 1 2 «Bruecke»\n 999 0 0 0 0 1 2 «Teil»\n"),
+        std::string::npos)
+        << w;
+    EXPECT_EQ(Ueberlagerung_TeilEinwirkung(lf2), 0);
+    MemoryFile hin(w);
+    ASSERT_EQ(Lies_EINWIRK(hin.f()), 1);
+    ASSERT_NE(Get_Laststruktur().Ordner.tail, nullptr);
+    EXPECT_EQ(Get_Laststruktur().Ordner.tail->Ordnertyp, 999);
+    MemoryFile zurueck(writtenBy([](std::FILE* f) { Schreib_EINWIRK(f); }));
+    ASSERT_TRUE(Read_KARST_EINWIRKUNGEN(zurueck.f()));
+    ASSERT_EQ(Count_TeilEinwirkungsGruppen(q), 4);
+    const int arten[4] = {30, 1, 1000, 0};
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(Get_TeilEinwirkungsGruppe(q, j)->Flagwort, arten[j]) << j;
+    EXPECT_EQ(Get_TeilEinwirkungsGruppe(q, 2)->Ordnertyp, 13);
+    EXPECT_EQ(lf2->Ordner, Get_TeilEinwirkungsGruppe(q, 3));
+    EXPECT_EQ(Ueberlagerung_TeilEinwirkung(lf2), 0);
 }
 
 }  // namespace

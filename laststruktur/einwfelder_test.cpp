@@ -223,6 +223,124 @@ TEST_F(Felder, ATypedValueLandsInTheFieldItsLabelNames) {
     }
 }
 
+// Numbers no whole-number field can hold.  A number of an action, a load case or an imperfection
+// is a whole number from 1 on; a typed value of more than nine digits (99999999999, 1e12,
+// 5000000000) would not fit the record's integer (the first one came back as 1215752191, the
+// remainder modulo 2^32) and is refused as a number of 0 or less is: the field shows the old
+// number again and nothing changes.  The selected mode shape counts the eigenmodes from 1 on: 0, a
+// negative one or one beyond nine digits is refused the same way (a value beyond the integer's range
+// has no integer to be cut to).  The load-case column of the factor table takes load-case numbers
+// the same way: a row beyond nine digits leaves the entries as they were.
+TEST_F(Felder, ANumberNoWholeNumberFieldCanHoldIsRefusedAndChangesNothing) {
+    struct Fall {
+        char seite;
+        int code;
+        const char* getippt;
+        double EinwSeitenwerte::*feld;
+        double alt;
+    };
+    const Fall faelle[] = {
+        {'E', 18, "99999999999", &EinwSeitenwerte::EinwNummer, 2},
+        {'E', 18, "2147483647", &EinwSeitenwerte::EinwNummer, 2},
+        {'L', 28, "1e12", &EinwSeitenwerte::LfNummer, 2},
+        {'I', 38, "5000000000", &EinwSeitenwerte::ImpNummer, 1},
+        {'I', 43, "1e12", &EinwSeitenwerte::Eigenform, 1},
+        {'I', 43, "0", &EinwSeitenwerte::Eigenform, 1},
+        {'I', 43, "-2", &EinwSeitenwerte::Eigenform, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(1, f.seite) + " " + std::to_string(f.code) + " " + f.getippt);
+        const Stand vorher = stand();
+        double gezeigt = -1;
+        const int r = lauf({
+            [&] { klickeImBaum(element(f.seite)); },
+            [&] {
+                clickElement(Einw_Seitenkontrolle(f.code));
+                tippe(f.getippt);
+                tab();
+            },
+            [&] {
+                gezeigt = Einw_Werte().*f.feld;
+                ok();
+            },
+        });
+        EXPECT_EQ(r, 1);
+        EXPECT_EQ(aenderungen(vorher, stand()), Stand{});
+        EXPECT_EQ(gezeigt, f.alt);
+        baue();
+    }
+    // The factor table: a load-case number of thirteen digits typed into the first row.
+    const Stand vorher = stand();
+    ASSERT_EQ(lauf({
+                  [&] { klickeImBaum(im->Baumelement); },
+                  [&] {
+                      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                      Einw_Verwaltung_Rahmen(&x1, &y1, &x2, &y2);
+                      click(x1 + 352 + 12, y1 + 312 + 6);
+                      tippe("1e12");
+                      tab();
+                  },
+                  [&] { ok(); },
+              }),
+              1);
+    EXPECT_EQ(aenderungen(vorher, stand()), Stand{});
+}
+
+// A delete, then a name typed: the name lands in the object the editor shows after the delete (the
+// next one of the list, else the one before), never in the deleted one or its neighbour, and the
+// others keep their values.  The load case "Verkehr" is the last of its list: "Ausbau" before it
+// follows.  The action "Nutzlast" is the last: "Eigengewicht" follows, the folder "Decken" goes
+// with it and "Verkehr" is left without action.  The folder "Ausbau" takes its subfolder "Unter"
+// and its load case "Ausbau" with it: "Decken", the next folder, follows.
+TEST_F(Felder, ANameTypedAfterADeleteLandsInTheObjectShownNext) {
+    struct Fall {
+        char seite;
+        int code;
+        const char* getippt;
+    };
+    for (const Fall& f : {Fall{'L', 29, "Putz"}, Fall{'E', 19, "Schnee"}, Fall{'O', 23, "Estrich"}}) {
+        SCOPED_TRACE(std::string(1, f.seite));
+        Stand erwartet = stand();
+        const auto weg = [&](const std::string& vor) {
+            for (auto it = erwartet.begin(); it != erwartet.end();)
+                it = it->first.rfind(vor, 0) == 0 ? erwartet.erase(it) : std::next(it);
+        };
+        if (f.seite == 'L') {
+            weg("L2.");
+            erwartet["L1.Bezeichnung"] = "Putz";
+        } else if (f.seite == 'E') {
+            weg("E2.");
+            weg("O3.");
+            erwartet["L2.Einwirkung"] = "-";
+            erwartet["E1.Bezeichnung"] = "Schnee";
+        } else {
+            weg("O");
+            weg("L1.");
+            erwartet["O1.Bezeichnung"] = "Estrich";
+            erwartet["O1.Ordnertyp"] = std::to_string(oq->Ordnertyp);
+            erwartet["O1.Brueckentyp"] = std::to_string(oq->Brueckentyp);
+            erwartet["O1.Oberordner"] = "-";
+            erwartet["O1.Einwirkung"] = "2";
+        }
+        const int r = lauf({
+            [&] { klickeImBaum(element(f.seite)); },
+            [&] {
+                clickElement(Einw_Verwaltung_Knopf(5));
+                answerYes();
+            },
+            [&] {
+                clickElement(Einw_Seitenkontrolle(f.code));
+                tippe(f.getippt);
+                tab();
+            },
+            [&] { ok(); },
+        });
+        EXPECT_EQ(r, 1);
+        EXPECT_EQ(stand(), erwartet);
+        baue();
+    }
+}
+
 // A choice on a page: a list entry (wahl from 0) or a button of a group (wahl from 1; 0 for a
 // check box, which is clicked once), and what the record holds afterwards.
 struct Wahl {
@@ -528,6 +646,107 @@ TEST_F(Felder, ANameTypedOnThePageReachesTheLoadModelOnlyWhenTheEditIsEnded) {
         EXPECT_EQ(Count_Einwirkungen(Get_Lastmodell()), 2);
         Set_Lastmodell(nullptr);
     }
+    Set_Verwaltung_Einwirkungen(nullptr);
+    SetComponentPath(nullptr);
+}
+
+// Every stored field of the structure by the objects' places in their lists (the ids left out: the
+// load model gives them anew on each hand-over).
+Stand nachPlatz() {
+    const Laststruktur& s = Get_Laststruktur();
+    Stand r;
+    int n = 0;
+    for (const EINW_EINWIRKUNG* e = s.Einwirkungen.head; e; e = e->next) {
+        const std::string k = "E" + std::to_string(++n) + ".";
+        r[k + "Nummer"] = std::to_string(e->Nummer);
+        r[k + "Bezeichnung"] = Einw_Trim(e->Bezeichnung);
+        r[k + "Art"] = std::to_string(e->Art);
+        r[k + "Typ"] = std::to_string(e->Typ);
+        r[k + "Ermuedung"] = std::to_string(e->Ermuedung);
+        r[k + "KledAuto"] = std::to_string(e->KledAuto);
+        r[k + "Kled"] = std::to_string(e->Kled);
+    }
+    n = 0;
+    for (const EINW_ORDNER* o = s.Ordner.head; o; o = o->next) {
+        const std::string k = "O" + std::to_string(++n) + ".";
+        r[k + "Bezeichnung"] = Einw_Trim(o->Bezeichnung);
+        r[k + "Ordnertyp"] = std::to_string(o->Ordnertyp);
+        r[k + "Brueckentyp"] = std::to_string(o->Brueckentyp);
+        r[k + "Oberordner"] = o->Oberordner ? Einw_Trim(o->Oberordner->Bezeichnung) : "-";
+        r[k + "Einwirkung"] = o->Einwirkung ? Einw_Trim(o->Einwirkung->Bezeichnung) : "-";
+    }
+    // Load cases by their action and their place among its load cases (the load model keeps each
+    // action's load cases together).
+    std::map<const EINW_EINWIRKUNG*, int> platz;
+    for (const EINW_LASTFALL* l = s.Lastfaelle.head; l; l = l->next) {
+        const std::string k = "L" + (l->Einwirkung ? Einw_Trim(l->Einwirkung->Bezeichnung) : std::string("-")) + "/" +
+                              std::to_string(++platz[l->Einwirkung]) + ".";
+        r[k + "Nummer"] = std::to_string(l->Nummer);
+        r[k + "Bezeichnung"] = Einw_Trim(l->Bezeichnung);
+        r[k + "Lastfalltyp"] = std::to_string(l->Lastfalltyp);
+        r[k + "Gruppe"] = std::to_string(l->Gruppe);
+        r[k + "Ordner"] = l->Ordner ? Einw_Trim(l->Ordner->Bezeichnung) : "-";
+        r[k + "Einwirkung"] = l->Einwirkung ? Einw_Trim(l->Einwirkung->Bezeichnung) : "-";
+    }
+    for (int g = 0; g < 10; ++g) r["Gruppenname" + std::to_string(g)] = s.Gruppenname[g];
+    return r;
+}
+
+// The whole way from the load model and back, twice: what the editor held when it was ended comes
+// into it again, field by field, the next time it opens.  The structure uses what this program
+// offers: an accidental action and a snow load with a class of load duration of its own and the
+// fatigue mark, an alternative folder with a subfolder that splits ("aufteilen", type 999) of a
+// bridge type, an alternative load case of group D, a splitting load case outside folders, a named
+// group.
+TEST_F(Felder, WhatTheEditorHandsOverComesBackTheSameTheNextTime) {
+    SetComponentPath((tempDir() + "/POS1").c_str());
+    Set_Verwaltung_Einwirkungen(Verwaltung_Einwirkungen_Auftrag);
+    EinwirkungsGruppe* m = Create_EinwirkungsGruppe();
+    Einwirkung* eg = Create_Add_Einwirkung(m, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
+    Einwirkung* eq = Create_Add_Einwirkung(m, 1, 2, 1, 2, 2, "Nutzlast", 0, nullptr);
+    Create_Add_TeilEinwirkung(eg, 1, 1, 1, "g", 0, nullptr, nullptr);
+    Create_Add_TeilEinwirkung(eq, 1, 2, 2, "q", 0, nullptr, nullptr);
+    Set_Lastmodell(m);
+    Stand amEnde, beimOeffnen;
+    schritteSetzen({
+        [&] {
+            Laststruktur& s = Get_Laststruktur();
+            ASSERT_EQ(s.Einwirkungen.Anzahl, 2);
+            EINW_EINWIRKUNG* g1 = s.Einwirkungen.head;
+            EINW_EINWIRKUNG* q1 = g1->next;
+            Loese_Baumelemente(0);
+            EINW_EINWIRKUNG* a3 = einwirkung(3, "Anprall", 6, 11);
+            a3->KledAuto = 0;
+            a3->Kled = 2;
+            q1->Art = 2;
+            q1->Typ = 7;
+            q1->Ermuedung = 1;
+            q1->KledAuto = 0;
+            q1->Kled = 3;
+            EINW_ORDNER* f = ordner(g1, nullptr, "Varianten", 1);
+            EINW_ORDNER* u = ordner(g1, f, "Aufteilung", 999);
+            u->Brueckentyp = 3;
+            lastfall(3, "Variante A", g1, u);
+            lastfall(4, "Kran", q1, nullptr, 2, 4);
+            lastfall(5, "Teilflaechen", q1, nullptr, 999, 1);
+            s.Gruppenname[3] = "D: Kranstellung";
+            Baue_Laststrukturbaum(0);
+            amEnde = nachPlatz();
+            ok();
+        },
+    });
+    Einwirkungsbearbeitung_Anfrage a = Einwirkungsbearbeitung_Standard();
+    ASSERT_TRUE(Bearbeite_Einwirkungen(&a));
+    schritteSetzen({
+        [&] {
+            beimOeffnen = nachPlatz();
+            ok();
+        },
+    });
+    a = Einwirkungsbearbeitung_Standard();
+    ASSERT_TRUE(Bearbeite_Einwirkungen(&a));
+    EXPECT_EQ(aenderungen(amEnde, beimOeffnen), Stand{});
+    Set_Lastmodell(nullptr);
     Set_Verwaltung_Einwirkungen(nullptr);
     SetComponentPath(nullptr);
 }

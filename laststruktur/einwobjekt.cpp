@@ -26,13 +26,6 @@ void resetObjekt() { Z() = Zustand{}; }
 
 Laststruktur& S() { return Get_Laststruktur(); }
 
-template <class T>
-int hoechsteNummer(const EinwListe<T>& l) {
-    int n = 0;
-    for (const T* p = l.head; p; p = p->next) n = std::max(n, p->Nummer);
-    return n;
-}
-
 int erlaubt(const std::vector<int>& liste, int wert) {
     if (std::find(liste.begin(), liste.end(), wert) != liste.end()) return wert;
     return liste.empty() ? -1 : liste.front();
@@ -104,7 +97,7 @@ TALP_MODULE_RESET(Laststruktur, "laststruktur/einwobjekt", resetObjekt)
 
 void Neue_Einwirkung() {
     Laststruktur& s = S();
-    const int nummer = hoechsteNummer(s.Einwirkungen) + 1;
+    const int nummer = EinwListe_NeueNummer(s.Einwirkungen);
     EINW_EINWIRKUNG* e = Create_Editor_Einwirkung();
     if (!e) return;
     e->Id = ++s.EinwirkungsId;
@@ -170,7 +163,7 @@ void Neuer_Lastfall() {
         einw = s.AktOrdner->Einwirkung;
         ordner = s.AktOrdner;
     }
-    const int nummer = hoechsteNummer(s.Lastfaelle) + 1;
+    const int nummer = EinwListe_NeueNummer(s.Lastfaelle);
     EINW_LASTFALL* l = Create_Editor_Lastfall();
     if (!l) return;
     l->Id = ++s.LastfallId;
@@ -193,7 +186,7 @@ void Neuer_Lastfall() {
 
 void Neue_Imperfektion() {
     Laststruktur& s = S();
-    const int nummer = hoechsteNummer(s.Imperfektionen) + 1;
+    const int nummer = EinwListe_NeueNummer(s.Imperfektionen);
     EINW_IMPERFEKTION* i = Create_Editor_Imperfektion();
     if (!i) return;
     i->Id = ++s.ImperfektionsId;

@@ -2,6 +2,7 @@
 // objects, where they are placed, and what deleting an action, folder or load case takes along.
 #include "laststruktur/einwobjekt.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,27 @@ TEST_F(EditorObjects, NumbersOfNewObjectsFollowTheHighestNumber) {
     EXPECT_EQ(i->Kriechzahl, 2.5);
     EXPECT_EQ(Get_Aktuelle_ImperfektionsId(), i->Id);
     EXPECT_EQ(Get_Aktuelle_EinwirkungsId(), -1);
+}
+
+// No number follows the largest integer, which a number in a file beyond it is read as: the new
+// action, load case and imperfection then take the smallest number from 1 that none of their kind
+// has (2 for the actions numbered 1 and the largest, 1 for the others; the next new action 3).
+// Before, the highest number plus 1 ran past the integer's range.
+TEST_F(EditorObjects, ANewObjectAfterTheLargestNumberTakesTheSmallestFreeOne) {
+    constexpr int kGroesste = std::numeric_limits<int>::max();
+    EINW_EINWIRKUNG* e = einwirkung(1, "E");
+    einwirkung(kGroesste, "F");
+    lastfall(kGroesste, "a", e);
+    imperfektion(kGroesste, "i");
+    Neue_Einwirkung();
+    EXPECT_EQ(s.Einwirkungen.tail->Nummer, 2);
+    Neue_Einwirkung();
+    EXPECT_EQ(s.Einwirkungen.tail->Nummer, 3);
+    Zeige_Einwirkungsseite(e);
+    Neuer_Lastfall();
+    EXPECT_EQ(s.Lastfaelle.tail->Nummer, 1);
+    Neue_Imperfektion();
+    EXPECT_EQ(s.Imperfektionen.tail->Nummer, 1);
 }
 
 TEST_F(EditorObjects, NewFoldersAndLoadCasesArePlacedByThePageShown) {

@@ -22,16 +22,6 @@ Zustand& Z() {
     return z;
 }
 
-int MaxNummer(const Laststruktur& s, bool einwirkungen) {
-    int m = 0;
-    if (einwirkungen) {
-        for (const EINW_EINWIRKUNG* e = s.Einwirkungen.head; e; e = e->next) m = std::max(m, e->Nummer);
-    } else {
-        for (const EINW_LASTFALL* l = s.Lastfaelle.head; l; l = l->next) m = std::max(m, l->Nummer);
-    }
-    return m;
-}
-
 // A count limited to a capacity (a value that is not a number counts as 0).
 double Begrenzt(double c, int kapazitaet) {
     if (!(c > 0)) return std::isnan(c) ? 0 : c;
@@ -105,8 +95,7 @@ std::string Lastschema_Text(const char* format, int a, int b) {
 
 // ---- creation ---------------------------------------------------------------------------------
 
-EinwGenerator::EinwGenerator(Laststruktur& s)
-    : s_(s), einwNummer_(MaxNummer(s, true)), lfNummer_(MaxNummer(s, false)) {}
+EinwGenerator::EinwGenerator(Laststruktur& s) : s_(s) {}
 
 EINW_EINWIRKUNG* EinwGenerator::Einwirkung(const std::string& name, int art, int typ) {
     if (fehler_) return nullptr;
@@ -116,7 +105,7 @@ EINW_EINWIRKUNG* EinwGenerator::Einwirkung(const std::string& name, int art, int
         return nullptr;
     }
     e->Id = ++s_.EinwirkungsId;
-    e->Nummer = ++einwNummer_;
+    e->Nummer = EinwListe_NeueNummer(s_.Einwirkungen);
     e->Bezeichnung = Einw_Name(name, kEinwNameLaenge);
     e->Art = art;
     e->Typ = typ;
@@ -152,7 +141,7 @@ EINW_LASTFALL* EinwGenerator::Lastfall(const std::string& name, EINW_EINWIRKUNG*
         return nullptr;
     }
     l->Id = ++s_.LastfallId;
-    l->Nummer = ++lfNummer_;
+    l->Nummer = EinwListe_NeueNummer(s_.Lastfaelle);
     l->Bezeichnung = Einw_Name(name, kEinwNameLaenge);
     l->Einwirkung = e;
     l->Ordner = o;

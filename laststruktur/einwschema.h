@@ -80,8 +80,6 @@ public:
 
 private:
     Laststruktur& s_;
-    int einwNummer_ = 0;
-    int lfNummer_ = 0;
     bool fehler_ = false;
 };
 

@@ -2,6 +2,7 @@
 // appends, their numbering after existing load cases, the limits of lanes and runways and the page.
 #include "laststruktur/einwschema.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,30 @@ TEST_F(Bauschema, IdsAndNumbersContinueAfterExistingLoadCases) {
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(nummern, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(s.Einwirkungen.head->Id, 1);
+}
+
+// After an action and a load case numbered with the largest integer (what a file's larger number is
+// read as) no number follows: the scheme's action and its two load cases take the smallest numbers
+// from 1 that are free (action 1; load cases 1 and 2, the existing ones being 3 and the largest).
+// Before, the highest number plus 1 ran past the integer's range (-2147483648, then -2147483647).
+TEST_F(Bauschema, NumbersAfterTheLargestIntegerTakeTheSmallestFreeOnes) {
+    constexpr int kGroesste = std::numeric_limits<int>::max();
+    Laststruktur& s = Get_Laststruktur();
+    EINW_EINWIRKUNG* e = Create_Editor_Einwirkung();
+    e->Id = ++s.EinwirkungsId;
+    e->Nummer = kGroesste;
+    for (int nummer : {3, kGroesste}) {
+        EINW_LASTFALL* l = Create_Editor_Lastfall();
+        l->Id = ++s.LastfallId;
+        l->Nummer = nummer;
+    }
+    Lastschema_Hochbau().Anzahl[0] = 2;
+    Generiere_Lastschema_Hochbau();
+    std::vector<int> einw, nummern;
+    for (const EINW_EINWIRKUNG* x = s.Einwirkungen.head; x; x = x->next) einw.push_back(x->Nummer);
+    for (const Lf& l : Lastfaelle()) nummern.push_back(l.nummer);
+    EXPECT_EQ(einw, (std::vector<int>{kGroesste, 1}));
+    EXPECT_EQ(nummern, (std::vector<int>{3, kGroesste, 1, 2}));
 }
 
 // Lane and runway numbers beyond the arrays are limited to their capacities.

@@ -246,7 +246,9 @@ const char* lastfalltypText(int typ) {
 template <class T>
 void nummerGeaendert(T* x, double* feld, int code, void (*sortiere)()) {
     if (!x) return;
-    const int neu = static_cast<int>(std::lround(*feld));
+    // A value beyond nine digits has no place in the number (it would come back as another one).
+    const double gerundet = std::round(*feld);
+    const int neu = gerundet > kEinwGroessteNummer ? 0 : static_cast<int>(std::max(gerundet, 0.0));
     if (neu == x->Nummer) return;
     if (neu <= 0) {
         *feld = x->Nummer;
@@ -1091,6 +1093,20 @@ void Imperfektionsnummer_Geaendert() {
     nummerGeaendert(S().AktImperfektion, &Z().werte.ImpNummer, 38, Sortiere_Imperfektionen);
 }
 
+// The selected mode shape: the eigenmodes count from 1; 0, a negative one or one beyond nine digits
+// is refused and the field shows the old one again.
+void Imperfektion_Eigenform_Geaendert() {
+    EINW_IMPERFEKTION* i = S().AktImperfektion;
+    if (!i) return;
+    const double v = Z().werte.Eigenform;
+    if (v >= 1.0 && v < kEinwGroessteNummer + 1.0) {
+        i->Eigenform = static_cast<int>(v);
+        return;
+    }
+    Z().werte.Eigenform = i->Eigenform;
+    aktivCode(43, 1);
+}
+
 void Imperfektion_Faktoren_Uebernehmen() {
     EINW_IMPERFEKTION* i = S().AktImperfektion;
     if (!i) return;
@@ -1102,6 +1118,13 @@ void Imperfektion_Faktoren_Uebernehmen() {
             Get_Doub_Column_of_Tabel(k.spalten[0], nr.data(), n);
             Get_Doub_Column_of_Tabel(k.spalten[1], f.data(), n);
         }
+        // A load-case number beyond nine digits is no load case's: the entries stay as they were
+        // and the table shows them again.
+        for (double x : nr)
+            if (!(std::fabs(x) < kEinwGroessteNummer + 1.0)) {
+                Zeige_Imperfektionsseite(i);
+                return;
+            }
         Z().werte.Faktoren.clear();
         for (std::size_t r = 0; r < nr.size(); ++r) Z().werte.Faktoren.push_back({static_cast<int>(nr[r]), f[r]});
     }

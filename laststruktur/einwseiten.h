@@ -59,6 +59,11 @@ struct EinwSeitenwerte {
 };
 EinwSeitenwerte& Einw_Werte();
 
+// The largest number a page's whole-number field takes (nine digits): the numbers of actions, load
+// cases and imperfections, the selected mode shape and the load cases of the factor table.  It
+// leaves the next number of a new object (the highest plus 1) inside the record's integer.
+constexpr int kEinwGroessteNummer = 999999999;
+
 enum class EinwSeite { Keine, Start, OhneEinwirkung, Einwirkung, Ordner, Lastfall, Imperfektion };
 EinwSeite Einw_Aktuelle_Seite();
 
@@ -122,6 +127,7 @@ void Lastfall_Einwirkung_Geaendert();
 void Lastfall_Keine_Geaendert();
 void Lastfall_Ordner_Geaendert();
 void Imperfektionsnummer_Geaendert();
+void Imperfektion_Eigenform_Geaendert();
 void Imperfektion_Faktoren_Uebernehmen();
 
 // Side sheets.

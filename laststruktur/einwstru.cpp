@@ -649,14 +649,11 @@ void Lastbilder_Zaehlen() {
 
 int Add_Extern_Lastfall(int einwPosition, const char* name, int lastbilder) {
     Laststruktur& s = Z().Struktur;
-    int maxNummer = 0;
-    for (const EINW_LASTFALL* l = s.Lastfaelle.head; l; l = l->next) {
-        if (l->Nummer > maxNummer) maxNummer = l->Nummer;
-    }
+    const int nummer = EinwListe_NeueNummer(s.Lastfaelle);
     EINW_LASTFALL* l = Create_Editor_Lastfall(s);
     if (!l) return 0;
     l->Id = ++s.LastfallId;
-    l->Nummer = maxNummer + 1;
+    l->Nummer = nummer;
     l->Bezeichnung = Einw_Name(name ? name : "", kEinwNameLaenge);
     l->Extern = 1;
     l->Lastfalltyp = 1;

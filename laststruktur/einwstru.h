@@ -4,6 +4,9 @@
 // program (Get_Laststruktur); the lists own their nodes and Free_Laststruktur empties them.
 #pragma once
 
+#include <algorithm>
+#include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,6 +102,21 @@ void EinwListe_Aushaengen(EinwListe<T>& l, T* n) {
         l.tail = n->prev;
     n->prev = n->next = nullptr;
     --l.Anzahl;
+}
+
+// The number of a new node of the list: the highest number plus 1.  When the highest is already the
+// largest integer (a file can hold a number beyond it, which is read as the largest), no number
+// follows it: the new node takes the smallest number from 1 that no node of the list has.
+template <class T>
+int EinwListe_NeueNummer(const EinwListe<T>& l) {
+    int n = 0;
+    for (const T* p = l.head; p; p = p->next) n = std::max(n, p->Nummer);
+    if (n < std::numeric_limits<int>::max()) return n + 1;
+    std::set<int> belegt;
+    for (const T* p = l.head; p; p = p->next) belegt.insert(p->Nummer);
+    int frei = 1;
+    while (belegt.count(frei)) ++frei;
+    return frei;
 }
 
 using LastbildZaehler = int (*)(int lastfallId);

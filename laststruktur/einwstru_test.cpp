@@ -2,6 +2,8 @@
 // sorting, folder codes, queries, category texts, external load cases and the number and object lists.
 #include "laststruktur/einwstru.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "lastmodell/lastio.h"
@@ -208,6 +210,16 @@ TEST_F(Laststrukturmodell, ExternalLoadCaseTakesTheNextNumberAndCanBeReleased) {
     EXPECT_EQ(Objekt_von_Id(1, id), nullptr);
     EXPECT_EQ(Get_Laststruktur().Lastfaelle.Anzahl, 1);
     EXPECT_EQ(Get_Laststruktur().AktLastfall, nullptr);
+}
+
+// Beside a load case numbered with the largest integer (what a file's larger number is read as) no
+// number follows: the external load case takes the smallest free one, 1 beside 2 and the largest.
+// Before, the highest number plus 1 ran past the integer's range (-2147483648).
+TEST_F(Laststrukturmodell, ExternalLoadCaseAfterTheLargestNumberTakesTheSmallestFreeOne) {
+    Lastfall(2);
+    Lastfall(std::numeric_limits<int>::max());
+    const int id = Add_Extern_Lastfall(0, "extern", 0);
+    EXPECT_EQ(Nummer_von_Id(1, id), 1);
 }
 
 TEST_F(Laststrukturmodell, ApostrophesBecomeBackquotes) {

@@ -438,7 +438,7 @@ void Seitenfeld(int code) {
         Einwirkung_KledAuto_Geaendert();
         break;
     case 43:
-        if (i) i->Eigenform = static_cast<int>(w.Eigenform);
+        Imperfektion_Eigenform_Geaendert();
         break;
     case 44:
         if (i) i->Ausmitte = w.Ausmitte;
