@@ -18,6 +18,20 @@
 
 namespace {
 
+// What the table last left in a row of the ring, and the least count of its automatic bars.
+// A count of the calculation above what the area asks for is that of a plate's main bars held at
+// most s_max apart over their width (DIN 1045-1 13.3.2 (1): n >= b / s_max).  That least count
+// does not depend on the diameter: a row whose diameter the user changes keeps it, so that the
+// table shows the bars the calculation takes.  It holds for the required area it came with.
+struct Stand {
+    bool gesetzt = false;
+    int anzahl = 0;
+    double erf = 0.0;
+    double vorh = 0.0;
+    int mindestens = 0;
+    double erfMindestens = 0.0;
+};
+
 struct Modul {
     BEWWAHLPOS* referenz = nullptr;
     BEWWAHLPOS* kommentar = nullptr;  // comment awaiting editing
@@ -26,6 +40,7 @@ struct Modul {
     std::array<BEWWAHLPOS*, BEWWAHL_RING> ring{};
     int naechster = 0;                      // the oldest entry, overwritten next
     std::array<int, BEWWAHL_RING> klick{};  // a click on the comment of the ring entry
+    std::array<Stand, BEWWAHL_RING> stand{};
 };
 Modul& modul() {
     static Modul m;
@@ -43,6 +58,7 @@ void eintragen(BEWWAHLPOS* p) {
     if (imRing(p)) return;
     m.ring[static_cast<std::size_t>(m.naechster)] = p;
     m.klick[static_cast<std::size_t>(m.naechster)] = 0;
+    m.stand[static_cast<std::size_t>(m.naechster)] = Stand{};
     m.naechster = (m.naechster + 1) % BEWWAHL_RING;
     const int s = std::abs(p->schnitte);
     p->schnitte_wahl = s <= 4 ? s - 1 : 4;
@@ -50,6 +66,50 @@ void eintragen(BEWWAHLPOS* p) {
 }
 
 bool erfGueltig(double a) { return a > 0.0 && a < 9e99; }
+
+Stand* standVon(const BEWWAHLPOS* p) {
+    Modul& m = modul();
+    for (std::size_t i = 0; i < m.ring.size(); ++i)
+        if (m.ring[i] == p) return &m.stand[i];
+    return nullptr;
+}
+
+// The count the area asks for with the row's own diameter and cuts.
+int anzahlAusFlaeche(const BEWWAHLPOS* p, int flags) {
+    int n = AnzahlStaebeSchnitte(p->as_erf, StabDurchmesser(std::abs(p->dm_index)), p->schnitte == 0 ? 1 : p->schnitte);
+    if ((flags & BEWWAHL_GERADE) && n % 2 != 0) ++n;
+    return n;
+}
+
+// A row whose count, required or provided area is not what the table left in it was set anew
+// (by a run of the calculation, a file, a cancelled sheet): an automatic count by bars above the
+// area's count is its least count from now on.
+void standAufnehmen(const BEWWAHLPOS* p, int flags) {
+    Stand* st = standVon(p);
+    if (!st) return;
+    const bool neu = !st->gesetzt || st->anzahl != p->anzahl || st->erf != p->as_erf || st->vorh != p->as_vorh;
+    if (!neu || !p->automatik) return;
+    st->mindestens = 0;
+    if (!(flags & BEWWAHL_NACH_ABSTAND) && p->modus == 0 && p->anzahl > 0 && erfGueltig(p->as_erf) &&
+        p->anzahl > anzahlAusFlaeche(p, flags)) {
+        st->mindestens = p->anzahl;
+        st->erfMindestens = p->as_erf;
+    }
+}
+
+int mindestAnzahl(const BEWWAHLPOS* p) {
+    const Stand* st = standVon(p);
+    return st && st->mindestens > 0 && st->erfMindestens == p->as_erf ? st->mindestens : 0;
+}
+
+void standMerken(const BEWWAHLPOS* p) {
+    Stand* st = standVon(p);
+    if (!st) return;
+    st->gesetzt = true;
+    st->anzahl = p->anzahl;
+    st->erf = p->as_erf;
+    st->vorh = p->as_vorh;
+}
 
 }  // namespace
 
@@ -63,6 +123,7 @@ void BewWahlSchnitteUebernehmen() {
 void BewWahlZeileBerechnen(BEWWAHLPOS* p, int flags) {
     if (!p) return;
     eintragen(p);
+    standAufnehmen(p, flags);
     Modul& m = modul();
     if (m.kommentar) {
         BEWWAHLPOS* k = m.kommentar;
@@ -83,6 +144,7 @@ void BewWahlZeileBerechnen(BEWWAHLPOS* p, int flags) {
         } else {
             p->anzahl = erfGueltig(p->as_erf) ? AnzahlStaebeSchnitte(p->as_erf, d, s) : 0;
             if ((flags & BEWWAHL_GERADE) && p->anzahl % 2 != 0) ++p->anzahl;
+            p->anzahl = std::max(p->anzahl, mindestAnzahl(p));
         }
     }
     // A cleared or negative requirement computes no bars.
@@ -97,6 +159,7 @@ void BewWahlZeileBerechnen(BEWWAHLPOS* p, int flags) {
         if (p->anzahl < 0) p->anzahl = AnzahlStaebe(A / s, d);
         p->as_vorh = s * AsStaebe(p->anzahl, d);
     }
+    standMerken(p);
 }
 
 std::string BewWahlFlaechenText(const BEWWAHLPOS* p, int* rot, std::string* zusatz) {

@@ -253,6 +253,80 @@ TEST_F(BewWahlZeile, SharedCutsChoiceKeepsEachSignAndReferenceIsFollowed) {
     EXPECT_EQ(c.anzahl, 1);  // one 20 mm bar per cut
 }
 
+// A footing plate 3.00 m wide and 0.60 m thick whose only bottom bars are chosen by count: they
+// stand at most s_max = h = 0.60 m, held to 0.15 ... 0.25 m, so 0.25 m apart (DIN 1045-1
+// 13.3.2 (1)), n >= 3.00 / 0.25 = 12 bars.  The area asks for fewer: 8.50 cm² / 1.131 cm² per
+// 12 mm bar = 7.5, 8 bars.  The calculation takes 12 (13.57 cm²); the table shows the bars the
+// calculation takes, whatever diameter the user picks there:
+//   16 mm: 8.50 / 2.011 = 4.2, 5 bars by area, 12 by spacing: 12 (24.13 cm²);
+//   8 mm: 8.50 / 0.503 = 16.9, 17 bars by area (above 12): 17 (8.55 cm²).
+TEST_F(BewWahlKopf, AutomaticCountKeepsTheBarsHeldToTheLargestSpacing) {
+    BEWWAHLPOS p;
+    p.as_erf = 8.50e-4;
+    p.dm_index = 3;  // 12 mm
+    p.anzahl = 12;
+    p.as_vorh = AsStaebe(12, 0.012);
+    int state = 1;
+    VA_BEWWAHLPOS(10, 60, &p, BEWWAHL_OHNE_SCHNITTE, &state);
+    EXPECT_EQ(p.anzahl, 12);
+    EXPECT_NE(textX("  13.57  >    8.50"), -1);
+    struct Fall {
+        int dm;
+        int anzahl;
+        double vorh;  // cm²
+    };
+    for (const Fall f : {Fall{5, 12, 24.13}, Fall{1, 17, 8.55}, Fall{3, 12, 13.57}}) {
+        SCOPED_TRACE(f.dm);
+        p.dm_index = f.dm;
+        SVA_Clear(area_);
+        VA_BEWWAHLPOS(10, 60, &p, BEWWAHL_OHNE_SCHNITTE, &state);
+        EXPECT_EQ(p.anzahl, f.anzahl);
+        EXPECT_NEAR(p.as_vorh * 1e4, f.vorh, 0.005);
+    }
+    // Fixed at 5 bars and left to the choice again: 12 as before.
+    p.automatik = 0;
+    p.anzahl = 5;
+    BewWahlZeileBerechnen(&p, BEWWAHL_OHNE_SCHNITTE);
+    EXPECT_EQ(p.anzahl, 5);
+    p.automatik = 1;
+    BewWahlZeileBerechnen(&p, BEWWAHL_OHNE_SCHNITTE);
+    EXPECT_EQ(p.anzahl, 12);
+}
+
+// The least count belongs to the run that set the row.  A count the area asks for sets none:
+// 8.50 cm² in 8 bars of 12 mm, with 16 mm 5 bars.  A new run on a plate 2.00 m wide
+// (n >= 2.00 / 0.25 = 8) for 5.00 cm² (4.4, 5 bars of 12 mm) sets 8 bars of 12 mm: with 16 mm
+// 8 bars (by area 2.5, 3), not the 12 of the run before.
+TEST_F(BewWahlZeile, LeastCountFollowsTheRunThatSetTheRow) {
+    BEWWAHLPOS a;
+    a.as_erf = 8.50e-4;
+    a.anzahl = 8;
+    a.as_vorh = AsStaebe(8, 0.012);
+    BewWahlZeileBerechnen(&a, 0);
+    EXPECT_EQ(a.anzahl, 8);
+    a.dm_index = 5;
+    BewWahlZeileBerechnen(&a, 0);
+    EXPECT_EQ(a.anzahl, 5);
+
+    BEWWAHLPOS p;
+    p.as_erf = 8.50e-4;
+    p.anzahl = 12;
+    p.as_vorh = AsStaebe(12, 0.012);
+    BewWahlZeileBerechnen(&p, 0);
+    EXPECT_EQ(p.anzahl, 12);
+    // The next run.
+    p.dm_index = 3;
+    p.as_erf = 5.00e-4;
+    p.anzahl = 8;
+    p.as_vorh = AsStaebe(8, 0.012);
+    BewWahlZeileBerechnen(&p, 0);
+    EXPECT_EQ(p.anzahl, 8);
+    p.dm_index = 5;
+    BewWahlZeileBerechnen(&p, 0);
+    EXPECT_EQ(p.anzahl, 8);
+    EXPECT_NEAR(p.as_vorh * 1e4, 16.08, 0.005);  // 8 x 2.011 cm²
+}
+
 TEST_F(BewWahlZeile, AreaTexts) {
     BEWWAHLPOS p;
     p.anzahl = 4;

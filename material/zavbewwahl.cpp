@@ -61,7 +61,12 @@ double _ZavBEWWAHLPOS(std::FILE* f, const char* ueberschrift, const BEWWAHLPOS* 
             : ZavFormat("╬u ╬b%s%s %d / %.1f cm╬r╬u = %.2f", schnitte, kDurchmesser, dm, p->abstand * 100.0, A * 1e4);
     const char* proM = nachAnzahl ? "" : "/m";
     const bool kommentar = !p->kommentar.empty();
-    if (RundeDezimal(p->as_erf, 5) <= 0.0) {
+    if (BEWWAHLPOS_AsErfLeer(p)) {
+        // A cleared requirement (a design that could not be done) has no area to compare the bars
+        // with: the line names the bars alone, never the marker value as a number.
+        zeile2 +=
+            kommentar ? ZavFormat(" cm╬/2╬r╬u%s (%s)", proM, p->kommentar.c_str()) : ZavFormat(" cm╬/2╬r╬u%s", proM);
+    } else if (RundeDezimal(p->as_erf, 5) <= 0.0) {
         zeile2 += kommentar ? ZavFormat(" cm╬/2╬r╬u%s (konstruktiv, %s)", proM, p->kommentar.c_str())
                             : ZavFormat(" cm╬/2╬r╬u%s (konstruktiv)", proM);
     } else {

@@ -6,7 +6,8 @@
 #include "werkstoffe/bewwahlpos.h"
 
 // Text block of one position; returns the provided area (0 and nothing written when the position
-// has no bars by count and no positive required area).
+// has no bars by count and no positive required area).  A cleared required area lists the bars
+// without a comparison.
 double _ZavBEWWAHLPOS(std::FILE* liste, const char* ueberschrift, const BEWWAHLPOS* position, const char* label);
 // The same for an active position with a positive provided area; otherwise 0 without output.
 double ZavBEWWAHLPOS(std::FILE* liste, const char* ueberschrift, const BEWWAHLPOS* position, const char* label);

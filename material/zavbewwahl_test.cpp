@@ -1,0 +1,63 @@
+// List blocks of chosen bars whose required area was cleared by a design that could not be done.
+#include "material/zavbewwahl.h"
+
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/testsupport.h"
+#include "werkstoffe/staebe.h"
+
+namespace {
+
+class ZavBewWahl : public talp::test::FreshState {
+protected:
+    std::string schreibe(const BEWWAHLPOS& q, double* A) {
+        const std::string pfad = dir.file("liste.zav");
+        std::FILE* f = std::fopen(pfad.c_str(), "w");
+        EXPECT_NE(f, nullptr);
+        *A = ZavBEWWAHLPOS(f, "BSt 500", &q, "Unten");
+        std::fclose(f);
+        return talp::test::readFile(pfad);
+    }
+    talp::test::TempDir dir;
+};
+
+// Bars left in a position whose requirement a failed design cleared are listed as bars alone,
+// with no comparison against the marker of the cleared requirement (before: "< 1000...0.0",
+// a number of 105 digits).  By count 4 bars of 12 mm: 4 x pi/4 x 1.2² = 4.524 cm², "4.5"; by
+// spacing 10 mm at 15 cm: pi/4 x 1.0² / 0.15 = 5.236 cm²/m, "5.24".  The block still returns the
+// provided area.
+TEST_F(ZavBewWahl, AClearedRequirementListsTheBarsWithoutAComparison) {
+    struct Fall {
+        int anzahl;
+        int dm;
+        double abstand;
+        const char* zeile;
+        double A;  // m² or m²/m
+    };
+    const Fall faelle[] = {
+        {4, 3, 0.0, "╬u ╬b4 \x8C 12╬r╬u = 4.5 cm╬/2╬r╬u\n", 4.52e-4},
+        {-1, 2, 0.15, "╬u ╬b \x8C 10 / 15.0 cm╬r╬u = 5.24 cm╬/2╬r╬u/m\n", 5.236e-4},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.zeile);
+        BEWWAHLPOS q;
+        InitBEWWAHLPOS1(&q);
+        q.name = "x";
+        q.anzahl = c.anzahl;
+        q.dm_index = c.dm;
+        q.abstand = c.abstand;
+        q.as_vorh =
+            c.anzahl > 0 ? AsStaebe(c.anzahl, StabDurchmesser(c.dm)) : AsProLaenge(c.abstand, StabDurchmesser(c.dm));
+        BEWWAHLPOS_AsErfLoeschen(&q);
+        double A = 0.0;
+        const std::string t = schreibe(q, &A);
+        EXPECT_NE(t.find(c.zeile), std::string::npos) << t;
+        EXPECT_EQ(t.find("00000"), std::string::npos) << t;
+        EXPECT_NEAR(A, c.A, 5e-7);
+    }
+}
+
+}  // namespace
