@@ -14,6 +14,7 @@
 #include "nad/inadfile.h"
 #include "nad/inadliste.h"
 #include "nad/inadmitgeliefert.h"
+#include "nad/inadnw.h"
 #include "nad/inorm.h"
 #include "tests/support/testsupport.h"
 
@@ -260,6 +261,72 @@ TEST_F(NADUmgebung, ACutAnnexIsNotLoadedAndAFailedSaveKeepsTheOld) {
             std::exit(r == 1 && readFile(pfad) == ganz ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
+}
+
+// An annex file that breaks off after its load factors is not loaded at all: the Eurocode's
+// recommended values stay in force, as the warning says, and they are what the check manager
+// takes. The user's annex asks for gamma_G,sup = 1.50 and psi_0 = 0.60 for snow; the recommended
+// values of EN 1990 are gamma_G,sup = 1.35 (Table A1.2(B)) and psi_0 = 0.5 for snow on sites up to
+// NN + 1000 m (Table A1.1), gamma_c = 1.5 of EN 1992-1-1 2.4.2.4(1) in the persistent situation.
+TEST_F(NADUmgebung, AnAnnexFileThatBreaksOffLeavesNoneOfItsValuesInForce) {
+    NAD u;
+    u.Flagge = 7;
+    u.Modus = 1;
+    SetzeNADName(&u, "Projekt");
+    Init_NAD_EC0(&u.EC0);
+    u.EC0.Gamma[0][0] = 1.5;
+    u.EC0.Psi[6][0] = 0.6;
+    Init_NAD_EC2(&u.EC2);
+    u.EC2.gamma_c[0] = 1.6;
+    Init_NAD_EC3_NA(&u.EC3);
+    Init_NAD_EC5(&u.EC5);
+    fs::create_directories(kolt_ + "/NADS");
+    const std::string pfad = kolt_ + "/NADS/1.NAD";
+    schreibe(pfad, u);
+    const std::string ganz = readFile(pfad);
+    const std::size_t ec5 = ganz.find("#EC5");
+    ASSERT_NE(ec5, std::string::npos);
+    writeFile(pfad, ganz.substr(0, ec5 + 40));
+
+    double g[8][6] = {}, psi[3][11] = {};
+    int snow = 0;
+    NAD_Lastfaktorziel z;
+    z.GammaSupNorm = g[0];
+    z.GammaInfNorm = g[1];
+    z.GammaSupSpec = g[2];
+    z.GammaInfSpec = g[3];
+    z.GammaSupErdb = g[4];
+    z.GammaInfErdb = g[5];
+    z.GammaSupGebr = g[6];
+    z.GammaInfGebr = g[7];
+    z.Psi0 = psi[0];
+    z.Psi1 = psi[1];
+    z.Psi2 = psi[2];
+    z.Snow = &snow;
+    Set_NAD_Lastfaktorziel(&z);
+
+    MsgBuffer_Open();
+    Aktiviere_NAD("Projekt");
+    EXPECT_STREQ(AktivesNADName(), "Projekt");
+    ASSERT_EQ(MsgBuffer_Count(0), 1);
+    EXPECT_NE(std::string(MsgBuffer_Line(0, 0)).find("empfohlenen Werte"), std::string::npos);
+    const NAD* a = AktivesNAD();
+    EXPECT_STREQ(a->Name, "EC-Standard");
+    EXPECT_EQ(a->Modus, 0);
+    EXPECT_DOUBLE_EQ(a->EC0.Gamma[0][0], 1.35);
+    EXPECT_DOUBLE_EQ(a->EC0.Psi[6][0], 0.5);
+    EXPECT_DOUBLE_EQ(a->EC2.gamma_c[0], 1.5);
+    EXPECT_EQ(a->EC2.Modus, 0);
+    EXPECT_DOUBLE_EQ(a->EC3.EC3_1.gamma_M1, 1.0);
+    Uebernimm_NAD_Lastfaktoren();
+    EXPECT_DOUBLE_EQ(g[0][0], 1.35);
+    EXPECT_DOUBLE_EQ(psi[0][6], 0.5);
+    Set_NAD_Lastfaktorziel(nullptr);
+
+    writeFile(pfad, ganz);  // the whole file is taken as it stands
+    Aktiviere_NAD("Projekt");
+    EXPECT_DOUBLE_EQ(AktivesNAD()->EC0.Gamma[0][0], 1.5);
+    EXPECT_DOUBLE_EQ(AktivesNAD()->EC2.gamma_c[0], 1.6);
 }
 
 TEST_F(NADUmgebung, SaveOfTheActiveRecordReportsFailure) {
