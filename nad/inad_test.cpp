@@ -548,6 +548,16 @@ TEST_F(NADAusDemBaum, TheShippedAnnexesCarryTheirValues) {
     EXPECT_DOUBLE_EQ(d->EC2.gamma_c[3], 1.3);
     EXPECT_DOUBLE_EQ(d->EC2.cot_theta_max, 3.0);
     EXPECT_DOUBLE_EQ(d->EC2.cmin_dur[2], 1.0);
+    // DIN EN 1992-1-1/NA Tab. 4.4DE and 4.4.1.2 (6): c_min,dur 4.0 cm for the chloride classes,
+    // Delta c_dur,gamma 1.0 / 0.5 / 0 cm for XD1 / XD2 / XD3 and XS1 / XS2 / XS3, so that XD1
+    // asks for 5.0 cm and XS2 for 4.5 cm (the recommended values of class S3 gave 4.0 and 4.0).
+    const double cmin[] = {4.0, 4.0, 4.0, 4.0, 4.0, 4.0}, dc[] = {1.0, 0.5, 0.0, 1.0, 0.5, 0.0};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_STREQ(d->EC2.ExpKlasse[6 + k], k < 3 ? (k == 0 ? "XD1" : k == 1 ? "XD2" : "XD3")
+                                                    : (k == 3 ? "XS1" : k == 4 ? "XS2" : "XS3"));
+        EXPECT_DOUBLE_EQ(d->EC2.cmin_dur[6 + k], cmin[k]) << d->EC2.ExpKlasse[6 + k];
+        EXPECT_DOUBLE_EQ(d->EC2.dc_dur_gamma[6 + k], dc[k]) << d->EC2.ExpKlasse[6 + k];
+    }
     EXPECT_EQ(d->EC2.Modus, 1);
     EXPECT_DOUBLE_EQ(d->EC0.Gamma[0][0], 1.35);
     EXPECT_DOUBLE_EQ(d->EC0.Gamma[0][1], 1.0);
