@@ -509,6 +509,61 @@ TEST(NADMitgeliefert, TheShippedFilesAreWrittenFromTheValueSets) {
         EXPECT_NE(NADDateiText(*satz).find("#EC0\n 1.35 1.00\n 1.50 0.00\n"), std::string::npos);
 }
 
+// The load and resistance factors of the shipped annex "Deutschland" against the published German
+// annexes, value by value:
+// DIN EN 1990/NA Tab. NA.A.1.1 (psi_0 / psi_1 / psi_2): A, B offices and dwellings 0.7/0.5/0.3;
+// C, D assembly and shops 0.7/0.7/0.6; E storage 1.0/0.9/0.8; F vehicles up to 30 kN 0.7/0.7/0.6;
+// G up to 160 kN 0.7/0.5/0.3; H roofs 0/0/0; snow on sites up to NN + 1000 m 0.5/0.2/0, above
+// 0.7/0.5/0.2; wind 0.6/0.2/0; temperature 0.6/0.5/0; settlements 1.0/1.0/1.0; other actions
+// 0.8/0.7/0.5. Tab. NA.A.1.2(B): gamma_G,sup 1.35, gamma_G,inf 1.00, gamma_Q 1.50 (0 where it
+// relieves); accidental situation 1.00 for G and Q and for the accidental action itself.
+// DIN EN 1993-1-1/NA 6.1 (1): gamma_M0 1.00, gamma_M1 1.10, gamma_M2 1.25; accidental situation
+// 1.00 / 1.00 / 1.15. DIN EN 1993-1-8/NA 2.2: gamma_M3 1.25, gamma_M3,ser 1.10, gamma_M7 1.10.
+// DIN EN 1992-1-1/NA 2.4.2.4 and 3.1.6: gamma_c 1.5 (accidental 1.3), gamma_s 1.15 (1.0),
+// alpha_cc 0.85, alpha_ct 0.85; 6.2.2 (1): C_Rd,c = 0.15/gamma_c, v_min with 0.0525/gamma_c,
+// k_1 = 0.12; 6.2.3 (2): 1.0 <= cot theta <= 3.0.
+TEST(NADMitgeliefert, DeutschlandCarriesThePublishedGermanFactors) {
+    NAD d;
+    NADDeutschlandSatz(&d);
+    const double psi[12][3] = {{0.7, 0.5, 0.3}, {0.7, 0.7, 0.6}, {1.0, 0.9, 0.8}, {0.7, 0.7, 0.6},
+                               {0.7, 0.5, 0.3}, {0.0, 0.0, 0.0}, {0.5, 0.2, 0.0}, {0.7, 0.5, 0.2},
+                               {0.6, 0.2, 0.0}, {0.6, 0.5, 0.0}, {1.0, 1.0, 1.0}, {0.8, 0.7, 0.5}};
+    for (int c = 0; c < 12; ++c)
+        for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(d.EC0.Psi[c][i], psi[c][i]) << "category " << c << ", psi_" << i;
+    EXPECT_DOUBLE_EQ(d.EC0.Gamma[0][0], 1.35);
+    EXPECT_DOUBLE_EQ(d.EC0.Gamma[0][1], 1.0);
+    EXPECT_DOUBLE_EQ(d.EC0.Gamma[1][0], 1.5);
+    EXPECT_DOUBLE_EQ(d.EC0.Gamma[1][1], 0.0);
+    EXPECT_DOUBLE_EQ(d.EC0.Gamma[7 + 0][0], 1.0);
+    EXPECT_DOUBLE_EQ(d.EC0.Gamma[7 + 1][0], 1.0);
+    EXPECT_DOUBLE_EQ(d.EC0.Gamma[7 + 5][0], 1.0);
+
+    const NAD_EC3_1& s1 = d.EC3.EC3_1;
+    EXPECT_DOUBLE_EQ(s1.gamma_M0, 1.0);
+    EXPECT_DOUBLE_EQ(s1.gamma_M1, 1.1);
+    EXPECT_DOUBLE_EQ(s1.gamma_M2, 1.25);
+    EXPECT_DOUBLE_EQ(s1.gamma_M0_A, 1.0);
+    EXPECT_DOUBLE_EQ(s1.gamma_M1_A, 1.0);
+    EXPECT_DOUBLE_EQ(s1.gamma_M2_A, 1.15);
+    EXPECT_DOUBLE_EQ(d.EC3.EC3_8.gamma_M3, 1.25);
+    EXPECT_DOUBLE_EQ(d.EC3.EC3_8.gamma_M3_ser, 1.1);
+    EXPECT_DOUBLE_EQ(d.EC3.EC3_8.gamma_M7, 1.1);
+
+    const NAD_EC2& c = d.EC2;
+    EXPECT_DOUBLE_EQ(c.gamma_c[0], 1.5);
+    EXPECT_DOUBLE_EQ(c.gamma_c[3], 1.3);
+    EXPECT_DOUBLE_EQ(c.gamma_s[0], 1.15);
+    EXPECT_DOUBLE_EQ(c.gamma_s[3], 1.0);
+    EXPECT_DOUBLE_EQ(c.alpha_cc, 0.85);
+    EXPECT_DOUBLE_EQ(c.alpha_ct, 0.85);
+    EXPECT_DOUBLE_EQ(c.CRd_c, 0.15);
+    EXPECT_DOUBLE_EQ(c.v_min, 0.0525);
+    EXPECT_EQ(c.Wahl_v_min, 2);
+    EXPECT_DOUBLE_EQ(c.k1_Querkraft, 0.12);
+    EXPECT_DOUBLE_EQ(c.cot_theta_min, 1.0);
+    EXPECT_DOUBLE_EQ(c.cot_theta_max, 3.0);
+}
+
 class NADAusDemBaum : public talp::test::FreshState {
 protected:
     void SetUp() override {
@@ -553,8 +608,12 @@ TEST_F(NADAusDemBaum, TheShippedAnnexesCarryTheirValues) {
     // asks for 5.0 cm and XS2 for 4.5 cm (the recommended values of class S3 gave 4.0 and 4.0).
     const double cmin[] = {4.0, 4.0, 4.0, 4.0, 4.0, 4.0}, dc[] = {1.0, 0.5, 0.0, 1.0, 0.5, 0.0};
     for (int k = 0; k < 6; ++k) {
-        EXPECT_STREQ(d->EC2.ExpKlasse[6 + k], k < 3 ? (k == 0 ? "XD1" : k == 1 ? "XD2" : "XD3")
-                                                    : (k == 3 ? "XS1" : k == 4 ? "XS2" : "XS3"));
+        EXPECT_STREQ(d->EC2.ExpKlasse[6 + k], k < 3 ? (k == 0   ? "XD1"
+                                                       : k == 1 ? "XD2"
+                                                                : "XD3")
+                                                    : (k == 3   ? "XS1"
+                                                       : k == 4 ? "XS2"
+                                                                : "XS3"));
         EXPECT_DOUBLE_EQ(d->EC2.cmin_dur[6 + k], cmin[k]) << d->EC2.ExpKlasse[6 + k];
         EXPECT_DOUBLE_EQ(d->EC2.dc_dur_gamma[6 + k], dc[k]) << d->EC2.ExpKlasse[6 + k];
     }
