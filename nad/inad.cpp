@@ -111,7 +111,12 @@ int Lade_AktivesNAD() {
     }
     zuruecksetzen();
     const int geladen = Lade_NAD(nummer, datei.c_str(), &s.aktiv);
-    if (!geladen) fehlendeDateiMelden(nummer, datei);
+    if (!geladen) {
+        // A file that breaks off has already been read up to its break; none of it counts, so
+        // that the recommended values the warning names are the ones in force.
+        zuruecksetzen();
+        fehlendeDateiMelden(nummer, datei);
+    }
     return geladen;
 }
 

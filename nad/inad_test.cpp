@@ -14,6 +14,7 @@
 #include "nad/inadfile.h"
 #include "nad/inadliste.h"
 #include "nad/inadmitgeliefert.h"
+#include "nad/inadnw.h"
 #include "nad/inorm.h"
 #include "tests/support/testsupport.h"
 
@@ -262,6 +263,72 @@ TEST_F(NADUmgebung, ACutAnnexIsNotLoadedAndAFailedSaveKeepsTheOld) {
         testing::ExitedWithCode(0), "");
 }
 
+// An annex file that breaks off after its load factors is not loaded at all: the Eurocode's
+// recommended values stay in force, as the warning says, and they are what the check manager
+// takes. The user's annex asks for gamma_G,sup = 1.50 and psi_0 = 0.60 for snow; the recommended
+// values of EN 1990 are gamma_G,sup = 1.35 (Table A1.2(B)) and psi_0 = 0.5 for snow on sites up to
+// NN + 1000 m (Table A1.1), gamma_c = 1.5 of EN 1992-1-1 2.4.2.4(1) in the persistent situation.
+TEST_F(NADUmgebung, AnAnnexFileThatBreaksOffLeavesNoneOfItsValuesInForce) {
+    NAD u;
+    u.Flagge = 7;
+    u.Modus = 1;
+    SetzeNADName(&u, "Projekt");
+    Init_NAD_EC0(&u.EC0);
+    u.EC0.Gamma[0][0] = 1.5;
+    u.EC0.Psi[6][0] = 0.6;
+    Init_NAD_EC2(&u.EC2);
+    u.EC2.gamma_c[0] = 1.6;
+    Init_NAD_EC3_NA(&u.EC3);
+    Init_NAD_EC5(&u.EC5);
+    fs::create_directories(kolt_ + "/NADS");
+    const std::string pfad = kolt_ + "/NADS/1.NAD";
+    schreibe(pfad, u);
+    const std::string ganz = readFile(pfad);
+    const std::size_t ec5 = ganz.find("#EC5");
+    ASSERT_NE(ec5, std::string::npos);
+    writeFile(pfad, ganz.substr(0, ec5 + 40));
+
+    double g[8][6] = {}, psi[3][11] = {};
+    int snow = 0;
+    NAD_Lastfaktorziel z;
+    z.GammaSupNorm = g[0];
+    z.GammaInfNorm = g[1];
+    z.GammaSupSpec = g[2];
+    z.GammaInfSpec = g[3];
+    z.GammaSupErdb = g[4];
+    z.GammaInfErdb = g[5];
+    z.GammaSupGebr = g[6];
+    z.GammaInfGebr = g[7];
+    z.Psi0 = psi[0];
+    z.Psi1 = psi[1];
+    z.Psi2 = psi[2];
+    z.Snow = &snow;
+    Set_NAD_Lastfaktorziel(&z);
+
+    MsgBuffer_Open();
+    Aktiviere_NAD("Projekt");
+    EXPECT_STREQ(AktivesNADName(), "Projekt");
+    ASSERT_EQ(MsgBuffer_Count(0), 1);
+    EXPECT_NE(std::string(MsgBuffer_Line(0, 0)).find("empfohlenen Werte"), std::string::npos);
+    const NAD* a = AktivesNAD();
+    EXPECT_STREQ(a->Name, "EC-Standard");
+    EXPECT_EQ(a->Modus, 0);
+    EXPECT_DOUBLE_EQ(a->EC0.Gamma[0][0], 1.35);
+    EXPECT_DOUBLE_EQ(a->EC0.Psi[6][0], 0.5);
+    EXPECT_DOUBLE_EQ(a->EC2.gamma_c[0], 1.5);
+    EXPECT_EQ(a->EC2.Modus, 0);
+    EXPECT_DOUBLE_EQ(a->EC3.EC3_1.gamma_M1, 1.0);
+    Uebernimm_NAD_Lastfaktoren();
+    EXPECT_DOUBLE_EQ(g[0][0], 1.35);
+    EXPECT_DOUBLE_EQ(psi[0][6], 0.5);
+    Set_NAD_Lastfaktorziel(nullptr);
+
+    writeFile(pfad, ganz);  // the whole file is taken as it stands
+    Aktiviere_NAD("Projekt");
+    EXPECT_DOUBLE_EQ(AktivesNAD()->EC0.Gamma[0][0], 1.5);
+    EXPECT_DOUBLE_EQ(AktivesNAD()->EC2.gamma_c[0], 1.6);
+}
+
 TEST_F(NADUmgebung, SaveOfTheActiveRecordReportsFailure) {
     Get_Aktiv_NAD_EC2();
     const std::string path = dir_.file("bauteil");
@@ -442,6 +509,61 @@ TEST(NADMitgeliefert, TheShippedFilesAreWrittenFromTheValueSets) {
         EXPECT_NE(NADDateiText(*satz).find("#EC0\n 1.35 1.00\n 1.50 0.00\n"), std::string::npos);
 }
 
+// The load and resistance factors of the shipped annex "Deutschland" against the published German
+// annexes, value by value:
+// DIN EN 1990/NA Tab. NA.A.1.1 (psi_0 / psi_1 / psi_2): A, B offices and dwellings 0.7/0.5/0.3;
+// C, D assembly and shops 0.7/0.7/0.6; E storage 1.0/0.9/0.8; F vehicles up to 30 kN 0.7/0.7/0.6;
+// G up to 160 kN 0.7/0.5/0.3; H roofs 0/0/0; snow on sites up to NN + 1000 m 0.5/0.2/0, above
+// 0.7/0.5/0.2; wind 0.6/0.2/0; temperature 0.6/0.5/0; settlements 1.0/1.0/1.0; other actions
+// 0.8/0.7/0.5. Tab. NA.A.1.2(B): gamma_G,sup 1.35, gamma_G,inf 1.00, gamma_Q 1.50 (0 where it
+// relieves); accidental situation 1.00 for G and Q and for the accidental action itself.
+// DIN EN 1993-1-1/NA 6.1 (1): gamma_M0 1.00, gamma_M1 1.10, gamma_M2 1.25; accidental situation
+// 1.00 / 1.00 / 1.15. DIN EN 1993-1-8/NA 2.2: gamma_M3 1.25, gamma_M3,ser 1.10, gamma_M7 1.10.
+// DIN EN 1992-1-1/NA 2.4.2.4 and 3.1.6: gamma_c 1.5 (accidental 1.3), gamma_s 1.15 (1.0),
+// alpha_cc 0.85, alpha_ct 0.85; 6.2.2 (1): C_Rd,c = 0.15/gamma_c, v_min with 0.0525/gamma_c,
+// k_1 = 0.12; 6.2.3 (2): 1.0 <= cot theta <= 3.0.
+TEST(NADMitgeliefert, DeutschlandCarriesThePublishedGermanFactors) {
+    NAD d;
+    NADDeutschlandSatz(&d);
+    const double psi[12][3] = {{0.7, 0.5, 0.3}, {0.7, 0.7, 0.6}, {1.0, 0.9, 0.8}, {0.7, 0.7, 0.6},
+                               {0.7, 0.5, 0.3}, {0.0, 0.0, 0.0}, {0.5, 0.2, 0.0}, {0.7, 0.5, 0.2},
+                               {0.6, 0.2, 0.0}, {0.6, 0.5, 0.0}, {1.0, 1.0, 1.0}, {0.8, 0.7, 0.5}};
+    for (int c = 0; c < 12; ++c)
+        for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(d.EC0.Psi[c][i], psi[c][i]) << "category " << c << ", psi_" << i;
+    EXPECT_DOUBLE_EQ(d.EC0.Gamma[0][0], 1.35);
+    EXPECT_DOUBLE_EQ(d.EC0.Gamma[0][1], 1.0);
+    EXPECT_DOUBLE_EQ(d.EC0.Gamma[1][0], 1.5);
+    EXPECT_DOUBLE_EQ(d.EC0.Gamma[1][1], 0.0);
+    EXPECT_DOUBLE_EQ(d.EC0.Gamma[7 + 0][0], 1.0);
+    EXPECT_DOUBLE_EQ(d.EC0.Gamma[7 + 1][0], 1.0);
+    EXPECT_DOUBLE_EQ(d.EC0.Gamma[7 + 5][0], 1.0);
+
+    const NAD_EC3_1& s1 = d.EC3.EC3_1;
+    EXPECT_DOUBLE_EQ(s1.gamma_M0, 1.0);
+    EXPECT_DOUBLE_EQ(s1.gamma_M1, 1.1);
+    EXPECT_DOUBLE_EQ(s1.gamma_M2, 1.25);
+    EXPECT_DOUBLE_EQ(s1.gamma_M0_A, 1.0);
+    EXPECT_DOUBLE_EQ(s1.gamma_M1_A, 1.0);
+    EXPECT_DOUBLE_EQ(s1.gamma_M2_A, 1.15);
+    EXPECT_DOUBLE_EQ(d.EC3.EC3_8.gamma_M3, 1.25);
+    EXPECT_DOUBLE_EQ(d.EC3.EC3_8.gamma_M3_ser, 1.1);
+    EXPECT_DOUBLE_EQ(d.EC3.EC3_8.gamma_M7, 1.1);
+
+    const NAD_EC2& c = d.EC2;
+    EXPECT_DOUBLE_EQ(c.gamma_c[0], 1.5);
+    EXPECT_DOUBLE_EQ(c.gamma_c[3], 1.3);
+    EXPECT_DOUBLE_EQ(c.gamma_s[0], 1.15);
+    EXPECT_DOUBLE_EQ(c.gamma_s[3], 1.0);
+    EXPECT_DOUBLE_EQ(c.alpha_cc, 0.85);
+    EXPECT_DOUBLE_EQ(c.alpha_ct, 0.85);
+    EXPECT_DOUBLE_EQ(c.CRd_c, 0.15);
+    EXPECT_DOUBLE_EQ(c.v_min, 0.0525);
+    EXPECT_EQ(c.Wahl_v_min, 2);
+    EXPECT_DOUBLE_EQ(c.k1_Querkraft, 0.12);
+    EXPECT_DOUBLE_EQ(c.cot_theta_min, 1.0);
+    EXPECT_DOUBLE_EQ(c.cot_theta_max, 3.0);
+}
+
 class NADAusDemBaum : public talp::test::FreshState {
 protected:
     void SetUp() override {
@@ -481,6 +603,20 @@ TEST_F(NADAusDemBaum, TheShippedAnnexesCarryTheirValues) {
     EXPECT_DOUBLE_EQ(d->EC2.gamma_c[3], 1.3);
     EXPECT_DOUBLE_EQ(d->EC2.cot_theta_max, 3.0);
     EXPECT_DOUBLE_EQ(d->EC2.cmin_dur[2], 1.0);
+    // DIN EN 1992-1-1/NA Tab. 4.4DE and 4.4.1.2 (6): c_min,dur 4.0 cm for the chloride classes,
+    // Delta c_dur,gamma 1.0 / 0.5 / 0 cm for XD1 / XD2 / XD3 and XS1 / XS2 / XS3, so that XD1
+    // asks for 5.0 cm and XS2 for 4.5 cm (the recommended values of class S3 gave 4.0 and 4.0).
+    const double cmin[] = {4.0, 4.0, 4.0, 4.0, 4.0, 4.0}, dc[] = {1.0, 0.5, 0.0, 1.0, 0.5, 0.0};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_STREQ(d->EC2.ExpKlasse[6 + k], k < 3 ? (k == 0   ? "XD1"
+                                                       : k == 1 ? "XD2"
+                                                                : "XD3")
+                                                    : (k == 3   ? "XS1"
+                                                       : k == 4 ? "XS2"
+                                                                : "XS3"));
+        EXPECT_DOUBLE_EQ(d->EC2.cmin_dur[6 + k], cmin[k]) << d->EC2.ExpKlasse[6 + k];
+        EXPECT_DOUBLE_EQ(d->EC2.dc_dur_gamma[6 + k], dc[k]) << d->EC2.ExpKlasse[6 + k];
+    }
     EXPECT_EQ(d->EC2.Modus, 1);
     EXPECT_DOUBLE_EQ(d->EC0.Gamma[0][0], 1.35);
     EXPECT_DOUBLE_EQ(d->EC0.Gamma[0][1], 1.0);

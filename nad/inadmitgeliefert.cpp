@@ -29,6 +29,9 @@ void NADDeutschlandSatz(NAD* nad) {
     SetzeNADName(nad, "Deutschland");
     Init_NAD_EC0(&nad->EC0);
     Init_NAD_EC2_Typ2(&nad->EC2);
+    // DIN EN 1992-1-1/NA Tab. 4.4DE: c_min,dur = 40 mm for every chloride class XD1 to XD3 and
+    // XS1 to XS3, on which Delta c_dur,gamma (4.4.1.2 (6), +10 / +5 / 0 mm) is added.
+    for (int klasse = 6; klasse < 12; ++klasse) nad->EC2.cmin_dur[klasse] = 4.0;
     Init_NAD_EC3_NA(&nad->EC3);
     Init_NAD_EC5_NA(&nad->EC5);
 }

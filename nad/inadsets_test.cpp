@@ -78,6 +78,28 @@ TEST(EC0Set, DamagedBlockIsReported) {
     EXPECT_DOUBLE_EQ(s.Gamma[1][0], 3.0);
 }
 
+// A word that is no finite number is no factor: "nan" or "inf" in place of gamma_G,sup, or a
+// number beyond the range of a double, ends the read as damaged (the whole annex file is then not
+// loaded), where it used to enter the load factors and, through them, every combination.
+TEST(EC0Set, AWordThatIsNoFiniteNumberIsDamage) {
+    for (const char* wort : {"nan", "-nan", "inf", "-Infinity", "1e999"}) {
+        NAD_EC0 s;
+        Init_NAD_EC0(&s);
+        Strom st(std::string(" ") + wort + " 1.00\n 1.50 0.00\n");
+        EXPECT_EQ(Lies_NAD_EC0(st.f(), &s, 1), 1) << wort;
+        EXPECT_DOUBLE_EQ(s.Gamma[0][0], 1.35) << wort;  // the value held before the read
+    }
+    // The forms a number may take in a file still read: the writer's two decimals, a shorter
+    // form, an exponent.
+    NAD_EC0 s;
+    Init_NAD_EC0(&s);
+    Strom st(" 1.40 1\n 1.5e0 0\n");
+    EXPECT_EQ(Lies_NAD_EC0(st.f(), &s, 1), 1);  // breaks off after two pairs
+    EXPECT_DOUBLE_EQ(s.Gamma[0][0], 1.4);
+    EXPECT_DOUBLE_EQ(s.Gamma[0][1], 1.0);
+    EXPECT_DOUBLE_EQ(s.Gamma[1][0], 1.5);
+}
+
 TEST(EC3Set, RoundTripInBlockMode) {
     NAD_EC3 s, r;
     Init_NAD_EC3_NA(&s);

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace nadtext {
@@ -37,7 +38,8 @@ bool AlsZahl(const std::string& word, double& value) {
     if (word.empty()) return false;
     char* end = nullptr;
     const double v = std::strtod(word.c_str(), &end);
-    if (end == word.c_str() || *end != '\0') return false;
+    // "nan", "inf" and numbers beyond a double's range are no factor of an annex.
+    if (end == word.c_str() || *end != '\0' || !std::isfinite(v)) return false;
     value = v;
     return true;
 }
