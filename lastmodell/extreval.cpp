@@ -163,8 +163,11 @@ int _Calc_ExtremierungsElementResults(const ExtremierungsElement* el, Extremieru
         unter.Objekt = t->Unteraktion;
         const Einwirkung_Wert_Hook hook = k->einwirkung;
         k->einwirkung = nullptr;
+        // The sub-action's load cases are sections of this load case: while its action leads, they
+        // lead with it (leading combination factor), so the sub-action stands in for the leader.
+        const Einwirkung* unterLeit = (leit && t->Aktion == leit) ? t->Unteraktion : leit;
         // The sub-action's load cases stand outside the folders of the load case's action.
-        const int ok = _Calc_ExtremierungsElementResults(&unter, k, leit, code, nullptr);
+        const int ok = _Calc_ExtremierungsElementResults(&unter, k, unterLeit, code, nullptr);
         k->einwirkung = hook;
         return ok;
     }

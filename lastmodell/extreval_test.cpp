@@ -174,6 +174,37 @@ TEST_F(Auswertung, AlternativesFoldersAndSubRules) {
     EXPECT_DOUBLE_EQ(Min(k), 2);
 }
 
+TEST_F(Auswertung, TheSectionsOfALeadingLoadCaseTakeTheLeadingFactor) {
+    // Variable action U (psi0 0.7) whose one load case lies in a folder of kind 0 (additive in
+    // sections): its value is the sum of its sub-action's load cases u1 = 2 and u2 = 3.  With G = 10
+    // (gamma 1.35 / 1.0) and B = 3 (psi0 0.7), after DIN 1055-100 eq. (14):
+    //   U leads: 1.35*10 + 1.5*(2 + 3) + 0.7*1.5*3 = 13.5 + 7.5 + 3.15  = 24.15  (governs)
+    //   B leads: 1.35*10 + 0.7*1.5*5  + 1.5*3     = 13.5 + 5.25 + 4.5 = 23.25
+    //   min: the variable actions stay out (gamma inf 0): 1.0*10 = 10.
+    // Before, the sections took the accompanying factor even while U led (21.9), and B's 23.25 won.
+    Einwirkung* u = Create_Add_Einwirkung(modell.get(), 1, 2, 1, 6, 6, "U", 0, nullptr);
+    TeilEinwirkungsGruppe* teil = Create_Add_TeilEinwirkungsGruppe(u, 0, 0, 1, 1, "teil", 0, nullptr, nullptr);
+    TeilEinwirkung* summe = Create_Add_TeilEinwirkung(u, 1, 30, 30, "summe", 0, nullptr, teil);
+    summe->Unteraktion = Create_Einwirkung(1, 2, 1, 7, 7, "unter", 0, nullptr);
+    Create_Add_TeilEinwirkung(summe->Unteraktion, 1, 31, 31, "u1", 0, nullptr, nullptr);
+    Create_Add_TeilEinwirkung(summe->Unteraktion, 1, 32, 32, "u2", 0, nullptr, nullptr);
+    w.lf = {{1, 10}, {3, 3}, {31, 2}, {32, 3}};
+    Extremierung* r = New_Extremierung(nw.get(), 0, 1, 1, "E");
+    Create_ExtremierungsElement(r, 1, g, 1.0, 1.35, 1.0, 1.0);
+    Create_ExtremierungsElement(r, 1, u, 0.0, 1.5, 0.7, 1.0);
+    Create_ExtremierungsElement(r, 1, b, 0.0, 1.5, 0.7, 1.0);
+    Extremierung_Kontext k = Kontext();
+    std::unique_ptr<Extr_Result_Info, void (*)(Extr_Result_Info*)> info(Create_Extr_Result_Info(1, 1, 0),
+                                                                        Destroy_Extr_Result_Info);
+    k.origins = info.get();
+    ASSERT_EQ(Calc_ExtremierungResults(r, &k), 1);
+    EXPECT_NEAR(Max(k), 24.15, 1e-12);
+    EXPECT_NEAR(Min(k), 10.0, 1e-12);
+    char text[200];
+    Sprint_Extr_Result_Item(text, sizeof text, Get_Extr_Result_Item(info.get(), 0, 0, 1), 0, nullptr);
+    EXPECT_STREQ(text, "1.35*Lf1+0.7*1.5*Lf3+1.5*(Lf31+Lf32)");
+}
+
 TEST_F(Auswertung, CollectivesGroupsAndTheCheck) {
     Lastkollektiv* kol = New_Lastkollektiv(nw.get(), 0, 1, 1, "K");
     Create_LastkollektivElement(kol, 2, Find_TeilEinwirkung_Nummer(modell.get(), 1), 1.35, 0.7);
