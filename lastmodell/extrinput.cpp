@@ -57,7 +57,9 @@ struct LastLeser {
     bool Lastfaelle(int anzahl) {
         for (int i = 1; i <= anzahl; ++i) {
             int nummer = 0, gruppe = 0, aktion = 0, frei = 0, ordner = 0;
-            if (std::fscanf(f, " %d %d %d %d", &nummer, &gruppe, &aktion, &frei) != 4)
+            // Alternative groups 1 to 27 are the superposition kinds 30 to 56; beyond them a load
+            // case would be summed with the ones it excludes.
+            if (std::fscanf(f, " %d %d %d %d", &nummer, &gruppe, &aktion, &frei) != 4 || gruppe < 0 || gruppe > 27)
                 return Fehler("Lesefehler: %d. Lastfall.", i);
             const std::string name = Name(f);
             if (mitOrdnern && !Zahl(f, &ordner)) return Fehler("Lesefehler: %d. Lastfall: Lastfallgruppe.", i);

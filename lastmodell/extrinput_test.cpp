@@ -156,6 +156,11 @@ TEST_F(EngineEingabe, LoadSectionMessages) {
         {"LOADCASES\n 1\n 1 0\n", "Lesefehler: 1. Lastfall."},
         {"EINWIRK\n 1\n 1 0 0 0 'G'\nLOADCASES\n 1\n 1 0 1 0 'a'\nADDLOADS\n z\n",
          "Lesefehler: 2. Lastfall: ADDLOADS."},
+        // Alternative groups 1 to 27 are the superposition kinds 30 to 56; group 28 would be kind 57,
+        // which every evaluation adds as an ordinary load case, so that load cases meant to exclude
+        // each other would be summed.  Such a group, and a negative one, is a line that does not scan.
+        {"EINWIRK\n 1\n 1 0 0 0 'G'\nLOADCASES\n 2\n 1 28 1 0 'a'\n 2 28 1 0 'b'\n", "Lesefehler: 1. Lastfall."},
+        {"EINWIRK\n 1\n 1 0 0 0 'G'\nLOADCASES\n 2\n 1 27 1 0 'a'\n 2 -1 1 0 'b'\n", "Lesefehler: 2. Lastfall."},
     };
     for (const Fall& c : faelle) {
         MemoryFile f(c.text);
@@ -169,6 +174,10 @@ TEST_F(EngineEingabe, LoadSectionMessages) {
     ASSERT_EQ(Read_Einwirkungen_InputFILE(f.f(), &ew), 1);
     EXPECT_EQ(Count_TeilEinwirkungsGruppen(Get_Einwirkung(ew, 0)), 1);
     EXPECT_EQ(Count_TeilEinwirkungen_Gesamt(ew), 0);
+    // The last alternative group, 27, is superposition kind 56.
+    MemoryFile letzte("EINWIRK\n 1\n 1 0 0 0 'G'\nLOADCASES\n 1\n 1 27 1 0 'a'\n");
+    ASSERT_EQ(Read_Einwirkungen_InputFILE(letzte.f(), &ew), 1);
+    EXPECT_EQ(Find_TeilEinwirkung_Nummer(ew, 1)->Flagwort, 56);
 }
 
 TEST_F(EngineEingabe, CheckSectionMessages) {
