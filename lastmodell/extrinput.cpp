@@ -138,13 +138,23 @@ int Read_Einwirkungen_InputFILE(FILE* f, EinwirkungsGruppe** gruppe) {
             if (!o) return Fehler("Interner Fehler: %d. Lastfallgruppe.", i), scheitern();
             eltern.emplace_back(o, elternNr);
         }
-        for (auto& [o, nr] : eltern) {
+        for (std::size_t i = 0; i < eltern.size(); ++i) {
+            auto& [o, nr] = eltern[i];
             if (nr <= 0) continue;
+            const int zeile = static_cast<int>(i) + 1;
+            // A parent that the folder's action does not hold would leave the folder at the top
+            // level, where its load cases are summed with the rest instead of taking part in the
+            // parent's superposition.
             TeilEinwirkungsGruppe* p = Find_TeilEinwirkungsGruppe_LfdNr(o->Aktion, nr);
-            // A parent chain that leads back to the folder itself is not linked.
+            if (!p)
+                return Fehler("Fehler: %d. Lastfallgruppe: %d. Lastfallgruppe in Einwirkung %d existiert nicht.", zeile,
+                              nr, o->Aktion ? o->Aktion->Nummer : 0),
+                       scheitern();
+            // A parent chain that leads back to the folder itself is no nesting.
             bool ring = false;
             for (const TeilEinwirkungsGruppe* q = p; q && !ring; q = q->Eltern) ring = q == o;
-            if (!ring) o->Eltern = p;
+            if (ring) return Fehler("Lesefehler: %d. Lastfallgruppe.", zeile), scheitern();
+            o->Eltern = p;
         }
     }
 

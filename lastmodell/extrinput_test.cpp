@@ -161,6 +161,14 @@ TEST_F(EngineEingabe, LoadSectionMessages) {
         // each other would be summed.  Such a group, and a negative one, is a line that does not scan.
         {"EINWIRK\n 1\n 1 0 0 0 'G'\nLOADCASES\n 2\n 1 28 1 0 'a'\n 2 28 1 0 'b'\n", "Lesefehler: 1. Lastfall."},
         {"EINWIRK\n 1\n 1 0 0 0 'G'\nLOADCASES\n 2\n 1 27 1 0 'a'\n 2 -1 1 0 'b'\n", "Lesefehler: 2. Lastfall."},
+        // A folder's parent must be a folder of the same action (folder 1 belongs to action 1, not
+        // to action 2), and a parent chain must not lead back to the folder; before, such a folder
+        // silently stood at the top level, outside the alternative folder meant to hold it.
+        {"EINWIRK\n 2\n 1 1 0 0 'A'\n 2 1 0 0 'B'\nLOADBOXES\n 2\n 0 1 0 1 'alt'\n 1 2 0 0 'unter'\n",
+         "Fehler: 2. Lastfallgruppe: 1. Lastfallgruppe in Einwirkung 2 existiert nicht."},
+        {"EINWIRK\n 1\n 1 1 0 0 'A'\nLOADBOXES\n 1\n 5 1 0 0 'o'\n",
+         "Fehler: 1. Lastfallgruppe: 5. Lastfallgruppe in Einwirkung 1 existiert nicht."},
+        {"EINWIRK\n 1\n 1 1 0 0 'A'\nLOADBOXES\n 2\n 2 1 0 1 'a'\n 1 1 0 0 'b'\n", "Lesefehler: 2. Lastfallgruppe."},
     };
     for (const Fall& c : faelle) {
         MemoryFile f(c.text);
