@@ -2,6 +2,7 @@
 // message for each error.
 #include "lastmodell/extrinput.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -218,7 +219,9 @@ struct NachweisLeser {
             // Read as doubles: a single-precision reading would carry 1.35 as 1.3500000238... into
             // every product of the evaluation.
             double w[4] = {};
-            if (std::fscanf(f, " %d %lf %lf %lf %lf", &nummer, &w[0], &w[1], &w[2], &w[3]) != 5)
+            // A factor that is no number ("nan", "inf" scan as doubles) would run into every extreme.
+            if (std::fscanf(f, " %d %lf %lf %lf %lf", &nummer, &w[0], &w[1], &w[2], &w[3]) != 5 ||
+                !std::isfinite(w[0]) || !std::isfinite(w[1]) || !std::isfinite(w[2]) || !std::isfinite(w[3]))
                 return Fehler("%s", lesefehler);
             SkipLine(f);
             LastName* objekt = nullptr;
@@ -304,7 +307,7 @@ struct NachweisLeser {
         for (int i = 1; i <= anzahl; ++i) {
             int on = 0;
             double a = 0, b = 0;
-            if (std::fscanf(f, " %d %lf %lf", &on, &a, &b) != 3)
+            if (std::fscanf(f, " %d %lf %lf", &on, &a, &b) != 3 || !std::isfinite(a) || !std::isfinite(b))
                 return Fehler("Lesefehler: Nachweis %d: Lastkollektiv %d.", nw, nummer);
             SkipLine(f);
             LastName* objekt = nullptr;

@@ -206,6 +206,10 @@ TEST_F(EngineEingabe, CheckSectionMessages) {
         {" 1.5 2.5 /\n 3 4 /\n", " 1.5 2.5 /\n", "Lesefehler: Nachweis 7: 1. Extremierung."},
         {"        2 1.0 0.7 1.5 0.0 /", "        2 1.0 x", "Lesefehler: Nachweis 7: 1. Extremierung."},
         {" 7 31 2 1 2 'Biegung' 0 /", " 7 31 2 1 -2 'Biegung' 0 /", "Lesefehler: Nachweis 7."},
+        // "nan" and "inf" scan as doubles; as factors they would run into every extreme of the check.
+        {"        2 1.0 0.7 1.5 0.0 /", "        2 1.0 nan 1.5 0.0 /", "Lesefehler: Nachweis 7: 1. Extremierung."},
+        {"        4 1.0 1.0 1.0 1.0 /", "        4 1.0 1.0 inf 1.0 /", "Lesefehler: Nachweis 7: 2. Extremierung."},
+        {"        1 1.35 1.0 /", "        1 -inf 1.0 /", "Lesefehler: Nachweis 7: Lastkollektiv 5."},
     };
     for (const Fall& c : faelle) {
         std::string text = std::string(kLasten) + kNachweise;
