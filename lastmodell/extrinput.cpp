@@ -24,13 +24,28 @@ namespace {
     return 0;
 }
 
-// A name between apostrophes, trailing blanks removed.
-std::string Name(FILE* f) {
-    char puffer[100] = {};
-    if (ReadDelimitedString(f, puffer, sizeof puffer, '\'', '\'') < 0) return {};
-    std::string s = puffer;
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
+// A name between apostrophes on the current line (at most 99 characters kept), trailing blanks
+// removed.  False when the line holds no name or the name is not closed before the line ends: the
+// search for an apostrophe would otherwise run into the following records and take them as name.
+bool Name(FILE* f, std::string* s) {
+    s->clear();
+    int c = std::fgetc(f);
+    while (c == ' ' || c == '\t') c = std::fgetc(f);
+    if (c != '\'') {
+        if (c != EOF) std::ungetc(c, f);
+        return false;
+    }
+    for (;;) {
+        c = std::fgetc(f);
+        if (c == EOF || c == '\n' || c == '\r') {
+            if (c != EOF) std::ungetc(c, f);
+            return false;
+        }
+        if (c == '\'') break;
+        if (s->size() < 99) s->push_back(static_cast<char>(c));
+    }
+    while (!s->empty() && s->back() == ' ') s->pop_back();
+    return true;
 }
 
 bool Zahl(FILE* f, int* n) { return std::fscanf(f, " %d", n) == 1; }
@@ -62,7 +77,8 @@ struct LastLeser {
             // case would be summed with the ones it excludes.
             if (std::fscanf(f, " %d %d %d %d", &nummer, &gruppe, &aktion, &frei) != 4 || gruppe < 0 || gruppe > 27)
                 return Fehler("Lesefehler: %d. Lastfall.", i);
-            const std::string name = Name(f);
+            std::string name;
+            if (!Name(f, &name)) return Fehler("Lesefehler: %d. Lastfall.", i);
             if (mitOrdnern && !Zahl(f, &ordner)) return Fehler("Lesefehler: %d. Lastfall: Lastfallgruppe.", i);
             SkipLine(f);
             if (aktion < 1) {
@@ -111,7 +127,8 @@ int Read_Einwirkungen_InputFILE(FILE* f, EinwirkungsGruppe** gruppe) {
             int nummer = 0, variabel = 0, a = 0, b = 0;
             if (std::fscanf(f, " %d %d %d %d", &nummer, &variabel, &a, &b) != 4)
                 return Fehler("Lesefehler: %d. Einwirkung.", i), scheitern();
-            const std::string name = Name(f);
+            std::string name;
+            if (!Name(f, &name)) return Fehler("Lesefehler: %d. Einwirkung.", i), scheitern();
             SkipLine(f);
             const int art = variabel != 0 ? 1 : 0;
             if (!Create_Add_Einwirkung(g, art, art + 1, 1, nummer, i, name.c_str(), 0, nullptr))
@@ -130,7 +147,8 @@ int Read_Einwirkungen_InputFILE(FILE* f, EinwirkungsGruppe** gruppe) {
             int elternNr = 0, aktion = 0, typ = 0, code = 0;
             if (std::fscanf(f, " %d %d %d %d", &elternNr, &aktion, &typ, &code) != 4)
                 return Fehler("Lesefehler: %d. Lastfallgruppe.", i), scheitern();
-            const std::string name = Name(f);
+            std::string name;
+            if (!Name(f, &name)) return Fehler("Lesefehler: %d. Lastfallgruppe.", i), scheitern();
             SkipLine(f);
             Einwirkung* e = Find_Einwirkung_Nummer(g, aktion);
             if (!e) return Fehler("Fehler: %d. Lastfallgruppe: Einwirkung %d existiert nicht.", i, aktion), scheitern();
@@ -245,8 +263,8 @@ struct NachweisLeser {
         int nummer = 0, flag = 0, anzahl = 0, option = 0;
         if (std::fscanf(f, " %d %d %d", &nummer, &flag, &anzahl) != 3 || anzahl < 0)
             return Fehler("Lesefehler: Nachweis %d: %d. Extremierung.", nw, index);
-        const std::string name = Name(f);
-        if (!ReadIntLine(f, &option, 1)) return Fehler("Lesefehler: Nachweis %d: %d. Extremierung.", nw, index);
+        std::string name;
+        if (!Name(f, &name) || !ReadIntLine(f, &option, 1)) return Fehler("Lesefehler: Nachweis %d: %d. Extremierung.", nw, index);
         int flagwort = 0, art = 0;
         Flags(flag, true, &flagwort, &art);
         Extremierung* r = Create_Extremierung(flagwort, nummer, ++lfdRegel, name.c_str());
@@ -264,8 +282,8 @@ struct NachweisLeser {
                 int un = 0, uf = 0, ua = 0, uo = 0;
                 if (std::fscanf(f, " %d %d %d", &un, &uf, &ua) != 3 || ua < 0)
                     return Fehler("Lesefehler: Nachweis %d: Extremierung %d, %d. Unterextremierung.", nw, nummer, u);
-                const std::string uname = Name(f);
-                if (!ReadIntLine(f, &uo, 1))
+                std::string uname;
+                if (!Name(f, &uname) || !ReadIntLine(f, &uo, 1))
                     return Fehler("Lesefehler: Nachweis %d: Extremierung %d, %d. Unterextremierung.", nw, nummer, u);
                 int ufw = 0, uart = 0;
                 Flags(uf, true, &ufw, &uart);
@@ -292,8 +310,8 @@ struct NachweisLeser {
         int nummer = 0, flag = 0, anzahl = 0, option = 0;
         if (std::fscanf(f, " %d %d %d", &nummer, &flag, &anzahl) != 3 || anzahl < 0)
             return Fehler("Lesefehler: Nachweis %d: %d. Lastkollektiv.", nw, index);
-        const std::string name = Name(f);
-        if (!ReadIntLine(f, &option, 1)) return Fehler("Lesefehler: Nachweis %d: %d. Lastkollektiv.", nw, index);
+        std::string name;
+        if (!Name(f, &name) || !ReadIntLine(f, &option, 1)) return Fehler("Lesefehler: Nachweis %d: %d. Lastkollektiv.", nw, index);
         int flagwort = 0, art = 0;
         Flags(flag, false, &flagwort, &art);
         Lastkollektiv* k = Create_Lastkollektiv(flagwort, nummer, ++*zaehler, name.c_str());
@@ -333,7 +351,8 @@ struct NachweisLeser {
         int nummer = 0, flag = 0, art = 0;
         if (std::fscanf(f, " %d %d %d", &nummer, &flag, &art) != 3)
             return Fehler("Lesefehler: Nachweis %d: %d. Lastkollektivgruppe.", nw, index);
-        const std::string name = Name(f);
+        std::string name;
+        if (!Name(f, &name)) return Fehler("Lesefehler: Nachweis %d: %d. Lastkollektivgruppe.", nw, index);
         SkipLine(f);
         LastkollektivGruppe* g = Create_LastkollektivGruppe(0, nummer, ++*zaehler, name.c_str(), art, nullptr);
         if (!g || !g->Ops || !Add_LastkollektivGruppe(n, g)) {
@@ -381,8 +400,8 @@ struct NachweisLeser {
         if (std::fscanf(f, " %d %d %d %d", &typ, &nRegeln, &nKollektive, &nObjekte) != 4 || nRegeln < 0 ||
             nKollektive < 0 || nObjekte < 0)
             return Fehler("Lesefehler: Nachweis %d.", nw);
-        const std::string name = Name(f);
-        if (!ReadIntLine(f, &nGruppen, 1) || nGruppen < 0) return Fehler("Lesefehler: Nachweis %d.", nw);
+        std::string name;
+        if (!Name(f, &name) || !ReadIntLine(f, &nGruppen, 1) || nGruppen < 0) return Fehler("Lesefehler: Nachweis %d.", nw);
         Nachweis_Data* d = Create_Nachweis_Data(typ, 10, 10, beschreibung);
         if (!d) return Fehler("Interner Fehler: Nachweis %d.", nw);
         const int flags = (nRegeln > 0 ? 1 : 0) | (nKollektive > 0 ? 2 : 0) | (nGruppen > 0 ? 4 : 0);

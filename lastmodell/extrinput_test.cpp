@@ -169,6 +169,11 @@ TEST_F(EngineEingabe, LoadSectionMessages) {
         {"EINWIRK\n 1\n 1 1 0 0 'A'\nLOADBOXES\n 1\n 5 1 0 0 'o'\n",
          "Fehler: 1. Lastfallgruppe: 5. Lastfallgruppe in Einwirkung 1 existiert nicht."},
         {"EINWIRK\n 1\n 1 1 0 0 'A'\nLOADBOXES\n 2\n 2 1 0 1 'a'\n 1 1 0 0 'b'\n", "Lesefehler: 2. Lastfallgruppe."},
+        // A name stands between apostrophes on its record's line: a name without them was taken as
+        // an empty name, and one left open ran into the next record (the message named the next line).
+        {"EINWIRK\n 2\n 1 0 0 0 'G'\n 2 1 0 0 S\nLOADCASES\n 1\n 1 0 1 0 'g'\n", "Lesefehler: 2. Einwirkung."},
+        {"EINWIRK\n 1\n 1 0 0 0 'G'\nLOADBOXES\n 1\n 0 1 0 0\n", "Lesefehler: 1. Lastfallgruppe."},
+        {"EINWIRK\n 1\n 1 0 0 0 'G'\nLOADCASES\n 2\n 1 0 1 0 'g\n 2 0 1 0 'h'\n", "Lesefehler: 1. Lastfall."},
     };
     for (const Fall& c : faelle) {
         MemoryFile f(c.text);
@@ -210,6 +215,9 @@ TEST_F(EngineEingabe, CheckSectionMessages) {
         {"        2 1.0 0.7 1.5 0.0 /", "        2 1.0 nan 1.5 0.0 /", "Lesefehler: Nachweis 7: 1. Extremierung."},
         {"        4 1.0 1.0 1.0 1.0 /", "        4 1.0 1.0 inf 1.0 /", "Lesefehler: Nachweis 7: 2. Extremierung."},
         {"        1 1.35 1.0 /", "        1 -inf 1.0 /", "Lesefehler: Nachweis 7: Lastkollektiv 5."},
+        {"    2 16 1 'Ex2' 0 /", "    2 16 1 Ex2 0 /", "Lesefehler: Nachweis 7: 2. Extremierung."},
+        {" 7 31 2 1 2 'Biegung' 0 /", " 7 31 2 1 2 'Biegung 0 /", "Lesefehler: Nachweis 7."},
+        {"    5 0 2 'K1' 0 /", "    5 0 2 K1 0 /", "Lesefehler: Nachweis 7: 1. Lastkollektiv."},
     };
     for (const Fall& c : faelle) {
         std::string text = std::string(kLasten) + kNachweise;
