@@ -264,7 +264,8 @@ struct NachweisLeser {
         if (std::fscanf(f, " %d %d %d", &nummer, &flag, &anzahl) != 3 || anzahl < 0)
             return Fehler("Lesefehler: Nachweis %d: %d. Extremierung.", nw, index);
         std::string name;
-        if (!Name(f, &name) || !ReadIntLine(f, &option, 1)) return Fehler("Lesefehler: Nachweis %d: %d. Extremierung.", nw, index);
+        if (!Name(f, &name) || !ReadIntLine(f, &option, 1))
+            return Fehler("Lesefehler: Nachweis %d: %d. Extremierung.", nw, index);
         int flagwort = 0, art = 0;
         Flags(flag, true, &flagwort, &art);
         Extremierung* r = Create_Extremierung(flagwort, nummer, ++lfdRegel, name.c_str());
@@ -311,7 +312,8 @@ struct NachweisLeser {
         if (std::fscanf(f, " %d %d %d", &nummer, &flag, &anzahl) != 3 || anzahl < 0)
             return Fehler("Lesefehler: Nachweis %d: %d. Lastkollektiv.", nw, index);
         std::string name;
-        if (!Name(f, &name) || !ReadIntLine(f, &option, 1)) return Fehler("Lesefehler: Nachweis %d: %d. Lastkollektiv.", nw, index);
+        if (!Name(f, &name) || !ReadIntLine(f, &option, 1))
+            return Fehler("Lesefehler: Nachweis %d: %d. Lastkollektiv.", nw, index);
         int flagwort = 0, art = 0;
         Flags(flag, false, &flagwort, &art);
         Lastkollektiv* k = Create_Lastkollektiv(flagwort, nummer, ++*zaehler, name.c_str());
@@ -401,7 +403,8 @@ struct NachweisLeser {
             nKollektive < 0 || nObjekte < 0)
             return Fehler("Lesefehler: Nachweis %d.", nw);
         std::string name;
-        if (!Name(f, &name) || !ReadIntLine(f, &nGruppen, 1) || nGruppen < 0) return Fehler("Lesefehler: Nachweis %d.", nw);
+        if (!Name(f, &name) || !ReadIntLine(f, &nGruppen, 1) || nGruppen < 0)
+            return Fehler("Lesefehler: Nachweis %d.", nw);
         Nachweis_Data* d = Create_Nachweis_Data(typ, 10, 10, beschreibung);
         if (!d) return Fehler("Interner Fehler: Nachweis %d.", nw);
         const int flags = (nRegeln > 0 ? 1 : 0) | (nKollektive > 0 ? 2 : 0) | (nGruppen > 0 ? 4 : 0);
