@@ -127,6 +127,10 @@ int _Calc_ExtremierungsElementResults(const ExtremierungsElement* el, Extremieru
     if (el->Art == 1) {
         auto* e = static_cast<Einwirkung*>(el->Objekt);
         if (k->einwirkung) {
+            // The action's ready-made extremes hold all its load cases, whatever folder they lie
+            // in: they are taken once, at the top level and in the pass over the load cases
+            // without alternative group, not again at every folder level the rule walks.
+            if (ordner || code >= 0) return 1;
             Extr_Result_Block v;
             if (!k->einwirkung(e, k->daten, &v)) return 1;
             const double psi = e == leit ? el->PsiLead : el->Psi;
@@ -159,8 +163,11 @@ int _Calc_ExtremierungsElementResults(const ExtremierungsElement* el, Extremieru
         unter.Objekt = t->Unteraktion;
         const Einwirkung_Wert_Hook hook = k->einwirkung;
         k->einwirkung = nullptr;
+        // The sub-action's load cases are sections of this load case: while its action leads, they
+        // lead with it (leading combination factor), so the sub-action stands in for the leader.
+        const Einwirkung* unterLeit = (leit && t->Aktion == leit) ? t->Unteraktion : leit;
         // The sub-action's load cases stand outside the folders of the load case's action.
-        const int ok = _Calc_ExtremierungsElementResults(&unter, k, leit, code, nullptr);
+        const int ok = _Calc_ExtremierungsElementResults(&unter, k, unterLeit, code, nullptr);
         k->einwirkung = hook;
         return ok;
     }
@@ -257,7 +264,11 @@ int Calc_ExtremierungResults_Dom_Grp_Grp(const Extremierung* r, Extremierung_Kon
     std::vector<Einwirkung*> aktionen;
     bool imOrdner = false;
     for (int i = 0; i < anzahl; ++i) {
-        Einwirkung* a = AktionVon(Get_ExtremierungsElement(r, i));
+        const ExtremierungsElement* el = Get_ExtremierungsElement(r, i);
+        // An action taken with its ready-made extremes contributes at the top level even when
+        // all its load cases lie in folders.
+        if (!ordner && k->einwirkung && el && el->Art == 1 && el->Objekt) imOrdner = true;
+        Einwirkung* a = AktionVon(el);
         if (!a || std::find(aktionen.begin(), aktionen.end(), a) != aktionen.end()) continue;
         aktionen.push_back(a);
         for (int j = 0; j < Count_TeilEinwirkungen(a) && !imOrdner; ++j)

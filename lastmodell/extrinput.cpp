@@ -2,6 +2,7 @@
 // message for each error.
 #include "lastmodell/extrinput.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -23,13 +24,28 @@ namespace {
     return 0;
 }
 
-// A name between apostrophes, trailing blanks removed.
-std::string Name(FILE* f) {
-    char puffer[100] = {};
-    if (ReadDelimitedString(f, puffer, sizeof puffer, '\'', '\'') < 0) return {};
-    std::string s = puffer;
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
+// A name between apostrophes on the current line (at most 99 characters kept), trailing blanks
+// removed.  False when the line holds no name or the name is not closed before the line ends: the
+// search for an apostrophe would otherwise run into the following records and take them as name.
+bool Name(FILE* f, std::string* s) {
+    s->clear();
+    int c = std::fgetc(f);
+    while (c == ' ' || c == '\t') c = std::fgetc(f);
+    if (c != '\'') {
+        if (c != EOF) std::ungetc(c, f);
+        return false;
+    }
+    for (;;) {
+        c = std::fgetc(f);
+        if (c == EOF || c == '\n' || c == '\r') {
+            if (c != EOF) std::ungetc(c, f);
+            return false;
+        }
+        if (c == '\'') break;
+        if (s->size() < 99) s->push_back(static_cast<char>(c));
+    }
+    while (!s->empty() && s->back() == ' ') s->pop_back();
+    return true;
 }
 
 bool Zahl(FILE* f, int* n) { return std::fscanf(f, " %d", n) == 1; }
@@ -57,9 +73,12 @@ struct LastLeser {
     bool Lastfaelle(int anzahl) {
         for (int i = 1; i <= anzahl; ++i) {
             int nummer = 0, gruppe = 0, aktion = 0, frei = 0, ordner = 0;
-            if (std::fscanf(f, " %d %d %d %d", &nummer, &gruppe, &aktion, &frei) != 4)
+            // Alternative groups 1 to 27 are the superposition kinds 30 to 56; beyond them a load
+            // case would be summed with the ones it excludes.
+            if (std::fscanf(f, " %d %d %d %d", &nummer, &gruppe, &aktion, &frei) != 4 || gruppe < 0 || gruppe > 27)
                 return Fehler("Lesefehler: %d. Lastfall.", i);
-            const std::string name = Name(f);
+            std::string name;
+            if (!Name(f, &name)) return Fehler("Lesefehler: %d. Lastfall.", i);
             if (mitOrdnern && !Zahl(f, &ordner)) return Fehler("Lesefehler: %d. Lastfall: Lastfallgruppe.", i);
             SkipLine(f);
             if (aktion < 1) {
@@ -108,7 +127,8 @@ int Read_Einwirkungen_InputFILE(FILE* f, EinwirkungsGruppe** gruppe) {
             int nummer = 0, variabel = 0, a = 0, b = 0;
             if (std::fscanf(f, " %d %d %d %d", &nummer, &variabel, &a, &b) != 4)
                 return Fehler("Lesefehler: %d. Einwirkung.", i), scheitern();
-            const std::string name = Name(f);
+            std::string name;
+            if (!Name(f, &name)) return Fehler("Lesefehler: %d. Einwirkung.", i), scheitern();
             SkipLine(f);
             const int art = variabel != 0 ? 1 : 0;
             if (!Create_Add_Einwirkung(g, art, art + 1, 1, nummer, i, name.c_str(), 0, nullptr))
@@ -127,7 +147,8 @@ int Read_Einwirkungen_InputFILE(FILE* f, EinwirkungsGruppe** gruppe) {
             int elternNr = 0, aktion = 0, typ = 0, code = 0;
             if (std::fscanf(f, " %d %d %d %d", &elternNr, &aktion, &typ, &code) != 4)
                 return Fehler("Lesefehler: %d. Lastfallgruppe.", i), scheitern();
-            const std::string name = Name(f);
+            std::string name;
+            if (!Name(f, &name)) return Fehler("Lesefehler: %d. Lastfallgruppe.", i), scheitern();
             SkipLine(f);
             Einwirkung* e = Find_Einwirkung_Nummer(g, aktion);
             if (!e) return Fehler("Fehler: %d. Lastfallgruppe: Einwirkung %d existiert nicht.", i, aktion), scheitern();
@@ -136,13 +157,23 @@ int Read_Einwirkungen_InputFILE(FILE* f, EinwirkungsGruppe** gruppe) {
             if (!o) return Fehler("Interner Fehler: %d. Lastfallgruppe.", i), scheitern();
             eltern.emplace_back(o, elternNr);
         }
-        for (auto& [o, nr] : eltern) {
+        for (std::size_t i = 0; i < eltern.size(); ++i) {
+            auto& [o, nr] = eltern[i];
             if (nr <= 0) continue;
+            const int zeile = static_cast<int>(i) + 1;
+            // A parent that the folder's action does not hold would leave the folder at the top
+            // level, where its load cases are summed with the rest instead of taking part in the
+            // parent's superposition.
             TeilEinwirkungsGruppe* p = Find_TeilEinwirkungsGruppe_LfdNr(o->Aktion, nr);
-            // A parent chain that leads back to the folder itself is not linked.
+            if (!p)
+                return Fehler("Fehler: %d. Lastfallgruppe: %d. Lastfallgruppe in Einwirkung %d existiert nicht.", zeile,
+                              nr, o->Aktion ? o->Aktion->Nummer : 0),
+                       scheitern();
+            // A parent chain that leads back to the folder itself is no nesting.
             bool ring = false;
             for (const TeilEinwirkungsGruppe* q = p; q && !ring; q = q->Eltern) ring = q == o;
-            if (!ring) o->Eltern = p;
+            if (ring) return Fehler("Lesefehler: %d. Lastfallgruppe.", zeile), scheitern();
+            o->Eltern = p;
         }
     }
 
@@ -206,7 +237,9 @@ struct NachweisLeser {
             // Read as doubles: a single-precision reading would carry 1.35 as 1.3500000238... into
             // every product of the evaluation.
             double w[4] = {};
-            if (std::fscanf(f, " %d %lf %lf %lf %lf", &nummer, &w[0], &w[1], &w[2], &w[3]) != 5)
+            // A factor that is no number ("nan", "inf" scan as doubles) would run into every extreme.
+            if (std::fscanf(f, " %d %lf %lf %lf %lf", &nummer, &w[0], &w[1], &w[2], &w[3]) != 5 ||
+                !std::isfinite(w[0]) || !std::isfinite(w[1]) || !std::isfinite(w[2]) || !std::isfinite(w[3]))
                 return Fehler("%s", lesefehler);
             SkipLine(f);
             LastName* objekt = nullptr;
@@ -230,8 +263,9 @@ struct NachweisLeser {
         int nummer = 0, flag = 0, anzahl = 0, option = 0;
         if (std::fscanf(f, " %d %d %d", &nummer, &flag, &anzahl) != 3 || anzahl < 0)
             return Fehler("Lesefehler: Nachweis %d: %d. Extremierung.", nw, index);
-        const std::string name = Name(f);
-        if (!ReadIntLine(f, &option, 1)) return Fehler("Lesefehler: Nachweis %d: %d. Extremierung.", nw, index);
+        std::string name;
+        if (!Name(f, &name) || !ReadIntLine(f, &option, 1))
+            return Fehler("Lesefehler: Nachweis %d: %d. Extremierung.", nw, index);
         int flagwort = 0, art = 0;
         Flags(flag, true, &flagwort, &art);
         Extremierung* r = Create_Extremierung(flagwort, nummer, ++lfdRegel, name.c_str());
@@ -249,8 +283,8 @@ struct NachweisLeser {
                 int un = 0, uf = 0, ua = 0, uo = 0;
                 if (std::fscanf(f, " %d %d %d", &un, &uf, &ua) != 3 || ua < 0)
                     return Fehler("Lesefehler: Nachweis %d: Extremierung %d, %d. Unterextremierung.", nw, nummer, u);
-                const std::string uname = Name(f);
-                if (!ReadIntLine(f, &uo, 1))
+                std::string uname;
+                if (!Name(f, &uname) || !ReadIntLine(f, &uo, 1))
                     return Fehler("Lesefehler: Nachweis %d: Extremierung %d, %d. Unterextremierung.", nw, nummer, u);
                 int ufw = 0, uart = 0;
                 Flags(uf, true, &ufw, &uart);
@@ -277,8 +311,9 @@ struct NachweisLeser {
         int nummer = 0, flag = 0, anzahl = 0, option = 0;
         if (std::fscanf(f, " %d %d %d", &nummer, &flag, &anzahl) != 3 || anzahl < 0)
             return Fehler("Lesefehler: Nachweis %d: %d. Lastkollektiv.", nw, index);
-        const std::string name = Name(f);
-        if (!ReadIntLine(f, &option, 1)) return Fehler("Lesefehler: Nachweis %d: %d. Lastkollektiv.", nw, index);
+        std::string name;
+        if (!Name(f, &name) || !ReadIntLine(f, &option, 1))
+            return Fehler("Lesefehler: Nachweis %d: %d. Lastkollektiv.", nw, index);
         int flagwort = 0, art = 0;
         Flags(flag, false, &flagwort, &art);
         Lastkollektiv* k = Create_Lastkollektiv(flagwort, nummer, ++*zaehler, name.c_str());
@@ -292,7 +327,7 @@ struct NachweisLeser {
         for (int i = 1; i <= anzahl; ++i) {
             int on = 0;
             double a = 0, b = 0;
-            if (std::fscanf(f, " %d %lf %lf", &on, &a, &b) != 3)
+            if (std::fscanf(f, " %d %lf %lf", &on, &a, &b) != 3 || !std::isfinite(a) || !std::isfinite(b))
                 return Fehler("Lesefehler: Nachweis %d: Lastkollektiv %d.", nw, nummer);
             SkipLine(f);
             LastName* objekt = nullptr;
@@ -318,7 +353,8 @@ struct NachweisLeser {
         int nummer = 0, flag = 0, art = 0;
         if (std::fscanf(f, " %d %d %d", &nummer, &flag, &art) != 3)
             return Fehler("Lesefehler: Nachweis %d: %d. Lastkollektivgruppe.", nw, index);
-        const std::string name = Name(f);
+        std::string name;
+        if (!Name(f, &name)) return Fehler("Lesefehler: Nachweis %d: %d. Lastkollektivgruppe.", nw, index);
         SkipLine(f);
         LastkollektivGruppe* g = Create_LastkollektivGruppe(0, nummer, ++*zaehler, name.c_str(), art, nullptr);
         if (!g || !g->Ops || !Add_LastkollektivGruppe(n, g)) {
@@ -366,8 +402,9 @@ struct NachweisLeser {
         if (std::fscanf(f, " %d %d %d %d", &typ, &nRegeln, &nKollektive, &nObjekte) != 4 || nRegeln < 0 ||
             nKollektive < 0 || nObjekte < 0)
             return Fehler("Lesefehler: Nachweis %d.", nw);
-        const std::string name = Name(f);
-        if (!ReadIntLine(f, &nGruppen, 1) || nGruppen < 0) return Fehler("Lesefehler: Nachweis %d.", nw);
+        std::string name;
+        if (!Name(f, &name) || !ReadIntLine(f, &nGruppen, 1) || nGruppen < 0)
+            return Fehler("Lesefehler: Nachweis %d.", nw);
         Nachweis_Data* d = Create_Nachweis_Data(typ, 10, 10, beschreibung);
         if (!d) return Fehler("Interner Fehler: Nachweis %d.", nw);
         const int flags = (nRegeln > 0 ? 1 : 0) | (nKollektive > 0 ? 2 : 0) | (nGruppen > 0 ? 4 : 0);

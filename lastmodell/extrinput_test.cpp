@@ -156,6 +156,24 @@ TEST_F(EngineEingabe, LoadSectionMessages) {
         {"LOADCASES\n 1\n 1 0\n", "Lesefehler: 1. Lastfall."},
         {"EINWIRK\n 1\n 1 0 0 0 'G'\nLOADCASES\n 1\n 1 0 1 0 'a'\nADDLOADS\n z\n",
          "Lesefehler: 2. Lastfall: ADDLOADS."},
+        // Alternative groups 1 to 27 are the superposition kinds 30 to 56; group 28 would be kind 57,
+        // which every evaluation adds as an ordinary load case, so that load cases meant to exclude
+        // each other would be summed.  Such a group, and a negative one, is a line that does not scan.
+        {"EINWIRK\n 1\n 1 0 0 0 'G'\nLOADCASES\n 2\n 1 28 1 0 'a'\n 2 28 1 0 'b'\n", "Lesefehler: 1. Lastfall."},
+        {"EINWIRK\n 1\n 1 0 0 0 'G'\nLOADCASES\n 2\n 1 27 1 0 'a'\n 2 -1 1 0 'b'\n", "Lesefehler: 2. Lastfall."},
+        // A folder's parent must be a folder of the same action (folder 1 belongs to action 1, not
+        // to action 2), and a parent chain must not lead back to the folder; before, such a folder
+        // silently stood at the top level, outside the alternative folder meant to hold it.
+        {"EINWIRK\n 2\n 1 1 0 0 'A'\n 2 1 0 0 'B'\nLOADBOXES\n 2\n 0 1 0 1 'alt'\n 1 2 0 0 'unter'\n",
+         "Fehler: 2. Lastfallgruppe: 1. Lastfallgruppe in Einwirkung 2 existiert nicht."},
+        {"EINWIRK\n 1\n 1 1 0 0 'A'\nLOADBOXES\n 1\n 5 1 0 0 'o'\n",
+         "Fehler: 1. Lastfallgruppe: 5. Lastfallgruppe in Einwirkung 1 existiert nicht."},
+        {"EINWIRK\n 1\n 1 1 0 0 'A'\nLOADBOXES\n 2\n 2 1 0 1 'a'\n 1 1 0 0 'b'\n", "Lesefehler: 2. Lastfallgruppe."},
+        // A name stands between apostrophes on its record's line: a name without them was taken as
+        // an empty name, and one left open ran into the next record (the message named the next line).
+        {"EINWIRK\n 2\n 1 0 0 0 'G'\n 2 1 0 0 S\nLOADCASES\n 1\n 1 0 1 0 'g'\n", "Lesefehler: 2. Einwirkung."},
+        {"EINWIRK\n 1\n 1 0 0 0 'G'\nLOADBOXES\n 1\n 0 1 0 0\n", "Lesefehler: 1. Lastfallgruppe."},
+        {"EINWIRK\n 1\n 1 0 0 0 'G'\nLOADCASES\n 2\n 1 0 1 0 'g\n 2 0 1 0 'h'\n", "Lesefehler: 1. Lastfall."},
     };
     for (const Fall& c : faelle) {
         MemoryFile f(c.text);
@@ -169,6 +187,10 @@ TEST_F(EngineEingabe, LoadSectionMessages) {
     ASSERT_EQ(Read_Einwirkungen_InputFILE(f.f(), &ew), 1);
     EXPECT_EQ(Count_TeilEinwirkungsGruppen(Get_Einwirkung(ew, 0)), 1);
     EXPECT_EQ(Count_TeilEinwirkungen_Gesamt(ew), 0);
+    // The last alternative group, 27, is superposition kind 56.
+    MemoryFile letzte("EINWIRK\n 1\n 1 0 0 0 'G'\nLOADCASES\n 1\n 1 27 1 0 'a'\n");
+    ASSERT_EQ(Read_Einwirkungen_InputFILE(letzte.f(), &ew), 1);
+    EXPECT_EQ(Find_TeilEinwirkung_Nummer(ew, 1)->Flagwort, 56);
 }
 
 TEST_F(EngineEingabe, CheckSectionMessages) {
@@ -189,6 +211,13 @@ TEST_F(EngineEingabe, CheckSectionMessages) {
         {" 1.5 2.5 /\n 3 4 /\n", " 1.5 2.5 /\n", "Lesefehler: Nachweis 7: 1. Extremierung."},
         {"        2 1.0 0.7 1.5 0.0 /", "        2 1.0 x", "Lesefehler: Nachweis 7: 1. Extremierung."},
         {" 7 31 2 1 2 'Biegung' 0 /", " 7 31 2 1 -2 'Biegung' 0 /", "Lesefehler: Nachweis 7."},
+        // "nan" and "inf" scan as doubles; as factors they would run into every extreme of the check.
+        {"        2 1.0 0.7 1.5 0.0 /", "        2 1.0 nan 1.5 0.0 /", "Lesefehler: Nachweis 7: 1. Extremierung."},
+        {"        4 1.0 1.0 1.0 1.0 /", "        4 1.0 1.0 inf 1.0 /", "Lesefehler: Nachweis 7: 2. Extremierung."},
+        {"        1 1.35 1.0 /", "        1 -inf 1.0 /", "Lesefehler: Nachweis 7: Lastkollektiv 5."},
+        {"    2 16 1 'Ex2' 0 /", "    2 16 1 Ex2 0 /", "Lesefehler: Nachweis 7: 2. Extremierung."},
+        {" 7 31 2 1 2 'Biegung' 0 /", " 7 31 2 1 2 'Biegung 0 /", "Lesefehler: Nachweis 7."},
+        {"    5 0 2 'K1' 0 /", "    5 0 2 K1 0 /", "Lesefehler: Nachweis 7: 1. Lastkollektiv."},
     };
     for (const Fall& c : faelle) {
         std::string text = std::string(kLasten) + kNachweise;
