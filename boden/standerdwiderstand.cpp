@@ -49,6 +49,9 @@ int _CalcErdwiderstand(double* ep, double* zp, double zOben, double zUnten) {
         s.c = 0.0;
         s.delta = sp.DeltaP[k];
         s.Kgh = sp.Kpgh[k];
+        // A given coefficient is mobilised from the layer's own pressure at rest (Jaky), not from
+        // a placeholder: at rest it is that pressure whatever coefficient was given.
+        if (s.Kgh >= 0.0) s.K0gh = Erdd_K0gh(0.0, 0.0, s.delta, s.phi);
     }
     Erdd_Init_ERDDR_WAND(&a.wand, nullptr);
     a.wand.zOben = zOben;

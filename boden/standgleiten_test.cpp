@@ -258,3 +258,41 @@ TEST_F(GleitenTest, StripTablesGiveEveryForcePerMetre) {
     }
     EXPECT_GE(tabellen, 1) << text;
 }
+
+// A base that stands on a layer boundary slides on the soil below it, the layer the bearing
+// capacity also takes below the base; the layer that ends at the base only lies beside the plate.
+// Rectangle 2 m × 2 m, plate d = t = 1.0 m with γ_E = 25 kN/m³ and no soil cover, the upper layer
+// 1.0 m thick, dry: N₀ = N + G = 200 + 2·2·1.0·25 = 300 kN, H_x = 50 kN, no moment (A' = 4 m²),
+// no passive resistance, η_erf = 1, γ_Gl = 1:
+//   sand (φ 30°) over undrained clay (φ 0, c_u 20 kN/m²): R_t,k = A'·c_u = 4·20 = 80 kN,
+//     q = 80/50 = 1.6 (the sand gave R_t,k = N₀·tan δ_s = 300·tan 20° = 109.19 kN, q 2.18);
+//   clay over sand: R_t,k = N₀·tan δ_s = 300·0.363970 = 109.191 kN, q = 2.183820.
+TEST_F(GleitenTest, ABaseOnALayerBoundarySlidesOnTheSoilBelowIt) {
+    struct Fall {
+        double phiOben, cOben, phiUnten, cUnten, Rtk;
+    };
+    const double Rt = 300.0 * std::tan(20.0 * std::numbers::pi / 180.0);
+    for (const Fall& f : {Fall{30.0, 0.0, 0.0, 20.0, 80.0}, Fall{0.0, 20.0, 30.0, 0.0, Rt}}) {
+        STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0, f.phiOben, f.cOben);
+        s.d = s.t = 1.0;
+        s.GammaE = 25.0;
+        s.tw = 100.0;
+        s.Schicht[0].d = 1.0;
+        STAND_SCHICHT unten = s.Schicht[0];
+        unten.Phi = f.phiUnten;
+        unten.c = f.cUnten;
+        s.Schicht.push_back(unten);
+        s.nSchichten = 2;
+        o.Mobilisierung = 0.0;
+        STAND_LAST l;
+        l.N = 200.0;
+        l.Hx = 50.0;
+        const std::vector<double> r = Rechne(&s, {l}, 0.0, 0);
+        int n = 0;
+        const GLEITEN_WERTE* w = GleitenWerte(&n);
+        ASSERT_EQ(n, 1);
+        EXPECT_NEAR(w[0].N0, 300.0, 1e-9);
+        EXPECT_NEAR(w[0].Rtk, f.Rtk, 1e-9) << f.phiOben;
+        EXPECT_NEAR(r[0], f.Rtk / 50.0, 1e-9) << f.phiOben;
+    }
+}
