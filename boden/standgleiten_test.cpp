@@ -296,3 +296,38 @@ TEST_F(GleitenTest, ABaseOnALayerBoundarySlidesOnTheSoilBelowIt) {
         EXPECT_NEAR(r[0], f.Rtk / 50.0, 1e-9) << f.phiOben;
     }
 }
+
+// The horizontal substitute joint below an inclined strip base, worked by hand.  Strip b = 2 m,
+// d = t = 1 m (γ_E 25), soil φ 30°, γ 19, δ_p = 2/3·30° = 20° on plane sliding surfaces, base
+// inclined by 10° against H_y = −100 kN/m (α_i = +10°), N = 200 kN/m, f_mob = 0.5, e_p = 54.5 kN/m,
+// global concept, every factor 1:
+//   N₀ = 200 + 2·1·25 = 250 kN/m, b' = 2 m;  E_p,d = min(54.5·0.5, 100) = 27.25 kN/m;
+//   K_pgh = cos²30°/(1 − √(sin 30°·sin 50°/cos 20°))² = 0.75/(1 − 0.638436)² = 5.737160;
+//   wedge t … t + tan 10°·b' = 1.0 … 1.352654 m: e_p,Ersatz = ½·5.737160·19·(1.352654² − 1)
+//     = 45.219667 kN/m;  E_pr,d = min(27.25 + 0.5·45.219667, 100) = 49.859834 kN/m;
+//   S = N₀·tan φ = 250·0.577350 = 144.337567 kN/m;  η_E = (49.859834 + 144.337567)/100 = 1.941974;
+//   base joint: R_t,k = (250·cos 10° + 100·sin 10°)·tan 20° = 95.930454, h_d = 100·cos 10°
+//     − 250·sin 10° = 55.068731, η_B = (95.930454 + 27.25)/55.068731 = 2.236849.
+TEST_F(GleitenTest, SubstituteJointBelowAnInclinedStripByHand) {
+    STAND s = Fundament(STAND_STREIFEN, 1.0, 2.0);
+    s.d = s.t = 1.0;
+    s.GammaE = 25.0;
+    o.Sohlneigung = 10.0;
+    o.Mobilisierung = 0.5;
+    STAND_LAST l;
+    l.N = 200.0;
+    l.Hy = -100.0;
+    const std::vector<double> r = Rechne(&s, {l}, 54.5, 0);
+    int n = 0;
+    const GLEITEN_WERTE* w = GleitenWerte(&n);
+    ASSERT_EQ(n, 1);
+    EXPECT_NEAR(w[0].alpha, 10.0, 1e-12);
+    EXPECT_NEAR(w[0].Epd, 27.25, 1e-9);
+    EXPECT_NEAR(w[0].Eprd, 49.859834, 5e-6);
+    EXPECT_NEAR(w[0].S, 144.337567, 5e-6);
+    EXPECT_NEAR(w[0].etaE, 1.941974, 5e-6);
+    EXPECT_NEAR(w[0].Rtk, 95.930454, 5e-6);
+    EXPECT_NEAR(w[0].hd, 55.068731, 5e-6);
+    EXPECT_NEAR(w[0].etaB, 2.236849, 5e-6);
+    EXPECT_NEAR(r[0], 1.941974, 5e-6);
+}
