@@ -846,3 +846,41 @@ TEST(ErddruckDiagramm, FigureOfBothSignsStaysInsideItsWindow) {
 }
 
 }  // namespace
+
+// Cohesion on both sides, worked by hand for undrained clay (φ = 0, so δ = 2/3·φ = 0): one layer
+// of 2 m, γ = 20 kN/m³, c = 10 kN/m², vertical wall, horizontal ground, full mobilisation.
+//   active: K_agh = cos²0/(1 + 0)² = 1, K_ach = 2·cos 0·cos 0/(1 + sin 0) = 2;
+//     e_ah = 1·σ − 2·10: −20 kN/m² at the top, 1·40 − 20 = +20 kN/m² at 2 m.  The tension zone
+//     cancels the pressure below it: the record's force ½·(−20 + 20)·2 = 0 has no point of action
+//     and is given its middle, 1.0 m (the mean of its pressures divided by zero: an infinite depth);
+//   passive: K_pgh = 1, K_pch = 2·cos 0/(1 − sin 0) = 2: e_ph = σ + 20, 20 … 60 kN/m²,
+//     E = ½·(20 + 60)·2 = 80 kN/m, resultant at 2·(20 + 2·60)/(3·(20 + 60)) = 1.166667 m.
+TEST_F(ErddruckTest, CohesionOfUndrainedClayOnBothSides) {
+    struct Fall {
+        int aktiv;
+        double eOben, eUnten, E, z;
+    };
+    for (const Fall& f : {Fall{1, -20.0, 20.0, 0.0, 1.0}, Fall{0, 20.0, 60.0, 80.0, 7.0 / 6.0}}) {
+        ERDDR_PROFIL p;
+        Erdd_Init_ERDDR_PROFIL(&p, 0, 0, 1, nullptr);
+        p.Schichten[0].dicke = 2.0;
+        p.Schichten[0].phi = 0.0;
+        p.Schichten[0].gamma = 20.0;
+        p.Schichten[0].c = 10.0;
+        ERDDR_WAND w;
+        Erdd_Init_ERDDR_WAND(&w, nullptr);
+        w.zUnten = 2.0;
+        std::vector<ERDDR_ORDINATE> o;
+        ASSERT_EQ(Erdd_Egh(f.aktiv, &p, &w, &o), 1);
+        EXPECT_NEAR(o[0].w[ERDD_EH_O], f.eOben, 1e-9) << f.aktiv;
+        EXPECT_NEAR(o[0].w[ERDD_EH_U], f.eUnten, 1e-9) << f.aktiv;
+        EXPECT_NEAR(o[0].w[ERDD_ZRES], f.z, 1e-9) << f.aktiv;
+        double Eh = -1, zs = -1;
+        Erdd_DiagrammResultierende(&Eh, nullptr, nullptr, &zs, 1, o.data());
+        EXPECT_NEAR(Eh, f.E, 1e-9) << f.aktiv;
+        if (f.E != 0.0) {
+            EXPECT_NEAR(zs, f.z, 1e-9);
+        }
+        Erdd_Free_ERDDR_PROFIL(&p);
+    }
+}
