@@ -343,7 +343,14 @@ double Erdd_Kgh(int aktiv, double mob, double alpha, double beta, double delta, 
         K = Erdd_KghEben(1, alpha, beta, delta, phi);
         K0 = std::max(K0, K);
     } else if (RundeDezimal(phi - phiGrenz, 3) < 0.0) {
-        K = Erdd_KghEben(0, alpha, beta, delta, phi);
+        // A plane passive wedge exists only while the radicand of Coulomb's formula stays below 1
+        // (φ + |δ| < 90° for a vertical wall on level ground); beyond it the formula runs into its
+        // pole (K → ∞ at φ = δ = 45°) and then gives numbers that belong to no wedge.  There the
+        // curved sliding surfaces of DIN 4085, which always have a value, are taken.
+        const double d = std::fabs(delta);
+        const double w = sn(phi + beta) * sn(phi + d) / (cs(-alpha - d) * cs(alpha + beta));
+        K = RundeDezimal(1.0 - std::sqrt(std::max(w, 0.0)), 6) > 0.0 ? Erdd_KghEben(0, alpha, beta, delta, phi)
+                                                                     : Erdd_KpghGekruemmt(alpha, beta, delta, phi);
     } else {
         double d5 = delta;
         bool schritt5 = true;

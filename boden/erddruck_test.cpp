@@ -884,3 +884,21 @@ TEST_F(ErddruckTest, CohesionOfUndrainedClayOnBothSides) {
         Erdd_Free_ERDDR_PROFIL(&p);
     }
 }
+
+// Passive pressure on plane sliding surfaces near and beyond the end of Coulomb's formula, vertical
+// wall, level ground, full mobilisation:
+//   φ = δ = 40°: w = sin 40°·sin 80°/cos 40° = 0.826352, K = cos²40°/(1 − √w)² = 70.924626 (the
+//     plane wedge exists, φ + δ < 90°, and its value stands);
+//   φ = δ = 45°: w = 1, no plane wedge (K → ∞; it gave 4·10^31): curved surfaces after DIN 4085,
+//     K_0pg = (1 + sin 45°)/(1 − sin 45°) = 5.828427, i = (1 + 0.53·0.785398)^(0.26 + 5.96·0.785398)
+//     = 1.416261^4.940973 = 5.582066, K = 5.828427·5.582066·cos 45° = 23.005484;
+//   φ = δ = 50°: beyond the pole the formula gave 59.5: K_0pg = 7.548632, i = 7.973001,
+//     K = 7.548632·7.973001·cos 50° = 38.686336.
+TEST_F(ErddruckTest, PlanePassiveWedgeBeyondCoulombsPoleTakesCurvedSurfaces) {
+    struct Fall {
+        double phi, K;
+    };
+    for (const Fall& f : {Fall{40.0, 70.924626}, Fall{45.0, 23.005484}, Fall{50.0, 38.686336}}) {
+        EXPECT_NEAR(Erdd_Kgh(0, 1.0, 0.0, 0.0, -f.phi, f.phi, 99.0, 1, nullptr, nullptr), f.K, 5e-6) << f.phi;
+    }
+}

@@ -263,3 +263,18 @@ TEST_F(ErdwiderstandTest, DiagramOfAZeroFigureAndOfMissingValues) {
     ASSERT_EQ(std::sscanf(bild.c_str() + a, " 10 %lf %lf", &x, &y), 2);
     EXPECT_GE(y, 0.0);
 }
+
+// A layer with φ = δ_p = 45° on plane sliding surfaces has no plane passive wedge (Coulomb's
+// formula has its pole there): the side face took 3.85·10^32 kN/m, and with it every horizontal
+// load off the soil checks.  Curved surfaces after DIN 4085 give K_pgh = 23.005484 (worked in
+// ErddruckTest.PlanePassiveWedgeBeyondCoulombsPoleTakesCurvedSurfaces); plate d = t = 1 m,
+// γ = 18 kN/m³: e_p = ½·18·1²·23.005484 = 207.049352 kN/m at z_p = 2/3 m.
+TEST_F(ErdwiderstandTest, NoPlanePassiveWedgeAtFortyFiveDegrees) {
+    STAND s = Platte(-1.0, 1);
+    s.d = s.t = 1.0;
+    s.Schicht[0].Phi = 45.0;
+    s.Schicht[0].DeltaP = 45.0;
+    StandSetFundament(&s, 0, 1);
+    EXPECT_NEAR(StandZustand().ep, 207.049352, 5e-6);
+    EXPECT_NEAR(StandZustand().zp, 2.0 / 3.0, 1e-9);
+}
