@@ -204,7 +204,9 @@ struct Gleitnachweis {
     // Effective area A', widths b' <= l' (and b'x, b'y of a rectangle) under the eccentric
     // load; for a circle also the horizontal load along and across the eccentricity.
     void Ersatzflaeche(GLEITEN_WERTE& w, double* Hpar, double* Hsenk) const {
-        const bool ohneN = std::fabs(w.N0) <= 1e-5;
+        // A base joint without compression (the footing lifts off) has no effective area: neither
+        // friction nor undrained adhesion acts in a joint that opens.
+        const bool ohneN = w.N0 <= 1e-5;
         if (z.Form == STAND_KREIS) {
             double e, psi;
             if (!ohneN) {

@@ -331,3 +331,28 @@ TEST_F(GleitenTest, SubstituteJointBelowAnInclinedStripByHand) {
     EXPECT_NEAR(w[0].etaB, 2.236849, 5e-6);
     EXPECT_NEAR(r[0], 1.941974, 5e-6);
 }
+
+// A footing whose base joint carries no compression lifts off and cannot slide on friction or on
+// undrained adhesion.  Rectangle 2 m × 2 m without weight (d = t = 0), N₀ = N = −50 kN, H_x = 10 kN:
+// the joint opens, the effective width is zero and the collective is reported lifting off.  On
+// undrained clay (c_u = 25 kN/m²) the whole base counted, R_t,k = A·c_u = 4·25 = 100 kN, and the
+// check passed with q = 10; on sand R_t,k = −50·tan 20° gave a negative safety.
+TEST_F(GleitenTest, AFootingThatLiftsOffDoesNotSlideOnItsBase) {
+    for (const double phi : {0.0, 30.0}) {
+        ZavListeLoeschen(1);
+        STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0, phi, phi == 0.0 ? 25.0 : 0.0);
+        STAND_LAST l;
+        l.N = -50.0;
+        l.Hx = 10.0;
+        std::FILE* f = std::tmpfile();
+        ASSERT_TRUE(f);
+        const std::vector<double> r = Rechne(&s, {l}, 0.0, 0, f);
+        const std::string text = Lies(f);
+        int n = 0;
+        EXPECT_EQ(GleitenWerte(&n)[0].A, 0.0) << phi;
+        EXPECT_EQ(r[0], 0.0) << phi;
+        EXPECT_NE(text.find("hebt das Fundament ab"), std::string::npos) << phi;
+        ASSERT_EQ(ZavListeAnzahl(1), 1) << phi;
+        EXPECT_STREQ(ZavListeEintrag(1, 0), "Das Fundament hebt ab (Normalkraft in der Sohlfuge N < 0).");
+    }
+}
