@@ -1690,6 +1690,9 @@ int Lies_ERDDR_PROFIL(std::FILE* datei, ERDDR_PROFIL* p, ERDDR_WAND* w, const ER
         r.d(&s.K0gh, 1.19, -1.0);
         r.d(&s.Kch);
         r.i(&s.nTeilschichten, 1.17, 1.0);
+        // Every sublayer becomes a layer of its own in the working profile: a count no profile
+        // needs would take the memory of the run (two thousand million layers), it is no count.
+        if (s.nTeilschichten > kMaxAnzahl) r.fehler = 1;
         if (!r.fehler && h && h->schichtRead) h->schichtRead(&s);
     }
     r.d(&p->zOK);

@@ -278,6 +278,26 @@ TEST_F(ErddruckTest, BrokenFilesAreRefused) {
     EXPECT_TRUE(q.Schichten.empty());
 }
 
+// A layer split into more sublayers than any profile holds (the reader's bound of 100000, the same
+// as for the counts) is a broken file: with a narrow wall every sublayer became a layer of the
+// working profile, 2·10^9 of them.
+TEST_F(ErddruckTest, AnAbsurdSublayerCountIsRefused) {
+    ERDDR_PROFIL p;
+    Erdd_Init_ERDDR_PROFIL(&p, 0, 0, 1, nullptr);
+    ERDDR_WAND w;
+    w.breite = 0.5;
+    for (const auto& [n, ergebnis] : {std::pair{100000, 0}, std::pair{2000000000, 1}}) {
+        p.Schichten[0].nTeilschichten = n;
+        const std::string text = Schreibe(p, w);
+        ResetDatenDatei();
+        ERDDR_PROFIL q;
+        ERDDR_WAND v;
+        EXPECT_EQ(Lies(text, &q, &v), ergebnis) << n;
+        EXPECT_EQ(q.nSchichten, 1 - ergebnis) << n;
+        ResetDatenDatei();
+    }
+}
+
 TEST_F(ErddruckTest, ActiveMinusPassiveSplitsAtTheZeroCrossing) {
     ERDDR_ORDINATE a, p;
     Erdd_Init_Ordinaten(1, &a);
