@@ -922,3 +922,28 @@ TEST_F(ErddruckTest, PlanePassiveWedgeBeyondCoulombsPoleTakesCurvedSurfaces) {
         EXPECT_NEAR(Erdd_Kgh(0, 1.0, 0.0, 0.0, -f.phi, f.phi, 99.0, 1, nullptr, nullptr), f.K, 5e-6) << f.phi;
     }
 }
+
+// Coulomb's plane wedge on an inclined wall under inclined terrain, worked by hand: the wedge from
+// the wall's foot with the slip angle ϑ above the horizontal, its weight, the reaction on the slip
+// plane at φ to its normal and the wall force at δ to the wall's normal, in equilibrium; the
+// largest (active) or smallest (passive) horizontal wall force over ϑ, searched in steps of
+// 0.00045°, gives 2·E_h/(γ·H²) equal to Müller-Breslau's closed form to 1e-9, and the slip angle
+// of that wedge to the step (α > 0: the face leans over the soil):
+//   active  α = 10°, β = 15°, δ = 20°, φ = 32.5°:  K = 0.243550, ϑ = 50.76578°;
+//   active  α = −10°, β = 15°, δ = 20°, φ = 32.5°: K = 0.378008, ϑ = 56.00009°;
+//   passive α = 10°, β = 10°, δ = −15°, φ = 30°:   K = 12.539729, ϑ = 22.31204°;
+//   passive α = −10°, β = 10°, δ = −15°, φ = 30°:  K = 5.744964, ϑ = 31.95690°.
+TEST_F(ErddruckTest, CoulombWedgeOnAnInclinedWallUnderInclinedTerrain) {
+    struct Fall {
+        int aktiv;
+        double alpha, beta, delta, phi, K, theta;
+    };
+    for (const Fall& f : {Fall{1, 10.0, 15.0, 20.0, 32.5, 0.243550, 50.76578},
+                          Fall{1, -10.0, 15.0, 20.0, 32.5, 0.378008, 56.00009},
+                          Fall{0, 10.0, 10.0, -15.0, 30.0, 12.539729, 22.31204},
+                          Fall{0, -10.0, 10.0, -15.0, 30.0, 5.744964, 31.95690}}) {
+        EXPECT_NEAR(Erdd_KghEben(f.aktiv, f.alpha, f.beta, f.delta, f.phi), f.K, 5e-7) << f.aktiv << " " << f.alpha;
+        EXPECT_NEAR(Erdd_Gleitwinkel(f.aktiv, f.alpha, f.beta, f.delta, f.phi), f.theta, 5e-5)
+            << f.aktiv << " " << f.alpha;
+    }
+}
