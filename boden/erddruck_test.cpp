@@ -938,10 +938,10 @@ TEST_F(ErddruckTest, CoulombWedgeOnAnInclinedWallUnderInclinedTerrain) {
         int aktiv;
         double alpha, beta, delta, phi, K, theta;
     };
-    for (const Fall& f : {Fall{1, 10.0, 15.0, 20.0, 32.5, 0.243550, 50.76578},
-                          Fall{1, -10.0, 15.0, 20.0, 32.5, 0.378008, 56.00009},
-                          Fall{0, 10.0, 10.0, -15.0, 30.0, 12.539729, 22.31204},
-                          Fall{0, -10.0, 10.0, -15.0, 30.0, 5.744964, 31.95690}}) {
+    for (const Fall& f :
+         {Fall{1, 10.0, 15.0, 20.0, 32.5, 0.243550, 50.76578}, Fall{1, -10.0, 15.0, 20.0, 32.5, 0.378008, 56.00009},
+          Fall{0, 10.0, 10.0, -15.0, 30.0, 12.539729, 22.31204},
+          Fall{0, -10.0, 10.0, -15.0, 30.0, 5.744964, 31.95690}}) {
         EXPECT_NEAR(Erdd_KghEben(f.aktiv, f.alpha, f.beta, f.delta, f.phi), f.K, 5e-7) << f.aktiv << " " << f.alpha;
         EXPECT_NEAR(Erdd_Gleitwinkel(f.aktiv, f.alpha, f.beta, f.delta, f.phi), f.theta, 5e-5)
             << f.aktiv << " " << f.alpha;
