@@ -146,9 +146,40 @@ TEST_F(ErdwiderstandTest, ResistingForceOfARectangle) {
         StandErdwiderstand(4, x, y, 1.0, f.Hx, 0.0, &Rx, &Ry, &dMx, &dMy);
         EXPECT_NEAR(Rx, f.Rx, 1e-9) << f.Hx;
         EXPECT_NEAR(Ry, 0.0, 1e-9);
-        EXPECT_NEAR(dMy, f.Rx * 0.3, 1e-9);
+        EXPECT_NEAR(dMy, -f.Rx * 0.3, 1e-9);  // the moment of a force R_x at 0.3 m above the base
     }
     StandErdwiderstand(4, x, y, 1.0, 100.0, 0.0, nullptr, nullptr, nullptr, nullptr);
+}
+
+// The resisting force turns about the base as the loads and the soil checks' own application of the
+// passive resistance do: a horizontal force F at the height h above the base gives ΔM_x = +F_y·h
+// and ΔM_y = −F_x·h.  Rectangle 2 m (x) × 3 m (y), e_p = 10 kN/m, f_mob = 1, t = 1.5 m, z_p = 1.2 m
+// (h = 0.3 m):
+//   H_x = 100 kN: width 3 m, R_x = −30 kN, ΔM_y = −(−30)·0.3 = +9 kNm (it gave −9 kNm: the moment
+//     −H_x·h of the load grew where the resistance should reduce it);
+//   H_y = 100 kN: width 2 m, R_y = −20 kN, ΔM_x = −20·0.3 = −6 kNm.
+TEST_F(ErdwiderstandTest, TheResistingForceTurnsAboutTheBaseAsTheSoilChecksTakeIt) {
+    STAND s = Platte(3.0, 1);
+    StandSetFundament(&s, 0, 1);
+    StandZustand().ep = 10.0;
+    StandZustand().zp = 1.2;
+    StandZustand().t = 1.5;
+    const double x[4] = {-1, 1, 1, -1}, y[4] = {-1.5, -1.5, 1.5, 1.5};
+    struct Fall {
+        double Hx, Hy, Rx, Ry, dMx, dMy;
+    };
+    for (const Fall& f : {Fall{100.0, 0.0, -30.0, 0.0, 0.0, 9.0}, Fall{0.0, 100.0, 0.0, -20.0, -6.0, 0.0}}) {
+        double Rx = 0, Ry = 0, dMx = 0, dMy = 0;
+        StandErdwiderstand(4, x, y, 1.0, f.Hx, f.Hy, &Rx, &Ry, &dMx, &dMy);
+        EXPECT_NEAR(Rx, f.Rx, 1e-9) << f.Hx;
+        EXPECT_NEAR(Ry, f.Ry, 1e-9) << f.Hx;
+        EXPECT_NEAR(dMx, f.dMx, 1e-9) << f.Hx;
+        EXPECT_NEAR(dMy, f.dMy, 1e-9) << f.Hx;
+        double aRx = 0, aRy = 0, aMx = 0, aMy = 0;
+        StandErdwiderstandAnsatz(&aRx, &aRy, &aMx, 1.0, f.Hx, f.Hy, &aMy);
+        EXPECT_NEAR(aMx, dMx, 1e-9) << f.Hx;
+        EXPECT_NEAR(aMy, dMy, 1e-9) << f.Hx;
+    }
 }
 
 #include <string>
