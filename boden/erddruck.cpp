@@ -53,6 +53,16 @@ const double kKpghTabelle[3][16] = {
     {-2.0 / 3.0, 1.59, 1.8, 2.05, 2.36, 2.71, 3.15, 3.68, 4.35, 5.17, 6.22, 7.59, 9.26, 11.74, 15.03, 19.66},
 };
 
+// Depth of the resultant of one record, a trapezoid from e_a at z_a to e_b at z_b.  A record
+// whose pressures cancel (a tension zone of cohesion from -e to +e) has no resultant force and
+// no point of action: it is given its middle, as the resultant of a figure is.
+double Resultierendentiefe(double za, double zb, double ea, double eb) {
+    const double dz = zb - za;
+    if (RundeDezimal(dz, 5) == 0.0) return za;
+    if (RundeDezimal(eb - ea, 5) == 0.0 || RundeDezimal(ea + eb, 5) == 0.0) return za + dz / 2.0;
+    return za + dz * (ea / 2.0 + (eb - ea) / 3.0) / (ea + (eb - ea) / 2.0);
+}
+
 }  // namespace
 
 void Erdd_Init_ERDDR_HOOKS(ERDDR_HOOKS* h) { *h = ERDDR_HOOKS{}; }
@@ -333,7 +343,14 @@ double Erdd_Kgh(int aktiv, double mob, double alpha, double beta, double delta, 
         K = Erdd_KghEben(1, alpha, beta, delta, phi);
         K0 = std::max(K0, K);
     } else if (RundeDezimal(phi - phiGrenz, 3) < 0.0) {
-        K = Erdd_KghEben(0, alpha, beta, delta, phi);
+        // A plane passive wedge exists only while the radicand of Coulomb's formula stays below 1
+        // (φ + |δ| < 90° for a vertical wall on level ground); beyond it the formula runs into its
+        // pole (K → ∞ at φ = δ = 45°) and then gives numbers that belong to no wedge.  There the
+        // curved sliding surfaces of DIN 4085, which always have a value, are taken.
+        const double d = std::fabs(delta);
+        const double w = sn(phi + beta) * sn(phi + d) / (cs(-alpha - d) * cs(alpha + beta));
+        K = RundeDezimal(1.0 - std::sqrt(std::max(w, 0.0)), 6) > 0.0 ? Erdd_KghEben(0, alpha, beta, delta, phi)
+                                                                     : Erdd_KpghGekruemmt(alpha, beta, delta, phi);
     } else {
         double d5 = delta;
         bool schritt5 = true;
@@ -764,13 +781,7 @@ int Erdd_Egh(int aktiv, const ERDDR_PROFIL* profil, const ERDDR_WAND* wand, std:
             et = o.w[ERDD_EH_O];
         }
         const double eb2 = o.w[ERDD_EH_U];
-        const double dz = zb - a;
-        if (RundeDezimal(dz, 5) == 0.0)
-            o.w[ERDD_ZRES] = a;
-        else if (RundeDezimal(eb2 - et, 5) == 0.0)
-            o.w[ERDD_ZRES] = a + dz / 2.0;
-        else
-            o.w[ERDD_ZRES] = a + dz * ((eb2 - et) / 3.0 + et / 2.0) / (et + (eb2 - et) / 2.0);
+        o.w[ERDD_ZRES] = Resultierendentiefe(a, zb, et, eb2);
         ord->push_back(o);
     }
     p.Schichten.clear();
@@ -1679,6 +1690,9 @@ int Lies_ERDDR_PROFIL(std::FILE* datei, ERDDR_PROFIL* p, ERDDR_WAND* w, const ER
         r.d(&s.K0gh, 1.19, -1.0);
         r.d(&s.Kch);
         r.i(&s.nTeilschichten, 1.17, 1.0);
+        // Every sublayer becomes a layer of its own in the working profile: a count no profile
+        // needs would take the memory of the run (two thousand million layers), it is no count.
+        if (s.nTeilschichten > kMaxAnzahl) r.fehler = 1;
         if (!r.fehler && h && h->schichtRead) h->schichtRead(&s);
     }
     r.d(&p->zOK);
@@ -1804,13 +1818,6 @@ int Schreib_ERDDR_PROFIL(std::FILE* datei, const ERDDR_PROFIL* p, const ERDDR_WA
 // ---- Further operations on pressure figures -----------------------------------------------------
 
 namespace {
-
-double Resultierendentiefe(double za, double zb, double ea, double eb) {
-    const double dz = zb - za;
-    if (RundeDezimal(dz, 5) == 0.0) return za;
-    if (RundeDezimal(eb - ea, 5) == 0.0) return za + dz / 2.0;
-    return za + dz * (ea / 2.0 + (eb - ea) / 3.0) / (ea + (eb - ea) / 2.0);
-}
 
 double Bei(const ERDDR_ORDINATE& r, int wo, int wu, double z) {
     const double zt = r.w[ERDD_Z_OBEN], zb = r.w[ERDD_Z_UNTEN];
@@ -2381,14 +2388,7 @@ int Erdd_Elh(int aktiv, int last, const ERDDR_PROFIL* profil, const ERDDR_WAND* 
         Erdd_LastOrdinaten(aktiv, l.i[2], l.art, z1, z2, p1, p2, 0.0, l.i[0], l.i[1], l.v[0], l.v[1], ord);
     }
     for (ERDDR_ORDINATE& o : *ord) {
-        const double a = o.w[ERDD_Z_OBEN], dz = o.w[ERDD_Z_UNTEN] - a;
-        const double et = o.w[ERDD_EH_O], eb = o.w[ERDD_EH_U];
-        if (RundeDezimal(dz, 5) == 0.0)
-            o.w[ERDD_ZRES] = a;
-        else if (RundeDezimal(eb - et, 5) == 0.0)
-            o.w[ERDD_ZRES] = a + dz / 2.0;
-        else
-            o.w[ERDD_ZRES] = a + dz * ((eb - et) / 3.0 + et / 2.0) / (et + (eb - et) / 2.0);
+        o.w[ERDD_ZRES] = Resultierendentiefe(o.w[ERDD_Z_OBEN], o.w[ERDD_Z_UNTEN], o.w[ERDD_EH_O], o.w[ERDD_EH_U]);
     }
     return ende();
 }

@@ -278,6 +278,26 @@ TEST_F(ErddruckTest, BrokenFilesAreRefused) {
     EXPECT_TRUE(q.Schichten.empty());
 }
 
+// A layer split into more sublayers than any profile holds (the reader's bound of 100000, the same
+// as for the counts) is a broken file: with a narrow wall every sublayer became a layer of the
+// working profile, 2·10^9 of them.
+TEST_F(ErddruckTest, AnAbsurdSublayerCountIsRefused) {
+    ERDDR_PROFIL p;
+    Erdd_Init_ERDDR_PROFIL(&p, 0, 0, 1, nullptr);
+    ERDDR_WAND w;
+    w.breite = 0.5;
+    for (const auto& [n, ergebnis] : {std::pair{100000, 0}, std::pair{2000000000, 1}}) {
+        p.Schichten[0].nTeilschichten = n;
+        const std::string text = Schreibe(p, w);
+        ResetDatenDatei();
+        ERDDR_PROFIL q;
+        ERDDR_WAND v;
+        EXPECT_EQ(Lies(text, &q, &v), ergebnis) << n;
+        EXPECT_EQ(q.nSchichten, 1 - ergebnis) << n;
+        ResetDatenDatei();
+    }
+}
+
 TEST_F(ErddruckTest, ActiveMinusPassiveSplitsAtTheZeroCrossing) {
     ERDDR_ORDINATE a, p;
     Erdd_Init_Ordinaten(1, &a);
@@ -846,3 +866,84 @@ TEST(ErddruckDiagramm, FigureOfBothSignsStaysInsideItsWindow) {
 }
 
 }  // namespace
+
+// Cohesion on both sides, worked by hand for undrained clay (φ = 0, so δ = 2/3·φ = 0): one layer
+// of 2 m, γ = 20 kN/m³, c = 10 kN/m², vertical wall, horizontal ground, full mobilisation.
+//   active: K_agh = cos²0/(1 + 0)² = 1, K_ach = 2·cos 0·cos 0/(1 + sin 0) = 2;
+//     e_ah = 1·σ − 2·10: −20 kN/m² at the top, 1·40 − 20 = +20 kN/m² at 2 m.  The tension zone
+//     cancels the pressure below it: the record's force ½·(−20 + 20)·2 = 0 has no point of action
+//     and is given its middle, 1.0 m (the mean of its pressures divided by zero: an infinite depth);
+//   passive: K_pgh = 1, K_pch = 2·cos 0/(1 − sin 0) = 2: e_ph = σ + 20, 20 … 60 kN/m²,
+//     E = ½·(20 + 60)·2 = 80 kN/m, resultant at 2·(20 + 2·60)/(3·(20 + 60)) = 1.166667 m.
+TEST_F(ErddruckTest, CohesionOfUndrainedClayOnBothSides) {
+    struct Fall {
+        int aktiv;
+        double eOben, eUnten, E, z;
+    };
+    for (const Fall& f : {Fall{1, -20.0, 20.0, 0.0, 1.0}, Fall{0, 20.0, 60.0, 80.0, 7.0 / 6.0}}) {
+        ERDDR_PROFIL p;
+        Erdd_Init_ERDDR_PROFIL(&p, 0, 0, 1, nullptr);
+        p.Schichten[0].dicke = 2.0;
+        p.Schichten[0].phi = 0.0;
+        p.Schichten[0].gamma = 20.0;
+        p.Schichten[0].c = 10.0;
+        ERDDR_WAND w;
+        Erdd_Init_ERDDR_WAND(&w, nullptr);
+        w.zUnten = 2.0;
+        std::vector<ERDDR_ORDINATE> o;
+        ASSERT_EQ(Erdd_Egh(f.aktiv, &p, &w, &o), 1);
+        EXPECT_NEAR(o[0].w[ERDD_EH_O], f.eOben, 1e-9) << f.aktiv;
+        EXPECT_NEAR(o[0].w[ERDD_EH_U], f.eUnten, 1e-9) << f.aktiv;
+        EXPECT_NEAR(o[0].w[ERDD_ZRES], f.z, 1e-9) << f.aktiv;
+        double Eh = -1, zs = -1;
+        Erdd_DiagrammResultierende(&Eh, nullptr, nullptr, &zs, 1, o.data());
+        EXPECT_NEAR(Eh, f.E, 1e-9) << f.aktiv;
+        if (f.E != 0.0) {
+            EXPECT_NEAR(zs, f.z, 1e-9);
+        }
+        Erdd_Free_ERDDR_PROFIL(&p);
+    }
+}
+
+// Passive pressure on plane sliding surfaces near and beyond the end of Coulomb's formula, vertical
+// wall, level ground, full mobilisation:
+//   φ = δ = 40°: w = sin 40°·sin 80°/cos 40° = 0.826352, K = cos²40°/(1 − √w)² = 70.924626 (the
+//     plane wedge exists, φ + δ < 90°, and its value stands);
+//   φ = δ = 45°: w = 1, no plane wedge (K → ∞; it gave 4·10^31): curved surfaces after DIN 4085,
+//     K_0pg = (1 + sin 45°)/(1 − sin 45°) = 5.828427, i = (1 + 0.53·0.785398)^(0.26 + 5.96·0.785398)
+//     = 1.416261^4.940973 = 5.582066, K = 5.828427·5.582066·cos 45° = 23.005484;
+//   φ = δ = 50°: beyond the pole the formula gave 59.5: K_0pg = 7.548632, i = 7.973001,
+//     K = 7.548632·7.973001·cos 50° = 38.686336.
+TEST_F(ErddruckTest, PlanePassiveWedgeBeyondCoulombsPoleTakesCurvedSurfaces) {
+    struct Fall {
+        double phi, K;
+    };
+    for (const Fall& f : {Fall{40.0, 70.924626}, Fall{45.0, 23.005484}, Fall{50.0, 38.686336}}) {
+        EXPECT_NEAR(Erdd_Kgh(0, 1.0, 0.0, 0.0, -f.phi, f.phi, 99.0, 1, nullptr, nullptr), f.K, 5e-6) << f.phi;
+    }
+}
+
+// Coulomb's plane wedge on an inclined wall under inclined terrain, worked by hand: the wedge from
+// the wall's foot with the slip angle ϑ above the horizontal, its weight, the reaction on the slip
+// plane at φ to its normal and the wall force at δ to the wall's normal, in equilibrium; the
+// largest (active) or smallest (passive) horizontal wall force over ϑ, searched in steps of
+// 0.00045°, gives 2·E_h/(γ·H²) equal to Müller-Breslau's closed form to 1e-9, and the slip angle
+// of that wedge to the step (α > 0: the face leans over the soil):
+//   active  α = 10°, β = 15°, δ = 20°, φ = 32.5°:  K = 0.243550, ϑ = 50.76578°;
+//   active  α = −10°, β = 15°, δ = 20°, φ = 32.5°: K = 0.378008, ϑ = 56.00009°;
+//   passive α = 10°, β = 10°, δ = −15°, φ = 30°:   K = 12.539729, ϑ = 22.31204°;
+//   passive α = −10°, β = 10°, δ = −15°, φ = 30°:  K = 5.744964, ϑ = 31.95690°.
+TEST_F(ErddruckTest, CoulombWedgeOnAnInclinedWallUnderInclinedTerrain) {
+    struct Fall {
+        int aktiv;
+        double alpha, beta, delta, phi, K, theta;
+    };
+    for (const Fall& f :
+         {Fall{1, 10.0, 15.0, 20.0, 32.5, 0.243550, 50.76578}, Fall{1, -10.0, 15.0, 20.0, 32.5, 0.378008, 56.00009},
+          Fall{0, 10.0, 10.0, -15.0, 30.0, 12.539729, 22.31204},
+          Fall{0, -10.0, 10.0, -15.0, 30.0, 5.744964, 31.95690}}) {
+        EXPECT_NEAR(Erdd_KghEben(f.aktiv, f.alpha, f.beta, f.delta, f.phi), f.K, 5e-7) << f.aktiv << " " << f.alpha;
+        EXPECT_NEAR(Erdd_Gleitwinkel(f.aktiv, f.alpha, f.beta, f.delta, f.phi), f.theta, 5e-5)
+            << f.aktiv << " " << f.alpha;
+    }
+}

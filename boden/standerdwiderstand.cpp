@@ -49,6 +49,9 @@ int _CalcErdwiderstand(double* ep, double* zp, double zOben, double zUnten) {
         s.c = 0.0;
         s.delta = sp.DeltaP[k];
         s.Kgh = sp.Kpgh[k];
+        // A given coefficient is mobilised from the layer's own pressure at rest (Jaky), not from
+        // a placeholder: at rest it is that pressure whatever coefficient was given.
+        if (s.Kgh >= 0.0) s.K0gh = Erdd_K0gh(0.0, 0.0, s.delta, s.phi);
     }
     Erdd_Init_ERDDR_WAND(&a.wand, nullptr);
     a.wand.zOben = zOben;
@@ -76,8 +79,12 @@ void StandErdwiderstand(int n, const double* x, const double* y, double fMob, do
     const double ry = -vz(Hy) * std::fabs(E * std::cos(th));
     if (Rx) *Rx = rx;
     if (Ry) *Ry = ry;
+    // The force acts at the height t − z_p above the base.  A horizontal force there turns about
+    // the base as the loads do (M_x += H_y·h, M_y −= H_x·h): the resistance against H_x takes
+    // moment off, as StandErdwiderstandAnsatz of the soil checks does; with ΔM_y = +R_x·h it
+    // added to the moment of the load it resists.
     if (dMx) *dMx = ry * (z.t - z.zp);
-    if (dMy) *dMy = rx * (z.t - z.zp);
+    if (dMy) *dMy = -rx * (z.t - z.zp);
 }
 
 int ZavErdwiderstand(std::FILE* liste, int L, STAND* s, int fehlerListe) {

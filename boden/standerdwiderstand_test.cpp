@@ -40,7 +40,7 @@ TEST_F(ErdwiderstandTest, SetUpComputesThePassiveResistanceOfTheSideFace) {
     StandSetFundament(&s, 0, 1);
     EXPECT_NEAR(StandZustand().ep, 108.0, 1e-9);
     EXPECT_NEAR(StandZustand().zp, 4.0 / 3.0, 1e-9);
-    // At rest: the given coefficient falls back to its at-rest partner 0.5.
+    // At rest: the given coefficient gives way to the layer's pressure at rest, 1 − sin 30° = 0.5.
     ResetStandZustand();
     STAND r = Platte(3.0, 0);
     StandSetFundament(&r, 0, 1);
@@ -76,6 +76,53 @@ TEST_F(ErdwiderstandTest, SoilWithoutFrictionAtRestPressesLikeAFluid) {
     EXPECT_NEAR(Erdd_K0gh(0, 0, 0, 0), 1.0, 1e-12);
 }
 
+// At rest a given coefficient of passive pressure does not count ("sofern nicht vorgegeben" names
+// the modes that compute K_pgh): the layer presses with its own pressure at rest after Jaky,
+// K_0 = 1 − sin φ.  φ = 40°, γ = 18 kN/m³, plate d = t = 2 m, K_pgh given 6.0:
+//   K_0 = 1 − sin 40° = 1 − 0.642788 = 0.357212; e_0 = ½·18·2²·0.357212 = 12.859646 kN/m
+//   (the library's placeholder 0.5 gave 18 kN/m, 40 % more than at rest, for every φ).
+TEST_F(ErdwiderstandTest, AtRestAGivenCoefficientFallsBackToTheLayersOwnPressureAtRest) {
+    STAND s = Platte(6.0, 0);
+    s.Schicht[0].Phi = 40.0;
+    StandSetFundament(&s, 0, 1);
+    EXPECT_NEAR(StandZustand().ep, 12.859646, 5e-6);
+    EXPECT_NEAR(StandZustand().zp, 4.0 / 3.0, 1e-9);
+}
+
+// Two layers, the water table in the lower one, the lower layer with φ at the limit of curved
+// sliding surfaces (passive mode 2, φ_min 30°).  Plate t = 2.0 m, d = 1.0 m (face 1.0 … 2.0 m):
+//   layer 1: 0 … 1.5 m, φ 25°, γ 18, δ_p 15° given; plane surfaces (Coulomb, vertical wall,
+//     horizontal ground): K = cos²25°/(1 − √(sin 25°·sin 40°/cos 15°))²
+//     = 0.821394/(1 − √(0.422618·0.642788/0.965926))² = 0.821394/(1 − 0.530316)² = 3.723426;
+//   layer 2: φ 35°, γ 19, γ' 11, δ_p 20° given; curved surfaces (DIN 4085, α = β = 0):
+//     K_0pg = (1 + sin 35°)/(1 − sin 35°) = 3.690172, i = (1 + 0.53·0.349066)^(0.26 + 5.96·0.610865)
+//     = 1.185005^3.900757 = 1.938940, K = 3.690172·1.938940·cos 20° = 6.723522;
+//   water at t_w = 1.8 m: σ(1.0) = 18, σ(1.5) = 27, σ(1.8) = 27 + 0.3·19 = 32.7,
+//     σ(2.0) = 32.7 + 0.2·11 = 34.9 kN/m²;
+//   E = ½·3.723426·(18 + 27)·0.5 + ½·6.723522·(27 + 32.7)·0.3 + ½·6.723522·(32.7 + 34.9)·0.2
+//     = 41.888544 + 60.212603 + 45.447544 = 147.548691 kN/m,
+//   z_p from the moments of the three trapezoids about the ground surface = 1.620465 m.
+TEST_F(ErdwiderstandTest, TwoLayersWithWaterAndCurvedSlidingSurfacesBelow) {
+    STAND s = Platte(-1.0, 2);
+    s.t = 2.0;
+    s.d = 1.0;
+    s.tw = 1.8;
+    s.PhiMin = 30.0;
+    s.Schicht[0].d = 1.5;
+    s.Schicht[0].Phi = 25.0;
+    s.Schicht[0].DeltaP = 15.0;
+    STAND_SCHICHT unten = s.Schicht[0];
+    unten.Phi = 35.0;
+    unten.Gamma = 19.0;
+    unten.GammaS = 11.0;
+    unten.DeltaP = 20.0;
+    s.Schicht.push_back(unten);
+    s.nSchichten = 2;
+    StandSetFundament(&s, 0, 1);
+    EXPECT_NEAR(StandZustand().ep, 147.548691, 5e-6);
+    EXPECT_NEAR(StandZustand().zp, 1.620465, 5e-6);
+}
+
 TEST_F(ErdwiderstandTest, EmptyProfileGivesNoResistance) {
     STAND s = Platte(3.0, 1);
     s.SchichtenGegeben = 0;
@@ -99,9 +146,40 @@ TEST_F(ErdwiderstandTest, ResistingForceOfARectangle) {
         StandErdwiderstand(4, x, y, 1.0, f.Hx, 0.0, &Rx, &Ry, &dMx, &dMy);
         EXPECT_NEAR(Rx, f.Rx, 1e-9) << f.Hx;
         EXPECT_NEAR(Ry, 0.0, 1e-9);
-        EXPECT_NEAR(dMy, f.Rx * 0.3, 1e-9);
+        EXPECT_NEAR(dMy, -f.Rx * 0.3, 1e-9);  // the moment of a force R_x at 0.3 m above the base
     }
     StandErdwiderstand(4, x, y, 1.0, 100.0, 0.0, nullptr, nullptr, nullptr, nullptr);
+}
+
+// The resisting force turns about the base as the loads and the soil checks' own application of the
+// passive resistance do: a horizontal force F at the height h above the base gives ΔM_x = +F_y·h
+// and ΔM_y = −F_x·h.  Rectangle 2 m (x) × 3 m (y), e_p = 10 kN/m, f_mob = 1, t = 1.5 m, z_p = 1.2 m
+// (h = 0.3 m):
+//   H_x = 100 kN: width 3 m, R_x = −30 kN, ΔM_y = −(−30)·0.3 = +9 kNm (it gave −9 kNm: the moment
+//     −H_x·h of the load grew where the resistance should reduce it);
+//   H_y = 100 kN: width 2 m, R_y = −20 kN, ΔM_x = −20·0.3 = −6 kNm.
+TEST_F(ErdwiderstandTest, TheResistingForceTurnsAboutTheBaseAsTheSoilChecksTakeIt) {
+    STAND s = Platte(3.0, 1);
+    StandSetFundament(&s, 0, 1);
+    StandZustand().ep = 10.0;
+    StandZustand().zp = 1.2;
+    StandZustand().t = 1.5;
+    const double x[4] = {-1, 1, 1, -1}, y[4] = {-1.5, -1.5, 1.5, 1.5};
+    struct Fall {
+        double Hx, Hy, Rx, Ry, dMx, dMy;
+    };
+    for (const Fall& f : {Fall{100.0, 0.0, -30.0, 0.0, 0.0, 9.0}, Fall{0.0, 100.0, 0.0, -20.0, -6.0, 0.0}}) {
+        double Rx = 0, Ry = 0, dMx = 0, dMy = 0;
+        StandErdwiderstand(4, x, y, 1.0, f.Hx, f.Hy, &Rx, &Ry, &dMx, &dMy);
+        EXPECT_NEAR(Rx, f.Rx, 1e-9) << f.Hx;
+        EXPECT_NEAR(Ry, f.Ry, 1e-9) << f.Hx;
+        EXPECT_NEAR(dMx, f.dMx, 1e-9) << f.Hx;
+        EXPECT_NEAR(dMy, f.dMy, 1e-9) << f.Hx;
+        double aRx = 0, aRy = 0, aMx = 0, aMy = 0;
+        StandErdwiderstandAnsatz(&aRx, &aRy, &aMx, 1.0, f.Hx, f.Hy, &aMy);
+        EXPECT_NEAR(aMx, dMx, 1e-9) << f.Hx;
+        EXPECT_NEAR(aMy, dMy, 1e-9) << f.Hx;
+    }
 }
 
 #include <string>
@@ -215,4 +293,19 @@ TEST_F(ErdwiderstandTest, DiagramOfAZeroFigureAndOfMissingValues) {
     double x = 0.0, y = 0.0;
     ASSERT_EQ(std::sscanf(bild.c_str() + a, " 10 %lf %lf", &x, &y), 2);
     EXPECT_GE(y, 0.0);
+}
+
+// A layer with φ = δ_p = 45° on plane sliding surfaces has no plane passive wedge (Coulomb's
+// formula has its pole there): the side face took 3.85·10^32 kN/m, and with it every horizontal
+// load off the soil checks.  Curved surfaces after DIN 4085 give K_pgh = 23.005484 (worked in
+// ErddruckTest.PlanePassiveWedgeBeyondCoulombsPoleTakesCurvedSurfaces); plate d = t = 1 m,
+// γ = 18 kN/m³: e_p = ½·18·1²·23.005484 = 207.049352 kN/m at z_p = 2/3 m.
+TEST_F(ErdwiderstandTest, NoPlanePassiveWedgeAtFortyFiveDegrees) {
+    STAND s = Platte(-1.0, 1);
+    s.d = s.t = 1.0;
+    s.Schicht[0].Phi = 45.0;
+    s.Schicht[0].DeltaP = 45.0;
+    StandSetFundament(&s, 0, 1);
+    EXPECT_NEAR(StandZustand().ep, 207.049352, 5e-6);
+    EXPECT_NEAR(StandZustand().zp, 2.0 / 3.0, 1e-9);
 }

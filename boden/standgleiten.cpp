@@ -63,7 +63,7 @@ const GLEITEN_WERTE* GleitenWerte(int* n) {
 
 namespace {
 
-// Soil of the layer the base lies in; a layer without friction angle is unconsolidated and
+// Soil of the layer the base stands on; a layer without friction angle is unconsolidated and
 // resists by its undrained cohesion.
 struct SohlBoden {
     double phiB = 0.0, cu = 0.0;
@@ -77,7 +77,8 @@ SohlBoden BodenInDerSohle(const STAND_ZUSTAND& z) {
         double unten = 0.0;
         for (int i = 0; i < z.Profil.n; ++i) {
             unten += z.Profil.d[i];
-            if (RundeDezimal(unten - z.t, 3) >= 0.0) {
+            // A layer that ends at the base lies beside the plate: the base stands on the next.
+            if (RundeDezimal(unten - z.t, 3) > 0.0) {
                 k = i;
                 break;
             }
@@ -203,7 +204,9 @@ struct Gleitnachweis {
     // Effective area A', widths b' <= l' (and b'x, b'y of a rectangle) under the eccentric
     // load; for a circle also the horizontal load along and across the eccentricity.
     void Ersatzflaeche(GLEITEN_WERTE& w, double* Hpar, double* Hsenk) const {
-        const bool ohneN = std::fabs(w.N0) <= 1e-5;
+        // A base joint without compression (the footing lifts off) has no effective area: neither
+        // friction nor undrained adhesion acts in a joint that opens.
+        const bool ohneN = w.N0 <= 1e-5;
         if (z.Form == STAND_KREIS) {
             double e, psi;
             if (!ohneN) {

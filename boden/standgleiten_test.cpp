@@ -258,3 +258,101 @@ TEST_F(GleitenTest, StripTablesGiveEveryForcePerMetre) {
     }
     EXPECT_GE(tabellen, 1) << text;
 }
+
+// A base that stands on a layer boundary slides on the soil below it, the layer the bearing
+// capacity also takes below the base; the layer that ends at the base only lies beside the plate.
+// Rectangle 2 m × 2 m, plate d = t = 1.0 m with γ_E = 25 kN/m³ and no soil cover, the upper layer
+// 1.0 m thick, dry: N₀ = N + G = 200 + 2·2·1.0·25 = 300 kN, H_x = 50 kN, no moment (A' = 4 m²),
+// no passive resistance, η_erf = 1, γ_Gl = 1:
+//   sand (φ 30°) over undrained clay (φ 0, c_u 20 kN/m²): R_t,k = A'·c_u = 4·20 = 80 kN,
+//     q = 80/50 = 1.6 (the sand gave R_t,k = N₀·tan δ_s = 300·tan 20° = 109.19 kN, q 2.18);
+//   clay over sand: R_t,k = N₀·tan δ_s = 300·0.363970 = 109.191 kN, q = 2.183820.
+TEST_F(GleitenTest, ABaseOnALayerBoundarySlidesOnTheSoilBelowIt) {
+    struct Fall {
+        double phiOben, cOben, phiUnten, cUnten, Rtk;
+    };
+    const double Rt = 300.0 * std::tan(20.0 * std::numbers::pi / 180.0);
+    for (const Fall& f : {Fall{30.0, 0.0, 0.0, 20.0, 80.0}, Fall{0.0, 20.0, 30.0, 0.0, Rt}}) {
+        STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0, f.phiOben, f.cOben);
+        s.d = s.t = 1.0;
+        s.GammaE = 25.0;
+        s.tw = 100.0;
+        s.Schicht[0].d = 1.0;
+        STAND_SCHICHT unten = s.Schicht[0];
+        unten.Phi = f.phiUnten;
+        unten.c = f.cUnten;
+        s.Schicht.push_back(unten);
+        s.nSchichten = 2;
+        o.Mobilisierung = 0.0;
+        STAND_LAST l;
+        l.N = 200.0;
+        l.Hx = 50.0;
+        const std::vector<double> r = Rechne(&s, {l}, 0.0, 0);
+        int n = 0;
+        const GLEITEN_WERTE* w = GleitenWerte(&n);
+        ASSERT_EQ(n, 1);
+        EXPECT_NEAR(w[0].N0, 300.0, 1e-9);
+        EXPECT_NEAR(w[0].Rtk, f.Rtk, 1e-9) << f.phiOben;
+        EXPECT_NEAR(r[0], f.Rtk / 50.0, 1e-9) << f.phiOben;
+    }
+}
+
+// The horizontal substitute joint below an inclined strip base, worked by hand.  Strip b = 2 m,
+// d = t = 1 m (γ_E 25), soil φ 30°, γ 19, δ_p = 2/3·30° = 20° on plane sliding surfaces, base
+// inclined by 10° against H_y = −100 kN/m (α_i = +10°), N = 200 kN/m, f_mob = 0.5, e_p = 54.5 kN/m,
+// global concept, every factor 1:
+//   N₀ = 200 + 2·1·25 = 250 kN/m, b' = 2 m;  E_p,d = min(54.5·0.5, 100) = 27.25 kN/m;
+//   K_pgh = cos²30°/(1 − √(sin 30°·sin 50°/cos 20°))² = 0.75/(1 − 0.638436)² = 5.737160;
+//   wedge t … t + tan 10°·b' = 1.0 … 1.352654 m: e_p,Ersatz = ½·5.737160·19·(1.352654² − 1)
+//     = 45.219667 kN/m;  E_pr,d = min(27.25 + 0.5·45.219667, 100) = 49.859834 kN/m;
+//   S = N₀·tan φ = 250·0.577350 = 144.337567 kN/m;  η_E = (49.859834 + 144.337567)/100 = 1.941974;
+//   base joint: R_t,k = (250·cos 10° + 100·sin 10°)·tan 20° = 95.930454, h_d = 100·cos 10°
+//     − 250·sin 10° = 55.068731, η_B = (95.930454 + 27.25)/55.068731 = 2.236849.
+TEST_F(GleitenTest, SubstituteJointBelowAnInclinedStripByHand) {
+    STAND s = Fundament(STAND_STREIFEN, 1.0, 2.0);
+    s.d = s.t = 1.0;
+    s.GammaE = 25.0;
+    o.Sohlneigung = 10.0;
+    o.Mobilisierung = 0.5;
+    STAND_LAST l;
+    l.N = 200.0;
+    l.Hy = -100.0;
+    const std::vector<double> r = Rechne(&s, {l}, 54.5, 0);
+    int n = 0;
+    const GLEITEN_WERTE* w = GleitenWerte(&n);
+    ASSERT_EQ(n, 1);
+    EXPECT_NEAR(w[0].alpha, 10.0, 1e-12);
+    EXPECT_NEAR(w[0].Epd, 27.25, 1e-9);
+    EXPECT_NEAR(w[0].Eprd, 49.859834, 5e-6);
+    EXPECT_NEAR(w[0].S, 144.337567, 5e-6);
+    EXPECT_NEAR(w[0].etaE, 1.941974, 5e-6);
+    EXPECT_NEAR(w[0].Rtk, 95.930454, 5e-6);
+    EXPECT_NEAR(w[0].hd, 55.068731, 5e-6);
+    EXPECT_NEAR(w[0].etaB, 2.236849, 5e-6);
+    EXPECT_NEAR(r[0], 1.941974, 5e-6);
+}
+
+// A footing whose base joint carries no compression lifts off and cannot slide on friction or on
+// undrained adhesion.  Rectangle 2 m × 2 m without weight (d = t = 0), N₀ = N = −50 kN, H_x = 10 kN:
+// the joint opens, the effective width is zero and the collective is reported lifting off.  On
+// undrained clay (c_u = 25 kN/m²) the whole base counted, R_t,k = A·c_u = 4·25 = 100 kN, and the
+// check passed with q = 10; on sand R_t,k = −50·tan 20° gave a negative safety.
+TEST_F(GleitenTest, AFootingThatLiftsOffDoesNotSlideOnItsBase) {
+    for (const double phi : {0.0, 30.0}) {
+        ZavListeLoeschen(1);
+        STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0, phi, phi == 0.0 ? 25.0 : 0.0);
+        STAND_LAST l;
+        l.N = -50.0;
+        l.Hx = 10.0;
+        std::FILE* f = std::tmpfile();
+        ASSERT_TRUE(f);
+        const std::vector<double> r = Rechne(&s, {l}, 0.0, 0, f);
+        const std::string text = Lies(f);
+        int n = 0;
+        EXPECT_EQ(GleitenWerte(&n)[0].A, 0.0) << phi;
+        EXPECT_EQ(r[0], 0.0) << phi;
+        EXPECT_NE(text.find("hebt das Fundament ab"), std::string::npos) << phi;
+        ASSERT_EQ(ZavListeAnzahl(1), 1) << phi;
+        EXPECT_STREQ(ZavListeEintrag(1, 0), "Das Fundament hebt ab (Normalkraft in der Sohlfuge N < 0).");
+    }
+}
