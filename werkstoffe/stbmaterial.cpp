@@ -2,6 +2,7 @@
 // family, copies, the component file's read and write, old-code grades and situation texts.
 #include "werkstoffe/stbmaterial.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -183,14 +184,34 @@ void CopySTB_GAMMA(STB_GAMMA* ziel, const STB_GAMMA* quelle) {
 int LiesSTB_GAMMA(STB_GAMMA* g) {
     if (!g) return 1;
     if (LiesStrukturversion(kGammaVersionBrand) != 0) return 1;
+    STB_GAMMA neu = *g;
     int r = 0;
-    for (int i = 0; i < 4 && r == 0; ++i) r = LiesDatenfeld(&g->gamma_c[i], 'd', 0.0, 0.0);
-    for (int i = 0; i < 4 && r == 0; ++i) r = LiesDatenfeld(&g->gamma_s[i], 'd', 0.0, 0.0);
+    for (int i = 0; i < 4 && r == 0; ++i) r = LiesDatenfeld(&neu.gamma_c[i], 'd', 0.0, 0.0);
+    for (int i = 0; i < 4 && r == 0; ++i) r = LiesDatenfeld(&neu.gamma_s[i], 'd', 0.0, 0.0);
     // The fire situation: older structures keep the current factors.
-    if (r == 0) r = LiesDatenfeld(&g->gamma_c[4], 'd', kGammaVersionBrand, g->gamma_c[4]);
-    if (r == 0) r = LiesDatenfeld(&g->gamma_s[4], 'd', kGammaVersionBrand, g->gamma_s[4]);
+    if (r == 0) r = LiesDatenfeld(&neu.gamma_c[4], 'd', kGammaVersionBrand, neu.gamma_c[4]);
+    if (r == 0) r = LiesDatenfeld(&neu.gamma_s[4], 'd', kGammaVersionBrand, neu.gamma_s[4]);
     EndeStrukturversion();
-    return r ? 1 : 0;
+    if (r != 0) {
+        *g = neu;  // a field that could not be read: the block stays partly filled
+        return 1;
+    }
+    // The design strengths are the characteristic ones divided by these factors: a factor of 0
+    // or below has no meaning (0 made every strength infinite, a negative one turned it into
+    // tension); no sheet and no load transfer sets one. Refused, and the block keeps what it held.
+    for (int i = 0; i < STB_SITUATIONEN; ++i) {
+        for (int c = 0; c < 2; ++c) {
+            const double v = c == 0 ? neu.gamma_c[i] : neu.gamma_s[i];
+            if (v > 0.0 && std::isfinite(v)) continue;
+            char text[160];
+            std::snprintf(text, sizeof text, "Materialsicherheitsbeiwert gamma_%c (%s): Wert %g muß größer Null sein",
+                          c == 0 ? 'c' : 's', SituationText(i), v);
+            MeldeDatenFeldFehler(text);
+            return 1;
+        }
+    }
+    *g = neu;
+    return 0;
 }
 
 int SchreibSTB_GAMMA(const STB_GAMMA* g) {

@@ -270,6 +270,37 @@ TEST_F(StbDatei, FactorsOfAnOldStructureKeepTheCurrentFireFactorsAndNewerAreRefu
     testing::internal::GetCapturedStdout();
 }
 
+// The design strengths are f_k/gamma: a factor of 0 made them infinite, a negative one turned
+// compression into tension (the calculation then reported sections that cannot carry their
+// moments). No sheet sets such a factor; read from the file it is refused with the factor and
+// its situation named, and the block keeps what it held.
+TEST_F(StbDatei, AFactorOfZeroOrBelowIsRefusedWithItsSituation) {
+    struct Fall {
+        const char* zeilen;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {" 1.0 # Strukturversionsnummer\n 1.5 0 1.3 1.5 1.15 1 1 1.15\n",
+         "Materialsicherheitsbeiwert gamma_c (außergewöhnlich): Wert 0 muß größer Null sein"},
+        {" 1.0 # Strukturversionsnummer\n 1.5 1.3 1.3 1.5 -1.15 1 1 1.15\n",
+         "Materialsicherheitsbeiwert gamma_s (ständig und vorübergehend): Wert -1.15 muß größer Null sein"},
+        {" 1.1 # Strukturversionsnummer\n 1.5 1.3 1.3 1.5 1.15 1 1 1.15 0 1\n",
+         "Materialsicherheitsbeiwert gamma_c (Brand): Wert 0 muß größer Null sein"},
+    };
+    for (const Fall& f : faelle) {
+        if (f_) std::fclose(f_);
+        oeffne(std::string(" 7.7\n") + f.zeilen);
+        STB_GAMMA g;
+        InitSTB_GAMMA(1, 0, &g);
+        EXPECT_EQ(LiesSTB_GAMMA(&g), 1) << f.zeilen;
+        EXPECT_EQ(DatenFeldFehler(), f.grund);
+        EXPECT_DOUBLE_EQ(g.gamma_c[0], 1.5);
+        EXPECT_DOUBLE_EQ(g.gamma_c[1], 1.3);
+        EXPECT_DOUBLE_EQ(g.gamma_s[0], 1.15);
+        EXPECT_DOUBLE_EQ(g.gamma_c[4], 1.0);
+    }
+}
+
 TEST(StbMaterial, ConversionToTheOldCodeAndSituationTexts) {
     static std::vector<std::string> meldungen;
     meldungen.clear();
