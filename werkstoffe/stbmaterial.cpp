@@ -22,12 +22,41 @@ constexpr double kMaterialSatzFreiAlt = 1.1;
 constexpr double kGammaVersion = 1.0;
 constexpr double kGammaVersionBrand = 1.1;
 
+// A freely defined material read from the file that carries nothing: refused with its field
+// (the free-definition sheet refuses such values too). A concrete without strength, without an
+// ultimate strain or with the exponent 0 (a parabola that is zero everywhere), a steel without
+// yield strength, strain limit or modulus (eps_yd = f_yd/E_s) gave sections that "cannot carry
+// their moments", or strengths that turned into tension. Returns 1 when refused.
+int freiOhneTragwirkung(const char* was, const char* feld, double wert, bool gut) {
+    if (gut) return 0;
+    char text[160];
+    std::snprintf(text, sizeof text, "%s: %s = %g ist ohne Tragwirkung (Daten überprüfen)", was, feld, wert);
+    MeldeDatenFeldFehler(text);
+    return 1;
+}
+
+int pruefeFreienBeton(const BETONKLASSE& b) {
+    const char* w = "Frei definierter Beton";
+    return freiOhneTragwirkung(w, "f_ck [kN/m²]", b.fck, b.fck > 0.0 && std::isfinite(b.fck)) ||
+           freiOhneTragwirkung(w, "alpha", b.alpha, b.alpha > 0.0 && std::isfinite(b.alpha)) ||
+           freiOhneTragwirkung(w, "eps_c2", b.eps_c2, b.eps_c2 <= 0.0 && std::isfinite(b.eps_c2)) ||
+           freiOhneTragwirkung(w, "eps_c2u", b.eps_c2u, b.eps_c2u < 0.0 && std::isfinite(b.eps_c2u)) ||
+           freiOhneTragwirkung(w, "n", b.n, b.n > 0.0 && std::isfinite(b.n));
+}
+
+int pruefeFreienStahl(const STAHLKLASSE& s) {
+    const char* w = "Frei definierter Betonstahl";
+    return freiOhneTragwirkung(w, "f_yk [kN/m²]", s.fyk, s.fyk > 0.0 && std::isfinite(s.fyk)) ||
+           freiOhneTragwirkung(w, "eps_su", s.eps_su, s.eps_su > 0.0 && std::isfinite(s.eps_su)) ||
+           freiOhneTragwirkung(w, "E_s [kN/m²]", s.Es, s.Es > 0.0 && std::isfinite(s.Es));
+}
+
 int liesBeton(STB_MATERIAL* m, int neu, double satz) {
     int g = 0;
     if (LiesDatenfeld(&g, 'i') != 0) return 1;
     if (g == GUETE_FREI_DATEI) {
         if (neu) {
-            if (LiesBetonklasse(&m->Beton) != 0) return 1;
+            if (LiesBetonklasse(&m->Beton) != 0 || pruefeFreienBeton(m->Beton) != 0) return 1;
         } else {
             if (satz >= kMaterialSatzFreiAlt - 1e-9 && LiesBetonklasse(&m->Beton) != 0) return 1;
             DefaultBetonDIN1045(&m->BetonAlt);
@@ -60,7 +89,7 @@ int liesStahl(int* guete, STAHL_DIN1045* alt, STAHLKLASSE* s, int neu, double sa
     if (LiesDatenfeld(&g, 'i') != 0) return 1;
     if (g == GUETE_FREI_DATEI) {
         if (neu) {
-            if (LiesStahlklasse(s) != 0) return 1;
+            if (LiesStahlklasse(s) != 0 || pruefeFreienStahl(*s) != 0) return 1;
         } else {
             if (satz >= kMaterialSatzFreiAlt - 1e-9 && LiesStahlklasse(s) != 0) return 1;
             DefaultStahlDIN1045(alt);

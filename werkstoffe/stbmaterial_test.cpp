@@ -119,6 +119,43 @@ TEST_F(StbDatei, NewCodesRoundTripWithFreeConcreteLightweightAndSteelGrades) {
     EXPECT_DOUBLE_EQ(r.StahlSchubNeu.fyk, 450000.0);
 }
 
+// A freely defined material read from the file that carries nothing (the free-definition sheet
+// refuses it): a concrete of strength 0 or with the exponent 0 (sigma = f (1 - (1 - eps/eps_c2)^0)
+// = 0), a steel without yield strength or modulus gave sections that "cannot carry their
+// moments" in every combination. Refused with the field named; sound free values still pass.
+TEST_F(StbDatei, AFreeMaterialThatCarriesNothingIsRefusedWithItsField) {
+    struct Fall {
+        double fck, n, fyk, Es;
+        const char* grund;  // empty: read
+    };
+    const Fall faelle[] = {
+        {31000.0, 2.0, 450000.0, 200000000.0, ""},
+        {0.0, 2.0, 450000.0, 200000000.0, "Frei definierter Beton: f_ck [kN/m²] = 0 ist ohne Tragwirkung (Daten überprüfen)"},
+        {31000.0, 0.0, 450000.0, 200000000.0, "Frei definierter Beton: n = 0 ist ohne Tragwirkung (Daten überprüfen)"},
+        {31000.0, 2.0, 0.0, 200000000.0,
+         "Frei definierter Betonstahl: f_yk [kN/m²] = 0 ist ohne Tragwirkung (Daten überprüfen)"},
+        {31000.0, 2.0, 450000.0, 0.0, "Frei definierter Betonstahl: E_s [kN/m²] = 0 ist ohne Tragwirkung (Daten überprüfen)"},
+    };
+    for (const Fall& f : faelle) {
+        STB_MATERIAL m;
+        InitSTB_MATERIAL(&m, 1);
+        m.Betonguete = BETONGUETE_FREI;
+        m.Beton.fck = f.fck;
+        m.Beton.n = f.n;
+        m.StahlBiegung = STAHLGUETE_FREI;
+        m.StahlBiegungNeu.fyk = f.fyk;
+        m.StahlBiegungNeu.Es = f.Es;
+        if (f_) std::fclose(f_);
+        schreibeAnfang();
+        ASSERT_EQ(SchreibSTB_MATERIAL(&m, 1), 0);
+        leseAnfang();
+        STB_MATERIAL r;
+        InitSTB_MATERIAL(&r, 1);
+        EXPECT_EQ(LiesSTB_MATERIAL(&r, 1), *f.grund ? 1 : 0) << f.grund;
+        EXPECT_EQ(DatenFeldFehler(), f.grund);
+    }
+}
+
 TEST_F(StbDatei, GradesReadUnderEachCode) {
     struct Fall {
         const char* zeile;
