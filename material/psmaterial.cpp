@@ -151,7 +151,8 @@ int PSMaterialFreiDefinieren(int neu, int beton, std::string* name, double* x1, 
         } else if (code == 1) {
             const double F = f1;
             const double E = betonNeu ? f2 * f1 : f2;
-            const char* fehler = beton ? PruefeBetonFreiDefinition(F, E, f3, f4, f5) : PruefeStahlFreiDefinition(f1, f4, f5);
+            const char* fehler =
+                beton ? PruefeBetonFreiDefinition(F, E, f3, f4, f5) : PruefeStahlFreiDefinition(f1, f4, f5);
             if (fehler) {
                 Msg("%s", fehler);
                 continue;

@@ -130,11 +130,13 @@ TEST_F(StbDatei, AFreeMaterialThatCarriesNothingIsRefusedWithItsField) {
     };
     const Fall faelle[] = {
         {31000.0, 2.0, 450000.0, 200000000.0, ""},
-        {0.0, 2.0, 450000.0, 200000000.0, "Frei definierter Beton: f_ck [kN/m²] = 0 ist ohne Tragwirkung (Daten überprüfen)"},
+        {0.0, 2.0, 450000.0, 200000000.0,
+         "Frei definierter Beton: f_ck [kN/m²] = 0 ist ohne Tragwirkung (Daten überprüfen)"},
         {31000.0, 0.0, 450000.0, 200000000.0, "Frei definierter Beton: n = 0 ist ohne Tragwirkung (Daten überprüfen)"},
         {31000.0, 2.0, 0.0, 200000000.0,
          "Frei definierter Betonstahl: f_yk [kN/m²] = 0 ist ohne Tragwirkung (Daten überprüfen)"},
-        {31000.0, 2.0, 450000.0, 0.0, "Frei definierter Betonstahl: E_s [kN/m²] = 0 ist ohne Tragwirkung (Daten überprüfen)"},
+        {31000.0, 2.0, 450000.0, 0.0,
+         "Frei definierter Betonstahl: E_s [kN/m²] = 0 ist ohne Tragwirkung (Daten überprüfen)"},
     };
     for (const Fall& f : faelle) {
         STB_MATERIAL m;
