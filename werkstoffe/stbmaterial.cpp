@@ -51,6 +51,28 @@ int pruefeFreienStahl(const STAHLKLASSE& s) {
            freiOhneTragwirkung(w, "E_s [kN/m²]", s.Es, s.Es > 0.0 && std::isfinite(s.Es));
 }
 
+// A lightweight concrete of a class read from the file: the classes of DIN 1045-1 Tab. 10 reach
+// LC60/66, and its density lies within 800 to 2000 kg/m³, as the concrete button of the sheets
+// holds it. Outside, eta_1 = 0.40 + 0.60 rho/2200 went on without a bound (5000 kg/m³ raised
+// f_ctm of an LC25/28 by 76 %), and a lightweight C70/85 had no class name. Returns 1 when refused.
+int pruefeLeichtbeton(int guete, int leicht, double dichte) {
+    const int index = BetonklassenIndex(guete);
+    if (!leicht || index < 0) return 0;
+    char text[160];
+    if (!*BetonklassenTabelle[index].nameLeicht) {
+        std::snprintf(text, sizeof text, "Leichtbeton: die Festigkeitsklasse %s gibt es nicht als Leichtbeton",
+                      BetonklassenTabelle[index].name);
+    } else if (!(dichte >= 800.0 && dichte <= 2000.0)) {
+        std::snprintf(text, sizeof text,
+                      "Rohdichte des Leichtbetons: Wert %g außerhalb des zulässigen Bereichs 800 bis 2000 kg/m³",
+                      dichte);
+    } else {
+        return 0;
+    }
+    MeldeDatenFeldFehler(text);
+    return 1;
+}
+
 int liesBeton(STB_MATERIAL* m, int neu, double satz) {
     int g = 0;
     if (LiesDatenfeld(&g, 'i') != 0) return 1;
@@ -74,8 +96,10 @@ int liesBeton(STB_MATERIAL* m, int neu, double satz) {
     }
     int leicht = 0;
     double dichte = 2200.0, frei = 0.0;
-    if (LiesDatenfeld(&leicht, 'i') != 0 || LiesDatenfeld(&dichte, 'd') != 0 || LiesDatenfeld(&frei, 'd') != 0)
+    if (LiesDatenfeldImBereich(&leicht, 0.0, 0.0, 0, 1) != 0 || LiesDatenfeld(&dichte, 'd') != 0 ||
+        LiesDatenfeld(&frei, 'd') != 0)
         return 1;
+    if (pruefeLeichtbeton(g, leicht, dichte) != 0) return 1;
     m->Betonguete = g;
     if (BetonguetenArtVon(g) == BetonguetenArt::Frei)
         InitBetonklasse(&m->Beton, -1, leicht, dichte);  // a code past the tables keeps only its density

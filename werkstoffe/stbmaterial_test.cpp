@@ -158,6 +158,37 @@ TEST_F(StbDatei, AFreeMaterialThatCarriesNothingIsRefusedWithItsField) {
     }
 }
 
+// A lightweight concrete read from the file: eta_1 = 0.40 + 0.60 rho/2200 (DIN 1045-1 Tab. 10)
+// took any density (5000 kg/m³ gave an LC25/28 eta_1 = 1.764, its f_ctm 2.6 * 1.764 = 4.59 in
+// place of at most 2.6 * 0.945 = 2.46 MN/m²), and a lightweight class above LC60/66 had no name
+// in the list. The concrete button holds the density within 800 to 2000 kg/m³ and offers
+// lightweight concrete up to LC60/66; outside, the block is refused with the value named.
+TEST_F(StbDatei, ALightweightConcreteOutsideItsClassesOrDensitiesIsRefused) {
+    struct Fall {
+        const char* zeile;
+        const char* grund;  // empty: read
+    };
+    const Fall faelle[] = {
+        {" 1.0 8 1 800.0 0\n 3 0\n 3 0\n", ""},
+        {" 1.0 15 1 2000.0 0\n 3 0\n 3 0\n", ""},  // LC60/66
+        {" 1.0 19 0 0.0 0\n 3 0\n 3 0\n", ""},     // C100/115, normal weight
+        {" 1.0 8 1 5000.0 0\n 3 0\n 3 0\n",
+         "Rohdichte des Leichtbetons: Wert 5000 außerhalb des zulässigen Bereichs 800 bis 2000 kg/m³"},
+        {" 1.0 8 1 799.0 0\n 3 0\n 3 0\n",
+         "Rohdichte des Leichtbetons: Wert 799 außerhalb des zulässigen Bereichs 800 bis 2000 kg/m³"},
+        {" 1.0 16 1 1600.0 0\n 3 0\n 3 0\n", "Leichtbeton: die Festigkeitsklasse C70/85 gibt es nicht als Leichtbeton"},
+        {" 1.0 8 2 1600.0 0\n 3 0\n 3 0\n", "Wert 2 außerhalb des zulässigen Bereichs 0 bis 1"},
+    };
+    for (const Fall& f : faelle) {
+        if (f_) std::fclose(f_);
+        oeffne(std::string(" 7.7\n") + f.zeile);
+        STB_MATERIAL r;
+        InitSTB_MATERIAL(&r, 1);
+        EXPECT_EQ(LiesSTB_MATERIAL(&r, 1), *f.grund ? 1 : 0) << f.zeile;
+        EXPECT_EQ(DatenFeldFehler(), f.grund) << f.zeile;
+    }
+}
+
 TEST_F(StbDatei, GradesReadUnderEachCode) {
     struct Fall {
         const char* zeile;
