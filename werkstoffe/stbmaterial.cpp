@@ -57,9 +57,9 @@ int pruefeFreienStahl(const STAHLKLASSE& s) {
 // f_ctm of an LC25/28 by 76 %), and a lightweight C70/85 had no class name. Returns 1 when refused.
 int pruefeLeichtbeton(int guete, int leicht, double dichte) {
     const int index = BetonklassenIndex(guete);
-    if (!leicht || index < 0) return 0;
+    if (!leicht) return 0;
     char text[160];
-    if (!*BetonklassenTabelle[index].nameLeicht) {
+    if (index >= 0 && !*BetonklassenTabelle[index].nameLeicht) {
         std::snprintf(text, sizeof text, "Leichtbeton: die Festigkeitsklasse %s gibt es nicht als Leichtbeton",
                       BetonklassenTabelle[index].name);
     } else if (!(dichte >= 800.0 && dichte <= 2000.0)) {
@@ -78,7 +78,9 @@ int liesBeton(STB_MATERIAL* m, int neu, double satz) {
     if (LiesDatenfeld(&g, 'i') != 0) return 1;
     if (g == GUETE_FREI_DATEI) {
         if (neu) {
-            if (LiesBetonklasse(&m->Beton) != 0 || pruefeFreienBeton(m->Beton) != 0) return 1;
+            if (LiesBetonklasse(&m->Beton) != 0 || pruefeFreienBeton(m->Beton) != 0 ||
+                pruefeLeichtbeton(BETONGUETE_FREI, m->Beton.Leichtbeton, m->Beton.Dichte) != 0)
+                return 1;
         } else {
             if (satz >= kMaterialSatzFreiAlt - 1e-9 && LiesBetonklasse(&m->Beton) != 0) return 1;
             DefaultBetonDIN1045(&m->BetonAlt);

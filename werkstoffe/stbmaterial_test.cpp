@@ -178,6 +178,10 @@ TEST_F(StbDatei, ALightweightConcreteOutsideItsClassesOrDensitiesIsRefused) {
          "Rohdichte des Leichtbetons: Wert 799 außerhalb des zulässigen Bereichs 800 bis 2000 kg/m³"},
         {" 1.0 16 1 1600.0 0\n 3 0\n 3 0\n", "Leichtbeton: die Festigkeitsklasse C70/85 gibt es nicht als Leichtbeton"},
         {" 1.0 8 2 1600.0 0\n 3 0\n 3 0\n", "Wert 2 außerhalb des zulässigen Bereichs 0 bis 1"},
+        // A free lightweight concrete with its density in the structure of the free definition.
+        {" 1.0 999 1.2 # Strukturversionsnummer\n frei 30000 0.8 -0.002 -0.0035 2 1 2500 0 1 2e7\n 3 0\n 3 0\n",
+         "Rohdichte des Leichtbetons: Wert 2500 außerhalb des zulässigen Bereichs 800 bis 2000 kg/m³"},
+        {" 1.0 999 1.2 # Strukturversionsnummer\n frei 30000 0.8 -0.002 -0.0035 2 1 1600 0 1 2e7\n 3 0\n 3 0\n", ""},
     };
     for (const Fall& f : faelle) {
         if (f_) std::fclose(f_);
