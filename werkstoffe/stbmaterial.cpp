@@ -35,13 +35,33 @@ int freiOhneTragwirkung(const char* was, const char* feld, double wert, bool gut
     return 1;
 }
 
+// The two checks of the free-definition sheet: the strength of the law alpha f_ck above f_ck
+// (alpha above 1 raised every design strength), the ultimate strain short of the strain at the
+// strength.
+int freiWieBlatt(const BETONKLASSE& b) {
+    char text[200];
+    if (b.alpha > 1.0) {
+        std::snprintf(text, sizeof text,
+                      "Frei definierter Beton: Betondruckfestigkeit < seinem Rechenwert (alpha = %g)", b.alpha);
+    } else if (b.eps_c2u > b.eps_c2) {
+        std::snprintf(text, sizeof text,
+                      "Frei definierter Beton: Bruchdehnung < Dehnung beim Erreichen der Festigkeitsgrenze "
+                      "(eps_c2u = %g, eps_c2 = %g)",
+                      b.eps_c2u, b.eps_c2);
+    } else {
+        return 0;
+    }
+    MeldeDatenFeldFehler(text);
+    return 1;
+}
+
 int pruefeFreienBeton(const BETONKLASSE& b) {
     const char* w = "Frei definierter Beton";
     return freiOhneTragwirkung(w, "f_ck [kN/m²]", b.fck, b.fck > 0.0 && std::isfinite(b.fck)) ||
            freiOhneTragwirkung(w, "alpha", b.alpha, b.alpha > 0.0 && std::isfinite(b.alpha)) ||
            freiOhneTragwirkung(w, "eps_c2", b.eps_c2, b.eps_c2 <= 0.0 && std::isfinite(b.eps_c2)) ||
            freiOhneTragwirkung(w, "eps_c2u", b.eps_c2u, b.eps_c2u < 0.0 && std::isfinite(b.eps_c2u)) ||
-           freiOhneTragwirkung(w, "n", b.n, b.n > 0.0 && std::isfinite(b.n));
+           freiOhneTragwirkung(w, "n", b.n, b.n > 0.0 && std::isfinite(b.n)) || freiWieBlatt(b);
 }
 
 int pruefeFreienStahl(const STAHLKLASSE& s) {

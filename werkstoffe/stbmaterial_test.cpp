@@ -162,6 +162,39 @@ TEST_F(StbDatei, AFreeMaterialThatCarriesNothingIsRefusedWithItsField) {
 // took any density (5000 kg/m³ gave an LC25/28 eta_1 = 1.764, its f_ctm 2.6 * 1.764 = 4.59 in
 // place of at most 2.6 * 0.945 = 2.46 MN/m²), and a lightweight class above LC60/66 had no name
 // in the list. The concrete button holds the density within 800 to 2000 kg/m³ and offers
+// The two checks of the free-definition sheet hold for a free concrete read from the file as well:
+// alpha = 1.5 made f_cd = 1.5 f_ck/gamma_c (the sheet refuses alpha f_ck above f_ck), and an
+// ultimate strain of 2.0 permille short of the 2.2 at the strength.
+TEST_F(StbDatei, AFreeConcreteTheSheetRefusesIsRefusedFromTheFile) {
+    struct Fall {
+        double alpha, eps_c2, eps_c2u;
+        const char* grund;  // empty: read
+    };
+    const Fall faelle[] = {
+        {1.0, -0.0022, -0.0022, ""},
+        {1.5, -0.002, -0.0035, "Frei definierter Beton: Betondruckfestigkeit < seinem Rechenwert (alpha = 1.5)"},
+        {0.85, -0.0022, -0.002,
+         "Frei definierter Beton: Bruchdehnung < Dehnung beim Erreichen der Festigkeitsgrenze (eps_c2u = -0.002, "
+         "eps_c2 = -0.0022)"},
+    };
+    for (const Fall& f : faelle) {
+        STB_MATERIAL m;
+        InitSTB_MATERIAL(&m, 1);
+        m.Betonguete = BETONGUETE_FREI;
+        m.Beton.alpha = f.alpha;
+        m.Beton.eps_c2 = f.eps_c2;
+        m.Beton.eps_c2u = f.eps_c2u;
+        if (f_) std::fclose(f_);
+        schreibeAnfang();
+        ASSERT_EQ(SchreibSTB_MATERIAL(&m, 1), 0);
+        leseAnfang();
+        STB_MATERIAL r;
+        InitSTB_MATERIAL(&r, 1);
+        EXPECT_EQ(LiesSTB_MATERIAL(&r, 1), *f.grund ? 1 : 0) << f.grund;
+        EXPECT_EQ(DatenFeldFehler(), f.grund);
+    }
+}
+
 // lightweight concrete up to LC60/66; outside, the block is refused with the value named.
 TEST_F(StbDatei, ALightweightConcreteOutsideItsClassesOrDensitiesIsRefused) {
     struct Fall {
