@@ -158,10 +158,6 @@ TEST_F(StbDatei, AFreeMaterialThatCarriesNothingIsRefusedWithItsField) {
     }
 }
 
-// A lightweight concrete read from the file: eta_1 = 0.40 + 0.60 rho/2200 (DIN 1045-1 Tab. 10)
-// took any density (5000 kg/m³ gave an LC25/28 eta_1 = 1.764, its f_ctm 2.6 * 1.764 = 4.59 in
-// place of at most 2.6 * 0.945 = 2.46 MN/m²), and a lightweight class above LC60/66 had no name
-// in the list. The concrete button holds the density within 800 to 2000 kg/m³ and offers
 // The two checks of the free-definition sheet hold for a free concrete read from the file as well:
 // alpha = 1.5 made f_cd = 1.5 f_ck/gamma_c (the sheet refuses alpha f_ck above f_ck), and an
 // ultimate strain of 2.0 permille short of the 2.2 at the strength.
@@ -195,6 +191,10 @@ TEST_F(StbDatei, AFreeConcreteTheSheetRefusesIsRefusedFromTheFile) {
     }
 }
 
+// A lightweight concrete read from the file: eta_1 = 0.40 + 0.60 rho/2200 (DIN 1045-1 Tab. 10)
+// took any density (5000 kg/m³ gave an LC25/28 eta_1 = 1.764, its f_ctm 2.6 * 1.764 = 4.59 in
+// place of at most 2.6 * 0.945 = 2.46 MN/m²), and a lightweight class above LC60/66 had no name
+// in the list. The concrete button holds the density within 800 to 2000 kg/m³ and offers
 // lightweight concrete up to LC60/66; outside, the block is refused with the value named.
 TEST_F(StbDatei, ALightweightConcreteOutsideItsClassesOrDensitiesIsRefused) {
     struct Fall {
