@@ -166,6 +166,22 @@ TEST(Spannungsdehnungslinie, ExtraSlopeBeyondTheLimit) {
     EXPECT_EQ(l->abschnitte[0].art, 0);
 }
 
+// The bilinear design line of BSt 500 with hardening (DIN 1045-1 Fig. 27): f_yd = 500000/1.15 =
+// 434782.6 kN/m² at eps_yd = f_yd/200000 = 2.1739 permille, rising to f_td = 1.05 f_yd = 456521.7
+// at the limit 25 permille: slope s = (456521.7 - 434782.6)/(25 - 2.1739) = 952.38 per permille.
+// At 10 permille 434782.6 + 952.38 (10 - 2.1739) = 442236.0; beyond the limit the stress stays
+// f_td; compression mirrors tension.
+TEST(Spannungsdehnungslinie, SteelWithHardeningUpToItsLimit) {
+    const double fyd = 500000.0 / 1.15, eyd = fyd / 200000.0, ftd = 1.05 * fyd;
+    const double p[10] = {fyd, fyd, -eyd, eyd, 25.0, 0, 1, (ftd - fyd) / (25.0 - eyd), 0, 0};
+    Linie l(Create_BTN_Spannungsdehnungslinie(1, 2u, "", p));
+    Calc_BTN_Spannungsdehnungslinie_Abschnitte(l.get(), nullptr);
+    const double faelle[][2] = {{1.0, 200000.0},    {2.0, 400000.0},    {10.0, 442236.0},
+                                {25.0, 456521.7},   {30.0, 456521.7},   {-10.0, -442236.0},
+                                {-25.0, -456521.7}, {-30.0, -456521.7}, {-2.0, -400000.0}};
+    for (const auto& f : faelle) EXPECT_NEAR(spannung(l.get(), f[0]), f[1], 0.1) << f[0];
+}
+
 TEST(Spannungsdehnungslinie, SetLinkAndCopyCountReferences) {
     Linie a = kopie("B35"), b = kopie("B45");
     const int vorher = b->kopf.referenzen;

@@ -133,4 +133,49 @@ TEST_F(Traglast, UtilizationTarget) {
     EXPECT_EQ(BTN_Engine().zielausnutzung, 1.0);
 }
 
+// Hand checks of the ultimate state beyond the parabola of normal-strength concrete, b 0.30 m,
+// h 0.50 m, bars 0.20 m off the middle (d 0.45 m, d2 0.05 m), BSt 500 SA (500000 kN/m² from
+// 2.5 permille, limit 25 permille).
+TEST_F(Traglast, HighStrengthParabolaAndAColumnsInteractionPoint) {
+    const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
+    BTN_TraglastErgebnis r;
+    {
+        // C70/85 line: f 30000, eps_c2 -2.1, eps_cu -2.5, n 1.8 (DIN 1045-1 eq. 64 with n < 2).
+        // Over the compression zone in strain terms (a = eps_c2 = 2.1, u = eps_cu = 2.5):
+        // area a n/(n + 1) + (u - a) = 1.35 + 0.40 = 1.75, so alpha_R = 1.75/2.5 = 0.7;
+        // first moment about the neutral axis a² (1/2 - 1/(n + 1) + 1/(n + 2)) + (u² - a²)/2
+        // = 4.41 * 0.406015 + 0.92 = 2.710526, centre 2.710526/1.75 = 1.548872 from the axis,
+        // k_a = (2.5 - 1.548872)/2.5 = 0.380451 of x below the top.
+        // One bar of 10 cm² yielding: F_s = 500 kN, x = 500/(0.7 * 0.3 * 30000) = 0.079365 m,
+        // eps_s = 2.5 (0.45 - x)/x = 11.7 permille (yielding, below 25);
+        // M_u = 500 (0.45 - 0.380451 * 0.079365) = 209.903 kNm.
+        const double ys[1] = {0.0}, zs[1] = {-0.2}, as[1] = {1e-3};
+        q = Create_BTN_QuerschnittPolygon(1, 4, y, z, 1, ys, zs, as, linie("C70/85"), linie("BSt 500 SA"));
+        const double L[3] = {0, -100, 0};
+        ASSERT_EQ(Calc_BTN_Querschnitt_Traglast(q, L, 1.0, nullptr, &r, 0), 1);
+        EXPECT_NEAR(r.lambda * 100.0, 209.903, 0.2);
+        Destroy_BTN_Querschnitt(q);
+        q = nullptr;
+    }
+    {
+        // Symmetric bars 2 x 10 cm² in C30/37 (17500, -2/-3.5, n 2); the ultimate plane with -3.5
+        // at the top and 5 permille in the lower bar: x = 0.45 * 3.5/8.5 = 0.185294 m; the upper
+        // bar at -3.5 (x - 0.05)/x = -2.556 permille yields. Concrete 17/21 * 0.3 * x * 17500 =
+        // 787.50 kN at 99/238 x = 0.077076 m below the top; N = -787.50 - 500 + 500 = -787.50 kN,
+        // M = 787.50 (0.25 - 0.077076) + 2 * 500 * 0.20 = 136.178 + 200 = 336.178 kNm.
+        // The load (N, M)/10 reaches the ultimate state at lambda = 10.
+        const double ys[2] = {0.0, 0.0}, zs[2] = {-0.2, 0.2}, as[2] = {1e-3, 1e-3};
+        q = Create_BTN_QuerschnittPolygon(1, 4, y, z, 2, ys, zs, as, linie("C30/37"), linie("BSt 500 SA"));
+        const double L[3] = {-78.750, -33.6178, 0};
+        ASSERT_EQ(Calc_BTN_Querschnitt_Traglast(q, L, 1.0, nullptr, &r, 0), 1);
+        EXPECT_NEAR(r.lambda, 10.0, 2e-3 * 10.0);
+        EXPECT_NEAR(r.N, -787.50, 2e-3 * 787.5);
+        EXPECT_NEAR(r.My, -336.178, 2e-3 * 336.178);
+        // Pure tension: both bars at the limit, 2 * 500 = 1000 kN, lambda 10 for 100 kN.
+        const double Z[3] = {100, 0, 0};
+        ASSERT_EQ(Calc_BTN_Querschnitt_Traglast(q, Z, 1.0, nullptr, &r, 0), 1);
+        EXPECT_NEAR(r.lambda, 10.0, 1e-3 * 10.0);
+    }
+}
+
 }  // namespace

@@ -142,6 +142,52 @@ TEST_F(Sohldruck, NonConvexPlanMatchesBruteForce) {
     }
 }
 
+// Closed-form pressures of outlines no square gives: a T in full contact, an L whose leg gapes
+// entirely, and a rectangle with the resultant on the edge of its kern between two corners.
+TEST_F(Sohldruck, TShapeLShapeAndTheKernsEdgeInClosedForm) {
+    {
+        // T: web 1.0 x 1.5 m (y 0 to 1.5), flange 3.0 x 0.5 m on top (y 1.5 to 2.0). A = 3.0 m²,
+        // centroid y_s = (1.5 * 0.75 + 1.5 * 1.75)/3 = 1.25 m, I_x = 1 * 1.5³/12 + 1.5 * 0.5² +
+        // 3 * 0.5³/12 + 1.5 * 0.5² = 1.0625 m⁴, I_y = 1.5 * 1³/12 + 0.5 * 3³/12 = 1.25 m⁴ (I_xy = 0).
+        // N = 300 kN at (0.05, 1.00): Mx = 300 * 1.0 = 300, My = -300 * 0.05 = -15; about the
+        // centroid e_y = -0.25, e_x = 0.05: p = 100 + 300 * 0.25 (1.25 - y)/1.0625 + 300 * 0.05 x/1.25
+        // = 100 + 70.588 (1.25 - y) + 12 x, at the corners from (-0.5, 0) counter-clockwise:
+        const std::vector<double> tx{-0.5, 0.5, 0.5, 1.5, 1.5, -1.5, -1.5, -0.5}, ty{0, 0, 1.5, 1.5, 2, 2, 1.5, 1.5};
+        const double hand[8] = {182.2353, 194.2353, 88.3529, 100.3529, 65.0588, 29.0588, 64.3529, 76.3529};
+        double p[8];
+        ASSERT_EQ(Sigma0Punkte(8, tx.data(), ty.data(), 300, 300, -15, p), 0);
+        for (int i = 0; i < 8; ++i) EXPECT_NEAR(p[i], hand[i], 1e-3) << i;
+        EXPECT_NEAR(ASigma0EdMax(8, tx.data(), ty.data(), 300, 300, -15), 194.2353, 1e-3);
+    }
+    {
+        // L: the bar 3.0 x 1.0 m (y 0 to 1) with the leg 1.0 x 2.0 m on its left end (y 1 to 3).
+        // N = 100 kN at (1.5, 0.2): Mx = 20, My = -150. A triangle over the bar's full width with
+        // its zero line at y0 = 3 * 0.2 = 0.6 carries it (resultant at y0/3 under the bar's middle),
+        // and the plane is negative over the whole leg: p_max = 2 N/(3 * 0.6) = 111.111 kN/m²
+        // along y = 0, every other corner gapes.
+        const std::vector<double> lx{0, 3, 3, 1, 1, 0}, ly{0, 0, 1, 1, 3, 3};
+        double p[6];
+        ASSERT_EQ(Sigma0Punkte(6, lx.data(), ly.data(), 100, 20, -150, p), 0);
+        const double hand[6] = {111.1111, 111.1111, 0, 0, 0, 0};
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(p[i], hand[i], 1e-3) << i;
+        double e, gx, gy, s;
+        ASSERT_EQ(Eps0(6, lx.data(), ly.data(), 100, 20, -150, &e, &gx, &gy, &s), 0);
+        EXPECT_NEAR(-e / gy, 0.6, 1e-5);
+        EXPECT_NEAR(gx * s, 0.0, 1e-3);
+    }
+    {
+        // Rectangle 3 x 2 m, N = 600 kN at e_x = 0.25 = a/12, e_y = 1/6 = b/12: on the kern's edge
+        // (e_x/a + e_y/b = 1/6), p = 100 (1 ± 6 e_x/a ± 6 e_y/b) = 100 (1 ± 0.5 ± 0.5): 200 at the
+        // pressed corner, 0 at the opposite one, 100 at the other two.
+        const std::vector<double> rx{-1.5, 1.5, 1.5, -1.5}, ry{-1, -1, 1, 1};
+        double p[4];
+        ASSERT_EQ(Sigma0Punkte(4, rx.data(), ry.data(), 600, 100, -150, p), 0);
+        const double hand[4] = {0, 100, 200, 100};
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(p[i], hand[i], 1e-3) << i;
+        EXPECT_NEAR(ASigma0EdMaxRechteck(3, 2, 0, 0, 600, 100, -150), 200.0, 1e-3);
+    }
+}
+
 TEST_F(Sohldruck, ResultantsAnywhereInsideThePlan) {
     // A grid of resultant positions over the square, corners included: every load whose
     // resultant lies inside the plan gets a plane that carries it.

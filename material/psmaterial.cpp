@@ -48,6 +48,18 @@ const char* PruefeBetonFreiDefinition(double F, double E, double eps, double eps
     if (E > F) return "Betondruckfestigkeit < seinem Rechenwert !";
     if (epsU < eps) return "Bruchdehnung < Dehnung beim Erreichen der Festigkeitsgrenze !";
     if (n < 0.0) return "Daten überprüfen !";
+    // A strength of 0 or below, no ultimate strain, a strain at the strength below 0 or an
+    // exponent of 0 leave a concrete that carries nothing (the parabola of exponent 0 is zero
+    // everywhere): every section then "cannot carry its moment", or the design strength turns
+    // into tension.
+    if (!(F > 0.0) || !(E > 0.0) || !(epsU > 0.0) || !(eps >= 0.0) || !(n > 0.0)) return "Daten überprüfen !";
+    return nullptr;
+}
+
+const char* PruefeStahlFreiDefinition(double fyk, double epsSu, double Es) {
+    // f_yd = f_yk/gamma_s and eps_yd = f_yd/E_s: a steel without strength, strain limit or
+    // modulus carries nothing (or divides by zero).
+    if (!(fyk > 0.0) || !(epsSu > 0.0) || !(Es > 0.0)) return "Daten überprüfen !";
     return nullptr;
 }
 
@@ -139,7 +151,8 @@ int PSMaterialFreiDefinieren(int neu, int beton, std::string* name, double* x1, 
         } else if (code == 1) {
             const double F = f1;
             const double E = betonNeu ? f2 * f1 : f2;
-            const char* fehler = beton ? PruefeBetonFreiDefinition(F, E, f3, f4, f5) : nullptr;
+            const char* fehler =
+                beton ? PruefeBetonFreiDefinition(F, E, f3, f4, f5) : PruefeStahlFreiDefinition(f1, f4, f5);
             if (fehler) {
                 Msg("%s", fehler);
                 continue;

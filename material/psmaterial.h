@@ -16,6 +16,9 @@ int PSMaterialFreiDefinieren(int neueNorm, int beton, std::string* name, double*
 // stress-strain law, eps the strain at the strength, epsU the ultimate strain, n the exponent.
 // Null when the data are valid, else the message text.
 const char* PruefeBetonFreiDefinition(double F, double E, double eps, double epsU, double n);
+// The check of a steel definition on confirming: fyk and Es in MN/m², the strain limit epsSu in
+// per mille. Null when the data are valid, else the message text.
+const char* PruefeStahlFreiDefinition(double fyk, double epsSu, double Es);
 
 // Values of the sheet from a concrete record and back.  The record's mean modulus follows the
 // new fck (as the sheet shows it), scaled by the density for lightweight concrete.

@@ -64,6 +64,46 @@ TEST_F(FreiDefinition, ThreeRefusalsKeepTheSheetOpen) {
     }
 }
 
+// Values that leave a material carrying nothing were taken: a concrete of strength 0 (and so a
+// design strength 0), without an ultimate strain or with the exponent 0 (sigma = f (1 - (1 -
+// eps/eps_c2)^0) = 0 everywhere), a steel without yield strength, strain limit or modulus
+// (eps_yd = f_yd/E_s divides by zero); the calculation then reported every section unable to
+// carry its moment. Refused with the sheet's "Daten überprüfen !", the sheet stays open.
+TEST_F(FreiDefinition, AMaterialThatCarriesNothingIsRefused) {
+    struct Fall {
+        int beton;
+        double x1, x2, x3, x4, x5;
+    };
+    const Fall faelle[] = {
+        {1, 0.0, 0.0, 2.0, 3.5, 2.0},              // fck 0
+        {1, 30.0, 0.0, 2.0, 3.5, 2.0},             // alpha 0
+        {1, 30.0, 25.5, 0.0, 0.0, 2.0},            // no ultimate strain
+        {1, 30.0, 25.5, -1.0, 3.5, 2.0},           // strain at the strength below 0
+        {1, 30.0, 25.5, 2.0, 3.5, 0.0},            // exponent 0
+        {0, 0.0, 525.0, 25.0, 25.0, 200000.0},     // fyk 0
+        {0, -500.0, 525.0, 25.0, 25.0, 200000.0},  // fyk below 0
+        {0, 500.0, 525.0, 25.0, 0.0, 200000.0},    // strain limit 0
+        {0, 500.0, 525.0, 25.0, 25.0, 0.0},        // Es 0
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        // A fresh buffer for each case: the buffer keeps a repeated line once.
+        MsgBuffer_Close(puffer);
+        puffer = MsgBuffer_Open();
+        std::string name = "x";
+        double x1 = f.x1, x2 = f.x2, x3 = f.x3, x4 = f.x4, x5 = f.x5;
+        scripted::pushSheetResult(1);  // refused
+        scripted::pushSheetResult(2);  // then cancelled
+        EXPECT_EQ(PSMaterialFreiDefinieren(1, f.beton, &name, &x1, &x2, &x3, &x4, &x5, 1), 0) << n;
+        EXPECT_DOUBLE_EQ(x1, f.x1);  // nothing written back
+        ASSERT_EQ(MsgBuffer_Count(puffer), 1) << n++;
+        EXPECT_NE(meldung(0).find("Daten überprüfen !"), std::string::npos) << meldung(0);
+    }
+    // The smallest sound values pass: a rectangular block from strain 0, a steel at its limits.
+    EXPECT_EQ(PruefeBetonFreiDefinition(12.0, 10.2, 0.0, 3.5, 2.0), nullptr);
+    EXPECT_EQ(PruefeStahlFreiDefinition(220.0, 5.0, 60000.0), nullptr);
+}
+
 TEST_F(FreiDefinition, SteelIsTakenWithoutCheckAndCancelNeedsPermission) {
     std::string name = "Stahl";
     double x1 = 500.0, x2 = 100.0, x3 = 25.0, x4 = 20.0, x5 = 200000.0;

@@ -511,11 +511,14 @@ int Bemessungswerte_StahlBeton(StahlBeton* set, double gc, double gs, int modus)
         } else if (gesetz == 1) {
             b.eps_c = EpsC1_Norm(code, b.Guete, b.fck, b.Dichte, &b.eps_cu);
             b.fcd = b.fcm / gc;
+            // The law of DIN 1045-1 eq. (62) starts with the tangent modulus E_c0m = E_cm/alpha_i
+            // (the secant modulus E_cm = alpha_i E_c0m, Tab. 9), and its factor is
+            // k = -E_c0m eps_c1/f_c. Ec holds E_c0m once divided by alpha_i here: k takes it as it
+            // stands (dividing by alpha_i once more raised k by 1/alpha_i, 14 % for C25/30).
             if (code == 1) b.Ec /= AlphaI_Norm(1, b.fcm);
             b.Ec /= gc;
             b.fctm /= gc;
-            const double a = code == 1 ? AlphaI_Norm(1, Fcm_Norm(code, b.fck, b.Dichte)) : 1.0;
-            b.n = std::fabs(b.fcd) > 0.0 ? -(b.Ec / a) * b.eps_c / b.fcd * 0.001 : 0.0;
+            b.n = std::fabs(b.fcd) > 0.0 ? -b.Ec * b.eps_c / b.fcd * 0.001 : 0.0;
             b.Sargin = 1;
         } else {
             b.fcd = b.fck * b.alpha / gc;

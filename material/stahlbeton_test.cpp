@@ -256,4 +256,21 @@ TEST_F(StahlBetonSatz, NonlinearAnalysisUsesOneFactor) {
     EXPECT_DOUBLE_EQ(sb.Stahl[0].fyk, 500.0 * 1.3 / 1.15);
 }
 
+// The factor k of the nonlinear law (DIN 1045-1 eq. 62): k = -E_c0m eps_c1/f_c with the tangent
+// modulus E_c0m = 9500 (f_ck + 8)^(1/3) (Tab. 9). C25/30: E_c0m = 9500 * 33^(1/3) = 30471.5,
+// eps_c1 = -2.2 permille, f_cm = 33: k = 30471.5 * 2.2e-3/33 = 2.0314, whatever gamma_c divides
+// both E and f by. (It was 2.3216, E_c0m divided by alpha_i = 0.875 once more.)
+TEST_F(StahlBetonSatz, TheNonlinearLawStartsWithTheTangentModulus) {
+    neu();
+    sb.Werkstoffgesetz = 1;
+    Berechne_StahlBeton_Struct(&sb);
+    for (double gc : {1.0, 1.5}) {
+        ASSERT_EQ(Bemessungswerte_StahlBeton(&sb, gc, 1.15, 0), 1);
+        EXPECT_NEAR(sb.Beton[0].Ec, 30471.5 / gc, 0.1) << gc;
+        EXPECT_NEAR(sb.Beton[0].fcd, 33.0 / gc, 1e-9) << gc;
+        EXPECT_NEAR(sb.Beton[0].n, 2.0314, 1e-4) << gc;
+        Zuruecksetzen_StahlBeton(&sb);
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // family, copies, the component file's read and write, old-code grades and situation texts.
 #include "werkstoffe/stbmaterial.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,12 +22,85 @@ constexpr double kMaterialSatzFreiAlt = 1.1;
 constexpr double kGammaVersion = 1.0;
 constexpr double kGammaVersionBrand = 1.1;
 
+// A freely defined material read from the file that carries nothing: refused with its field
+// (the free-definition sheet refuses such values too). A concrete without strength, without an
+// ultimate strain or with the exponent 0 (a parabola that is zero everywhere), a steel without
+// yield strength, strain limit or modulus (eps_yd = f_yd/E_s) gave sections that "cannot carry
+// their moments", or strengths that turned into tension. Returns 1 when refused.
+int freiOhneTragwirkung(const char* was, const char* feld, double wert, bool gut) {
+    if (gut) return 0;
+    char text[160];
+    std::snprintf(text, sizeof text, "%s: %s = %g ist ohne Tragwirkung (Daten überprüfen)", was, feld, wert);
+    MeldeDatenFeldFehler(text);
+    return 1;
+}
+
+// The two checks of the free-definition sheet: the strength of the law alpha f_ck above f_ck
+// (alpha above 1 raised every design strength), the ultimate strain short of the strain at the
+// strength.
+int freiWieBlatt(const BETONKLASSE& b) {
+    char text[200];
+    if (b.alpha > 1.0) {
+        std::snprintf(text, sizeof text,
+                      "Frei definierter Beton: Betondruckfestigkeit < seinem Rechenwert (alpha = %g)", b.alpha);
+    } else if (b.eps_c2u > b.eps_c2) {
+        std::snprintf(text, sizeof text,
+                      "Frei definierter Beton: Bruchdehnung < Dehnung beim Erreichen der Festigkeitsgrenze "
+                      "(eps_c2u = %g, eps_c2 = %g)",
+                      b.eps_c2u, b.eps_c2);
+    } else {
+        return 0;
+    }
+    MeldeDatenFeldFehler(text);
+    return 1;
+}
+
+int pruefeFreienBeton(const BETONKLASSE& b) {
+    const char* w = "Frei definierter Beton";
+    return freiOhneTragwirkung(w, "f_ck [kN/m²]", b.fck, b.fck > 0.0 && std::isfinite(b.fck)) ||
+           freiOhneTragwirkung(w, "alpha", b.alpha, b.alpha > 0.0 && std::isfinite(b.alpha)) ||
+           freiOhneTragwirkung(w, "eps_c2", b.eps_c2, b.eps_c2 <= 0.0 && std::isfinite(b.eps_c2)) ||
+           freiOhneTragwirkung(w, "eps_c2u", b.eps_c2u, b.eps_c2u < 0.0 && std::isfinite(b.eps_c2u)) ||
+           freiOhneTragwirkung(w, "n", b.n, b.n > 0.0 && std::isfinite(b.n)) || freiWieBlatt(b);
+}
+
+int pruefeFreienStahl(const STAHLKLASSE& s) {
+    const char* w = "Frei definierter Betonstahl";
+    return freiOhneTragwirkung(w, "f_yk [kN/m²]", s.fyk, s.fyk > 0.0 && std::isfinite(s.fyk)) ||
+           freiOhneTragwirkung(w, "eps_su", s.eps_su, s.eps_su > 0.0 && std::isfinite(s.eps_su)) ||
+           freiOhneTragwirkung(w, "E_s [kN/m²]", s.Es, s.Es > 0.0 && std::isfinite(s.Es));
+}
+
+// A lightweight concrete of a class read from the file: the classes of DIN 1045-1 Tab. 10 reach
+// LC60/66, and its density lies within 800 to 2000 kg/m³, as the concrete button of the sheets
+// holds it. Outside, eta_1 = 0.40 + 0.60 rho/2200 went on without a bound (5000 kg/m³ raised
+// f_ctm of an LC25/28 by 76 %), and a lightweight C70/85 had no class name. Returns 1 when refused.
+int pruefeLeichtbeton(int guete, int leicht, double dichte) {
+    const int index = BetonklassenIndex(guete);
+    if (!leicht) return 0;
+    char text[160];
+    if (index >= 0 && !*BetonklassenTabelle[index].nameLeicht) {
+        std::snprintf(text, sizeof text, "Leichtbeton: die Festigkeitsklasse %s gibt es nicht als Leichtbeton",
+                      BetonklassenTabelle[index].name);
+    } else if (!(dichte >= 800.0 && dichte <= 2000.0)) {
+        std::snprintf(text, sizeof text,
+                      "Rohdichte des Leichtbetons: Wert %g außerhalb des zulässigen Bereichs 800 bis 2000 kg/m³",
+                      dichte);
+    } else {
+        return 0;
+    }
+    MeldeDatenFeldFehler(text);
+    return 1;
+}
+
 int liesBeton(STB_MATERIAL* m, int neu, double satz) {
     int g = 0;
     if (LiesDatenfeld(&g, 'i') != 0) return 1;
     if (g == GUETE_FREI_DATEI) {
         if (neu) {
-            if (LiesBetonklasse(&m->Beton) != 0) return 1;
+            if (LiesBetonklasse(&m->Beton) != 0 || pruefeFreienBeton(m->Beton) != 0 ||
+                pruefeLeichtbeton(BETONGUETE_FREI, m->Beton.Leichtbeton, m->Beton.Dichte) != 0)
+                return 1;
         } else {
             if (satz >= kMaterialSatzFreiAlt - 1e-9 && LiesBetonklasse(&m->Beton) != 0) return 1;
             DefaultBetonDIN1045(&m->BetonAlt);
@@ -44,8 +118,10 @@ int liesBeton(STB_MATERIAL* m, int neu, double satz) {
     }
     int leicht = 0;
     double dichte = 2200.0, frei = 0.0;
-    if (LiesDatenfeld(&leicht, 'i') != 0 || LiesDatenfeld(&dichte, 'd') != 0 || LiesDatenfeld(&frei, 'd') != 0)
+    if (LiesDatenfeldImBereich(&leicht, 0.0, 0.0, 0, 1) != 0 || LiesDatenfeld(&dichte, 'd') != 0 ||
+        LiesDatenfeld(&frei, 'd') != 0)
         return 1;
+    if (pruefeLeichtbeton(g, leicht, dichte) != 0) return 1;
     m->Betonguete = g;
     if (BetonguetenArtVon(g) == BetonguetenArt::Frei)
         InitBetonklasse(&m->Beton, -1, leicht, dichte);  // a code past the tables keeps only its density
@@ -59,7 +135,7 @@ int liesStahl(int* guete, STAHL_DIN1045* alt, STAHLKLASSE* s, int neu, double sa
     if (LiesDatenfeld(&g, 'i') != 0) return 1;
     if (g == GUETE_FREI_DATEI) {
         if (neu) {
-            if (LiesStahlklasse(s) != 0) return 1;
+            if (LiesStahlklasse(s) != 0 || pruefeFreienStahl(*s) != 0) return 1;
         } else {
             if (satz >= kMaterialSatzFreiAlt - 1e-9 && LiesStahlklasse(s) != 0) return 1;
             DefaultStahlDIN1045(alt);
@@ -183,14 +259,34 @@ void CopySTB_GAMMA(STB_GAMMA* ziel, const STB_GAMMA* quelle) {
 int LiesSTB_GAMMA(STB_GAMMA* g) {
     if (!g) return 1;
     if (LiesStrukturversion(kGammaVersionBrand) != 0) return 1;
+    STB_GAMMA neu = *g;
     int r = 0;
-    for (int i = 0; i < 4 && r == 0; ++i) r = LiesDatenfeld(&g->gamma_c[i], 'd', 0.0, 0.0);
-    for (int i = 0; i < 4 && r == 0; ++i) r = LiesDatenfeld(&g->gamma_s[i], 'd', 0.0, 0.0);
+    for (int i = 0; i < 4 && r == 0; ++i) r = LiesDatenfeld(&neu.gamma_c[i], 'd', 0.0, 0.0);
+    for (int i = 0; i < 4 && r == 0; ++i) r = LiesDatenfeld(&neu.gamma_s[i], 'd', 0.0, 0.0);
     // The fire situation: older structures keep the current factors.
-    if (r == 0) r = LiesDatenfeld(&g->gamma_c[4], 'd', kGammaVersionBrand, g->gamma_c[4]);
-    if (r == 0) r = LiesDatenfeld(&g->gamma_s[4], 'd', kGammaVersionBrand, g->gamma_s[4]);
+    if (r == 0) r = LiesDatenfeld(&neu.gamma_c[4], 'd', kGammaVersionBrand, neu.gamma_c[4]);
+    if (r == 0) r = LiesDatenfeld(&neu.gamma_s[4], 'd', kGammaVersionBrand, neu.gamma_s[4]);
     EndeStrukturversion();
-    return r ? 1 : 0;
+    if (r != 0) {
+        *g = neu;  // a field that could not be read: the block stays partly filled
+        return 1;
+    }
+    // The design strengths are the characteristic ones divided by these factors: a factor of 0
+    // or below has no meaning (0 made every strength infinite, a negative one turned it into
+    // tension); no sheet and no load transfer sets one. Refused, and the block keeps what it held.
+    for (int i = 0; i < STB_SITUATIONEN; ++i) {
+        for (int c = 0; c < 2; ++c) {
+            const double v = c == 0 ? neu.gamma_c[i] : neu.gamma_s[i];
+            if (v > 0.0 && std::isfinite(v)) continue;
+            char text[160];
+            std::snprintf(text, sizeof text, "Materialsicherheitsbeiwert gamma_%c (%s): Wert %g muß größer Null sein",
+                          c == 0 ? 'c' : 's', SituationText(i), v);
+            MeldeDatenFeldFehler(text);
+            return 1;
+        }
+    }
+    *g = neu;
+    return 0;
 }
 
 int SchreibSTB_GAMMA(const STB_GAMMA* g) {

@@ -119,6 +119,113 @@ TEST_F(StbDatei, NewCodesRoundTripWithFreeConcreteLightweightAndSteelGrades) {
     EXPECT_DOUBLE_EQ(r.StahlSchubNeu.fyk, 450000.0);
 }
 
+// A freely defined material read from the file that carries nothing (the free-definition sheet
+// refuses it): a concrete of strength 0 or with the exponent 0 (sigma = f (1 - (1 - eps/eps_c2)^0)
+// = 0), a steel without yield strength or modulus gave sections that "cannot carry their
+// moments" in every combination. Refused with the field named; sound free values still pass.
+TEST_F(StbDatei, AFreeMaterialThatCarriesNothingIsRefusedWithItsField) {
+    struct Fall {
+        double fck, n, fyk, Es;
+        const char* grund;  // empty: read
+    };
+    const Fall faelle[] = {
+        {31000.0, 2.0, 450000.0, 200000000.0, ""},
+        {0.0, 2.0, 450000.0, 200000000.0,
+         "Frei definierter Beton: f_ck [kN/m²] = 0 ist ohne Tragwirkung (Daten überprüfen)"},
+        {31000.0, 0.0, 450000.0, 200000000.0, "Frei definierter Beton: n = 0 ist ohne Tragwirkung (Daten überprüfen)"},
+        {31000.0, 2.0, 0.0, 200000000.0,
+         "Frei definierter Betonstahl: f_yk [kN/m²] = 0 ist ohne Tragwirkung (Daten überprüfen)"},
+        {31000.0, 2.0, 450000.0, 0.0,
+         "Frei definierter Betonstahl: E_s [kN/m²] = 0 ist ohne Tragwirkung (Daten überprüfen)"},
+    };
+    for (const Fall& f : faelle) {
+        STB_MATERIAL m;
+        InitSTB_MATERIAL(&m, 1);
+        m.Betonguete = BETONGUETE_FREI;
+        m.Beton.fck = f.fck;
+        m.Beton.n = f.n;
+        m.StahlBiegung = STAHLGUETE_FREI;
+        m.StahlBiegungNeu.fyk = f.fyk;
+        m.StahlBiegungNeu.Es = f.Es;
+        if (f_) std::fclose(f_);
+        schreibeAnfang();
+        ASSERT_EQ(SchreibSTB_MATERIAL(&m, 1), 0);
+        leseAnfang();
+        STB_MATERIAL r;
+        InitSTB_MATERIAL(&r, 1);
+        EXPECT_EQ(LiesSTB_MATERIAL(&r, 1), *f.grund ? 1 : 0) << f.grund;
+        EXPECT_EQ(DatenFeldFehler(), f.grund);
+    }
+}
+
+// The two checks of the free-definition sheet hold for a free concrete read from the file as well:
+// alpha = 1.5 made f_cd = 1.5 f_ck/gamma_c (the sheet refuses alpha f_ck above f_ck), and an
+// ultimate strain of 2.0 permille short of the 2.2 at the strength.
+TEST_F(StbDatei, AFreeConcreteTheSheetRefusesIsRefusedFromTheFile) {
+    struct Fall {
+        double alpha, eps_c2, eps_c2u;
+        const char* grund;  // empty: read
+    };
+    const Fall faelle[] = {
+        {1.0, -0.0022, -0.0022, ""},
+        {1.5, -0.002, -0.0035, "Frei definierter Beton: Betondruckfestigkeit < seinem Rechenwert (alpha = 1.5)"},
+        {0.85, -0.0022, -0.002,
+         "Frei definierter Beton: Bruchdehnung < Dehnung beim Erreichen der Festigkeitsgrenze (eps_c2u = -0.002, "
+         "eps_c2 = -0.0022)"},
+    };
+    for (const Fall& f : faelle) {
+        STB_MATERIAL m;
+        InitSTB_MATERIAL(&m, 1);
+        m.Betonguete = BETONGUETE_FREI;
+        m.Beton.alpha = f.alpha;
+        m.Beton.eps_c2 = f.eps_c2;
+        m.Beton.eps_c2u = f.eps_c2u;
+        if (f_) std::fclose(f_);
+        schreibeAnfang();
+        ASSERT_EQ(SchreibSTB_MATERIAL(&m, 1), 0);
+        leseAnfang();
+        STB_MATERIAL r;
+        InitSTB_MATERIAL(&r, 1);
+        EXPECT_EQ(LiesSTB_MATERIAL(&r, 1), *f.grund ? 1 : 0) << f.grund;
+        EXPECT_EQ(DatenFeldFehler(), f.grund);
+    }
+}
+
+// A lightweight concrete read from the file: eta_1 = 0.40 + 0.60 rho/2200 (DIN 1045-1 Tab. 10)
+// took any density (5000 kg/m³ gave an LC25/28 eta_1 = 1.764, its f_ctm 2.6 * 1.764 = 4.59 in
+// place of at most 2.6 * 0.945 = 2.46 MN/m²), and a lightweight class above LC60/66 had no name
+// in the list. The concrete button holds the density within 800 to 2000 kg/m³ and offers
+// lightweight concrete up to LC60/66; outside, the block is refused with the value named.
+TEST_F(StbDatei, ALightweightConcreteOutsideItsClassesOrDensitiesIsRefused) {
+    struct Fall {
+        const char* zeile;
+        const char* grund;  // empty: read
+    };
+    const Fall faelle[] = {
+        {" 1.0 8 1 800.0 0\n 3 0\n 3 0\n", ""},
+        {" 1.0 15 1 2000.0 0\n 3 0\n 3 0\n", ""},  // LC60/66
+        {" 1.0 19 0 0.0 0\n 3 0\n 3 0\n", ""},     // C100/115, normal weight
+        {" 1.0 8 1 5000.0 0\n 3 0\n 3 0\n",
+         "Rohdichte des Leichtbetons: Wert 5000 außerhalb des zulässigen Bereichs 800 bis 2000 kg/m³"},
+        {" 1.0 8 1 799.0 0\n 3 0\n 3 0\n",
+         "Rohdichte des Leichtbetons: Wert 799 außerhalb des zulässigen Bereichs 800 bis 2000 kg/m³"},
+        {" 1.0 16 1 1600.0 0\n 3 0\n 3 0\n", "Leichtbeton: die Festigkeitsklasse C70/85 gibt es nicht als Leichtbeton"},
+        {" 1.0 8 2 1600.0 0\n 3 0\n 3 0\n", "Wert 2 außerhalb des zulässigen Bereichs 0 bis 1"},
+        // A free lightweight concrete with its density in the structure of the free definition.
+        {" 1.0 999 1.2 # Strukturversionsnummer\n frei 30000 0.8 -0.002 -0.0035 2 1 2500 0 1 2e7\n 3 0\n 3 0\n",
+         "Rohdichte des Leichtbetons: Wert 2500 außerhalb des zulässigen Bereichs 800 bis 2000 kg/m³"},
+        {" 1.0 999 1.2 # Strukturversionsnummer\n frei 30000 0.8 -0.002 -0.0035 2 1 1600 0 1 2e7\n 3 0\n 3 0\n", ""},
+    };
+    for (const Fall& f : faelle) {
+        if (f_) std::fclose(f_);
+        oeffne(std::string(" 7.7\n") + f.zeile);
+        STB_MATERIAL r;
+        InitSTB_MATERIAL(&r, 1);
+        EXPECT_EQ(LiesSTB_MATERIAL(&r, 1), *f.grund ? 1 : 0) << f.zeile;
+        EXPECT_EQ(DatenFeldFehler(), f.grund) << f.zeile;
+    }
+}
+
 TEST_F(StbDatei, GradesReadUnderEachCode) {
     struct Fall {
         const char* zeile;
@@ -268,6 +375,37 @@ TEST_F(StbDatei, FactorsOfAnOldStructureKeepTheCurrentFireFactorsAndNewerAreRefu
     testing::internal::CaptureStdout();
     EXPECT_EQ(LiesSTB_GAMMA(&g), 1);
     testing::internal::GetCapturedStdout();
+}
+
+// The design strengths are f_k/gamma: a factor of 0 made them infinite, a negative one turned
+// compression into tension (the calculation then reported sections that cannot carry their
+// moments). No sheet sets such a factor; read from the file it is refused with the factor and
+// its situation named, and the block keeps what it held.
+TEST_F(StbDatei, AFactorOfZeroOrBelowIsRefusedWithItsSituation) {
+    struct Fall {
+        const char* zeilen;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {" 1.0 # Strukturversionsnummer\n 1.5 0 1.3 1.5 1.15 1 1 1.15\n",
+         "Materialsicherheitsbeiwert gamma_c (außergewöhnlich): Wert 0 muß größer Null sein"},
+        {" 1.0 # Strukturversionsnummer\n 1.5 1.3 1.3 1.5 -1.15 1 1 1.15\n",
+         "Materialsicherheitsbeiwert gamma_s (ständig und vorübergehend): Wert -1.15 muß größer Null sein"},
+        {" 1.1 # Strukturversionsnummer\n 1.5 1.3 1.3 1.5 1.15 1 1 1.15 0 1\n",
+         "Materialsicherheitsbeiwert gamma_c (Brand): Wert 0 muß größer Null sein"},
+    };
+    for (const Fall& f : faelle) {
+        if (f_) std::fclose(f_);
+        oeffne(std::string(" 7.7\n") + f.zeilen);
+        STB_GAMMA g;
+        InitSTB_GAMMA(1, 0, &g);
+        EXPECT_EQ(LiesSTB_GAMMA(&g), 1) << f.zeilen;
+        EXPECT_EQ(DatenFeldFehler(), f.grund);
+        EXPECT_DOUBLE_EQ(g.gamma_c[0], 1.5);
+        EXPECT_DOUBLE_EQ(g.gamma_c[1], 1.3);
+        EXPECT_DOUBLE_EQ(g.gamma_s[0], 1.15);
+        EXPECT_DOUBLE_EQ(g.gamma_c[4], 1.0);
+    }
 }
 
 TEST(StbMaterial, ConversionToTheOldCodeAndSituationTexts) {
