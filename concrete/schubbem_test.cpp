@@ -100,6 +100,32 @@ TEST_F(SchubTest, MinimumResistanceFactorByDepthAndEdition) {
     }
 }
 
+// DIN EN 1992-1-1/NA 6.2.2 (1): v_min = kappa_1/gamma_c * k^1.5 * f_ck^0.5 with kappa_1 = 0.0525 for d <= 600 mm,
+// 0.0375 for d > 800 mm, linear between; the recommended rules keep v_min = 0.035 k^1.5 f_ck^0.5 at every depth.
+// C25/30, gamma_c = 1.5, b = 1.00 m, no longitudinal steel (rho_l = 0, so v_min alone gives V_Rd,c = v_min b d):
+//  d = 1000 mm: k = 1 + sqrt(200/1000) = 1.44721, k^1.5 = 1.74104; national kappa_1 = 0.0375:
+//    v_min = 0.0375/1.5 * 1.74104 * 5 = 0.21763, V_Rd,c = 0.21763 * 1000 * 1000 = 217.63 kN;
+//    recommended: 0.035 * 1.74104 * 5 = 0.30468, 304.68 kN.
+//  d = 700 mm: k = 1 + sqrt(200/700) = 1.53452, k^1.5 = 1.90091; kappa_1 = 0.0525 - 100 * 0.0150/200 = 0.045:
+//    v_min = 0.045/1.5 * 1.90091 * 5 = 0.28514, V_Rd,c = 199.60 kN.
+//  d = 450 mm: k = 1.66667, k^1.5 = 2.15166; kappa_1 = 0.0525: v_min = 0.035 * 2.15166 * 5 = 0.37654, 169.44 kN.
+TEST_F(SchubTest, MinimumResistanceOfTheNationalRulesFallsWithTheDepth) {
+    struct Fall {
+        double d;
+        int modus;  // 0 recommended rules, 1 national rules
+        double VRdc;
+    };
+    const Fall faelle[] = {{100, 1, 217.63}, {100, 0, 304.68}, {70, 1, 199.60}, {45, 1, 169.44}};
+    for (const Fall& f : faelle) {
+        Material m(2);
+        m.set.NAD_EC2->Modus = f.modus;
+        SCHUBBEMESSUNG s = Rechteck(100, f.d + 5, 5, &m.set);
+        s.V = s.Vred = 1;
+        SchubBemQuerschnitt(1, &s);
+        EXPECT_NEAR(f.VRdc, s.tau0[0], 0.01) << f.d << " " << f.modus;
+    }
+}
+
 TEST_F(SchubTest, MissingDimensionsGiveTheFailureCodes) {
     Material m(1);
     struct Fall {

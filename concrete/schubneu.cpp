@@ -569,8 +569,17 @@ double SchubNeu::BetontraganteilGerissen() {
             vmin = k1v / gc * std::sqrt(kappa * kappa * kappa * fck);
         } else if (ed2001) {
             vmin = 0.0525 / gc * std::sqrt(fck) * std::sqrt(kappa) * kappa;
+        } else if (wVmin == 1) {
+            vmin = vminP;
         } else {
-            vmin = wVmin == 1 ? vminP : vminP / gc * std::sqrt(fck) * std::sqrt(kappa) * kappa;
+            // The national rules (DIN EN 1992-1-1/NA, 6.2.2 (1)) lower the factor with the depth
+            // as DIN 1045-1 does: kappa_1 = 0.0525 up to d = 600 mm, 0.0375 from d = 800 mm on,
+            // linear between; the factor of the set is taken down in that ratio.  The recommended
+            // rules keep the factor at every depth.
+            double k1v = vminP;
+            constexpr double kTief = 0.0375 / 0.0525;
+            if (nat && !lw) k1v *= std::clamp(1.0 - (dmm - 600.0) / 200.0 * (1.0 - kTief), kTief, 1.0);
+            vmin = k1v / gc * std::sqrt(fck) * std::sqrt(kappa) * kappa;
         }
         if (v < vmin) {
             v = vmin;
