@@ -596,6 +596,33 @@ TEST_F(SchubTest, AxialForceTorsionAndJointWorkedByHand) {
     }
 }
 
+// EN 1992-1-1 6.2.5 (1), recommended rules: where the normal stress across the joint is tensile, c f_ctd is taken
+// as 0 and the friction term vanishes, for every roughness (an indented joint too).  Rectangle 30 x 60 cm,
+// d = 55 cm, z = 0.9 d = 495 mm, V = 400 kN, beta = 1: v_Edi = 400000/495 = 808.08 N/mm; v_Rdi without
+// reinforcement = 0; indented (mu = 0.9), vertical bars: a_s = 10 * 808.08/(0.9 * 434.78) = 20.651 cm²/m.
+// Without tension across, the indented joint keeps c = 0.5: v_Rdi = 0.5 * f_ctd * 300 with
+// f_ctd = alpha_ct f_ctk;0.05/gamma_c = 1.0 * 0.7 * 2.6/1.5 = 1.21333 -> 182.00 N/mm.
+TEST_F(SchubTest, RecommendedJointUnderTensionLosesItsCohesion) {
+    Material m(2);
+    Init_NAD_EC2(m.set.NAD_EC2.get());  // recommended values and rules
+    auto fuge = [&](double nQuer) {
+        SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+        s.Asl = 16.5;
+        s.V = s.Vred = 400;
+        s.Fuge = 1;
+        s.Rauigkeit = 0;  // indented
+        s.FugeN = nQuer;
+        SchubBemQuerschnitt(1, &s);
+        return s;
+    };
+    SCHUBBEMESSUNG s = fuge(50);
+    EXPECT_NEAR(808.08, s.vEdFuge, 0.01);
+    EXPECT_EQ(0.0, s.vRdctFuge);
+    EXPECT_NEAR(20.651, s.asFuge, 0.001);
+    s = fuge(0);
+    EXPECT_NEAR(182.00, s.vRdctFuge, 0.01);
+}
+
 TEST_F(SchubTest, JointAfterOenormBoundsTheCategoryAndNeedsC20) {
     Material m(1);
     m.set.OENORM = 1;

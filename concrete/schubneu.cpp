@@ -719,6 +719,8 @@ void SchubNeu::Fuge() {
         koh = s->FugeErmuedung ? 0.0 : eta1 * fctd * bj * c;
     else if (ed2001)
         koh = 0.042 * eta1 * c * bj * std::cbrt(fck);
+    else if (empf && s->FugeN > 0.001)
+        koh = 0.0;  // EN 1992-1-1 6.2.5 (1): under tension across the joint c f_ctd is taken as 0
     else
         koh = eta1 * fctd * bj * (s->FugeErmuedung ? (nat ? c / 2.0 : 0.0) : c);
     const double vRdct = std::max(0.0, koh + Fmu);
