@@ -222,6 +222,34 @@ TEST_F(SchubTest, StrutIsSteepenedWhenTheResistanceIsShort) {
     EXPECT_EQ(SCHUB_UEBERSCHRITTEN | SCHUB_FEHLER, st2 & (SCHUB_UEBERSCHRITTEN | SCHUB_FEHLER));
 }
 
+// DIN 1045-1 10.3.4 (3): 0.58 <= cot theta <= (1.2 - 1.4 sigma_cd/f_cd)/(1 - V_Rd,c/V_Ed) <= 3.0 for normal and
+// <= 2.0 for lightweight concrete.  LC25/28 of density 1800: eta_1 = 0.4 + 0.6 * 1800/2200 = 0.89091; rectangle
+// 30 x 60 cm, d = 55 cm, z = 0.9 d = 495 mm, rho_l = 1 %, V = 150 kN:
+//  V_Rd,c = 0.24 * 0.89091 * 25^(1/3) * 495 * 300 = 92.843 kN; cot = 1.2/(1 - 92.843/150) = 3.149 -> 2.0;
+//  a_sw = 150000 * 10/(2.0 * 434.783 * 495) = 3.4848 cm²/m (with 3.0 it would be 2.3232);
+//  V_Rd,max = 0.75 * 0.89091 * 13.333 * 495 * 300/(2.0 + 0.5) = 529.20 kN (f_cd = 0.80 * 25/1.5).
+TEST_F(SchubTest, LightweightConcreteKeepsTheStrutAtCotTwo) {
+    BETONKLASSE b;
+    STAHLKLASSE st;
+    BETON_DIN1045 ba;
+    STAHL_DIN1045 sa;
+    InitBetonklasse(&b, 3, 1, 1800);
+    InitStahlklasse(&st, 0);
+    InitBetonDIN1045(&ba, 1);
+    InitStahlDIN1045(&sa, 2);
+    StahlBeton set;
+    ASSERT_EQ(0, IntMaterialStahlBeton(1, 8, 3, &ba, &sa, &b, &st, 1.5, 1.15, 0, &set));
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &set);
+    s.Asl = 16.5;
+    s.V = s.Vred = 150;
+    s.Option = 1;
+    EXPECT_EQ(0, SchubBemQuerschnitt(1, &s));
+    EXPECT_NEAR(2.0, 1.0 / std::tan(s.theta * std::numbers::pi / 180.0), 1e-9);
+    EXPECT_NEAR(3.4848, s.asw[0], 1e-4);
+    EXPECT_NEAR(529.20, s.Grenze, 0.01);
+    Free_StahlBeton_Struct(&set);
+}
+
 TEST_F(SchubTest, WholeSectionInTensionUses45Degrees) {
     Material m(1);
     SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);

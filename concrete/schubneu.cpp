@@ -195,6 +195,8 @@ void SchubNeu::Materialwerte() {
         wNuV = ec.Wahl_nu_l;
         wNu1 = ec.Wahl_nu_1l;
         if (nat) cotMax = 2.0;
+        // DIN 1045-1 10.3.4 (3): cot theta at most 2.0 for lightweight concrete (3.0 for normal concrete).
+        if (din) cotMax = std::min(cotMax, 2.0);
     }
     nu2 = nat ? std::min(1.0, 1.1 - fck / 500.0) : 1.0;
     f1 = 0.3;
