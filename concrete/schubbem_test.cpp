@@ -651,6 +651,115 @@ TEST_F(SchubTest, RecommendedJointUnderTensionLosesItsCohesion) {
     EXPECT_NEAR(182.00, s.vRdctFuge, 0.01);
 }
 
+// Beams of 30 x 60 cm (d = 55 cm, z = 0.9 d = 495 mm, rho_l = 16.5/(30 * 55) = 1 %, vertical stirrups of
+// BSt 500, f_yd = 434.78) worked by hand.
+//  DIN EN 1992-1-1/NA, C25/30 (f_cd = 0.85 * 25/1.5 = 14.167), N = -1500 kN, V = 400 kN: sigma_cp = 8.333 is taken
+//    as 0.2 f_cd = 2.8333 (6.2.2 (1)); k = 1 + sqrt(200/550) = 1.6030;
+//    V_Rd,c = (0.15/1.5 * 1.6030 * 25^(1/3) + 0.12 * 2.8333) * 300 * 550 = (0.46872 + 0.34) * 165000 = 133.44 kN;
+//    V_Rd,cc = 0.5 * 0.48 * 25^(1/3) * (1 - 1.2 * 0.2) * 300 * 495 = 79.20 kN,
+//    cot = (1.2 + 1.4 * 0.2)/(1 - 79.20/400) = 1.8454 (6.7aDE);
+//    V_Rd,max = 300 * 495 * 0.75 * 14.167/(1.8454 + 0.5419) = 660.92 kN; a_sw = 400000 * 10/(1.8454 * 434.78
+//    * 495) = 10.072 cm²/m.
+//  DIN 1045-1 (2008), C70/85 with gamma_c' = 1.5/(1.1 - 70/500) = 1.5625 (f_cd = 0.85 * 70/1.5625 = 38.08),
+//    rho_l = 2.5 % taken as 2 %, V = 600 kN: V_Rd,ct = 0.15/1.5625 * 1.6030 * (2 * 70)^(1/3) * 165000 = 131.85 kN
+//    (v_min = 0.0525/1.5625 * sqrt(1.6030³ * 70) = 0.5706 below); V_Rd,c = 0.24 * 70^(1/3) * 300 * 495
+//    = 146.88 kN, cot = 1.2/(1 - 146.88/600) = 1.5890; V_Rd,max = 0.75 * 38.08 * 148500/(1.5890 + 0.6293)
+//    = 1911.9 kN; a_sw = 600000 * 10/(1.5890 * 434.78 * 495) = 17.545 cm²/m; min rho_w = 0.16 * 4.6/500 (Tab. 29)
+//    -> 4.416 cm²/m.
+//  DIN 1045-1 (2008) joints, C25/30, V = 400 kN, beta = 1: v_Ed = 400000/495 = 808.08 N/mm; f_ctd of the shear
+//    rules 0.7 * 2.6/1.8 = 1.0111; the web: V_Rd,c = 0.24 * 25^(1/3) * 148500 = 104.22 kN, cot = 1.2/(1 - 104.22
+//    /400) = 1.6228, V_Rd,max = 0.75 * 14.167 * 148500/(1.6228 + 0.6162) = 704.69 kN.
+//    indented (c = 0.50, mu = 0.9, nu = 0.70) with n = -200 kN/m across: sigma_n = -0.6667 N/mm²,
+//      v_Rd,ct = 0.50 * 1.0111 * 300 + 0.9 * 0.6667 * 300 = 151.67 + 180.00 = 331.67 N/mm; v_Rd,max = 0.5 * 0.70
+//      * 14.167 * 300 = 1487.5, but at most 704.69/0.495 = 1423.6 N/mm (the web's strut);
+//      a_s = 10 * (808.08 - 331.67)/(1.2 * 0.9 * 434.78) = 10.146 cm²/m.
+//    rough (mu = 0.7, nu = 0.50) with n = +50 kN/m (tension across): c = 0 and no friction, v_Rd,ct = 0;
+//      v_Rd,max = 0.5 * 0.50 * 14.167 * 300 = 1062.5 N/mm; a_s = 10 * 808.08/(1.2 * 0.7 * 434.78) = 22.126 cm²/m.
+//  DIN 1045-1 10.3.5, flange b_f = 100 cm, h_f = 15 cm in compression (M > 0), Delta M = 200 kNm over a_v = 1.0 m:
+//    Delta F_d = 200e6/495 * 350/(2 * 350 + 300) = 141.41 kN; cot theta_f = 1.2;
+//    V_Rd,max = 0.75 * 14.167 * 1000 * 150/(1/1.2 + 1.2) = 783.81 kN; a_sf = 141414 * 10/(434.78 * 1000 * 1.2)
+//    = 2.7104 cm²/m.
+TEST_F(SchubTest, BeamsOfTheNewRulesWorkedByHand) {
+    auto cot = [](const SCHUBBEMESSUNG& s) { return 1.0 / std::tan(s.theta * std::numbers::pi / 180.0); };
+    {
+        Material m(2);
+        SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+        s.Asl = 16.5;
+        s.N = -1500;
+        s.V = s.Vred = 400;
+        s.Option = 1;
+        EXPECT_EQ(0, SchubBemQuerschnitt(1, &s));
+        EXPECT_NEAR(133.44, s.tau0[0], 0.01);
+        EXPECT_NEAR(1.8454, cot(s), 1e-4);
+        EXPECT_NEAR(660.92, s.Grenze, 0.01);
+        EXPECT_NEAR(10.072, s.asw[0], 0.001);
+    }
+    {
+        BETONKLASSE b;
+        STAHLKLASSE st;
+        BETON_DIN1045 ba;
+        STAHL_DIN1045 sa;
+        InitBetonklasse(&b, 11, 0, 2200);  // C70/85
+        InitStahlklasse(&st, 0);
+        InitBetonDIN1045(&ba, 1);
+        InitStahlDIN1045(&sa, 2);
+        StahlBeton set;
+        ASSERT_EQ(0, IntMaterialStahlBeton(1, 16, 3, &ba, &sa, &b, &st, 1.5625, 1.15, 0, &set));
+        SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &set);
+        s.Asl = 0.025 * 30 * 55;
+        s.V = s.Vred = 600;
+        s.Option = 1;
+        EXPECT_EQ(0, SchubBemQuerschnitt(1, &s));
+        EXPECT_NEAR(2.0, s.tau[0], 1e-12);
+        EXPECT_NEAR(131.85, s.tau0[0], 0.01);
+        EXPECT_NEAR(1.5890, cot(s), 1e-4);
+        EXPECT_NEAR(1911.9, s.Grenze, 0.1);
+        EXPECT_NEAR(17.545, s.asw[0], 0.001);
+        EXPECT_NEAR(4.416, s.asw_min, 0.001);
+        Free_StahlBeton_Struct(&set);
+    }
+    Material m(1);
+    auto fuge = [&](int rauigkeit, double nQuer) {
+        SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+        s.Asl = 16.5;
+        s.V = s.Vred = 400;
+        s.Fuge = 1;
+        s.Rauigkeit = rauigkeit;
+        s.FugeN = nQuer;
+        return s;
+    };
+    {
+        SCHUBBEMESSUNG s = fuge(0, -200);
+        EXPECT_EQ(SCHUB_FUGE_VRDMAX, SchubBemQuerschnitt(1, &s));
+        EXPECT_NEAR(808.08, s.vEdFuge, 0.01);
+        EXPECT_NEAR(331.67, s.vRdctFuge, 0.01);
+        EXPECT_NEAR(1423.6, s.vRdmaxFuge, 0.1);
+        EXPECT_NEAR(10.146, s.asFuge, 0.001);
+        s = fuge(1, 50);
+        SchubBemQuerschnitt(1, &s);
+        EXPECT_EQ(0.0, s.vRdctFuge);
+        EXPECT_NEAR(1062.5, s.vRdmaxFuge, 0.01);
+        EXPECT_NEAR(22.126, s.asFuge, 0.001);
+    }
+    {
+        SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+        s.Querschnitt = 1;
+        s.bf1 = 100;
+        s.hf1 = 15;
+        s.A = 30 * 60 + 70 * 15;
+        s.Asl = 16.5;
+        s.V = s.Vred = 200;
+        s.M = 300;
+        s.a_v = 1.0;
+        s.dM = 200;
+        SchubBemQuerschnitt(1, &s);
+        EXPECT_NEAR(141.41, s.tauT[1], 0.01);
+        EXPECT_NEAR(1.2, s.tau[1], 1e-12);
+        EXPECT_NEAR(783.81, s.tau0[1], 0.01);
+        EXPECT_NEAR(2.7104, s.asw[1], 1e-4);
+    }
+}
+
 TEST_F(SchubTest, JointAfterOenormBoundsTheCategoryAndNeedsC20) {
     Material m(1);
     m.set.OENORM = 1;
