@@ -145,6 +145,58 @@ TEST_F(SchubTest, MissingDimensionsGiveTheFailureCodes) {
     EXPECT_EQ(9, SchubBemQuerschnitt(1, &s));
 }
 
+// A circle (kind 3) takes its area, lever arm and torsion box from the outer radius r_a and the inner radius r_i:
+// without r_a the area pi (r_a² - r_i²) is 0 and V_Rd,ct came out as NaN with status 0 (success); an inner radius
+// at or beyond the outer one gives a negative area (a compressive N turns into tension, t_eff < 0).  Such a section
+// is refused like one with a missing dimension: 1, plus 8 with shear, 32 with torsion, 0x40 with both.
+TEST_F(SchubTest, ACircleWithoutAValidRadiusIsRefused) {
+    Material m(1);
+    struct Fall {
+        double ra, ri, V, T;
+        int st;
+    };
+    for (const Fall f : {Fall{0, 0, 300, 0, 9}, Fall{20, 25, 300, 10, 105}, Fall{30, 30, 0, 10, 33},
+                         Fall{30, -5, 300, 0, 9}}) {
+        for (int neu : {0, 1}) {
+            Material mat(neu);  // B 25 for the old rules, C25/30 for the new
+            SCHUBBEMESSUNG s = Rechteck(60, 60, 6, &mat.set);
+            if (!neu) {
+                s.StahlGuete = 2;
+                s.Asl = 1.75;
+            }
+            s.Querschnitt = 3;
+            s.hf1 = f.ra;
+            s.hf2 = f.ri;
+            if (neu) s.Asl = 20;
+            s.N = -500;
+            s.V = s.Vred = f.V;
+            s.T = f.T;
+            EXPECT_EQ(f.st, SchubBemQuerschnitt(neu, &s)) << f.ra << "/" << f.ri << " " << neu;
+            EXPECT_EQ(-1.0, s.tau0[0]);
+        }
+    }
+    // A solid circle and a ring with their radii are designed.
+    for (const double ri : {0.0, 20.0}) {
+        SCHUBBEMESSUNG s = Rechteck(60, 60, 6, &m.set);
+        s.Querschnitt = 3;
+        s.hf1 = 30;
+        s.hf2 = ri;
+        s.Asl = 20;
+        s.V = s.Vred = 300;
+        EXPECT_EQ(0, SchubBemQuerschnitt(1, &s) & SCHUB_FEHLER) << ri;
+        EXPECT_TRUE(std::isfinite(s.tau0[0]) && s.tau0[0] > 0) << ri;
+    }
+    Material alt(0);
+    SCHUBBEMESSUNG s = Rechteck(60, 60, 6, &alt.set);
+    s.StahlGuete = 2;
+    s.Asl = 1.75;
+    s.Querschnitt = 3;
+    s.hf1 = 30;
+    s.V = s.Vred = 300;
+    SchubBemQuerschnitt(0, &s);
+    EXPECT_NE(-1.0, s.tau0[0]);
+}
+
 TEST_F(SchubTest, OldRulesRefuseANewCodeGrade) {
     Material m(1);
     SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
