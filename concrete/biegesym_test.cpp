@@ -1,5 +1,5 @@
-// Symmetric design of a column worked by hand (parabola-rectangle diagram, bars yielding on the
-// hardening line of BSt 500).
+// Symmetric design of a column and the minimum reinforcement of a slab worked by hand
+// (parabola-rectangle diagram, bars yielding on the hardening line of BSt 500).
 #include "concrete/biegesym.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +37,26 @@ TEST(BiegeBemSymmetrisch, ColumnWorkedByHand) {
     EXPECT_DOUBLE_EQ(e.AsOben, e.AsUnten);
     EXPECT_NEAR(-0.0035, e.epsOben, 1e-6);
     EXPECT_NEAR(0.0012208, e.epsUnten, 0.005e-3);
+}
+
+// Minimum reinforcement referred to the concrete the loads need: slab strip 1.00 x 0.20 m, bar 0.16 m deep,
+// rho_min = 0.8 %, M = 5 kNm, gamma = 1.0.  First trial: the whole rho A_c = 0.0016 m² on the bottom bar;
+// its ultimate moment: compressed edge -3.5 per mille, F_c = 0.80952 * 1.0 * x * 14166.7 = A_s sigma_s with
+// eps_s = 3.5 (0.16 - x)/x: x = 0.06112 m, eps_s = 5.662 per mille, sigma_s = 434.78 + 21.739 * (5.662 - 2.174)
+// /22.826 = 438.10 MN/m², F = 700.97 kN, M_u = 700.97 * (0.16 - 0.41597 * 0.06112) = 94.333 kNm;
+// load factor nu = 94.333/5 = 18.867; required A_s = 0.0016 * 1.0/18.867 = 0.8481 cm².
+TEST(BiegeMindestBewehrung, SlabWorkedByHand) {
+    BIEGEQUERSCHNITT q{};
+    InitBIEGEQUERSCHNITT(&q);
+    SetBiegeBetonGesetz(&q, 25000.0, 0.85, -0.002, -0.0035, 2.0, 500000.0, 525000.0, 0.025, 2e8, 1.5, 1.15);
+    q.rhoMin = 0.8;
+    double As[2] = {0.0, 0.0};
+    const double z[2] = {q.zBewOben, q.zBewUnten};
+    BIEGEERGEBNIS e{};
+    EXPECT_EQ(BiegeMindestBewehrung(&q, As, z, 0, 1, 2, 0.0, 5.0, 0, 1.0, &e), 0);
+    EXPECT_EQ(0.0, As[0]);
+    EXPECT_NEAR(0.8481e-4, As[1], 0.0005e-4);
+    EXPECT_TRUE(e.Status & 1);
 }
 
 }  // namespace
