@@ -812,6 +812,53 @@ TEST_F(SchubTest, BeamsOfTheNewRulesWorkedByHand) {
     }
 }
 
+// A joint beyond its v_Rd,max and a flange beyond its strut fail the design, not only their own result fields.
+// Rectangle 30 x 60 cm, C25/30, d = 55 cm, z = 495 mm, V = 400 kN (the web alone passes):
+//  smooth joint (nu = 0.20): v_Rd,max = 0.5 * 0.20 * 14.167 * 300 = 425.0 N/mm < v_Ed = 400000/495 = 808.08 N/mm.
+//  T-section b_f = 100 cm, h_f = 5 cm in compression, Delta M = 2000 kNm over a_v = 1.0 m:
+//    Delta F_d = 2000e6/495 * 350/(700 + 300) = 1414.1 kN > V_Rd,max = 0.75 * 14.167 * 1000 * 50/(1/1.2 + 1.2)
+//    = 261.27 kN.
+//  DIN 1045 (7.88), the same T-section of B 25 under V = 200 kN, Delta M = 2000 kNm: the flange's tau_0 lies
+//    far beyond tau_02 = 1.8 MN/m².
+TEST_F(SchubTest, AJointOrFlangeBeyondItsResistanceFailsTheDesign) {
+    Material m(1);
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.Asl = 16.5;
+    s.V = s.Vred = 400;
+    s.Fuge = 1;
+    s.Rauigkeit = 2;  // smooth
+    int st = SchubBemQuerschnitt(1, &s);
+    EXPECT_NEAR(425.0, s.vRdmaxFuge, 0.01);
+    EXPECT_EQ(-1.0, s.asFuge);
+    EXPECT_EQ(SCHUB_FEHLER, st & SCHUB_FEHLER) << st;
+    s.Rauigkeit = 0;  // indented: v_Rd,max 1487.5 capped at the web's 1423.6 N/mm, the joint passes
+    st = SchubBemQuerschnitt(1, &s);
+    EXPECT_GT(s.asFuge, 0.0);
+    EXPECT_EQ(0, st & SCHUB_FEHLER) << st;
+
+    for (int neu : {1, 0}) {
+        Material mat(neu);
+        SCHUBBEMESSUNG t = Rechteck(30, 60, 5, &mat.set);
+        t.Querschnitt = 1;
+        t.bf1 = 100;
+        t.hf1 = 5;
+        t.A = 30 * 60 + 70 * 5;
+        t.Asl = neu ? 16.5 : 1.75;
+        if (!neu) t.StahlGuete = 2;
+        t.V = t.Vred = 200;
+        t.M = 300;
+        t.a_v = 1.0;
+        t.dM = 2000;
+        st = SchubBemQuerschnitt(neu, &t);
+        EXPECT_EQ(SCHUB_GURT | SCHUB_FEHLER, st & (SCHUB_GURT | SCHUB_FEHLER)) << neu << " " << st;
+        if (neu) {
+            EXPECT_NEAR(1414.1, t.tauT[1], 0.1);
+            EXPECT_NEAR(261.27, t.tau0[1], 0.01);
+            EXPECT_EQ(-1.0, t.asw[1]);
+        }
+    }
+}
+
 TEST_F(SchubTest, JointAfterOenormBoundsTheCategoryAndNeedsC20) {
     Material m(1);
     m.set.OENORM = 1;

@@ -68,6 +68,8 @@ struct SchubNeu {
     double cot = 1.0, alphaC = 0, q = 0, V0 = 0, VRdmax = 0, rhoL = 0, VRdct = 0, kappa = 0, vmin = 0;
     double asw = 0;
     bool erforderlich = false;
+    // The joint's v_Rd,max is exceeded, or the joint cannot be designed (its reinforcement -1.0).
+    bool fugeVersagt = false;
 
     explicit SchubNeu(SCHUBBEMESSUNG* rec)
         : s(rec), m(rec->Material), ec(rec->Material->NAD_EC2 ? *rec->Material->NAD_EC2 : ecDefault) {
@@ -763,6 +765,7 @@ void SchubNeu::FugeMitBewehrung(double bj, double vEd, double vRdct, double Fmu,
     s->vRdmaxFuge = vRdmax;
     if (vEd > vRdmax + 0.001) {
         s->asFuge = -1.0;
+        fugeVersagt = true;
         return;
     }
     if ((din && !ed2001) || nat)
@@ -805,6 +808,7 @@ void SchubNeu::FugeOenorm() {
         fcw = normal[g - 5];
     if (fcw < 19.999) {
         s->thetaFuge = s->asFuge = -1.0;
+        fugeVersagt = true;
         return;
     }
     if (fcw < 39.999 && r == 0) mu = 0.8;
@@ -821,12 +825,14 @@ void SchubNeu::FugeOenorm() {
     if (!(std::min(tj, tmax) < v)) return;
     if (v >= tmax - 0.001) {
         s->asFuge = -1.0;
+        fugeVersagt = true;
         return;
     }
     const double D = std::sqrt(fywd * fcd) * bd[r] * sinA + (mu * sinA + cosA) * kap[r] * fywd;
     const double rho = (v - kt * tauRd - mu * sn) / D;
     if (tmax < D * rho + tj) {
         s->asFuge = -1.0;
+        fugeVersagt = true;
         return;
     }
     s->asFuge = 10.0 * bj * rho;
@@ -1037,6 +1043,8 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
     r.Gurtanschluesse();
     r.Torsion();
     int st = r.st;
-    if (st & (SCHUB_UEBERSCHRITTEN | SCHUB_TORSION | SCHUB_INTERAKTION)) st |= SCHUB_FEHLER;
+    // A flange strut or a joint beyond its resistance fails the design as well.
+    if ((st & (SCHUB_UEBERSCHRITTEN | SCHUB_TORSION | SCHUB_INTERAKTION | SCHUB_GURT)) || r.fugeVersagt)
+        st |= SCHUB_FEHLER;
     return st;
 }
