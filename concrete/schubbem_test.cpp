@@ -155,8 +155,8 @@ TEST_F(SchubTest, ACircleWithoutAValidRadiusIsRefused) {
         double ra, ri, V, T;
         int st;
     };
-    for (const Fall f : {Fall{0, 0, 300, 0, 9}, Fall{20, 25, 300, 10, 105}, Fall{30, 30, 0, 10, 33},
-                         Fall{30, -5, 300, 0, 9}}) {
+    for (const Fall f :
+         {Fall{0, 0, 300, 0, 9}, Fall{20, 25, 300, 10, 105}, Fall{30, 30, 0, 10, 33}, Fall{30, -5, 300, 0, 9}}) {
         for (int neu : {0, 1}) {
             Material mat(neu);  // B 25 for the old rules, C25/30 for the new
             SCHUBBEMESSUNG s = Rechteck(60, 60, 6, &mat.set);
