@@ -65,6 +65,43 @@ TEST(DehnungszustandNM, EachSolverMeetsTheActionWithinTheTolerance) {
     }
 }
 
+// Two states worked by hand on the default section (1.0 x 0.2 m, f_c = 17.5 MN/m², parabola to eps_c1 = -2 per
+// mille, bars 4 cm² at 0.03 m and 8 cm² at 0.16 m, E_s = 210000 MN/m², f_y = 500 MN/m²; M about z_s = 0.10 m):
+//  eccentric tension N = 300 kN, M = 10 kNm, the line of action between the bars, so the concrete carries
+//    nothing: F_o + F_u = 300, 0.06 F_u - 0.07 F_o = 10 -> F_u = 31/0.13 = 238.462 kN, F_o = 61.538 kN;
+//    sigma_u = 238.462/8e-4 = 298.08, sigma_o = 61.538/4e-4 = 153.85 MN/m² (elastic, below f_y);
+//    eps = sigma/E_s: 1.41941 and 0.73260 per mille at 0.16 and 0.03 m, slope 5.28315 per mille/m;
+//    edges e_o = 0.73260 - 0.03 * 5.28315 = 0.57411, e_u = 1.41941 + 0.04 * 5.28315 = 1.63074 per mille;
+//  uniform shortening of 1 per mille: concrete sigma = 17.5 (1 - (1 - 0.5)²) = 13.125 MN/m² on 0.2 m²
+//    = -2625 kN, bars -0.001 * 210000 * (4 + 8) cm² = -84 and -168 kN: N = -2877 kN,
+//    M = -84 * (0.03 - 0.10) - 168 * (0.16 - 0.10) = 5.88 - 10.08 = -4.20 kNm.
+TEST(DehnungszustandNM, StatesWorkedByHand) {
+    struct Hand {
+        const char* name;
+        Loeser loeser;
+        double N, M, eo, eu;
+    };
+    const Hand faelle[] = {
+        {"hybrid, tension", DehnungszustandNM, 300.0, 10.0, 0.00057411, 0.00163074},
+        {"scan, tension", DehnungszustandSuche, 300.0, 10.0, 0.00057411, 0.00163074},
+        {"secant, tension", DehnungszustandSekante, 300.0, 10.0, 0.00057411, 0.00163074},
+        {"compass, tension", DehnungszustandMuster, 300.0, 10.0, 0.00057411, 0.00163074},
+        {"hybrid, compression", DehnungszustandNM, -2877.0, -4.2, -0.001, -0.001},
+        {"scan, compression", DehnungszustandSuche, -2877.0, -4.2, -0.001, -0.001},
+        {"secant, compression", DehnungszustandSekante, -2877.0, -4.2, -0.001, -0.001},
+        {"compass, compression", DehnungszustandMuster, -2877.0, -4.2, -0.001, -0.001},
+    };
+    for (const Hand& f : faelle) {
+        Rechteck r;
+        double eo = 0, eu = 0;
+        EXPECT_EQ(f.loeser(&r.q, r.As, r.z, 2, f.N, f.M, 0, &eo, &eu), 0) << f.name;
+        // The residual tolerance of 0.0025 kNm on the bars' bending stiffness (210000 MN/m² * (4 cm² * 0.07² +
+        // 8 cm² * 0.06²) = 1016 kNm²) leaves 2.5e-6 /m of curvature open, up to 5e-7 at an edge.
+        EXPECT_NEAR(f.eo, eo, 5e-7) << f.name;
+        EXPECT_NEAR(f.eu, eu, 5e-7) << f.name;
+    }
+}
+
 // The solver's function works on the action of the last call and stops the solver once the
 // squared residual is within the tolerance.
 TEST(DehnungszustandNM, TheSolversFunctionGivesTheResidualOfTheLastAction) {

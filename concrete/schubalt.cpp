@@ -515,6 +515,7 @@ int SchubBemAlt(SCHUBBEMESSUNG* s) {
     r.Torsion();
     r.Interaktion();
     int st = r.st;
-    if (st & (SCHUB_UEBERSCHRITTEN | SCHUB_TORSION | SCHUB_INTERAKTION)) st |= SCHUB_FEHLER;
+    // A flange beyond the limit of the shear zones fails the design as well.
+    if (st & (SCHUB_UEBERSCHRITTEN | SCHUB_TORSION | SCHUB_INTERAKTION | SCHUB_GURT)) st |= SCHUB_FEHLER;
     return st;
 }

@@ -63,6 +63,9 @@ int SchubBemQuerschnitt(int neueNorm, SCHUBBEMESSUNG* s) {
     // A design without a material set cannot run either.
     if (!s->Material || s->Material->Beton.empty() || s->Material->Stahl.empty()) ok = false;
     if (ok && (s->Querschnitt < 0 || s->Querschnitt > 4)) ok = false;
+    // A circle or ring needs its outer radius and an inner radius below it (0 for a solid circle):
+    // the area, the lever arm and the torsion box are formed from the two radii.
+    if (ok && s->Querschnitt == 3 && !(s->hf1 >= e && s->hf2 >= 0.0 && s->hf2 <= s->hf1 - e)) ok = false;
     if (!ok) {
         int st = 1;
         const bool mitV = std::fabs(s->V) > e;

@@ -9,7 +9,7 @@
 
 // Status bits of the shear design.
 enum : int {
-    SCHUB_FEHLER = 0x1,
+    SCHUB_FEHLER = 0x1,   // the design failed: with 0x8, 0x20, 0x40, 0x80 or a joint beyond its resistance
     SCHUB_MINDEST = 0x2,  // new codes: minimum reinforcement governs; DIN 1045 (7.88): compression, no neutral axis
     SCHUB_ZUG = 0x4,      // no neutral axis, axial tension
     SCHUB_UEBERSCHRITTEN = 0x8,  // shear resistance exceeded

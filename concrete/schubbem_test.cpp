@@ -100,6 +100,32 @@ TEST_F(SchubTest, MinimumResistanceFactorByDepthAndEdition) {
     }
 }
 
+// DIN EN 1992-1-1/NA 6.2.2 (1): v_min = kappa_1/gamma_c * k^1.5 * f_ck^0.5 with kappa_1 = 0.0525 for d <= 600 mm,
+// 0.0375 for d > 800 mm, linear between; the recommended rules keep v_min = 0.035 k^1.5 f_ck^0.5 at every depth.
+// C25/30, gamma_c = 1.5, b = 1.00 m, no longitudinal steel (rho_l = 0, so v_min alone gives V_Rd,c = v_min b d):
+//  d = 1000 mm: k = 1 + sqrt(200/1000) = 1.44721, k^1.5 = 1.74104; national kappa_1 = 0.0375:
+//    v_min = 0.0375/1.5 * 1.74104 * 5 = 0.21763, V_Rd,c = 0.21763 * 1000 * 1000 = 217.63 kN;
+//    recommended: 0.035 * 1.74104 * 5 = 0.30468, 304.68 kN.
+//  d = 700 mm: k = 1 + sqrt(200/700) = 1.53452, k^1.5 = 1.90091; kappa_1 = 0.0525 - 100 * 0.0150/200 = 0.045:
+//    v_min = 0.045/1.5 * 1.90091 * 5 = 0.28514, V_Rd,c = 199.60 kN.
+//  d = 450 mm: k = 1.66667, k^1.5 = 2.15166; kappa_1 = 0.0525: v_min = 0.035 * 2.15166 * 5 = 0.37654, 169.44 kN.
+TEST_F(SchubTest, MinimumResistanceOfTheNationalRulesFallsWithTheDepth) {
+    struct Fall {
+        double d;
+        int modus;  // 0 recommended rules, 1 national rules
+        double VRdc;
+    };
+    const Fall faelle[] = {{100, 1, 217.63}, {100, 0, 304.68}, {70, 1, 199.60}, {45, 1, 169.44}};
+    for (const Fall& f : faelle) {
+        Material m(2);
+        m.set.NAD_EC2->Modus = f.modus;
+        SCHUBBEMESSUNG s = Rechteck(100, f.d + 5, 5, &m.set);
+        s.V = s.Vred = 1;
+        SchubBemQuerschnitt(1, &s);
+        EXPECT_NEAR(f.VRdc, s.tau0[0], 0.01) << f.d << " " << f.modus;
+    }
+}
+
 TEST_F(SchubTest, MissingDimensionsGiveTheFailureCodes) {
     Material m(1);
     struct Fall {
@@ -117,6 +143,58 @@ TEST_F(SchubTest, MissingDimensionsGiveTheFailureCodes) {
     SCHUBBEMESSUNG s = Rechteck(30, 60, 5, nullptr);
     s.V = 10;
     EXPECT_EQ(9, SchubBemQuerschnitt(1, &s));
+}
+
+// A circle (kind 3) takes its area, lever arm and torsion box from the outer radius r_a and the inner radius r_i:
+// without r_a the area pi (r_a² - r_i²) is 0 and V_Rd,ct came out as NaN with status 0 (success); an inner radius
+// at or beyond the outer one gives a negative area (a compressive N turns into tension, t_eff < 0).  Such a section
+// is refused like one with a missing dimension: 1, plus 8 with shear, 32 with torsion, 0x40 with both.
+TEST_F(SchubTest, ACircleWithoutAValidRadiusIsRefused) {
+    Material m(1);
+    struct Fall {
+        double ra, ri, V, T;
+        int st;
+    };
+    for (const Fall f :
+         {Fall{0, 0, 300, 0, 9}, Fall{20, 25, 300, 10, 105}, Fall{30, 30, 0, 10, 33}, Fall{30, -5, 300, 0, 9}}) {
+        for (int neu : {0, 1}) {
+            Material mat(neu);  // B 25 for the old rules, C25/30 for the new
+            SCHUBBEMESSUNG s = Rechteck(60, 60, 6, &mat.set);
+            if (!neu) {
+                s.StahlGuete = 2;
+                s.Asl = 1.75;
+            }
+            s.Querschnitt = 3;
+            s.hf1 = f.ra;
+            s.hf2 = f.ri;
+            if (neu) s.Asl = 20;
+            s.N = -500;
+            s.V = s.Vred = f.V;
+            s.T = f.T;
+            EXPECT_EQ(f.st, SchubBemQuerschnitt(neu, &s)) << f.ra << "/" << f.ri << " " << neu;
+            EXPECT_EQ(-1.0, s.tau0[0]);
+        }
+    }
+    // A solid circle and a ring with their radii are designed.
+    for (const double ri : {0.0, 20.0}) {
+        SCHUBBEMESSUNG s = Rechteck(60, 60, 6, &m.set);
+        s.Querschnitt = 3;
+        s.hf1 = 30;
+        s.hf2 = ri;
+        s.Asl = 20;
+        s.V = s.Vred = 300;
+        EXPECT_EQ(0, SchubBemQuerschnitt(1, &s) & SCHUB_FEHLER) << ri;
+        EXPECT_TRUE(std::isfinite(s.tau0[0]) && s.tau0[0] > 0) << ri;
+    }
+    Material alt(0);
+    SCHUBBEMESSUNG s = Rechteck(60, 60, 6, &alt.set);
+    s.StahlGuete = 2;
+    s.Asl = 1.75;
+    s.Querschnitt = 3;
+    s.hf1 = 30;
+    s.V = s.Vred = 300;
+    SchubBemQuerschnitt(0, &s);
+    EXPECT_NE(-1.0, s.tau0[0]);
 }
 
 TEST_F(SchubTest, OldRulesRefuseANewCodeGrade) {
@@ -194,6 +272,34 @@ TEST_F(SchubTest, StrutIsSteepenedWhenTheResistanceIsShort) {
     s.V = s.Vred = 900;  // beyond 45 degrees as well
     const int st2 = SchubBemQuerschnitt(1, &s);
     EXPECT_EQ(SCHUB_UEBERSCHRITTEN | SCHUB_FEHLER, st2 & (SCHUB_UEBERSCHRITTEN | SCHUB_FEHLER));
+}
+
+// DIN 1045-1 10.3.4 (3): 0.58 <= cot theta <= (1.2 - 1.4 sigma_cd/f_cd)/(1 - V_Rd,c/V_Ed) <= 3.0 for normal and
+// <= 2.0 for lightweight concrete.  LC25/28 of density 1800: eta_1 = 0.4 + 0.6 * 1800/2200 = 0.89091; rectangle
+// 30 x 60 cm, d = 55 cm, z = 0.9 d = 495 mm, rho_l = 1 %, V = 150 kN:
+//  V_Rd,c = 0.24 * 0.89091 * 25^(1/3) * 495 * 300 = 92.843 kN; cot = 1.2/(1 - 92.843/150) = 3.149 -> 2.0;
+//  a_sw = 150000 * 10/(2.0 * 434.783 * 495) = 3.4848 cm²/m (with 3.0 it would be 2.3232);
+//  V_Rd,max = 0.75 * 0.89091 * 13.333 * 495 * 300/(2.0 + 0.5) = 529.20 kN (f_cd = 0.80 * 25/1.5).
+TEST_F(SchubTest, LightweightConcreteKeepsTheStrutAtCotTwo) {
+    BETONKLASSE b;
+    STAHLKLASSE st;
+    BETON_DIN1045 ba;
+    STAHL_DIN1045 sa;
+    InitBetonklasse(&b, 3, 1, 1800);
+    InitStahlklasse(&st, 0);
+    InitBetonDIN1045(&ba, 1);
+    InitStahlDIN1045(&sa, 2);
+    StahlBeton set;
+    ASSERT_EQ(0, IntMaterialStahlBeton(1, 8, 3, &ba, &sa, &b, &st, 1.5, 1.15, 0, &set));
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &set);
+    s.Asl = 16.5;
+    s.V = s.Vred = 150;
+    s.Option = 1;
+    EXPECT_EQ(0, SchubBemQuerschnitt(1, &s));
+    EXPECT_NEAR(2.0, 1.0 / std::tan(s.theta * std::numbers::pi / 180.0), 1e-9);
+    EXPECT_NEAR(3.4848, s.asw[0], 1e-4);
+    EXPECT_NEAR(529.20, s.Grenze, 0.01);
+    Free_StahlBeton_Struct(&set);
 }
 
 TEST_F(SchubTest, WholeSectionInTensionUses45Degrees) {
@@ -567,6 +673,189 @@ TEST_F(SchubTest, AxialForceTorsionAndJointWorkedByHand) {
         EXPECT_NEAR(121.33, s.vRdctFuge, 0.01);
         EXPECT_NEAR(1062.5, s.vRdmaxFuge, 0.01);
         EXPECT_NEAR(7.741, s.asFuge, 0.001);
+    }
+}
+
+// EN 1992-1-1 6.2.5 (1), recommended rules: where the normal stress across the joint is tensile, c f_ctd is taken
+// as 0 and the friction term vanishes, for every roughness (an indented joint too).  Rectangle 30 x 60 cm,
+// d = 55 cm, z = 0.9 d = 495 mm, V = 400 kN, beta = 1: v_Edi = 400000/495 = 808.08 N/mm; v_Rdi without
+// reinforcement = 0; indented (mu = 0.9), vertical bars: a_s = 10 * 808.08/(0.9 * 434.78) = 20.651 cm²/m.
+// Without tension across, the indented joint keeps c = 0.5: v_Rdi = 0.5 * f_ctd * 300 with
+// f_ctd = alpha_ct f_ctk;0.05/gamma_c = 1.0 * 0.7 * 2.6/1.5 = 1.21333 -> 182.00 N/mm.
+TEST_F(SchubTest, RecommendedJointUnderTensionLosesItsCohesion) {
+    Material m(2);
+    Init_NAD_EC2(m.set.NAD_EC2.get());  // recommended values and rules
+    auto fuge = [&](double nQuer) {
+        SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+        s.Asl = 16.5;
+        s.V = s.Vred = 400;
+        s.Fuge = 1;
+        s.Rauigkeit = 0;  // indented
+        s.FugeN = nQuer;
+        SchubBemQuerschnitt(1, &s);
+        return s;
+    };
+    SCHUBBEMESSUNG s = fuge(50);
+    EXPECT_NEAR(808.08, s.vEdFuge, 0.01);
+    EXPECT_EQ(0.0, s.vRdctFuge);
+    EXPECT_NEAR(20.651, s.asFuge, 0.001);
+    s = fuge(0);
+    EXPECT_NEAR(182.00, s.vRdctFuge, 0.01);
+}
+
+// Beams of 30 x 60 cm (d = 55 cm, z = 0.9 d = 495 mm, rho_l = 16.5/(30 * 55) = 1 %, vertical stirrups of
+// BSt 500, f_yd = 434.78) worked by hand.
+//  DIN EN 1992-1-1/NA, C25/30 (f_cd = 0.85 * 25/1.5 = 14.167), N = -1500 kN, V = 400 kN: sigma_cp = 8.333 is taken
+//    as 0.2 f_cd = 2.8333 (6.2.2 (1)); k = 1 + sqrt(200/550) = 1.6030;
+//    V_Rd,c = (0.15/1.5 * 1.6030 * 25^(1/3) + 0.12 * 2.8333) * 300 * 550 = (0.46872 + 0.34) * 165000 = 133.44 kN;
+//    V_Rd,cc = 0.5 * 0.48 * 25^(1/3) * (1 - 1.2 * 0.2) * 300 * 495 = 79.20 kN,
+//    cot = (1.2 + 1.4 * 0.2)/(1 - 79.20/400) = 1.8454 (6.7aDE);
+//    V_Rd,max = 300 * 495 * 0.75 * 14.167/(1.8454 + 0.5419) = 660.92 kN; a_sw = 400000 * 10/(1.8454 * 434.78
+//    * 495) = 10.072 cm²/m.
+//  DIN 1045-1 (2008), C70/85 with gamma_c' = 1.5/(1.1 - 70/500) = 1.5625 (f_cd = 0.85 * 70/1.5625 = 38.08),
+//    rho_l = 2.5 % taken as 2 %, V = 600 kN: V_Rd,ct = 0.15/1.5625 * 1.6030 * (2 * 70)^(1/3) * 165000 = 131.85 kN
+//    (v_min = 0.0525/1.5625 * sqrt(1.6030³ * 70) = 0.5706 below); V_Rd,c = 0.24 * 70^(1/3) * 300 * 495
+//    = 146.88 kN, cot = 1.2/(1 - 146.88/600) = 1.5890; V_Rd,max = 0.75 * 38.08 * 148500/(1.5890 + 0.6293)
+//    = 1911.9 kN; a_sw = 600000 * 10/(1.5890 * 434.78 * 495) = 17.545 cm²/m; min rho_w = 0.16 * 4.6/500 (Tab. 29)
+//    -> 4.416 cm²/m.
+//  DIN 1045-1 (2008) joints, C25/30, V = 400 kN, beta = 1: v_Ed = 400000/495 = 808.08 N/mm; f_ctd of the shear
+//    rules 0.7 * 2.6/1.8 = 1.0111; the web: V_Rd,c = 0.24 * 25^(1/3) * 148500 = 104.22 kN, cot = 1.2/(1 - 104.22
+//    /400) = 1.6228, V_Rd,max = 0.75 * 14.167 * 148500/(1.6228 + 0.6162) = 704.69 kN.
+//    indented (c = 0.50, mu = 0.9, nu = 0.70) with n = -200 kN/m across: sigma_n = -0.6667 N/mm²,
+//      v_Rd,ct = 0.50 * 1.0111 * 300 + 0.9 * 0.6667 * 300 = 151.67 + 180.00 = 331.67 N/mm; v_Rd,max = 0.5 * 0.70
+//      * 14.167 * 300 = 1487.5, but at most 704.69/0.495 = 1423.6 N/mm (the web's strut);
+//      a_s = 10 * (808.08 - 331.67)/(1.2 * 0.9 * 434.78) = 10.146 cm²/m.
+//    rough (mu = 0.7, nu = 0.50) with n = +50 kN/m (tension across): c = 0 and no friction, v_Rd,ct = 0;
+//      v_Rd,max = 0.5 * 0.50 * 14.167 * 300 = 1062.5 N/mm; a_s = 10 * 808.08/(1.2 * 0.7 * 434.78) = 22.126 cm²/m.
+//  DIN 1045-1 10.3.5, flange b_f = 100 cm, h_f = 15 cm in compression (M > 0), Delta M = 200 kNm over a_v = 1.0 m:
+//    Delta F_d = 200e6/495 * 350/(2 * 350 + 300) = 141.41 kN; cot theta_f = 1.2;
+//    V_Rd,max = 0.75 * 14.167 * 1000 * 150/(1/1.2 + 1.2) = 783.81 kN; a_sf = 141414 * 10/(434.78 * 1000 * 1.2)
+//    = 2.7104 cm²/m.
+TEST_F(SchubTest, BeamsOfTheNewRulesWorkedByHand) {
+    auto cot = [](const SCHUBBEMESSUNG& s) { return 1.0 / std::tan(s.theta * std::numbers::pi / 180.0); };
+    {
+        Material m(2);
+        SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+        s.Asl = 16.5;
+        s.N = -1500;
+        s.V = s.Vred = 400;
+        s.Option = 1;
+        EXPECT_EQ(0, SchubBemQuerschnitt(1, &s));
+        EXPECT_NEAR(133.44, s.tau0[0], 0.01);
+        EXPECT_NEAR(1.8454, cot(s), 1e-4);
+        EXPECT_NEAR(660.92, s.Grenze, 0.01);
+        EXPECT_NEAR(10.072, s.asw[0], 0.001);
+    }
+    {
+        BETONKLASSE b;
+        STAHLKLASSE st;
+        BETON_DIN1045 ba;
+        STAHL_DIN1045 sa;
+        InitBetonklasse(&b, 11, 0, 2200);  // C70/85
+        InitStahlklasse(&st, 0);
+        InitBetonDIN1045(&ba, 1);
+        InitStahlDIN1045(&sa, 2);
+        StahlBeton set;
+        ASSERT_EQ(0, IntMaterialStahlBeton(1, 16, 3, &ba, &sa, &b, &st, 1.5625, 1.15, 0, &set));
+        SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &set);
+        s.Asl = 0.025 * 30 * 55;
+        s.V = s.Vred = 600;
+        s.Option = 1;
+        EXPECT_EQ(0, SchubBemQuerschnitt(1, &s));
+        EXPECT_NEAR(2.0, s.tau[0], 1e-12);
+        EXPECT_NEAR(131.85, s.tau0[0], 0.01);
+        EXPECT_NEAR(1.5890, cot(s), 1e-4);
+        EXPECT_NEAR(1911.9, s.Grenze, 0.1);
+        EXPECT_NEAR(17.545, s.asw[0], 0.001);
+        EXPECT_NEAR(4.416, s.asw_min, 0.001);
+        Free_StahlBeton_Struct(&set);
+    }
+    Material m(1);
+    auto fuge = [&](int rauigkeit, double nQuer) {
+        SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+        s.Asl = 16.5;
+        s.V = s.Vred = 400;
+        s.Fuge = 1;
+        s.Rauigkeit = rauigkeit;
+        s.FugeN = nQuer;
+        return s;
+    };
+    {
+        SCHUBBEMESSUNG s = fuge(0, -200);
+        EXPECT_EQ(SCHUB_FUGE_VRDMAX, SchubBemQuerschnitt(1, &s));
+        EXPECT_NEAR(808.08, s.vEdFuge, 0.01);
+        EXPECT_NEAR(331.67, s.vRdctFuge, 0.01);
+        EXPECT_NEAR(1423.6, s.vRdmaxFuge, 0.1);
+        EXPECT_NEAR(10.146, s.asFuge, 0.001);
+        s = fuge(1, 50);
+        SchubBemQuerschnitt(1, &s);
+        EXPECT_EQ(0.0, s.vRdctFuge);
+        EXPECT_NEAR(1062.5, s.vRdmaxFuge, 0.01);
+        EXPECT_NEAR(22.126, s.asFuge, 0.001);
+    }
+    {
+        SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+        s.Querschnitt = 1;
+        s.bf1 = 100;
+        s.hf1 = 15;
+        s.A = 30 * 60 + 70 * 15;
+        s.Asl = 16.5;
+        s.V = s.Vred = 200;
+        s.M = 300;
+        s.a_v = 1.0;
+        s.dM = 200;
+        SchubBemQuerschnitt(1, &s);
+        EXPECT_NEAR(141.41, s.tauT[1], 0.01);
+        EXPECT_NEAR(1.2, s.tau[1], 1e-12);
+        EXPECT_NEAR(783.81, s.tau0[1], 0.01);
+        EXPECT_NEAR(2.7104, s.asw[1], 1e-4);
+    }
+}
+
+// A joint beyond its v_Rd,max and a flange beyond its strut fail the design, not only their own result fields.
+// Rectangle 30 x 60 cm, C25/30, d = 55 cm, z = 495 mm, V = 400 kN (the web alone passes):
+//  smooth joint (nu = 0.20): v_Rd,max = 0.5 * 0.20 * 14.167 * 300 = 425.0 N/mm < v_Ed = 400000/495 = 808.08 N/mm.
+//  T-section b_f = 100 cm, h_f = 5 cm in compression, Delta M = 2000 kNm over a_v = 1.0 m:
+//    Delta F_d = 2000e6/495 * 350/(700 + 300) = 1414.1 kN > V_Rd,max = 0.75 * 14.167 * 1000 * 50/(1/1.2 + 1.2)
+//    = 261.27 kN.
+//  DIN 1045 (7.88), the same T-section of B 25 under V = 200 kN, Delta M = 2000 kNm: the flange's tau_0 lies
+//    far beyond tau_02 = 1.8 MN/m².
+TEST_F(SchubTest, AJointOrFlangeBeyondItsResistanceFailsTheDesign) {
+    Material m(1);
+    SCHUBBEMESSUNG s = Rechteck(30, 60, 5, &m.set);
+    s.Asl = 16.5;
+    s.V = s.Vred = 400;
+    s.Fuge = 1;
+    s.Rauigkeit = 2;  // smooth
+    int st = SchubBemQuerschnitt(1, &s);
+    EXPECT_NEAR(425.0, s.vRdmaxFuge, 0.01);
+    EXPECT_EQ(-1.0, s.asFuge);
+    EXPECT_EQ(SCHUB_FEHLER, st & SCHUB_FEHLER) << st;
+    s.Rauigkeit = 0;  // indented: v_Rd,max 1487.5 capped at the web's 1423.6 N/mm, the joint passes
+    st = SchubBemQuerschnitt(1, &s);
+    EXPECT_GT(s.asFuge, 0.0);
+    EXPECT_EQ(0, st & SCHUB_FEHLER) << st;
+
+    for (int neu : {1, 0}) {
+        Material mat(neu);
+        SCHUBBEMESSUNG t = Rechteck(30, 60, 5, &mat.set);
+        t.Querschnitt = 1;
+        t.bf1 = 100;
+        t.hf1 = 5;
+        t.A = 30 * 60 + 70 * 5;
+        t.Asl = neu ? 16.5 : 1.75;
+        if (!neu) t.StahlGuete = 2;
+        t.V = t.Vred = 200;
+        t.M = 300;
+        t.a_v = 1.0;
+        t.dM = 2000;
+        st = SchubBemQuerschnitt(neu, &t);
+        EXPECT_EQ(SCHUB_GURT | SCHUB_FEHLER, st & (SCHUB_GURT | SCHUB_FEHLER)) << neu << " " << st;
+        if (neu) {
+            EXPECT_NEAR(1414.1, t.tauT[1], 0.1);
+            EXPECT_NEAR(261.27, t.tau0[1], 0.01);
+            EXPECT_EQ(-1.0, t.asw[1]);
+        }
     }
 }
 

@@ -68,6 +68,8 @@ struct SchubNeu {
     double cot = 1.0, alphaC = 0, q = 0, V0 = 0, VRdmax = 0, rhoL = 0, VRdct = 0, kappa = 0, vmin = 0;
     double asw = 0;
     bool erforderlich = false;
+    // The joint's v_Rd,max is exceeded, or the joint cannot be designed (its reinforcement -1.0).
+    bool fugeVersagt = false;
 
     explicit SchubNeu(SCHUBBEMESSUNG* rec)
         : s(rec), m(rec->Material), ec(rec->Material->NAD_EC2 ? *rec->Material->NAD_EC2 : ecDefault) {
@@ -195,6 +197,8 @@ void SchubNeu::Materialwerte() {
         wNuV = ec.Wahl_nu_l;
         wNu1 = ec.Wahl_nu_1l;
         if (nat) cotMax = 2.0;
+        // DIN 1045-1 10.3.4 (3): cot theta at most 2.0 for lightweight concrete (3.0 for normal concrete).
+        if (din) cotMax = std::min(cotMax, 2.0);
     }
     nu2 = nat ? std::min(1.0, 1.1 - fck / 500.0) : 1.0;
     f1 = 0.3;
@@ -569,8 +573,17 @@ double SchubNeu::BetontraganteilGerissen() {
             vmin = k1v / gc * std::sqrt(kappa * kappa * kappa * fck);
         } else if (ed2001) {
             vmin = 0.0525 / gc * std::sqrt(fck) * std::sqrt(kappa) * kappa;
+        } else if (wVmin == 1) {
+            vmin = vminP;
         } else {
-            vmin = wVmin == 1 ? vminP : vminP / gc * std::sqrt(fck) * std::sqrt(kappa) * kappa;
+            // The national rules (DIN EN 1992-1-1/NA, 6.2.2 (1)) lower the factor with the depth
+            // as DIN 1045-1 does: kappa_1 = 0.0525 up to d = 600 mm, 0.0375 from d = 800 mm on,
+            // linear between; the factor of the set is taken down in that ratio.  The recommended
+            // rules keep the factor at every depth.
+            double k1v = vminP;
+            constexpr double kTief = 0.0375 / 0.0525;
+            if (nat && !lw) k1v *= std::clamp(1.0 - (dmm - 600.0) / 200.0 * (1.0 - kTief), kTief, 1.0);
+            vmin = k1v / gc * std::sqrt(fck) * std::sqrt(kappa) * kappa;
         }
         if (v < vmin) {
             v = vmin;
@@ -710,6 +723,8 @@ void SchubNeu::Fuge() {
         koh = s->FugeErmuedung ? 0.0 : eta1 * fctd * bj * c;
     else if (ed2001)
         koh = 0.042 * eta1 * c * bj * std::cbrt(fck);
+    else if (empf && s->FugeN > 0.001)
+        koh = 0.0;  // EN 1992-1-1 6.2.5 (1): under tension across the joint c f_ctd is taken as 0
     else
         koh = eta1 * fctd * bj * (s->FugeErmuedung ? (nat ? c / 2.0 : 0.0) : c);
     const double vRdct = std::max(0.0, koh + Fmu);
@@ -750,6 +765,7 @@ void SchubNeu::FugeMitBewehrung(double bj, double vEd, double vRdct, double Fmu,
     s->vRdmaxFuge = vRdmax;
     if (vEd > vRdmax + 0.001) {
         s->asFuge = -1.0;
+        fugeVersagt = true;
         return;
     }
     if ((din && !ed2001) || nat)
@@ -792,6 +808,7 @@ void SchubNeu::FugeOenorm() {
         fcw = normal[g - 5];
     if (fcw < 19.999) {
         s->thetaFuge = s->asFuge = -1.0;
+        fugeVersagt = true;
         return;
     }
     if (fcw < 39.999 && r == 0) mu = 0.8;
@@ -808,12 +825,14 @@ void SchubNeu::FugeOenorm() {
     if (!(std::min(tj, tmax) < v)) return;
     if (v >= tmax - 0.001) {
         s->asFuge = -1.0;
+        fugeVersagt = true;
         return;
     }
     const double D = std::sqrt(fywd * fcd) * bd[r] * sinA + (mu * sinA + cosA) * kap[r] * fywd;
     const double rho = (v - kt * tauRd - mu * sn) / D;
     if (tmax < D * rho + tj) {
         s->asFuge = -1.0;
+        fugeVersagt = true;
         return;
     }
     s->asFuge = 10.0 * bj * rho;
@@ -1024,6 +1043,8 @@ int SchubBemNeu(SCHUBBEMESSUNG* s) {
     r.Gurtanschluesse();
     r.Torsion();
     int st = r.st;
-    if (st & (SCHUB_UEBERSCHRITTEN | SCHUB_TORSION | SCHUB_INTERAKTION)) st |= SCHUB_FEHLER;
+    // A flange strut or a joint beyond its resistance fails the design as well.
+    if ((st & (SCHUB_UEBERSCHRITTEN | SCHUB_TORSION | SCHUB_INTERAKTION | SCHUB_GURT)) || r.fugeVersagt)
+        st |= SCHUB_FEHLER;
     return st;
 }
