@@ -145,6 +145,48 @@ TEST_F(Querschnittswerte, FehlschlagWirdNichtWiederholt) {
     EXPECT_EQ(Typ(1, {30, 15, 0.71f, 0}), 1);
 }
 
+// Dimensions that describe no section are refused, not analysed into values: a negative height
+// mirrors the line model into a section of A = 54.2 cm² that has nothing to do with the input; flanges
+// of together 30 cm in a 30 cm high I, a web wider than the flanges, a tube wall above the radius,
+// box webs of together 12 cm in a 10 cm wide box, an angle leg thinner than the other leg's thickness
+// would reach, a solid rectangle of height -10 (A = -50 cm², which turns every stress of N round) and
+// a round bar of diameter 0 (A = 0: every stress 0, the check passed whatever the forces) all fail,
+// also when asked again. A wall of half the diameter is still
+// a (solid) tube: its 16-gon of mid-line radius 5 cm and wall 10 cm has A = 16·2·5·sin 11.25°·10
+// = 312.14 cm² (the bar's 314.16 less the polygon's shortfall).
+TEST_F(Querschnittswerte, DimensionsThatDescribeNoSectionFail) {
+    struct Fall {
+        int art;
+        std::initializer_list<float> masse;
+    } faelle[] = {
+        {1, {-30, 15, 0.71f, 1.07f}},
+        {1, {30, 15, 0.71f, 15}},
+        {1, {30, 0.5f, 0.71f, 1.07f}},
+        {14, {30, 15, 0.71f, 15}},
+        {1, {30, 15, std::nanf(""), 1.07f}},
+        {2, {10, 10, 1, 10}},
+        {3, {20, 8, 0.8f, 10}},
+        {6, {20, 8, 0.8f, -1.1f}},
+        {7, {20, 0, 12}},
+        {4, {20, 10, 6, 1}},
+        {5, {10, 5, 1, 12}},
+        {11, {-10, 5}},
+        {12, {0}},
+        {12, {-10}},
+    };
+    for (const Fall& f : faelle) {
+        Reset_Querschnittswerte_Cache();
+        EXPECT_GT(Typ(f.art, f.masse), 0) << f.art << " " << *f.masse.begin();
+        EXPECT_EQ(Get_Querschnittsmodus(), 0) << f.art;
+        EXPECT_GT(Typ(f.art, f.masse), 0) << f.art;
+    }
+    Reset_Querschnittswerte_Cache();
+    ASSERT_LE(Typ(7, {20, 0, 10}), 0);
+    EXPECT_NEAR(E().A, 32 * 5 * std::sin(11.25 * std::numbers::pi / 180) * 10, 1e-3);
+    ASSERT_LE(Typ(5, {10, 5, 1, 0}), 0);  // a thickness 0 of the second leg means equal legs' thickness
+    EXPECT_NEAR(E().A, 14, 1e-9);
+}
+
 TEST_F(Querschnittswerte, Lage) {
     const Querschnitt_Lage lage{5, 0, std::numbers::pi / 2};
     ASSERT_LE(Typ(1, {30, 15, 0.71f, 1.07f}, 1, &lage), 0);
