@@ -387,7 +387,7 @@ void gegebeneWerte(const std::array<float, kWerte>& p, int modus, DWQB_Ergebnis&
 // wide as the flanges, a tube wall beyond the radius, a solid of no extent); 0 when they do. The
 // thin-walled analysis would turn such input into values of some other section (a negative height
 // mirrors the model), and a solid of no or negative extent into an area of 0 or below, whose
-// stresses are 0 or of the wrong sign. The welded Q shapes are left to their analysis.
+// stresses are 0 or of the wrong sign. The welded boxes and plate shapes are left to their analysis.
 int typMasseUnzulaessig(int art, const float* masse) {
     float d[8] = {};
     if (masse != nullptr) std::memcpy(d, masse, sizeof d);
@@ -408,6 +408,9 @@ int typMasseUnzulaessig(int art, const float* masse) {
         break;
     case 12:
         n = 1;
+        break;
+    case 13:
+        n = 6;
         break;
     default:
         return 0;
@@ -443,6 +446,9 @@ int typMasseUnzulaessig(int art, const float* masse) {
         break;
     case 12:  // solid round bar
         passt = h > 0;
+        break;
+    case 13:  // welded I: height, the two flanges' thicknesses within it, web, the two flange widths
+        passt = h > 0 && d[1] > 0 && d[2] > 0 && d[1] + d[2] < h && d[3] > 0 && d[4] > 0 && d[5] > 0;
         break;
     }
     return passt ? 0 : 2;

@@ -146,14 +146,14 @@ TEST_F(Querschnittswerte, FehlschlagWirdNichtWiederholt) {
 }
 
 // Dimensions that describe no section are refused, not analysed into values: a negative height
-// mirrors the line model into a section of A = 54.2 cm² that has nothing to do with the input; flanges
-// of together 30 cm in a 30 cm high I, a web wider than the flanges, a tube wall above the radius,
-// box webs of together 12 cm in a 10 cm wide box, an angle leg thinner than the other leg's thickness
-// would reach, a solid rectangle of height -10 (A = -50 cm², which turns every stress of N round) and
-// a round bar of diameter 0 (A = 0: every stress 0, the check passed whatever the forces) all fail,
-// also when asked again. A wall of half the diameter is still
-// a (solid) tube: its 16-gon of mid-line radius 5 cm and wall 10 cm has A = 16·2·5·sin 11.25°·10
-// = 312.14 cm² (the bar's 314.16 less the polygon's shortfall).
+// mirrors the line model into a section of A = 54.2 cm² that has nothing to do with the input. So fail:
+// flanges of together 30 cm in a 30 cm high I, a web wider than the flanges, a tube wall above the
+// radius, box webs of together 12 cm in a 10 cm wide box, an angle leg thinner than the other leg's
+// thickness would reach, a solid rectangle of height -10 (A = -50 cm², which turns every stress of N
+// round), a round bar of diameter 0 (A = 0: every stress 0, the check passed whatever the forces), a
+// welded I whose flanges overfill its height or whose height is negative; also when asked again.
+// A wall of half the diameter is still a (solid) tube: its 16-gon of mid-line radius 5 cm and wall
+// 10 cm has A = 16·2·5·sin 11.25°·10 = 312.14 cm² (the bar's 314.16 less the polygon's shortfall).
 TEST_F(Querschnittswerte, DimensionsThatDescribeNoSectionFail) {
     struct Fall {
         int art;
@@ -173,6 +173,8 @@ TEST_F(Querschnittswerte, DimensionsThatDescribeNoSectionFail) {
         {11, {-10, 5}},
         {12, {0}},
         {12, {-10}},
+        {13, {40, 25, 20, 1, 10, 30}},  // a welded I whose flanges of 25 and 20 cm overfill its 40 cm
+        {13, {-40, 1, 2, 1, 10, 30}},
     };
     for (const Fall& f : faelle) {
         Reset_Querschnittswerte_Cache();
