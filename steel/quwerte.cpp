@@ -382,6 +382,78 @@ void gegebeneWerte(const std::array<float, kWerte>& p, int modus, DWQB_Ergebnis&
     tb.zS = e.zS;
 }
 
+// Dimensions of a typified or solid shape that describe no section: 3 for a value below 0 or not a
+// number, 2 for a shape whose plates do not fit (flanges of together the height or more, a web as
+// wide as the flanges, a tube wall beyond the radius, a solid of no extent); 0 when they do. The
+// thin-walled analysis would turn such input into values of some other section (a negative height
+// mirrors the model), and a solid of no or negative extent into an area of 0 or below, whose
+// stresses are 0 or of the wrong sign. The welded boxes and plate shapes are left to their analysis.
+int typMasseUnzulaessig(int art, const float* masse) {
+    float d[8] = {};
+    if (masse != nullptr) std::memcpy(d, masse, sizeof d);
+    int n = 0;
+    switch (art) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 14:
+        n = 4;
+        break;
+    case 11:
+        n = 2;
+        break;
+    case 12:
+        n = 1;
+        break;
+    case 13:
+        n = 6;
+        break;
+    default:
+        return 0;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(d[i]) || d[i] < 0) return 3;
+    }
+    const double h = d[0], b = d[1], s = d[2], t = d[3];
+    bool passt = true;
+    switch (art) {
+    case 1:
+    case 14:
+    case 3:
+    case 6:  // I, channel and Z: two flanges within the height, the web narrower than a flange
+        passt = h > 0 && b > 0 && s > 0 && t > 0 && 2 * t < h && s < b;
+        break;
+    case 2:  // T: one flange within the height
+        passt = h > 0 && b > 0 && s > 0 && t > 0 && t < h && s < b;
+        break;
+    case 4:  // rectangular hollow: two flanges within the height, two webs within the width
+        passt = h > 0 && b > 0 && s > 0 && t > 0 && 2 * t < h && 2 * s < b;
+        break;
+    case 5: {  // angle: each leg's thickness within the other leg (0 for the second: as the first)
+        const double t2 = std::fabs(t) < 0.01 ? s : t;
+        passt = h > 0 && b > 0 && s > 0 && t2 < h && s < b;
+        break;
+    }
+    case 7:  // round tube: the wall at most the radius
+        passt = h > 0 && s > 0 && 2 * s <= h;
+        break;
+    case 11:  // solid rectangle
+        passt = h > 0 && b > 0;
+        break;
+    case 12:  // solid round bar
+        passt = h > 0;
+        break;
+    case 13:  // welded I: height, the two flanges' thicknesses within it, web, the two flange widths
+        passt = h > 0 && d[1] > 0 && d[2] > 0 && d[1] + d[2] < h && d[3] > 0 && d[4] > 0 && d[5] > 0;
+        break;
+    }
+    return passt ? 0 : 2;
+}
+
 // The line model of the request (an imported section, or a profile centred on its bounding box
 // and turned by a '-'), moved to the given position; yc, zc: the centre it was moved from.
 int linienmodellAufbauen(const Schluessel& k, std::FILE* eingabe, std::FILE* meldungen, DWQB_Ergebnis& e, double& yc,
@@ -554,6 +626,9 @@ int Calc_Profil_Querschnittswerte(const Querschnitt_Lage* lage, Querschnitt_Anfr
     TabelleLeeren();
     DWQB_Ergebnis& e = Get_DWQB_Ergebnis();
     Spannungspunkttabelle& tb = Tabelle();
+    if (anfrage->satz < 1) {
+        if (const int f = typMasseUnzulaessig(anfrage->art, masse); f != 0) return f;
+    }
     if (k.art < 0) {
         gegebeneWerte(k.p, modus, e, tb);
         zs.modus = modus;

@@ -145,6 +145,50 @@ TEST_F(Querschnittswerte, FehlschlagWirdNichtWiederholt) {
     EXPECT_EQ(Typ(1, {30, 15, 0.71f, 0}), 1);
 }
 
+// Dimensions that describe no section are refused, not analysed into values: a negative height
+// mirrors the line model into a section of A = 54.2 cm² that has nothing to do with the input. So fail:
+// flanges of together 30 cm in a 30 cm high I, a web wider than the flanges, a tube wall above the
+// radius, box webs of together 12 cm in a 10 cm wide box, an angle leg thinner than the other leg's
+// thickness would reach, a solid rectangle of height -10 (A = -50 cm², which turns every stress of N
+// round), a round bar of diameter 0 (A = 0: every stress 0, the check passed whatever the forces), a
+// welded I whose flanges overfill its height or whose height is negative; also when asked again.
+// A wall of half the diameter is still a (solid) tube: its 16-gon of mid-line radius 5 cm and wall
+// 10 cm has A = 16·2·5·sin 11.25°·10 = 312.14 cm² (the bar's 314.16 less the polygon's shortfall).
+TEST_F(Querschnittswerte, DimensionsThatDescribeNoSectionFail) {
+    struct Fall {
+        int art;
+        std::initializer_list<float> masse;
+    } faelle[] = {
+        {1, {-30, 15, 0.71f, 1.07f}},
+        {1, {30, 15, 0.71f, 15}},
+        {1, {30, 0.5f, 0.71f, 1.07f}},
+        {14, {30, 15, 0.71f, 15}},
+        {1, {30, 15, std::nanf(""), 1.07f}},
+        {2, {10, 10, 1, 10}},
+        {3, {20, 8, 0.8f, 10}},
+        {6, {20, 8, 0.8f, -1.1f}},
+        {7, {20, 0, 12}},
+        {4, {20, 10, 6, 1}},
+        {5, {10, 5, 1, 12}},
+        {11, {-10, 5}},
+        {12, {0}},
+        {12, {-10}},
+        {13, {40, 25, 20, 1, 10, 30}},  // a welded I whose flanges of 25 and 20 cm overfill its 40 cm
+        {13, {-40, 1, 2, 1, 10, 30}},
+    };
+    for (const Fall& f : faelle) {
+        Reset_Querschnittswerte_Cache();
+        EXPECT_GT(Typ(f.art, f.masse), 0) << f.art << " " << *f.masse.begin();
+        EXPECT_EQ(Get_Querschnittsmodus(), 0) << f.art;
+        EXPECT_GT(Typ(f.art, f.masse), 0) << f.art;
+    }
+    Reset_Querschnittswerte_Cache();
+    ASSERT_LE(Typ(7, {20, 0, 10}), 0);
+    EXPECT_NEAR(E().A, 32 * 5 * std::sin(11.25 * std::numbers::pi / 180) * 10, 1e-3);
+    ASSERT_LE(Typ(5, {10, 5, 1, 0}), 0);  // a thickness 0 of the second leg means equal legs' thickness
+    EXPECT_NEAR(E().A, 14, 1e-9);
+}
+
 TEST_F(Querschnittswerte, Lage) {
     const Querschnitt_Lage lage{5, 0, std::numbers::pi / 2};
     ASSERT_LE(Typ(1, {30, 15, 0.71f, 1.07f}, 1, &lage), 0);
@@ -381,6 +425,48 @@ TEST_F(Querschnittswerte, HE200BLinienmodellNachHandUndTabelle) {
     EXPECT_NEAR(kV2, 0.062603, 1e-6);
     EXPECT_NEAR(kV1, 0.025000, 1e-6);
     EXPECT_NEAR(kT, 0.030306, 1e-6);
+}
+
+// Typified welded and open shapes through the entry, against mid-line values worked by hand.
+// Box h = 20, b = 10, webs s = 0.5, flanges t = 1: a mid-line cell 9.5 wide and 19 high.
+//   A = 2·9.5·1 + 2·19·0.5 = 38; I_T (Bredt) = 4·(9.5·19)²/(2·9.5/1 + 2·19/0.5) = 130321/95 = 1371.80,
+//   and the walls' own Σ L t³/3 = 6.333 + 1.583 = 7.917: 1379.72;
+//   warping of the cell: ψ = b h/(b/t_f + h/t_w) = 180.5/47.5 = 3.8; dω/ds = 9.5 - 3.8/1 = 5.7 on the
+//   flanges and 4.75 - 3.8/0.5 = -2.85 on the webs, ω = 27.075 at the corners and 0 at the walls'
+//   middles: I_ω = 4·5.7²·4.75³/3·1 + 4·2.85²·9.5³/3·0.5 = 4642.69 + 4642.69 = 9285.37
+//   (it vanishes only for h t_f = b t_w, not for b t_f = h t_w as here)
+// Z h = 20, flange width 8 over the web (overall 2·8 - 0.8 = 15.2), s = 0.8, t = 1.1: flanges 7.6 from
+// the web's mid-line, web 18.9 between the flanges' mid-lines, point-symmetric:
+//   I_y = 2·8.36·9.45² + 0.8·18.9³/12 = 1493.14 + 450.08 = 1943.22; I_z = 2·(1.1·7.6³/12 + 8.36·3.8²)
+//   = 321.92; |I_yz| = 2·8.36·3.8·9.45 = 600.42; tan 2α = 1200.83/1621.31: α = 18.263°;
+//   I_1,2 = 1132.57 ± sqrt(810.65² + 600.42²) = 1132.57 ± 1008.79 = 2141.36 / 123.78;
+//   shear centre in the centre of symmetry.
+// Welded I: height 40, bottom flange 10 x 1, top flange 30 x 2, web 1: mid-lines 38.5 apart.
+//   A = 10 + 60 + 38.5 = 108.5; centroid 10.379 below the top flange's mid-line, i.e. z = 8.621 from
+//   the centre of the 40 cm extent; shear centre e = I_o,bot/(I_o,top + I_o,bot)·38.5
+//   = 83.333/4583.333·38.5 = 0.700 below the top flange: z_M = 20 - 1 - 0.7 = 18.3;
+//   I_ω = I_top·I_bot/(I_top + I_bot)·38.5² = 4500·83.333/4583.333·1482.25 = 121275.
+TEST_F(Querschnittswerte, TypifiedBoxZAndWeldedIByHand) {
+    ASSERT_LE(Typ(4, {20, 10, 0.5f, 1.0f}), 0);
+    EXPECT_NEAR(E().A, 38.0, 1e-9);
+    EXPECT_NEAR(E().IT, 1371.80 + 7.917, 0.01);
+    EXPECT_NEAR(E().Iomega, 9285.37, 0.01);
+    ASSERT_LE(Typ(6, {20, 8, 0.8f, 1.1f}), 0);
+    EXPECT_NEAR(E().A, 31.84, 1e-4);
+    EXPECT_NEAR(E().Iy, 1943.22, 0.01);
+    EXPECT_NEAR(E().Iz, 321.92, 0.01);
+    EXPECT_NEAR(std::fabs(E().Iyz), 600.42, 0.01);
+    EXPECT_NEAR(std::fabs(E().alpha) * 180.0 / std::numbers::pi, 18.263, 1e-3);
+    EXPECT_NEAR(E().I1, 2141.36, 0.01);
+    EXPECT_NEAR(E().I2, 123.78, 0.01);
+    EXPECT_NEAR(E().yM, 0.0, 1e-6);
+    EXPECT_NEAR(E().zM, 0.0, 1e-6);
+    ASSERT_LE(Typ(13, {40, 1, 2, 1, 10, 30}), 0);
+    EXPECT_NEAR(E().A, 108.5, 1e-4);
+    EXPECT_NEAR(E().zS, 8.621, 1e-3);
+    EXPECT_NEAR(E().yM, 0.0, 1e-6);
+    EXPECT_NEAR(E().zM, 18.3, 1e-6);
+    EXPECT_NEAR(E().Iomega, 121275.0, 0.5);
 }
 
 }  // namespace

@@ -102,6 +102,46 @@ TEST(Interaktion, OtherConditions) {
     EXPECT_EQ(u, 0.0);
 }
 
+// Condition 2, a singly symmetric section with flanges A1 = 2 cm² (top) and A2 = 1 cm², a web A3 = 2 cm²
+// and h S = 10 cm, f y,d = 1: Σ = 5, N pl = 5; the centroid lies 4 cm below the top flange.
+// With a flange share a on the side of M, b the other one, s = 0.4 and n = N / N pl:
+//   n = 0, M > 0 (a = 0.2, b = 0.4): the plastic axis lies in the web, 2.5 cm² on either side: 2.5 cm
+//     below the top flange: M pl = 2·2.5 + 0.5·1.25 + 1.5·3.75 + 1·7.5 = 18.75; the formula gives
+//     50·(0.6·1 - 0.6²/1.6) = 18.75;  M < 0 alike, -18.75
+//   n = 0.7, M > 0: 0.75 cm² of A2 in compression, the rest in tension; about the centroid
+//     2·4 - 2·1 - 0.25·6 + 0.75·6 = 9.0 (the formula (1 - n)(s/2 + b) N pl h S = 0.3·0.6·50 = 9)
+//   n = 0.7, M < 0 (a = 0.4, b = 0.2): 0.75 cm² of A1 in compression: 0.75·4 + 1.25·4 - 2·1 - 1·6 = 6
+//   n = -0.3, M > 0 (n ≤ 2b - 1 = -0.2): 1.75 cm² of A1 in tension, 0.25 of A1, the web and A2 in
+//     compression: 1.75·4 + (2·1 + 1·6 - 0.25·4) = 7 + 7 = 14
+//     ((1 + n)(s/2 + a) N pl h S = 0.7·0.4·50 = 14)
+//   n = -0.3, M < 0 (between -0.6 and 0.2): A1 and 6.25 cm of web in compression, 3.75 cm of web and
+//     A2 in tension: 8 + 1.09375 + 3.09375 + 6 = 18.1875
+//     (50·(0.4·1.3 - 0.5²/1.6) = 50·(0.52 - 0.15625) = 18.1875)
+TEST(Interaktion, SinglySymmetricSectionAcrossItsThreeRanges) {
+    const double werte[6] = {2, 1, 2, 10, 1, 0};
+    struct Fall {
+        double N, M, mgr;
+    } faelle[] = {
+        {0, 1, 18.75}, {0, -1, -18.75}, {3.5, 1, 9.0}, {3.5, -1, -6.0}, {-1.5, 1, 14.0}, {-1.5, -1, -18.1875},
+    };
+    for (const Fall& f : faelle) {
+        double mgr = 0, u = 0;
+        int ueber = 0;
+        ASSERT_EQ(Calc_Interaktion(1.0, f.N, f.M, 0.0, werte, 2, &mgr, &ueber, &u, nullptr), 0) << f.N << " " << f.M;
+        EXPECT_NEAR(mgr, f.mgr, 1e-9) << f.N << " " << f.M;
+        EXPECT_EQ(ueber, 0);
+    }
+    // Condition 3 with shear: A = 4, A S = 2, h S = 10 and V at 0.6 of A S τ R,d: ρ = 0.8, A' = 3.6,
+    // N = 1.8 = N pl'/2 leaves the web in tension with 0.1 cm² of one flange; the other flange
+    // carries 0.9 in compression and 0.1 in tension: M = 0.8·5 + 1·5 = 9 (the formula: a = 1.6/3.6,
+    // M pl' = (2 - a)·10·3.6/4 = 14, M gr = 14·0.5/(1 - a/2) = 9).
+    const double zweifach[6] = {4, 2, 10, 0, 1, 0};
+    double mgr = 0, u = 0;
+    int ueber = 0;
+    ASSERT_EQ(Calc_Interaktion(1.0, 1.8, 1.0, 0.6 * 2 * 0.5773502691896258, zweifach, 3, &mgr, &ueber, &u, nullptr), 0);
+    EXPECT_NEAR(mgr, 9.0, 1e-9);
+}
+
 // A tube of d = 10 cm, t = 1 cm (d m = 9 cm, A = 9 pi cm²) in a grade of f y,d = 20 kN/cm².
 class Rohrverfahren : public ::testing::Test {
 protected:

@@ -164,6 +164,38 @@ TEST(StahlSpannung, DickeNullOderNegativIstFehler) {
     SetBasisMeldung(nullptr);
 }
 
+// The design strength of a thick plate follows its thickness in mm (cm x 10) through the grade table
+// (DIN 18800-1 Tab. 1, EN 1993-1-1 Tab. 3.1): m_1 = 10 kNm/m gives σ = 6·m_1/d²·0.001 at the faces,
+// γ_M = 1.1, utilisation σ / (f_y,k / 1.1):
+//   d = 4.0 cm, S235 (St37):  37.5 MN/m², t = 40 mm = t_1 keeps 240: 37.5/218.18 = 0.171875
+//   d = 4.5 cm, S235 (St37):  29.630 MN/m², 45 mm > 40 mm gives 215: 29.630/195.45 = 0.151593
+//   d = 4.5 cm, S235 (EN):    the same 215: 0.151593
+//   d = 4.0 cm, S355 (EN):    355: 37.5/322.73 = 0.116197
+//   d = 8.0 cm, S355 (St52):  9.375 MN/m², 80 mm takes 335: 9.375/304.55 = 0.030784
+//   d = 6.0 cm, S275 (St44):  16.667 MN/m², 255: 16.667/231.82 = 0.071895
+TEST(StahlSpannung, DickeBlecheNehmenDieStreckgrenzeIhrerDicke) {
+    struct Fall {
+        double dicke;
+        int32_t guete;
+        double sigma, u;
+    } faelle[] = {
+        {4.0, 5, 37.5, 0.171875},     {4.5, 5, 29.629630, 0.151593}, {4.5, 65541, 29.629630, 0.151593},
+        {4.0, 65543, 37.5, 0.116197}, {8.0, 7, 9.375, 0.030784},     {6.0, 6, 16.666667, 0.071895},
+    };
+    for (const Fall& f : faelle) {
+        const StahlPlatte p = Platte(f.dicke, 1.1, f.guete);
+        StahlSchnittgroessen s;
+        s.m1 = 10.0;
+        StahlSpannungen sp;
+        StahlAusnutzung u;
+        ASSERT_EQ(Calc_Spannungsausnutzung(&p, &s, &sp, &u), 1) << f.dicke << " " << f.guete;
+        EXPECT_NEAR(sp.sigma_max, f.sigma, 1e-6) << f.dicke << " " << f.guete;
+        EXPECT_NEAR(u.Zug, f.u, 1e-6) << f.dicke << " " << f.guete;
+        EXPECT_NEAR(u.Druck, f.u, 1e-6) << f.dicke << " " << f.guete;
+        EXPECT_NEAR(u.Vergleich, f.u, 1e-6) << f.dicke << " " << f.guete;
+    }
+}
+
 // A check that cannot be made (partial factor 0, unknown grade) is reported as such.
 TEST(StahlSpannung, UngueltigeFestigkeitIstFehler) {
     StahlSchnittgroessen s;

@@ -105,4 +105,65 @@ TEST(Vollquerschnitt, TypFormelwerte) {
     EXPECT_EQ(Calc_Typ_Tragwerte(1, nullptr, 0x2, &e), 0);
 }
 
+// The formula values of the open shapes, worked plate by plate from the enclosing rectangle b x h
+// (y to the right, z downward, both from the rectangle's centre).
+// Angle h = 10, b = 5, s = t = 1: leg 1 x 10 at the left edge, leg 4 x 1 along the lower edge.
+//   A = 10 + 4 = 14; y_S = (10·(-2) + 4·0.5)/14 = -1.28571; z_S = (10·0 + 4·4.5)/14 = 1.28571
+//   I_y = 1·10³/12 + 10·1.28571² + 4·1/12 + 4·3.21429² = 83.333 + 16.531 + 0.333 + 41.327 = 141.524
+//   I_z = 10/12 + 10·0.71429² + 1·4³/12 + 4·1.78571² = 0.833 + 5.102 + 5.333 + 12.755 = 24.024
+//   I_yz = 10·(-0.71429)(-1.28571) + 4·1.78571·3.21429 = 9.184 + 22.959 = 32.143
+//   tan 2α = 2 I_yz / (I_z - I_y) = 64.286 / -117.500: α = -14.342° (within ±45°, axis 1 near y)
+//   I_1,2 = (I_y + I_z)/2 ± sqrt(((I_y - I_z)/2)² + I_yz²) = 82.774 ± 66.968 = 149.742 / 15.806
+//   the corners in principal axes (v = c·z' - s·y', u = c·y' + s·z') reach v from -6.3906 to
+//   4.5363 and u from -2.0965 to 2.9954: W_1 = 149.742/4.5363 = 33.010 and -23.432,
+//   W_2 = 15.806/2.9954 = 5.277 and -7.539.
+//   I_T = [1·(5 - 0.315) + 1·(10 - 1 - 0.315)]/3 + α_k·D_k⁴ with α_k = 0.076, D_k = 2·(2 - sqrt 2)
+//   = 1.171573: 13.370/3 + 0.076·1.883984 = 4.456667 + 0.143183 = 4.59985
+// Channel h = 20, b = 8, s = 0.8, t = 1.1: flanges 8 x 1.1, web 0.8 x 17.8 at the left edge.
+//   A = 17.6 + 14.24 = 31.84; y_S = (17.6·0 + 14.24·(-3.6))/31.84 = -1.61005
+//   I_1 = (8·20³ - 7.2·17.8³)/12 = (64000 - 40606.21)/12 = 1949.48; W_1 = ±1949.48/10 = ±194.95
+//   I_2 = 2·(1.1·8³/12 + 8.8·1.61005²) + 17.8·0.8³/12 + 14.24·1.98995² = 139.49 + 57.15 = 196.64
+//   W_2 = 196.64/(4 + 1.61005) = 35.051 and 196.64/(-4 + 1.61005) = -82.277
+//   I_T = [2·1.1³·(8 - 0.315·1.1) + 0.8³·17.8]/3 + 2·α_k·D_k⁴ with α_k = 0.076·0.8/1.1 = 0.055273,
+//   D_k = 2·(1.9 - sqrt(1.76)) = 1.14670: (20.3736 + 9.1136)/3 + 2·0.055273·1.72903 = 10.0202
+// Tee h = 10, b = 10, s = t = 1: flange 10 x 1 on top, web 1 x 9 below it.
+//   A = 19; z_S = (10·(-4.5) + 9·0.5)/19 = -2.13158; I_1 = 10/12 + 10·2.36842² + 9³/12 + 9·2.63158²
+//   = 0.833 + 56.094 + 60.750 + 62.327 = 180.004; W_1 = 180.004/7.13158 = 25.240 and
+//   180.004/-2.86842 = -62.754; I_2 = 10³/12 + 9/12 = 84.083
+//   I_T = [1·(10 - 0.63) + 1·(10 - 1 - 0.315)]/3 + 0.145·1.25⁴ = 6.01833 + 0.35400 = 6.37234
+// Z h = 20, overall width 15.2, s = 0.8, t = 1.1: flanges 8 x 1.1 reaching over the web to either
+// side, point-symmetric about the centre: y_S = z_S = 0.
+//   I_y = 2·(8·1.1³/12 + 8.8·9.45²) + 0.8·17.8³/12 = 1573.50 + 375.98 = 1949.48
+//   I_z = 2·(1.1·8³/12 + 8.8·3.6²) + 17.8·0.8³/12 = 321.96 + 0.76 = 322.72
+//   I_yz = 2·8.8·3.6·9.45 = 598.75; tan 2α = 1197.50 / -1626.76: α = -18.179°
+//   I_1,2 = 1136.10 ± sqrt(813.38² + 598.75²) = 1136.10 ± 1009.99 = 2146.10 / 126.11
+//   the flange tips reach v = ±11.872 and u = ±4.444: W_1 = ±180.77, W_2 = ±28.377
+TEST(Vollquerschnitt, FormulaValuesOfAngleChannelTeeAndZ) {
+    struct Fall {
+        int art;
+        float zeile[4];
+        double A, yS, zS, alphaGrad, I1, I2, W1p, W1m, W2p, W2m, IT;
+    } faelle[] = {
+        {5, {10, 5, 1, 1}, 14, -1.28571, 1.28571, -14.342, 149.742, 15.806, 33.010, -23.432, 5.277, -7.539, 4.59985},
+        {3, {20, 8, 0.8f, 1.1f}, 31.84, -1.61005, 0, 0, 1949.48, 196.64, 194.95, -194.95, 35.051, -82.277, 10.0202},
+        {2, {10, 10, 1, 1}, 19, 0, -2.13158, 0, 180.004, 84.083, 25.240, -62.754, 16.817, -16.817, 6.37234},
+        {6, {20, 15.2f, 0.8f, 1.1f}, 31.84, 0, 0, -18.179, 2146.10, 126.11, 180.77, -180.77, 28.377, -28.377, 10.0202},
+    };
+    for (const Fall& f : faelle) {
+        Typ_Tragwerte e;
+        ASSERT_EQ(Calc_Typ_Tragwerte(f.art, f.zeile, 0x6, &e), 1) << f.art;
+        EXPECT_NEAR(e.A, f.A, 1e-3) << f.art;
+        EXPECT_NEAR(e.yS, f.yS, 1e-4) << f.art;
+        EXPECT_NEAR(e.zS, f.zS, 1e-4) << f.art;
+        EXPECT_NEAR(e.alpha * 180.0 / std::numbers::pi, f.alphaGrad, 1e-3) << f.art;
+        EXPECT_NEAR(e.I1, f.I1, 0.01) << f.art;
+        EXPECT_NEAR(e.I2, f.I2, 0.01) << f.art;
+        EXPECT_NEAR(e.W1p, f.W1p, 0.005) << f.art;
+        EXPECT_NEAR(e.W1m, f.W1m, 0.005) << f.art;
+        EXPECT_NEAR(e.W2p, f.W2p, 0.005) << f.art;
+        EXPECT_NEAR(e.W2m, f.W2m, 0.005) << f.art;
+        EXPECT_NEAR(e.IT, f.IT, 1e-4) << f.art;
+    }
+}
+
 }  // namespace
