@@ -967,13 +967,22 @@ int ZavAs(const OLIS_BEWEHRUNG& b, int art, double c, int pass) {
                     weiten(u + 0.2, v + 0.3);
                 }
             } else {
-                ZavVerteilungslinie(g + 1, anzahl, static_cast<int>(1000 * d), uA, vA, uB, vB);
+                ZavVerteilungslinie(g + 1, anzahl, DurchmesserMm(d), uA, vA, uB, vB);
             }
         }
         punkt0 += static_cast<size_t>(std::max(np, 0));
         reihe0 += static_cast<size_t>(std::max(nr, 0));
     }
     return 0;
+}
+
+int DurchmesserMm(double d) {
+    const double mm = 1000 * d;
+    if (!std::isfinite(mm)) return 0;
+    // A millionth of a millimetre lies far below any diameter a schedule tells apart and far
+    // above the error of a decimal diameter multiplied out in double.
+    const double ganz = std::trunc(mm + (mm < 0 ? -1e-6 : 1e-6));
+    return static_cast<int>(std::clamp(ganz, -1e9, 1e9));
 }
 
 void ZavStabzeichen(double x, double y, double x0, double y0, double w) {

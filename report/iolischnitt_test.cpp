@@ -3,9 +3,11 @@
 #include "report/iolischnitt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -298,6 +300,26 @@ TEST_F(Schnitt, DistributionLineLabels) {
                      "\xAE"
                      "3\xAF"),
               0);  // too short for a label
+}
+
+// The label of a row of 5 bars 0.15 m apart carries the diameter in whole millimetres after the
+// bar mark (the count "5 " stands before it): 1.4 cm
+// and 2.8 cm given as cm x 0.01 (0.013999999999999999 and 0.027999999999999997 in double) are
+// 14 and 28 mm, not the 13 and 27 their thousandfold cut off gave; 12.5 mm keeps only its whole
+// millimetres, 12.
+TEST_F(Schnitt, TheRowLabelKeepsTheMillimetresOfADiameterGivenInCentimetres) {
+    const std::pair<double, const char*> faelle[] = {
+        {1.4 * 0.01, " 14"}, {2.8 * 0.01, " 28"}, {0.0125, " 12"}, {0.02, " 20"}};
+    for (const auto& [d, text] : faelle) {
+        Fundament f;
+        f.b.form3 = {d, d};
+        Liste liste;
+        ZavSchnittZustandSetzen(2.0);
+        ZavGrafikAnfangMassstab(liste.f(), -1, -1, 3, 3, 2.0, 0, nullptr);
+        ZavAs(f.b, 0, 0.3, 1);
+        EXPECT_NE(liste.text().find("\xAE" + std::string(text) + "\xAF"), std::string::npos) << text;
+    }
+    EXPECT_EQ(DurchmesserMm(std::nan("")), 0);
 }
 
 }  // namespace
