@@ -149,10 +149,10 @@ TEST(BiegeformenListe, AStirrupAndHookedBarsWithTheirLengthsAndDiameters) {
             ++n;
         return n;
     };
-    const std::pair<const char*, int> erwartet[] = {
-        {"20 ", 1}, {" 10 L=2.18m", 1}, {"10", 2}, {"40", 2}, {"60", 1}, {"58", 1},
-        {"6 ", 1},  {" 14 L=2.60m", 1}, {"30", 2}, {"2.00", 1},
-        {"3 ", 1},  {" 28 L=1.38m", 1}, {"12", 1}, {"1.25", 1}, {"5", 2}};
+    const std::pair<const char*, int> erwartet[] = {{"20 ", 1}, {" 10 L=2.18m", 1}, {"10", 2}, {"40", 2},
+                                                    {"60", 1},  {"58", 1},          {"6 ", 1}, {" 14 L=2.60m", 1},
+                                                    {"30", 2},  {"2.00", 1},        {"3 ", 1}, {" 28 L=1.38m", 1},
+                                                    {"12", 1},  {"1.25", 1},        {"5", 2}};
     for (const auto& [text, n] : erwartet) EXPECT_EQ(texte(text), n) << text;
     talp::test::TempDir dir;
     const std::string datei = dir.file("biegeformen.zav");
