@@ -587,8 +587,9 @@ struct XZLauf {
     int gestricheltUnten = 0, gestricheltOben = 0;
     std::vector<double> uListe, zListe;
     int lauf = 0, uLagen = 0, zLagen = 0;
-    bool untenOhne = false;  // the layer below had no section
-    bool gibtUnten = false;  // a layer below had a section
+    bool untenOhne = false;      // the layer below had no section
+    bool gibtUnten = false;      // a layer below had a section
+    bool untenNurUnten = false;  // that section was cut at its lower face only
     Ausdehnung untenBot, untenTop;
 };
 
@@ -623,7 +624,10 @@ bool schichtOhneSchnitt(XZLauf& l, const XZSchicht& s, int i) {
         ++l.lauf;
     } else {
         if (l.untenOhne && i > 0) return false;
-        if (l.gibtUnten && !l.untenOhne) linie(l.untenTop.lo, s.z0, l.untenTop.hi, s.z0);
+        // The section below is closed at its top. One cut at its lower face only ends below this
+        // layer, where its sides leave the cut, and is closed there already: a line at this
+        // layer's bottom would stand above the body.
+        if (l.gibtUnten && !l.untenOhne && !l.untenNurUnten) linie(l.untenTop.lo, s.z0, l.untenTop.hi, s.z0);
         if (s.zBem) {
             l.zListe.insert(l.zListe.end(), {s.z0, s.z0, s.z1});
             ++l.zLagen;
@@ -747,6 +751,7 @@ void schichtMitSchnitt(XZLauf& l, const XZSchicht& s) {
     }
     l.untenBot = s.bot;
     l.gibtUnten = true;
+    l.untenNurUnten = s.bot.getroffen && !s.top.getroffen;
     l.untenOhne = false;
 }
 
