@@ -587,8 +587,9 @@ struct XZLauf {
     int gestricheltUnten = 0, gestricheltOben = 0;
     std::vector<double> uListe, zListe;
     int lauf = 0, uLagen = 0, zLagen = 0;
-    bool untenOhne = false;  // the layer below had no section
-    bool gibtUnten = false;  // a layer below had a section
+    bool untenOhne = false;      // the layer below had no section
+    bool gibtUnten = false;      // a layer below had a section
+    bool untenNurUnten = false;  // that section was cut at its lower face only
     Ausdehnung untenBot, untenTop;
 };
 
@@ -623,7 +624,10 @@ bool schichtOhneSchnitt(XZLauf& l, const XZSchicht& s, int i) {
         ++l.lauf;
     } else {
         if (l.untenOhne && i > 0) return false;
-        if (l.gibtUnten && !l.untenOhne) linie(l.untenTop.lo, s.z0, l.untenTop.hi, s.z0);
+        // The section below is closed at its top. One cut at its lower face only ends below this
+        // layer, where its sides leave the cut, and is closed there already: a line at this
+        // layer's bottom would stand above the body.
+        if (l.gibtUnten && !l.untenOhne && !l.untenNurUnten) linie(l.untenTop.lo, s.z0, l.untenTop.hi, s.z0);
         if (s.zBem) {
             l.zListe.insert(l.zListe.end(), {s.z0, s.z0, s.z1});
             ++l.zLagen;
@@ -747,6 +751,7 @@ void schichtMitSchnitt(XZLauf& l, const XZSchicht& s) {
     }
     l.untenBot = s.bot;
     l.gibtUnten = true;
+    l.untenNurUnten = s.bot.getroffen && !s.top.getroffen;
     l.untenOhne = false;
 }
 
@@ -967,13 +972,22 @@ int ZavAs(const OLIS_BEWEHRUNG& b, int art, double c, int pass) {
                     weiten(u + 0.2, v + 0.3);
                 }
             } else {
-                ZavVerteilungslinie(g + 1, anzahl, static_cast<int>(1000 * d), uA, vA, uB, vB);
+                ZavVerteilungslinie(g + 1, anzahl, DurchmesserMm(d), uA, vA, uB, vB);
             }
         }
         punkt0 += static_cast<size_t>(std::max(np, 0));
         reihe0 += static_cast<size_t>(std::max(nr, 0));
     }
     return 0;
+}
+
+int DurchmesserMm(double d) {
+    const double mm = 1000 * d;
+    if (!std::isfinite(mm)) return 0;
+    // A millionth of a millimetre lies far below any diameter a schedule tells apart and far
+    // above the error of a decimal diameter multiplied out in double.
+    const double ganz = std::trunc(mm + (mm < 0 ? -1e-6 : 1e-6));
+    return static_cast<int>(std::clamp(ganz, -1e9, 1e9));
 }
 
 void ZavStabzeichen(double x, double y, double x0, double y0, double w) {

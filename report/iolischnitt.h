@@ -88,6 +88,10 @@ int ZavBetonXZSchnitt(int n, const int* nEcken, const double* dicke, const doubl
                       const double* ez2, int ketteU, int ketteZ, int schraffur, int pass);
 
 int ZavAs(const OLIS_BEWEHRUNG& bewehrung, int art, double schnitt, int pass);  // always 0
+// A bar diameter in m as the labels write it: whole millimetres, the rest cut off. A diameter that
+// misses its millimetre only by the binary representation of its decimal (2.8 cm x 0.01 is
+// 0.027999999999999997 m) counts as that millimetre; one that is not finite gives 0.
+int DurchmesserMm(double d);
 void ZavVerteilungslinie(int nummer, int anzahl, int durchmesser, double x1, double y1, double x2, double y2);
 void ZavStabzeichen(double x, double y, double x0, double y0, double winkel);
 

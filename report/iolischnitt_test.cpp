@@ -3,9 +3,11 @@
 #include "report/iolischnitt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -298,6 +300,66 @@ TEST_F(Schnitt, DistributionLineLabels) {
                      "\xAE"
                      "3\xAF"),
               0);  // too short for a label
+}
+
+// The label of a row of 5 bars 0.15 m apart carries the diameter in whole millimetres after the
+// bar mark (the count "5 " stands before it): 1.4 cm
+// and 2.8 cm given as cm x 0.01 (0.013999999999999999 and 0.027999999999999997 in double) are
+// 14 and 28 mm, not the 13 and 27 their thousandfold cut off gave; 12.5 mm keeps only its whole
+// millimetres, 12.
+TEST_F(Schnitt, TheRowLabelKeepsTheMillimetresOfADiameterGivenInCentimetres) {
+    const std::pair<double, const char*> faelle[] = {
+        {1.4 * 0.01, " 14"}, {2.8 * 0.01, " 28"}, {0.0125, " 12"}, {0.02, " 20"}};
+    for (const auto& [d, text] : faelle) {
+        Fundament f;
+        f.b.form3 = {d, d};
+        Liste liste;
+        ZavSchnittZustandSetzen(2.0);
+        ZavGrafikAnfangMassstab(liste.f(), -1, -1, 3, 3, 2.0, 0, nullptr);
+        ZavAs(f.b, 0, 0.3, 1);
+        EXPECT_NE(liste.text().find("\xAE" + std::string(text) + "\xAF"), std::string::npos) << text;
+    }
+    EXPECT_EQ(DurchmesserMm(std::nan("")), 0);
+}
+
+// A plate of 2.40 x 2.40 x 0.40 m, on it a frustum 0.30 m high from 1.60 x 1.60 m (x and y from
+// 0.40 to 2.00) to 0.60 x 0.60 m (0.90 to 1.50), on that a column of 0.40 x 0.40 m (1.00 to 1.40),
+// 0.50 m high; the section along x at y = 0.60 (drawn at 1:50, 2 cm of paper per m) misses the
+// frustum's top face and the column. The frustum's sides leave the cut where their y reaches
+// 0.60: at z = 0.40 + 0.30 x (0.60 - 0.40) / (0.90 - 0.40) = 0.52 m, at x = 0.40 + 0.50 x 0.4 =
+// 0.60 and x = 2.00 - 0.20 = 1.80; the section ends there with the line from (0.60, 0.52) to
+// (1.80, 0.52), on paper (1.20, 1.04)-(3.60, 1.04) cm. Nothing of the body stands at the column's
+// bottom, z = 0.70 m: the line (1.20, 1.40)-(3.60, 1.40) drawn there before stood in the air.
+TEST_F(Schnitt, ASectionEndingInsideATaperedLayerIsNotClosedAboveIt) {
+    OLIS_SCHICHTEN l;
+    OLIS_BEWEHRUNG b;
+    OLIS_ANSICHT a;
+    OLIS_STREIFEN st;
+    const int kap[3] = {4, 4, 4};
+    InitOLIS(&l, 3, kap, &b, 0, nullptr, nullptr, &a, 0);
+    InitOLISStreifen(&st);
+    l.dicke = {0.4, 0.3, 0.5};
+    l.nEcken = {4, 4, 4};
+    rechteck(l, 0, 0, 0, 2.4, 2.4);
+    rechteck(l, 4, 0.4, 0.4, 2.0, 2.0);
+    const double xt[4] = {0.9, 1.5, 1.5, 0.9}, yt[4] = {0.9, 0.9, 1.5, 1.5};
+    for (size_t k = 0; k < 4; ++k) {
+        l.xOben[4 + k] = xt[k];
+        l.yOben[4 + k] = yt[k];
+    }
+    rechteck(l, 8, 1.0, 1.0, 1.4, 1.4);
+    l.xKette = l.yKette = -0.3;
+    l.zKette = -0.2;
+    a.massstab = 2.0;
+    a.art = 1;
+    a.schnitt = 0.6;
+    a.achseZ = 1.3;
+    Liste liste;
+    double w = 0, h = 0;
+    ASSERT_EQ(ZavBetonSchnitt(liste.f(), l, st, b, a, &w, &h), 0);
+    const std::string s = liste.text();
+    EXPECT_NE(s.find(" 1  1.200000 1.040000 3.600000 1.040000\n"), std::string::npos);
+    EXPECT_EQ(s.find(" 1  1.200000 1.400000 3.600000 1.400000\n"), std::string::npos);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ int ZavBiegeformen(std::FILE* liste, const OLIS_BEWEHRUNG& b, double S) {
         // two numbers whatever their widths (the two texts read "%d  %d L=%.2fm").
         char vorn[32];
         std::snprintf(vorn, sizeof vorn, "%d ", N);
-        std::snprintf(text, sizeof text, " %d L=%.2fm", static_cast<int>(1000 * d), T);
+        std::snprintf(text, sizeof text, " %d L=%.2fm", DurchmesserMm(d), T);
         const double D = 0.8 * U / S;
         const double marke = X + 2 * U / S + freiraum::textBreite(vorn) * U / S + D / 2;
         ZavTextRichtungF(marke - D / 2, Y, 2, 1, "%s", vorn);

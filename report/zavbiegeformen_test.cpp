@@ -120,4 +120,48 @@ TEST(BiegeformenListe, NoGroupsWritesOnlyTheFlags) {
     ZavSchnittReset();
 }
 
+// A closed stirrup of 40 x 60 cm with two 135-degree hooks of 10 cm, a bar of 2.00 m with two
+// legs of 30 cm, and a bar with lengths of half centimetres; the diameters given in cm times
+// 0.01 as a caller holding centimetres passes them.
+//   stirrup: 0.10 + 0.40 + 0.60 + 0.40 + 0.58 + 0.10 = 2.18 m (the last leg stops 2 cm short of
+//            the top so that the second hook stands beside the first); 20 bars of 1.0 cm = 10 mm;
+//   legs:    0.30 + 2.00 + 0.30 = 2.60 m; 6 bars of 1.4 cm = 14 mm;
+//   halves:  0.125 + 1.255 = 1.38 m; 12.5 cm reads "12" and 1.255 m "1.25", each with the small
+//            "5"; 3 bars of 2.8 cm = 28 mm (2.8 x 0.01 is 0.027999999999999997 in double, whose
+//            thousandfold cut off gave 27).
+TEST(BiegeformenListe, AStirrupAndHookedBarsWithTheirLengthsAndDiameters) {
+    ZavGrafikReset();
+    ZavSchnittReset();
+    OLIS_BEWEHRUNG b;
+    b.nGruppen = 3;
+    b.nFormpunkte = {7, 4, 3};
+    b.form1 = {0.0707, 0, 0.4, 0.4, 0, 0, 0.0707, 0, 0, 2.0, 2.0, 0, 0, 1.255};
+    b.form2 = {0.5293, 0.6, 0.6, 0, 0, 0.58, 0.5093, 0.3, 0, 0, 0.3, 0.125, 0, 0};
+    b.form3 = {1.0 * 0.01, 1.4 * 0.01, 2.8 * 0.01};
+    b.nReihen = {1, 1, 1};
+    b.anzahl = {20, 6, 3};
+    talp::test::MemoryFile liste;
+    ZavBiegeformen(liste.f(), b, 2.0);
+    const std::string s = liste.text();
+    const auto texte = [&s](const std::string& t) {
+        int n = 0;
+        for (size_t p = s.find("\xAE" + t + "\xAF"); p != std::string::npos; p = s.find("\xAE" + t + "\xAF", p + 1))
+            ++n;
+        return n;
+    };
+    const std::pair<const char*, int> erwartet[] = {{"20 ", 1}, {" 10 L=2.18m", 1}, {"10", 2}, {"40", 2},
+                                                    {"60", 1},  {"58", 1},          {"6 ", 1}, {" 14 L=2.60m", 1},
+                                                    {"30", 2},  {"2.00", 1},        {"3 ", 1}, {" 28 L=1.38m", 1},
+                                                    {"12", 1},  {"1.25", 1},        {"5", 2}};
+    for (const auto& [text, n] : erwartet) EXPECT_EQ(texte(text), n) << text;
+    talp::test::TempDir dir;
+    const std::string datei = dir.file("biegeformen.zav");
+    ASSERT_TRUE(talp::test::writeFile(datei, s));
+    const zavrender::Layout layout = zavrender::layoutOf(datei);
+    EXPECT_EQ(talp::test::linesThroughTexts(layout, 5), std::vector<std::string>{});
+    EXPECT_EQ(talp::test::textsOverEachOther(layout, 5), std::vector<std::string>{});
+    ZavGrafikReset();
+    ZavSchnittReset();
+}
+
 }  // namespace

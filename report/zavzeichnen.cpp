@@ -271,11 +271,11 @@ int diagrammZeichnen(double links, double unten, double rechts, double oben, con
     const bool aequidistant = p.werte == nullptr;
     const bool mitUnterschrift = unterschrift && unterschrift[0];
     if (mitUnterschrift) unten += 1.3 * h;
-    double spanne = -2e30;
+    double spanne = -2e30, pmin = 0;
     if (aequidistant) {
         spanne = p.letzte - p.erste;
     } else if (n >= 1) {
-        const double pmin = *std::min_element(p.werte, p.werte + n);
+        pmin = *std::min_element(p.werte, p.werte + n);
         const double pmax = *std::max_element(p.werte, p.werte + n);
         spanne = pmax - pmin;
     }
@@ -316,7 +316,9 @@ int diagrammZeichnen(double links, double unten, double rechts, double oben, con
     std::array<double, kDiagrammMax + 2> xs{}, ys{};
     for (int i = 0; i < n; ++i) {
         xs[i + 1] = wertLinks + (werte[i] - vmin) * wertMassstab;
-        ys[i + 1] = unten + (aequidistant ? i : p.werte[i]) * posMassstab;
+        // The smallest position stands at the bottom edge: counted from position 0, positions that
+        // do not start at 0 ran out of the diagram's rectangle (2 .. 4 above its top).
+        ys[i + 1] = unten + (aequidistant ? i : p.werte[i] - pmin) * posMassstab;
     }
     const double basisX = fall == NichtNegativ   ? wertLinks
                           : fall == NichtPositiv ? rechts

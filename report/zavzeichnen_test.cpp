@@ -312,6 +312,25 @@ TEST_F(Zeichnen, DiagramGolden) {
     golden("zeichnen_diagramm.zav");
 }
 
+// Positions 2, 3, 4 with values 1, 2, 1 in the rectangle from (1, 1) to (8, 8), text height 0.3,
+// no caption: the position scale is (8 - 1) / (4 - 2) = 3.5, so the positions stand at
+// y = 1 + (p - 2) x 3.5 = 1, 4.5 and 8 (counted from 0 they stood at 8, 11.5 and 15, above the
+// rectangle). The value area starts at 1 - 0.04 + 0.3 = 1.26; range 1, value scale 6.74, so the
+// values stand at x = 1.26, 8 and 1.26; the two closing points lie on the base at 1.26. The value
+// axis runs along the top y = 8.
+TEST_F(Zeichnen, ADiagramWhosePositionsDoNotStartAtZeroFillsItsRectangle) {
+    block();
+    const double pos[3] = {2, 3, 4};
+    double w[3] = {1, 2, 1};
+    ASSERT_EQ(ZavDiagramm(1, 1, 8, 8, pos, w, 3, "q", "", 0.3), 1);
+    const std::string s = liste_.text();
+    EXPECT_NE(s.find(" 18 5 1.260000 1.000000 1.260000 1.000000 8.000000 4.500000 1.260000 8.000000 1.260000 "
+                     "8.000000 \n"),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find(" 1  1.260000 8.000000 8.000000 8.000000\n"), std::string::npos);
+}
+
 TEST_F(Zeichnen, LimitLineLabelsAndSignMarks) {
     struct Fall {
         std::vector<double> werte;
