@@ -9,6 +9,7 @@
 #include "base/ingo.h"
 #include "boden/standerdwiderstand.h"
 #include "foundation/modell/lastresult.h"
+#include "foundation/modell/plattenwerte.h"
 #include "foundation/modell/projektdaten.h"
 #include "masque/sohldruck.h"
 #include "platform/brovgrft.h"
@@ -38,10 +39,20 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
     const PARAM& pa = t.Param;
     const PLATTE& p = t.Platte;
     const bool streifen = pa.Fundamenttyp == 1;
+    // A circular plate has no corners: its outline is a polygon of many points on the circle, one
+    // column each would make a table far wider than the page, headed by numbers the legend does
+    // not show.  It is listed as a strip is, by the smallest and the largest pressure at its edge,
+    // about the centre of the circle.
+    const bool kreis = PlatteIstKreis(p, streifen);
+    const bool randwerte = streifen || kreis;
     const double m0 = ZavGetLinkerRand();
     // A strip footing is listed per metre of wall, whatever slice of it the punching check works
     // on at a wall end or gap: one metre of the strip under the wall load per metre.
-    const double a2 = streifen ? 0.5 : p.PlatteBx / 2.0, b2 = p.PlatteBy / 2.0;
+    double a2 = streifen ? 0.5 : p.PlatteBx / 2.0, b2 = p.PlatteBy / 2.0;
+    if (kreis) {
+        double d = 0.0;
+        PlattenKreis(p, &d, &a2, &b2);
+    }
     const double xc = t.Stuetze.StuetzeX, yc = t.Stuetze.StuetzeY;
     bool aussermittig = RundeDezimal(std::fabs(b2 - yc), 2) != 0.0;
     if (!streifen && RundeDezimal(std::fabs(a2 - xc), 2) != 0.0) aussermittig = true;
@@ -62,6 +73,10 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
         ZavHinweisZeile(
             l, "%s",
             "Minimale und maximale Spannungen: ╠╬\\Min╬r, ╠╬\\Max╬r, Spannung im Schwerpunkt der Platte: ╠╬\\SP╬r");
+    } else if (kreis) {
+        ZavHinweisZeile(l, "%s",
+                        "Minimale und maximale Spannungen am Rand: ╠╬\\Min╬r, ╠╬\\Max╬r, Spannung im Mittelpunkt der "
+                        "Platte: ╠╬\\SP╬r");
     } else {
         ZavHinweisZeile(l, "Spannung in den Eckpunkten: %s╬\\1╬r bis %s╬\\4╬r, Spannung im Schwerpunkt: %s╬\\5╬r", "╠",
                         "╠", "╠");
@@ -134,7 +149,7 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
     sp.push_back(lk);
     std::vector<int> auswahl(nk, 0);
     const bool alle = pa.AusgabeAlleLastkollektive && nk <= pa.MaxTabellenLastkollektive;
-    if (!streifen) {
+    if (!randwerte) {
         for (int j = 0; j < w; ++j) {
             if (j == n + 1 && !aussermittig) {
                 // Still a governing row when the column is not shown.
@@ -196,8 +211,8 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
         if (k > 0) tab[k].Daten = spalten[k - 1].data();
     }
     // The governing pressure is the largest: over the corners (and the centre) of a single footing;
-    // of a strip in its column sigma_Max (column 3), also where sigma_Min is as large.
-    ZavTabelleSUEK(l, static_cast<int>(tab.size()), nk, tab.data(), alle ? nullptr : auswahl.data(), streifen ? 3 : 999,
+    // of a strip or a circle in its column sigma_Max (column 3), also where sigma_Min is as large.
+    ZavTabelleSUEK(l, static_cast<int>(tab.size()), nk, tab.data(), alle ? nullptr : auswahl.data(), randwerte ? 3 : 999,
                    0, nullptr, nullptr, 0, nullptr);
     ZavSetLinkerRand(l, m1);
     ZAV_setYPositionCM(l, 4, -0.5);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "foundation/modell/projektdaten.h"
@@ -60,6 +62,48 @@ TEST_F(Sohldruckliste, TheStripsHeadSaysMinimumAndMaximumPressures) {
     const std::string l = streifen(600.0);
     EXPECT_NE(l.find("Minimale und maximale Spannungen:"), std::string::npos) << l;
     EXPECT_EQ(l.find("maximal Spannungen"), std::string::npos);
+}
+
+// A circular plate of D = 2.00 m, its outline the 32 points of the circle (R = 1 m, the centre at
+// (1, 1)), the column 0.20 m right of the centre under N = 1000 kN.  The regular 32-gon:
+//   A = n/2 R^2 sin(2 pi/n) = 16 sin(11.25 deg) = 3.121445 m2,
+//   I = n R^4/24 sin(2 pi/n) (2 + cos(2 pi/n)) = 32/24 * 0.195090 * 2.980785 = 0.775366 m4
+//   (for n = 4 the formula gives the square's 1/12);
+// the kern reaches I/(A R) = 0.248 m > e = 0.20 m, so the whole base presses:
+//   sigma = N/A + N e x/I = 320.36 + 257.94 x  (x from the centre):
+//   edge x = -1: 62.42, edge x = +1: 578.31, centre 320.36, column x = 0.2: 371.95 kN/m2.
+// Listed as smallest and largest edge pressure, not one column per point of the outline.
+TEST_F(Sohldruckliste, ACircularPlateListsItsEdgesSmallestAndLargestPressure) {
+    TALP_DATEN& t = Talp();
+    PLATTE& p = t.Platte;
+    p.PlatteBx = p.PlatteBy = 2.0;
+    p.PlatteH = 0.5;
+    p.Plattenform = 2;
+    p.UmrissX.clear();
+    p.UmrissY.clear();
+    for (int i = 0; i < 32; ++i) {
+        p.UmrissX.push_back(1.0 + std::cos(i * std::numbers::pi / 16.0));
+        p.UmrissY.push_back(1.0 + std::sin(i * std::numbers::pi / 16.0));
+    }
+    t.Stuetze.StuetzeX = 1.2;
+    t.Stuetze.StuetzeY = 1.0;
+    LK lk;
+    lk.Stuetzenlast = {1000.0, 0, 0, 0, 0, 1.2, 1.0, 0.0};
+    t.LastStahlbeton().Kollektive = {lk};
+    const std::string l = talp::test::writtenBy([](std::FILE* f) { _ZavSohldruck(f, 0.0, 0.0); });
+    EXPECT_EQ(l.find("╠╬\\32╬r"), std::string::npos) << l;
+    EXPECT_EQ(l.find("Eckpunkten"), std::string::npos) << l;
+    EXPECT_NE(l.find("╠╬\\Min╬r"), std::string::npos) << l;
+    EXPECT_NE(l.find("╠╬\\ST╬r"), std::string::npos) << l;
+    const std::size_t zeile = l.find("62.42");
+    ASSERT_NE(zeile, std::string::npos) << l;
+    const std::string z = l.substr(zeile, l.find('\n', zeile) - zeile);
+    const std::size_t mx = z.find("578.31"), sp = z.find("320.36"), st = z.find("371.95");
+    ASSERT_NE(mx, std::string::npos) << z;
+    ASSERT_NE(sp, std::string::npos) << z;
+    ASSERT_NE(st, std::string::npos) << z;
+    EXPECT_LT(mx, sp) << z;
+    EXPECT_LT(sp, st) << z;
 }
 
 }  // namespace
