@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "boden/standerdwiderstand.h"
 #include "foundation/modell/lastresult.h"
@@ -45,6 +46,8 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
     // about the centre of the circle.
     const bool kreis = PlatteIstKreis(p, streifen);
     const bool randwerte = streifen || kreis;
+    // A plate of an outline of its own (neither the rectangle of its dimensions nor a circle).
+    const bool vieleck = !randwerte && p.Plattenform != 0 && p.UmrissAnzahl() >= 3;
     const double m0 = ZavGetLinkerRand();
     // A strip footing is listed per metre of wall, whatever slice of it the punching check works
     // on at a wall end or gap: one metre of the strip under the wall load per metre.
@@ -77,6 +80,13 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
         ZavHinweisZeile(l, "%s",
                         "Minimale und maximale Spannungen am Rand: ╠╬\\Min╬r, ╠╬\\Max╬r, Spannung im Mittelpunkt der "
                         "Platte: ╠╬\\SP╬r");
+    } else if (vieleck) {
+        // The picture shows the corners of a rectangle; an outline of its own is numbered in the
+        // order of its input, its centroid after its last corner.
+        ZavHinweisZeile(l,
+                        "Spannung in den Eckpunkten des Plattenumrisses (in der Reihenfolge der Eingabe): %s╬\\1╬r "
+                        "bis %s╬\\%d╬r, Spannung im Schwerpunkt: %s╬\\%d╬r",
+                        "╠", "╠", p.UmrissAnzahl(), "╠", p.UmrissAnzahl() + 1);
     } else {
         ZavHinweisZeile(l, "Spannung in den Eckpunkten: %s╬\\1╬r bis %s╬\\4╬r, Spannung im Schwerpunkt: %s╬\\5╬r", "╠",
                         "╠", "╠");
@@ -103,6 +113,10 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
         }
     }
     const double sxc = streifen ? 0.0 : xc - a2, syc = yc - b2;
+    // The centroid, where the legend says: that of a rectangle or a circle is the origin, that
+    // of an outline of its own (an L, a trapezium) lies elsewhere than the middle of its extent.
+    double sx5 = 0.0, sy5 = 0.0;
+    if (vieleck) PolygonSchwerpunkt(n, X.data(), Y.data(), &sx5, &sy5);
     const LAST& g = t.LastStahlbeton();
     const int nk = g.Anzahl();
     const int w = n + 2;
@@ -120,7 +134,7 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
         std::vector<double> ecken(n);
         if (Sigma0Punkte(n, X.data(), Y.data(), r.N, r.Mx, r.My, ecken.data()) != 0) continue;
         for (int j = 0; j < n; ++j) z[j] = ecken[j];
-        z[n] = Sigma0Punkt(n, X.data(), Y.data(), r.N, r.Mx, r.My, 0.0, 0.0);
+        z[n] = Sigma0Punkt(n, X.data(), Y.data(), r.N, r.Mx, r.My, sx5, sy5);
         z[n + 1] = Sigma0Punkt(n, X.data(), Y.data(), r.N, r.Mx, r.My, sxc, syc);
     }
     const double m1 = ZavGetLinkerRand();
@@ -167,7 +181,7 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
             if (j < n)
                 spalte("╠╬\\" + std::to_string(j + 1) + "╬r", c, 8);
             else if (j == n)
-                spalte("╠╬\\5╬r", c, 8);
+                spalte(vieleck ? "╠╬\\" + std::to_string(n + 1) + "╬r" : std::string("╠╬\\5╬r"), c, 8);
             else if (aussermittig)
                 spalte("╠╬\\ST╬r", c, 8);
         }
