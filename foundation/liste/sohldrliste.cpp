@@ -226,8 +226,8 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
     }
     // The governing pressure is the largest: over the corners (and the centre) of a single footing;
     // of a strip or a circle in its column sigma_Max (column 3), also where sigma_Min is as large.
-    ZavTabelleSUEK(l, static_cast<int>(tab.size()), nk, tab.data(), alle ? nullptr : auswahl.data(), randwerte ? 3 : 999,
-                   0, nullptr, nullptr, 0, nullptr);
+    ZavTabelleSUEK(l, static_cast<int>(tab.size()), nk, tab.data(), alle ? nullptr : auswahl.data(),
+                   randwerte ? 3 : 999, 0, nullptr, nullptr, 0, nullptr);
     ZavSetLinkerRand(l, m1);
     ZAV_setYPositionCM(l, 4, -0.5);
     ZAV_setFlags(l, 896);
