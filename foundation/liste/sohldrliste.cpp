@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "boden/standerdwiderstand.h"
 #include "foundation/modell/lastresult.h"
+#include "foundation/modell/plattenwerte.h"
 #include "foundation/modell/projektdaten.h"
 #include "masque/sohldruck.h"
 #include "platform/brovgrft.h"
@@ -38,10 +40,22 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
     const PARAM& pa = t.Param;
     const PLATTE& p = t.Platte;
     const bool streifen = pa.Fundamenttyp == 1;
+    // A circular plate has no corners: its outline is a polygon of many points on the circle, one
+    // column each would make a table far wider than the page, headed by numbers the legend does
+    // not show.  It is listed as a strip is, by the smallest and the largest pressure at its edge,
+    // about the centre of the circle.
+    const bool kreis = PlatteIstKreis(p, streifen);
+    const bool randwerte = streifen || kreis;
+    // A plate of an outline of its own (neither the rectangle of its dimensions nor a circle).
+    const bool vieleck = !randwerte && p.Plattenform != 0 && p.UmrissAnzahl() >= 3;
     const double m0 = ZavGetLinkerRand();
     // A strip footing is listed per metre of wall, whatever slice of it the punching check works
     // on at a wall end or gap: one metre of the strip under the wall load per metre.
-    const double a2 = streifen ? 0.5 : p.PlatteBx / 2.0, b2 = p.PlatteBy / 2.0;
+    double a2 = streifen ? 0.5 : p.PlatteBx / 2.0, b2 = p.PlatteBy / 2.0;
+    if (kreis) {
+        double d = 0.0;
+        PlattenKreis(p, &d, &a2, &b2);
+    }
     const double xc = t.Stuetze.StuetzeX, yc = t.Stuetze.StuetzeY;
     bool aussermittig = RundeDezimal(std::fabs(b2 - yc), 2) != 0.0;
     if (!streifen && RundeDezimal(std::fabs(a2 - xc), 2) != 0.0) aussermittig = true;
@@ -62,6 +76,17 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
         ZavHinweisZeile(
             l, "%s",
             "Minimale und maximale Spannungen: ╠╬\\Min╬r, ╠╬\\Max╬r, Spannung im Schwerpunkt der Platte: ╠╬\\SP╬r");
+    } else if (kreis) {
+        ZavHinweisZeile(l, "%s",
+                        "Minimale und maximale Spannungen am Rand: ╠╬\\Min╬r, ╠╬\\Max╬r, Spannung im Mittelpunkt der "
+                        "Platte: ╠╬\\SP╬r");
+    } else if (vieleck) {
+        // The picture shows the corners of a rectangle; an outline of its own is numbered in the
+        // order of its input, its centroid after its last corner.
+        ZavHinweisZeile(l,
+                        "Spannung in den Eckpunkten des Plattenumrisses (in der Reihenfolge der Eingabe): %s╬\\1╬r "
+                        "bis %s╬\\%d╬r, Spannung im Schwerpunkt: %s╬\\%d╬r",
+                        "╠", "╠", p.UmrissAnzahl(), "╠", p.UmrissAnzahl() + 1);
     } else {
         ZavHinweisZeile(l, "Spannung in den Eckpunkten: %s╬\\1╬r bis %s╬\\4╬r, Spannung im Schwerpunkt: %s╬\\5╬r", "╠",
                         "╠", "╠");
@@ -88,6 +113,10 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
         }
     }
     const double sxc = streifen ? 0.0 : xc - a2, syc = yc - b2;
+    // The centroid, where the legend says: that of a rectangle or a circle is the origin, that
+    // of an outline of its own (an L, a trapezium) lies elsewhere than the middle of its extent.
+    double sx5 = 0.0, sy5 = 0.0;
+    if (vieleck) PolygonSchwerpunkt(n, X.data(), Y.data(), &sx5, &sy5);
     const LAST& g = t.LastStahlbeton();
     const int nk = g.Anzahl();
     const int w = n + 2;
@@ -105,7 +134,7 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
         std::vector<double> ecken(n);
         if (Sigma0Punkte(n, X.data(), Y.data(), r.N, r.Mx, r.My, ecken.data()) != 0) continue;
         for (int j = 0; j < n; ++j) z[j] = ecken[j];
-        z[n] = Sigma0Punkt(n, X.data(), Y.data(), r.N, r.Mx, r.My, 0.0, 0.0);
+        z[n] = Sigma0Punkt(n, X.data(), Y.data(), r.N, r.Mx, r.My, sx5, sy5);
         z[n + 1] = Sigma0Punkt(n, X.data(), Y.data(), r.N, r.Mx, r.My, sxc, syc);
     }
     const double m1 = ZavGetLinkerRand();
@@ -134,7 +163,7 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
     sp.push_back(lk);
     std::vector<int> auswahl(nk, 0);
     const bool alle = pa.AusgabeAlleLastkollektive && nk <= pa.MaxTabellenLastkollektive;
-    if (!streifen) {
+    if (!randwerte) {
         for (int j = 0; j < w; ++j) {
             if (j == n + 1 && !aussermittig) {
                 // Still a governing row when the column is not shown.
@@ -152,7 +181,7 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
             if (j < n)
                 spalte("╠╬\\" + std::to_string(j + 1) + "╬r", c, 8);
             else if (j == n)
-                spalte("╠╬\\5╬r", c, 8);
+                spalte(vieleck ? "╠╬\\" + std::to_string(n + 1) + "╬r" : std::string("╠╬\\5╬r"), c, 8);
             else if (aussermittig)
                 spalte("╠╬\\ST╬r", c, 8);
         }
@@ -196,9 +225,9 @@ void _ZavSohldruck(std::FILE* l, double q, double mob) {
         if (k > 0) tab[k].Daten = spalten[k - 1].data();
     }
     // The governing pressure is the largest: over the corners (and the centre) of a single footing;
-    // of a strip in its column sigma_Max (column 3), also where sigma_Min is as large.
-    ZavTabelleSUEK(l, static_cast<int>(tab.size()), nk, tab.data(), alle ? nullptr : auswahl.data(), streifen ? 3 : 999,
-                   0, nullptr, nullptr, 0, nullptr);
+    // of a strip or a circle in its column sigma_Max (column 3), also where sigma_Min is as large.
+    ZavTabelleSUEK(l, static_cast<int>(tab.size()), nk, tab.data(), alle ? nullptr : auswahl.data(),
+                   randwerte ? 3 : 999, 0, nullptr, nullptr, 0, nullptr);
     ZavSetLinkerRand(l, m1);
     ZAV_setYPositionCM(l, 4, -0.5);
     ZAV_setFlags(l, 896);
