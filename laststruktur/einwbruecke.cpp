@@ -58,7 +58,11 @@ double Spurzahl(double c) {
     return std::min(c, static_cast<double>(kBrueckeSpuren));
 }
 
-int Ganz(double c) { return static_cast<int>(std::max(0.0, std::floor(std::isnan(c) ? 0 : c))); }
+// The rows a track or lane count gives on the page: one per track or lane that the generator makes
+// (ceil(c); 2.5 lanes are 3).  The page is rebuilt when this count changes, so that a count moved
+// between 2 and 2.5 neither hides a lane that "fertig" makes with its default positions nor shows
+// one that it does not make.
+int Zeilen(double c) { return Lastschema_Anzahl(c); }
 
 constexpr int kNormal = 4096;
 // The number fields of the basic values stand a little right of the layout's 140: in this
@@ -149,10 +153,10 @@ void Seite(Brueckenschema schema, int area, int first) {
     if (spuren) b.Spuren = Spurzahl(b.Spuren);
     const int vorspannung = Vorspannung(b, m) ? 1 : 0;
     if (!first) {
-        if ((!spuren || Ganz(b.Spuren) == b.GebauteSpuren) && vorspannung == b.GebauteVorspannung) return;
+        if ((!spuren || Zeilen(b.Spuren) == b.GebauteSpuren) && vorspannung == b.GebauteVorspannung) return;
         SVA_Clear(area);
     }
-    b.GebauteSpuren = spuren ? Ganz(b.Spuren) : 0;
+    b.GebauteSpuren = spuren ? Zeilen(b.Spuren) : 0;
     b.GebauteVorspannung = vorspannung;
     BaueSeite(schema, area);
     if (!first) SVA_Refresh(area);

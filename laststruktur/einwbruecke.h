@@ -33,7 +33,7 @@ struct LASTSCHEMA_BRUECKE {
     double Vorspannungslastfaelle = 1;
     double Erdbebenlastfaelle = 0;
     double Sonderlastfaelle = 0;
-    int GebauteSpuren = 0;       // track or lane count of the page's last build
+    int GebauteSpuren = 0;       // track or lane rows of the page's last build
     int GebauteVorspannung = 0;  // prestress state of the last build
 
     LASTSCHEMA_BRUECKE();

@@ -266,3 +266,38 @@ TEST_F(Brueckenschema_, EveryLabelEndsLeftOfItsField) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lane count that is not whole stands for ceil(c) lanes (2.5 lanes are 3), and the generator
+// makes that many.  After the page was built for 2 lanes, 2.5 kept the rows of 2 lanes, and
+// "fertig" made a third lane with 20 tandem and 20 LM3 positions that the page never showed.
+// Default block otherwise: 1 girder, 2 spans.
+TEST_F(Brueckenschema_, ThePageShowsEveryLaneTheGeneratorMakes) {
+    LASTSCHEMA_BRUECKE& b = Lastschema_Bruecke(Brueckenschema::StrasseFB101);
+    Define_Prop_Sheet(10, 10, 400, 500, 1, 1, "Seite", 10, 1);
+    const int f = SVA_Create(10, 40, 380, 480, 0, 1);
+    const auto zeilen = [&](const std::string& anfang) {
+        int n = 0;
+        for (const SVA_Item* i = SVA_GetArea(f)->first; i; i = i->next)
+            n += i->kind == SVA_TEXT && i->text.rfind(anfang, 0) == 0;
+        return n;
+    };
+    Dialog_Lastschema_Strassenbruecke_FB101(f, 1);
+    EXPECT_EQ(zeilen("Anzahl Tandem-Stellungen in Spur "), 2);
+    b.Spuren = 2.5;
+    Dialog_Lastschema_Strassenbruecke_FB101(f, 0);
+    EXPECT_EQ(zeilen("Anzahl Tandem-Stellungen in Spur "), 3);
+    EXPECT_EQ(zeilen("Anzahl LM3-Stellungen in Spur "), 3);
+    // "fertig" makes the lanes HS1 to HS3 that the page shows.
+    Generiere_Lastschema_Strassenbruecke_FB101();
+    EXPECT_EQ(ProOrdner()["Hauptspur 3/Tandem-Laststellungen HS3"], 20);
+    EXPECT_EQ(ProOrdner().count("Hauptspur 4/Tandem-Laststellungen HS4"), 0u);
+    b.Spuren = 2;
+    Dialog_Lastschema_Strassenbruecke_FB101(f, 0);
+    EXPECT_EQ(zeilen("Anzahl Tandem-Stellungen in Spur "), 2);
+    SVA_Delete(f);
+    Undefine_Prop_Sheet();
+}
+
+}  // namespace

@@ -269,7 +269,10 @@ void BaueStahlbau(int f) {
     }
 }
 
-int Ganz(double c) { return static_cast<int>(std::max(0.0, std::floor(std::isnan(c) ? 0 : c))); }
+// The rows a lane or runway number gives on the page: one per lane or runway that the generator
+// makes (ceil(c); 2.5 lanes are 3).  The page is rebuilt when this count changes, so that a number
+// moved between 2 and 2.5 neither hides a lane that "fertig" makes nor shows one that it does not.
+int Zeilen(double c) { return Lastschema_Anzahl(c); }
 
 }  // namespace
 
@@ -278,11 +281,11 @@ void Dialog_Lastschema_Hochbau(int area, int first) {
     p.Spuren30 = Begrenzt(p.Spuren30, kSpuren30kN);
     p.Spuren160 = Begrenzt(p.Spuren160, kSpuren160kN);
     if (!first) {
-        if (Ganz(p.Spuren30) == p.GebauteSpuren30 && Ganz(p.Spuren160) == p.GebauteSpuren160) return;
+        if (Zeilen(p.Spuren30) == p.GebauteSpuren30 && Zeilen(p.Spuren160) == p.GebauteSpuren160) return;
         SVA_Clear(area);
     }
-    p.GebauteSpuren30 = Ganz(p.Spuren30);
-    p.GebauteSpuren160 = Ganz(p.Spuren160);
+    p.GebauteSpuren30 = Zeilen(p.Spuren30);
+    p.GebauteSpuren160 = Zeilen(p.Spuren160);
     BaueHochbau(area);
     if (!first) SVA_Refresh(area);
 }
@@ -291,10 +294,10 @@ void Dialog_Lastschema_Stahlbau(int area, int first) {
     LASTSCHEMA_STAHLBAU& p = Z().Stahlbau;
     p.Kranbahnen = Begrenzt(p.Kranbahnen, kKranbahnen);
     if (!first) {
-        if (Ganz(p.Kranbahnen) == p.GebauteKranbahnen) return;
+        if (Zeilen(p.Kranbahnen) == p.GebauteKranbahnen) return;
         SVA_Clear(area);
     }
-    p.GebauteKranbahnen = Ganz(p.Kranbahnen);
+    p.GebauteKranbahnen = Zeilen(p.Kranbahnen);
     BaueStahlbau(area);
     if (!first) SVA_Refresh(area);
 }

@@ -28,7 +28,7 @@ struct LASTSCHEMA_HOCHBAU {
     double Spuren160 = 0;  // lanes of "Fahrzeuge bis 160 kN"
     double Lastfaelle160[kSpuren160kN] = {};
     int Alternativ160[kSpuren160kN] = {};
-    int GebauteSpuren30 = 0, GebauteSpuren160 = 0;  // lane counts of the page's last build
+    int GebauteSpuren30 = 0, GebauteSpuren160 = 0;  // lane rows of the page's last build
 
     LASTSCHEMA_HOCHBAU();
 };
@@ -38,7 +38,7 @@ struct LASTSCHEMA_STAHLBAU {
     int Alternativ[kStahlbauArten] = {};  // switch "alternativ" of kinds 2, 3, 4
     double Kranbahnen = 0;
     double Stellungen[kKranbahnen] = {};  // alternative positions per runway
-    int GebauteKranbahnen = 0;
+    int GebauteKranbahnen = 0;            // runway rows of the page's last build
 
     LASTSCHEMA_STAHLBAU();
 };

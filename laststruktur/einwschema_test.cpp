@@ -252,3 +252,52 @@ TEST_F(Bauschema, ThePageIsRebuiltForANewLaneNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lane or runway number that is not whole: a count c stands for ceil(c) objects (2.5 lanes are 3
+// lanes), and the generator makes that many.  The page shows one row per lane or runway that the
+// generator makes, also when the number changes between 2 and 2.5 after the page was built: with
+// the rows of 2 lanes still shown for 2.5, "fertig" made a third lane (or a runway with its 10
+// default positions) that the page never showed, and after 2.5 -> 2 the page showed a third row
+// that made nothing.
+TEST_F(Bauschema, ThePageShowsEveryLaneAndRunwayTheGeneratorMakes) {
+    Define_Prop_Sheet(10, 10, 400, 500, 1, 1, "Seite", 10, 1);
+    const int f = SVA_Create(10, 40, 380, 480, 0, 1);
+    const auto zeilen = [&](const std::string& anfang) {
+        int n = 0;
+        for (const SVA_Item* i = SVA_GetArea(f)->first; i; i = i->next)
+            n += i->kind == SVA_TEXT && i->text.rfind(anfang, 0) == 0;
+        return n;
+    };
+    LASTSCHEMA_HOCHBAU& h = Lastschema_Hochbau();
+    h.Spuren30 = 2;
+    Dialog_Lastschema_Hochbau(f, 1);
+    EXPECT_EQ(zeilen("- Spur "), 2);
+    h.Spuren30 = 2.5;  // ceil(2.5) = 3 lanes of 30-kN vehicles
+    Dialog_Lastschema_Hochbau(f, 0);
+    EXPECT_EQ(zeilen("- Spur "), 3);
+    h.Spuren30 = 2;  // back to 2 lanes
+    Dialog_Lastschema_Hochbau(f, 0);
+    EXPECT_EQ(zeilen("- Spur "), 2);
+
+    SVA_Clear(f);
+    LASTSCHEMA_STAHLBAU& s = Lastschema_Stahlbau();
+    s.Kranbahnen = 2;
+    Dialog_Lastschema_Stahlbau(f, 1);
+    EXPECT_EQ(zeilen("alternative Stellungen Kranbahn "), 2);
+    s.Kranbahnen = 2.5;  // 3 runways, the third with its default of 10 positions
+    Dialog_Lastschema_Stahlbau(f, 0);
+    EXPECT_EQ(zeilen("alternative Stellungen Kranbahn "), 3);
+    // What the page shows is what "fertig" makes: runways 1 to 3 with 10 positions each.
+    Generiere_Lastschema_Stahlbau();
+    EXPECT_EQ(Get_Laststruktur().Einwirkungen.Anzahl, 3);
+    EXPECT_EQ(Get_Laststruktur().Lastfaelle.Anzahl, 30);
+    s.Kranbahnen = 2;
+    Dialog_Lastschema_Stahlbau(f, 0);
+    EXPECT_EQ(zeilen("alternative Stellungen Kranbahn "), 2);
+    SVA_Delete(f);
+    Undefine_Prop_Sheet();
+}
+
+}  // namespace
