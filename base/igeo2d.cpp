@@ -199,9 +199,11 @@ int PolygonErsatzrechteck(int n, double* x, double* y, double* a, double* b, dou
 int PolygonKernpunkte(int n, double* x, double* y, double* ex, double* ey) {
     if (n <= 0) return 0;
     zumSchwerpunkt(n, x, y);
+    // The second moments as magnitudes: a clockwise outline gives them negative, which put the
+    // kern points on the edge's own side.
     const double A = PolygonFlaeche(n, x, y);
-    const double ix = PolygonTraegheitX(n, x, y);
-    const double iy = PolygonTraegheitY(n, x, y);
+    const double ix = std::fabs(PolygonTraegheitX(n, x, y));
+    const double iy = std::fabs(PolygonTraegheitY(n, x, y));
     auto kern = [](double radius2, double achsAbschnitt, bool parallel) {
         if (parallel) return 0.0;  // the line meets this axis at infinity
         if (achsAbschnitt == 0.0) return radius2 >= 0.0 ? -kInf : kInf;
@@ -232,10 +234,15 @@ double SpannungLinearB(double N, double M1, double M2, double A, double I1, doub
 
 namespace {
 // sigma = N / A + Mv / Ivv * v - Mu / Iuu * u, with Ivv = integral of v^2 over the polygon (u, v).
+// A, Iuu and Ivv are magnitudes, whichever way round the outline runs: with the signed sums of a
+// clockwise outline the moments' share changed its sign and the highest pressure came out at the
+// edge that lifts.
 struct Navier {
     double A, Iuu, Ivv;
     Navier(int n, const double* u, const double* v)
-        : A(PolygonFlaeche(n, u, v)), Iuu(PolygonTraegheitY(n, u, v)), Ivv(PolygonTraegheitX(n, u, v)) {}
+        : A(PolygonFlaeche(n, u, v)),
+          Iuu(std::fabs(PolygonTraegheitY(n, u, v))),
+          Ivv(std::fabs(PolygonTraegheitX(n, u, v))) {}
 };
 
 double spannungenPolygon(double N, double Mu, double Mv, int n, const double* u, const double* v, double* sigma) {

@@ -41,6 +41,7 @@ int PolygonErsatzrechteck(int n, double* x, double* y, double* a, double* b, dou
 // Kern points: moves the polygon in place to its centroid and writes for each edge i (1 .. n) the
 // kern point (ex[i-1], ey[i-1]) of the edge's line.  A line parallel to an axis has no intercept on
 // it, the kern coordinate along that axis is then 0; a line through the centroid gives +-1e100.
+// Either way round: the second moments are taken as magnitudes.
 // Returns n (0 for n <= 0).
 int PolygonKernpunkte(int n, double* x, double* y, double* ex, double* ey);
 
@@ -50,7 +51,7 @@ double SpannungLinearA(double N, double M1, double M2, double A, double I1, doub
 double SpannungLinearB(double N, double M1, double M2, double A, double I1, double I2, double u, double v);
 
 // kraft: the force record of six doubles (Fx, Fy, Fz, Mx, My, Mz).  The polygon is given relative
-// to its centroid.  The "...Polygon..." routines write sigma[n] and return the first value of
+// to its centroid, either way round (area and second moments are taken as magnitudes).  The "...Polygon..." routines write sigma[n] and return the first value of
 // strictly greatest magnitude (0 for n < 1).
 double SpannungenPolygonXY(const double* kraft, int n, const double* x, const double* y, double* sigma);
 double SpannungPunktPolygonXY(const double* kraft, int n, const double* x, const double* y, double px, double py);

@@ -125,6 +125,10 @@ TEST(Igeo2dSectionValues, KernPoints) {
         // Edges parallel to an axis meet it at infinity: kern coordinate 0 along that axis.
         {"2x2 square", quadrat(4, 4, 2), {0, -t, 0, t}, {t, 0, -t, 0}},
         {"diamond", {{1, 0, -1, 0}, {0, 1, 0, -1}}, {-s, s, s, -s}, {-s, -s, s, s}},
+        // The 2 x 2 square clockwise from (0, 0): i^2 = Iy / A = (4/3) / 4 = 1/3 whatever the sense,
+        // so the edge x = -1 (edge 1) has its kern point at ex = -(1/3) / (-1) = +1/3, opposite the
+        // edge; with the signed Iy = -4/3 it came out at -1/3, on the edge's own side.
+        {"2x2 square clockwise", {{0, 0, 2, 2}, {0, 2, 2, 0}}, {t, 0, -t, 0}, {0, -t, 0, t}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -163,6 +167,30 @@ TEST(Igeo2dStress, SquareAroundTheOrigin) {
     }
     const double kraft[6] = {0, 0, 4, 0, 0, 0};
     EXPECT_EQ(SpannungenPolygonXY(kraft, 0, nullptr, nullptr, nullptr), 0.0);
+}
+
+// The same 2 x 2 square around the origin listed clockwise: A = 4, Ixx = Iyy = 2 * 2^3 / 12 = 4/3
+// whatever the sense, so with Fz = 4 and My = 4/3: sigma = 1 + x, 2 at x = +1 and 0 at x = -1;
+// with Mx = 4/3: sigma = 1 - y.  The signed sums of the clockwise listing (-4/3) turned the moment's
+// share round: 0 at x = +1 and 2 at x = -1.  Likewise in the y-z plane: sigma = Fx / A +
+// My / Ivv * v - Mz / Iuu * u = 1 + v - u.
+TEST(Igeo2dStress, ClockwiseOutlineGivesTheSameStresses) {
+    const Poly p = {{-1, -1, 1, 1}, {-1, 1, 1, -1}};
+    const double kraftMy[6] = {0, 0, 4, 0, 4.0 / 3.0, 0};
+    std::vector<double> sigma(4);
+    EXPECT_NEAR(SpannungenPolygonXY(kraftMy, p.n(), p.x.data(), p.y.data(), sigma.data()), 2.0, 1e-12);
+    const std::vector<double> mitMy = {0, 0, 2, 2};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(sigma[i], mitMy[i], 1e-12) << i;
+    EXPECT_NEAR(SpannungPunktPolygonXY(kraftMy, p.n(), p.x.data(), p.y.data(), 1, 0), 2.0, 1e-12);
+    const double kraftMx[6] = {0, 0, 4, 4.0 / 3.0, 0, 0};
+    SpannungenPolygonXY(kraftMx, p.n(), p.x.data(), p.y.data(), sigma.data());
+    const std::vector<double> mitMx = {2, 0, 0, 2};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(sigma[i], mitMx[i], 1e-12) << i;
+    const double kraftYZ[6] = {4, 0, 0, 0, 4.0 / 3.0, 4.0 / 3.0};
+    EXPECT_NEAR(SpannungenPolygonYZ(kraftYZ, p.n(), p.x.data(), p.y.data(), sigma.data()), 3.0, 1e-12);
+    const std::vector<double> yz = {1, 3, 1, -1};  // 1 + v - u at (-1,-1), (-1,1), (1,1), (1,-1)
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(sigma[i], yz[i], 1e-12) << i;
+    EXPECT_NEAR(SpannungPunktPolygonYZ(kraftYZ, p.n(), p.x.data(), p.y.data(), 0.5, 0.25), 0.75, 1e-12);
 }
 
 TEST(Igeo2dStress, CrossSectionInTheYZPlane) {
