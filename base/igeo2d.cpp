@@ -527,14 +527,16 @@ int KreisKreisUeberschneidung(double r1, double r2, double d, double* area, doub
     const double a1 = zentriwinkel(r1), a2 = zentriwinkel(r2);
     double t1 = (a1 - std::sin(a1)) / 2.0 * r1 * r1;
     double t2 = (a2 - std::sin(a2)) / 2.0 * r2 * r2;
+    // The smaller centre on the larger one's side of the chord: the smaller circle's segment is
+    // its major one.  The width along the line of centres stays r1 + r2 - d (from the smaller
+    // circle's near side at d - r_small to the larger one's far side at r_large); the smaller
+    // radius plus the larger circle's segment height (r_large - its chord distance) fell short of
+    // it and jumped from r_small to 2 r_small where the smaller circle comes to lie inside.
     const double e = std::sqrt(l / 2.0 * (l / 2.0) + d * d);
-    if (r2 < r1 && e < r1) {
-        *width = r2 + 2.0 * r1 * std::pow(std::sin(a1 / 4.0), 2);
+    if (r2 < r1 && e < r1)
         t2 = std::numbers::pi * r2 * r2 - t2;
-    } else if (r1 < r2 && e < r2) {
-        *width = r1 + 2.0 * r2 * std::pow(std::sin(a2 / 4.0), 2);
+    else if (r1 < r2 && e < r2)
         t1 = std::numbers::pi * r1 * r1 - t1;
-    }
     *chord = l;
     *area = t1 + t2;
     return 1;

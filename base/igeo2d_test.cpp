@@ -506,6 +506,31 @@ TEST(Igeo2dCircles, LensAreaOfUnequalCircles) {
     }
 }
 
+// The width of the common part along the line of centres is r1 + r2 - d while neither circle lies
+// inside the other.  r1 = 2, r2 = 1, d = 1.2: the smaller centre lies on the larger one's side of
+// the chord (chord distance x1 = (d^2 + r1^2 - r2^2) / (2d) = 1.85 > d), the common part runs from
+// d - r2 = 0.2 to r1 = 2: width 1.8 (the small radius plus the segment height r1 - x1 = 0.15 gave
+// 1.15).  Half chord h = sqrt(r1^2 - x1^2) = 0.759934, chord 1.519868; area r1^2 acos(x1/r1) - x1 h
+// + r2^2 acos(x2/r2) - x2 h with x2 = d - x1 = -0.65: 1.559043 - 1.405878 + 2.278381 + 0.493957 =
+// 2.925503.  d = 1.001: width 1.999, next to 2 r2 = 2 of the circle inside at d = 1.  d = 2.5
+// (centre outside the larger one's side): 0.5.
+TEST(Igeo2dCircles, WidthAlongTheLineOfCentres) {
+    struct Fall {
+        double r1, r2, d, width;
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {2, 1, 1.2, 1.8}, {1, 2, 1.2, 1.8}, {2, 1, 1.001, 1.999}, {2, 1, 1.0, 2.0}, {2, 1, 2.5, 0.5}}) {
+        SCOPED_TRACE(testing::Message() << f.r1 << " " << f.r2 << " " << f.d);
+        double a, w, c;
+        ASSERT_EQ(KreisKreisUeberschneidung(f.r1, f.r2, f.d, &a, &w, &c), 1);
+        EXPECT_NEAR(w, f.width, 1e-12);
+    }
+    double a, w, c;
+    KreisKreisUeberschneidung(2, 1, 1.2, &a, &w, &c);
+    EXPECT_NEAR(a, 2.925503, 1e-6);
+    EXPECT_NEAR(c, 1.519868, 1e-6);
+}
+
 TEST(Igeo2dCircles, PointsOnCircles) {
     EXPECT_EQ(PunktInKreis(0, 0, 1, 0.5, 0), 1);
     EXPECT_EQ(PunktInKreis(0, 0, 1, 2, 0), 0);
