@@ -1029,18 +1029,37 @@ int TeilPolygon(int n, const double* x, const double* y, const double* lx, const
     py.reserve(px.capacity());
     const double theta = WinkelStrecke(lx[0], ly[0], lx[1], ly[1]);
     const double s = std::sin(theta), c = std::cos(theta);
+    // Cut point of each edge (vertex a to the next), when the line meets it.
+    struct Schnitt {
+        bool da = false;
+        double x = 0.0, y = 0.0;
+    };
+    std::vector<Schnitt> kante(static_cast<std::size_t>(std::max(n, 0)));
+    for (int a = 0; a < n; ++a) {
+        const int b = (a + 1) % n;
+        const double sx[2] = {x[a], x[b]}, sy[2] = {y[a], y[b]};
+        Schnitt& k = kante[static_cast<std::size_t>(a)];
+        k.da = SchnittpunktStreckenFeld(&k.x, &k.y, lx, ly, sx, sy) == 1;
+    }
     int geschnitten = 0;
     for (int i = 1; i <= n; ++i) {
-        const int a = i - 1, b = i % n;
-        if (runde((lx[0] - x[a]) * s + (y[a] - ly[0]) * c, 4) > 0.0) {
+        const int a = i - 1;
+        const double abstand = (lx[0] - x[a]) * s + (y[a] - ly[0]) * c;  // positive on the left
+        // A vertex on the line (to 4 decimals) is dropped: the cut points of its edges stand in for
+        // it.  One that lies on the left by less than that while neither of its edges reaches the
+        // line (an edge along the line at 3e-5, say) has no stand-in: without it the part lost
+        // the strip between its neighbours, a square on the left came back as its upper edge.
+        const bool links = runde(abstand, 4) > 0.0;
+        const bool ohneErsatz = abstand > 1e-9 && !kante[static_cast<std::size_t>(a)].da &&
+                                !kante[static_cast<std::size_t>((a + n - 1) % n)].da;
+        if (links || ohneErsatz) {
             px.push_back(x[a]);
             py.push_back(y[a]);
         }
-        const double sx[2] = {x[a], x[b]}, sy[2] = {y[a], y[b]};
-        double qx, qy;
-        if (SchnittpunktStreckenFeld(&qx, &qy, lx, ly, sx, sy) == 1) {
-            px.push_back(qx);
-            py.push_back(qy);
+        const Schnitt& k = kante[static_cast<std::size_t>(a)];
+        if (k.da) {
+            px.push_back(k.x);
+            py.push_back(k.y);
             geschnitten = 1;
         }
     }

@@ -927,6 +927,18 @@ TEST(Igeo2dBuild, PartOfAPolygon) {
         {"missing, none left", q, {1, 0}, {-1, -1}, 0, {}, {}},
         // Vertices on the line are dropped; each edge's cut point stands in for them.
         {"through two vertices", q, {1, 0}, {0, 1}, 1, {0, 1, 1, 0, 0}, {0, 0, 0, 1, 1}},
+        // The square (0, 3e-5) .. (1, 1) wholly on the left of y = 0: its lower corners lie within
+        // the rounding of the line (3e-5 rounds to 0 at 4 decimals) while none of its edges reaches
+        // it, so all four corners stay (area 1 - 3e-5); only the upper edge (area 0) came back.
+        {"edge along the line within its rounding",
+         {{0, 1, 1, 0}, {3e-5, 3e-5, 1, 1}},
+         {0, 1},
+         {0, 0},
+         0,
+         {0, 1, 1, 0},
+         {3e-5, 3e-5, 1, 1}},
+        // The same square 3e-5 below the line lies on its right: nothing.
+        {"edge along the line on the right", {{0, 1, 1, 0}, {-3e-5, -3e-5, -1, -1}}, {0, 1}, {0, 0}, 0, {}, {}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
