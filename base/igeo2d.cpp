@@ -693,6 +693,12 @@ void geradenPunkte(int n, const double* x, const double* y, int closed, const do
         }
         return s.size() < grenze;
     });
+    // A line through vertex 0 of a closed polygon is found by the first and by the closing edge:
+    // that point, too, counts once (a square's diagonal gave three points).
+    if (closed && s.size() >= 2 && gleich5(s.x.back(), s.x.front()) && gleich5(s.y.back(), s.y.front())) {
+        s.x.pop_back();
+        s.y.pop_back();
+    }
 }
 
 void streckenPunkte(int n, const double* x, const double* y, int closed, double x1, double y1, double x2, double y2,

@@ -146,6 +146,8 @@ int SchnittpunktPolygonKreis(int n, const double* x, const double* y, int closed
 int SchnittpunktePolygonKreisFeld(int n, const double* x, const double* y, int closed, double cx, double cy, double r,
                                   double* ox, double* oy, int capacity);
 
+// A point found by two neighbouring edges (the line through a vertex, also vertex 0 of a closed
+// polygon) is taken once.
 int SchnittpunktPolygonGerade(int n, const double* x, const double* y, int closed, const double* lx, const double* ly,
                               std::vector<double>& ox, std::vector<double>& oy);
 // Stops as soon as 10 points (or capacity points) have been taken.

@@ -689,6 +689,19 @@ TEST(Igeo2dIntersections, PolygonAndLineOrSegment) {
     EXPECT_NEAR(x[0], 2, 1e-12);
     EXPECT_NEAR(x[1], 0, 1e-12);
     EXPECT_EQ(SchnittpunktPolygonGerade(q.n(), q.x.data(), q.y.data(), 0, lx, ly, x, y), 1);
+    // The diagonal y = x through vertex 0 (0, 0) and vertex 2 (2, 2): edge 0-1 gives (0, 0), edge
+    // 1-2 (2, 2), edge 2-3 (2, 2) again (dropped as the repeat of the last), the closing edge 3-0
+    // (0, 0) once more: the line meets the square in two points, (0, 0) and (2, 2).  Open, the
+    // closing edge is not looked at and the same two points remain.
+    const double gx[2] = {-1, 3}, gy[2] = {-1, 3};
+    for (int closed : {1, 0}) {
+        SCOPED_TRACE(closed);
+        EXPECT_EQ(SchnittpunktPolygonGerade(q.n(), q.x.data(), q.y.data(), closed, gx, gy, x, y), 2);
+        EXPECT_EQ(x, (std::vector<double>{0, 2}));
+        EXPECT_EQ(y, (std::vector<double>{0, 2}));
+        double fx[10], fy[10];
+        EXPECT_EQ(SchnittpunktePolygonGeradeFeld(q.n(), q.x.data(), q.y.data(), closed, gx, gy, fx, fy, 10), 2);
+    }
 
     EXPECT_EQ(SchnittpunktPolygonStrecke(q.n(), q.x.data(), q.y.data(), 1, -1, 1, 3, 1, x, y), 2);
     // Through the corner (0, 0): first and closing edge find it; the repeat is dropped.
