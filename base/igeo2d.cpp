@@ -1194,11 +1194,14 @@ void PolygonParallel(double* x, double* y, int count, double d) {
 
 int MakePolygonKonvex(int n, double* x, double* y) {
     if (n <= 0) return 0;
+    // A clockwise outline turns right at its convex corners: there every corner counted as reflex
+    // and nothing was kept.  The turn is taken in the outline's own sense.
+    const double sinn = signedArea2(n, x, y) < 0.0 ? -1.0 : 1.0;
     std::vector<double> kx, ky;
     for (int k = 0; k < n; ++k) {
         const int p = (k + n - 1) % n, q = (k + 1) % n;
         const double kreuz = (x[k] - x[p]) * (y[q] - y[k]) - (y[k] - y[p]) * (x[q] - x[k]);
-        if (kreuz >= 0.0) {
+        if (sinn * kreuz >= 0.0) {
             kx.push_back(x[k]);
             ky.push_back(y[k]);
         }

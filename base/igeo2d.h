@@ -215,7 +215,7 @@ int PolygonEckenVerschieben(int n, double* x, double* y, double d);
 // polygon for count > 0; nothing for |count| <= 1 or |count| >= 100.
 void PolygonParallel(double* x, double* y, int count, double d);
 // One pass over the corners of a counter-clockwise polygon: a corner stays when the turn there is
-// to the left or straight on (neighbours wrap around); the kept corners move to the front in
+// to the left or straight on (neighbours wrap around; for a clockwise one to the right); the kept corners move to the front in
 // their order.  A corner that becomes reflex through a removal is not looked at again.  Returns
 // the number of corners kept.
 int MakePolygonKonvex(int n, double* x, double* y);

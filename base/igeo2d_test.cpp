@@ -1065,6 +1065,14 @@ TEST(Igeo2dChange, CleaningVertices) {
     EXPECT_EQ(std::vector<double>(pfeil.y.begin(), pfeil.y.begin() + 4), (std::vector<double>{0, 0, 4, 4}));
     Poly gerade = {{0, 1, 2, 2}, {0, 0, 0, 1}};  // a straight continuation stays
     EXPECT_EQ(MakePolygonKonvex(4, gerade.x.data(), gerade.y.data()), 4);
+    // The arrow listed clockwise: at (2, 2) the cross product of the edges (0,4)->(2,2) and
+    // (2,2)->(4,4) is (2)(2) - (-2)(2) = 8 > 0, a left turn against the outline's right turns (at
+    // (4, 4): (2)(-4) - (2)(0) = -8), so (2, 2) alone goes; the four corners stay in their order
+    // (none were kept before).
+    Poly pfeilRechts = {{0, 2, 4, 4, 0}, {4, 2, 4, 0, 0}};
+    EXPECT_EQ(MakePolygonKonvex(5, pfeilRechts.x.data(), pfeilRechts.y.data()), 4);
+    EXPECT_EQ(std::vector<double>(pfeilRechts.x.begin(), pfeilRechts.x.begin() + 4), (std::vector<double>{0, 4, 4, 0}));
+    EXPECT_EQ(std::vector<double>(pfeilRechts.y.begin(), pfeilRechts.y.begin() + 4), (std::vector<double>{4, 4, 0, 0}));
 
     Poly p = {{0, 0, 1, 1}, {0, 0, 0, 1}};
     EXPECT_EQ(PolygonNulllinenRed(4, p.x.data(), p.y.data()), 3);
