@@ -483,6 +483,10 @@ int UeberdeckungParallelerStrecken(double x1, double y1, double x2, double y2, d
     const bool fallendA = (x2 - x1) * (y2 - y1) < 0.0, fallendB = (x4 - x3) * (y4 - y3) < 0.0;
     const bool schraeg = ma >= kTol && ma < kInf;
     if (schraeg && fallendA != fallendB) return 0;
+    // Nor do the ranges tell two slanted lines apart: segments on parallel lines a distance apart
+    // (y = x and y = x + 1) have overlapping ranges without a common part.  The horizontal and the
+    // vertical case compare the levels themselves.
+    if (schraeg && AbstandPunktGerade(x3, y3, x1, y1, x2, y2) >= kTol) return 0;
     const double lo = std::max(ax0, bx0), hi = std::min(ax1, bx1);
     if (lo > hi) return 0;
     *xa = lo;

@@ -440,6 +440,13 @@ TEST(Igeo2dLines, OverlapOfParallelSegments) {
         {"falling", {0, 4, 4, 0, 6, -2, 2, 2}, 1, 2, 2, 4, 0},
         {"rising and falling", {0, 0, 4, 4, 0, 4, 4, 0}, 0, 0, 0, 0, 0},
         {"vertical", {1, 0, 1, 4, 1, 6, 1, 3}, 1, 1, 3, 1, 4},
+        // Parallel but on different lines: (0, 1) lies |1 - 0| / sqrt(2) = 0.707 from y = x, (2, 3)
+        // lies |2 + 3 - 4| / sqrt(2) = 0.707 from x + y = 4.  Their ranges overlap ([0, 2] x [1, 2];
+        // [2, 4] x [0, 3]), and the "common part" (0, 1)-(2, 2) of the first lay on neither segment.
+        {"rising, a line apart", {0, 0, 2, 2, 0, 1, 2, 3}, 0, 0, 0, 0, 0},
+        {"falling, a line apart", {0, 4, 4, 0, 2, 3, 6, -1}, 0, 0, 0, 0, 0},
+        // 1e-6 beside the line counts as on it: the common part (2, 1)-(4, 2).
+        {"rising, within the tolerance", {0, 0, 4, 2, 2, 1.000001, 6, 3.000001}, 1, 2, 1.000001, 4, 2},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
