@@ -52,6 +52,47 @@ TEST(Igeo2dSectionValues, UnitSquareBothOrientations) {
     }
 }
 
+// A 4 x 4 square with a 2 x 2 hole in its middle, joined to the outline by a bridge along x = 2 from
+// y = 0 to 1 (run in and out again), and a 2 x 1 rectangle with a repeated corner, a repeated
+// closing corner and a point on its lower edge.  Hand values:
+//   hole: A = 16 - 4 = 12; perimeter 16 + 8 + 2 * 1 (the bridge twice) = 26; centroid (2, 2), so
+//   Sx = Sy = 12 * 2 = 24; Ix = Iy = 4 * 4^3 / 3 - 2 * (3^3 - 1^3) / 3 = 256/3 - 52/3 = 68;
+//   Ixy = (4^2/2)^2 - ((3^2 - 1^2)/2)^2 = 64 - 16 = 48.
+//   rectangle 0..2 x 0..1: A = 2, perimeter 6, centroid (1, 0.5), Ix = 2 * 1^3 / 3 = 2/3,
+//   Iy = 1 * 2^3 / 3 = 8/3, Ixy = (2^2/2)(1^2/2) = 1.
+TEST(Igeo2dSectionValues, HoleAndRepeatedPoints) {
+    struct Fall {
+        std::string name;
+        Poly p;
+        double A, U, xs, ys, Sx, Sy, Ix, Iy, Ixy;
+    };
+    const std::vector<Fall> faelle = {
+        {"square with a hole",
+         {{0, 2, 2, 1, 1, 3, 3, 2, 2, 4, 4, 0}, {0, 0, 1, 1, 3, 3, 1, 1, 0, 0, 4, 4}},
+         12, 26, 2, 2, 24, 24, 68, 68, 48},
+        {"repeated and collinear corners",
+         {{0, 1, 1, 2, 2, 2, 0}, {0, 0, 0, 0, 1, 1, 1}},
+         2, 6, 1, 0.5, 1, 2, 2.0 / 3.0, 8.0 / 3.0, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const int n = f.p.n();
+        const double* x = f.p.x.data();
+        const double* y = f.p.y.data();
+        EXPECT_NEAR(PolygonFlaeche(n, x, y), f.A, 1e-12);
+        EXPECT_NEAR(PolygonUmfang(n, x, y), f.U, 1e-12);
+        double xs, ys;
+        PolygonSchwerpunkt(n, x, y, &xs, &ys);
+        EXPECT_NEAR(xs, f.xs, 1e-12);
+        EXPECT_NEAR(ys, f.ys, 1e-12);
+        EXPECT_NEAR(PolygonStatMomentX(n, x, y), f.Sx, 1e-12);
+        EXPECT_NEAR(PolygonStatMomentY(n, x, y), f.Sy, 1e-12);
+        EXPECT_NEAR(PolygonTraegheitX(n, x, y), f.Ix, 1e-12);
+        EXPECT_NEAR(PolygonTraegheitY(n, x, y), f.Iy, 1e-12);
+        EXPECT_NEAR(PolygonDeviation(n, x, y), f.Ixy, 1e-12);
+    }
+}
+
 TEST(Igeo2dSectionValues, CentroidOfNothingIsNotANumber) {
     double xs = 1, ys = 1;
     PolygonSchwerpunkt(0, nullptr, nullptr, &xs, &ys);
@@ -799,6 +840,34 @@ TEST(Igeo2dCommonArea, ExactAreaAndExtents) {
         EXPECT_NEAR(SchnittflaechePolygone(f.a.n(), f.a.x.data(), f.a.y.data(), f.b.n(), f.b.x.data(), f.b.y.data()),
                     f.area, 1e-12);
     }
+}
+
+// The square with a hole of HoleAndRepeatedPoints (outline 0..4, hole 1..3, bridge along x = 2
+// below the hole): the hole is outside, the bridge on the boundary.  A bar 1.5 <= y <= 2.5 across
+// it shares the ring's two arms 0..1 and 3..4: area 2 * 1 * 1 = 2, extent 0..4 in x and 1 in y;
+// of its outline the two long edges lie inside over 1 + 1 each: 4.  A square within the hole
+// shares nothing.
+TEST(Igeo2dCommonArea, PolygonWithAHole) {
+    const Poly ring = {{0, 2, 2, 1, 1, 3, 3, 2, 2, 4, 4, 0}, {0, 0, 1, 1, 3, 3, 1, 1, 0, 0, 4, 4}};
+    EXPECT_EQ(PunktInPolygon(ring.n(), ring.x.data(), ring.y.data(), 2, 2), 0);
+    EXPECT_EQ(PunktInPolygon(ring.n(), ring.x.data(), ring.y.data(), 0.5, 2), 1);
+    EXPECT_EQ(PunktInPolygon(ring.n(), ring.x.data(), ring.y.data(), 2, 0.5), 2);
+    EXPECT_EQ(PunktInPolygon(ring.n(), ring.x.data(), ring.y.data(), 1, 2), 2);
+    const Poly balken = {{-1, 5, 5, -1}, {1.5, 1.5, 2.5, 2.5}};
+    double area, width, height;
+    EXPECT_EQ(SchnittflaechePolygonPolygon(ring.n(), ring.x.data(), ring.y.data(), balken.n(), balken.x.data(),
+                                           balken.y.data(), &area, &width, &height),
+              1);
+    EXPECT_NEAR(area, 2, 1e-12);
+    EXPECT_NEAR(width, 4, 1e-12);
+    EXPECT_NEAR(height, 1, 1e-12);
+    EXPECT_NEAR(LaengePolygon1inPolygon2(balken.n(), balken.x.data(), balken.y.data(), ring.n(), ring.x.data(),
+                                         ring.y.data()),
+                4, 1e-12);
+    const Poly imLoch = quadrat(1.5, 1.5, 1);
+    EXPECT_EQ(SchnittflaechePolygone(ring.n(), ring.x.data(), ring.y.data(), imLoch.n(), imLoch.x.data(),
+                                     imLoch.y.data()),
+              0.0);
 }
 
 TEST(Igeo2dCommonArea, CirclePolygonsAndTurnedRectangles) {
