@@ -51,8 +51,9 @@ double SpannungLinearA(double N, double M1, double M2, double A, double I1, doub
 double SpannungLinearB(double N, double M1, double M2, double A, double I1, double I2, double u, double v);
 
 // kraft: the force record of six doubles (Fx, Fy, Fz, Mx, My, Mz).  The polygon is given relative
-// to its centroid, either way round (area and second moments are taken as magnitudes).  The "...Polygon..." routines write sigma[n] and return the first value of
-// strictly greatest magnitude (0 for n < 1).
+// to its centroid, either way round (area and second moments are taken as magnitudes).  The
+// "...Polygon..." routines write sigma[n] and return the first value of strictly greatest
+// magnitude (0 for n < 1).
 double SpannungenPolygonXY(const double* kraft, int n, const double* x, const double* y, double* sigma);
 double SpannungPunktPolygonXY(const double* kraft, int n, const double* x, const double* y, double px, double py);
 double SpannungenPolygonYZ(const double* kraft, int n, const double* u, const double* v, double* sigma);
@@ -215,9 +216,9 @@ int PolygonEckenVerschieben(int n, double* x, double* y, double d);
 // polygon for count > 0; nothing for |count| <= 1 or |count| >= 100.
 void PolygonParallel(double* x, double* y, int count, double d);
 // One pass over the corners of a counter-clockwise polygon: a corner stays when the turn there is
-// to the left or straight on (neighbours wrap around; for a clockwise one to the right); the kept corners move to the front in
-// their order.  A corner that becomes reflex through a removal is not looked at again.  Returns
-// the number of corners kept.
+// to the left or straight on (neighbours wrap around; for a clockwise polygon to the right); the
+// kept corners move to the front in their order.  A corner that becomes reflex through a removal
+// is not looked at again.  Returns the number of corners kept.
 int MakePolygonKonvex(int n, double* x, double* y);
 // Drops corners that repeat the next one (to 5 digits); returns the number left.
 int PolygonNulllinenRed(int n, double* x, double* y);

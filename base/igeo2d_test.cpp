@@ -61,35 +61,38 @@ TEST(Igeo2dSectionValues, UnitSquareBothOrientations) {
 //   rectangle 0..2 x 0..1: A = 2, perimeter 6, centroid (1, 0.5), Ix = 2 * 1^3 / 3 = 2/3,
 //   Iy = 1 * 2^3 / 3 = 8/3, Ixy = (2^2/2)(1^2/2) = 1.
 TEST(Igeo2dSectionValues, HoleAndRepeatedPoints) {
+    struct Werte {
+        double A, U, xs, ys, Sx, Sy, Ix, Iy, Ixy;
+    };
     struct Fall {
         std::string name;
         Poly p;
-        double A, U, xs, ys, Sx, Sy, Ix, Iy, Ixy;
+        Werte w;
     };
     const std::vector<Fall> faelle = {
         {"square with a hole",
          {{0, 2, 2, 1, 1, 3, 3, 2, 2, 4, 4, 0}, {0, 0, 1, 1, 3, 3, 1, 1, 0, 0, 4, 4}},
-         12, 26, 2, 2, 24, 24, 68, 68, 48},
+         {12, 26, 2, 2, 24, 24, 68, 68, 48}},
         {"repeated and collinear corners",
          {{0, 1, 1, 2, 2, 2, 0}, {0, 0, 0, 0, 1, 1, 1}},
-         2, 6, 1, 0.5, 1, 2, 2.0 / 3.0, 8.0 / 3.0, 1},
+         {2, 6, 1, 0.5, 1, 2, 2.0 / 3.0, 8.0 / 3.0, 1}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const int n = f.p.n();
         const double* x = f.p.x.data();
         const double* y = f.p.y.data();
-        EXPECT_NEAR(PolygonFlaeche(n, x, y), f.A, 1e-12);
-        EXPECT_NEAR(PolygonUmfang(n, x, y), f.U, 1e-12);
+        EXPECT_NEAR(PolygonFlaeche(n, x, y), f.w.A, 1e-12);
+        EXPECT_NEAR(PolygonUmfang(n, x, y), f.w.U, 1e-12);
         double xs, ys;
         PolygonSchwerpunkt(n, x, y, &xs, &ys);
-        EXPECT_NEAR(xs, f.xs, 1e-12);
-        EXPECT_NEAR(ys, f.ys, 1e-12);
-        EXPECT_NEAR(PolygonStatMomentX(n, x, y), f.Sx, 1e-12);
-        EXPECT_NEAR(PolygonStatMomentY(n, x, y), f.Sy, 1e-12);
-        EXPECT_NEAR(PolygonTraegheitX(n, x, y), f.Ix, 1e-12);
-        EXPECT_NEAR(PolygonTraegheitY(n, x, y), f.Iy, 1e-12);
-        EXPECT_NEAR(PolygonDeviation(n, x, y), f.Ixy, 1e-12);
+        EXPECT_NEAR(xs, f.w.xs, 1e-12);
+        EXPECT_NEAR(ys, f.w.ys, 1e-12);
+        EXPECT_NEAR(PolygonStatMomentX(n, x, y), f.w.Sx, 1e-12);
+        EXPECT_NEAR(PolygonStatMomentY(n, x, y), f.w.Sy, 1e-12);
+        EXPECT_NEAR(PolygonTraegheitX(n, x, y), f.w.Ix, 1e-12);
+        EXPECT_NEAR(PolygonTraegheitY(n, x, y), f.w.Iy, 1e-12);
+        EXPECT_NEAR(PolygonDeviation(n, x, y), f.w.Ixy, 1e-12);
     }
 }
 
@@ -861,13 +864,13 @@ TEST(Igeo2dCommonArea, PolygonWithAHole) {
     EXPECT_NEAR(area, 2, 1e-12);
     EXPECT_NEAR(width, 4, 1e-12);
     EXPECT_NEAR(height, 1, 1e-12);
-    EXPECT_NEAR(LaengePolygon1inPolygon2(balken.n(), balken.x.data(), balken.y.data(), ring.n(), ring.x.data(),
-                                         ring.y.data()),
-                4, 1e-12);
+    EXPECT_NEAR(
+        LaengePolygon1inPolygon2(balken.n(), balken.x.data(), balken.y.data(), ring.n(), ring.x.data(), ring.y.data()),
+        4, 1e-12);
     const Poly imLoch = quadrat(1.5, 1.5, 1);
-    EXPECT_EQ(SchnittflaechePolygone(ring.n(), ring.x.data(), ring.y.data(), imLoch.n(), imLoch.x.data(),
-                                     imLoch.y.data()),
-              0.0);
+    EXPECT_EQ(
+        SchnittflaechePolygone(ring.n(), ring.x.data(), ring.y.data(), imLoch.n(), imLoch.x.data(), imLoch.y.data()),
+        0.0);
 }
 
 TEST(Igeo2dCommonArea, CirclePolygonsAndTurnedRectangles) {
