@@ -199,9 +199,11 @@ int PolygonErsatzrechteck(int n, double* x, double* y, double* a, double* b, dou
 int PolygonKernpunkte(int n, double* x, double* y, double* ex, double* ey) {
     if (n <= 0) return 0;
     zumSchwerpunkt(n, x, y);
+    // The second moments as magnitudes: a clockwise outline gives them negative, which put the
+    // kern points on the edge's own side.
     const double A = PolygonFlaeche(n, x, y);
-    const double ix = PolygonTraegheitX(n, x, y);
-    const double iy = PolygonTraegheitY(n, x, y);
+    const double ix = std::fabs(PolygonTraegheitX(n, x, y));
+    const double iy = std::fabs(PolygonTraegheitY(n, x, y));
     auto kern = [](double radius2, double achsAbschnitt, bool parallel) {
         if (parallel) return 0.0;  // the line meets this axis at infinity
         if (achsAbschnitt == 0.0) return radius2 >= 0.0 ? -kInf : kInf;
@@ -232,10 +234,15 @@ double SpannungLinearB(double N, double M1, double M2, double A, double I1, doub
 
 namespace {
 // sigma = N / A + Mv / Ivv * v - Mu / Iuu * u, with Ivv = integral of v^2 over the polygon (u, v).
+// A, Iuu and Ivv are magnitudes, whichever way round the outline runs: with the signed sums of a
+// clockwise outline the moments' share changed its sign and the highest pressure came out at the
+// edge that lifts.
 struct Navier {
     double A, Iuu, Ivv;
     Navier(int n, const double* u, const double* v)
-        : A(PolygonFlaeche(n, u, v)), Iuu(PolygonTraegheitY(n, u, v)), Ivv(PolygonTraegheitX(n, u, v)) {}
+        : A(PolygonFlaeche(n, u, v)),
+          Iuu(std::fabs(PolygonTraegheitY(n, u, v))),
+          Ivv(std::fabs(PolygonTraegheitX(n, u, v))) {}
 };
 
 double spannungenPolygon(double N, double Mu, double Mv, int n, const double* u, const double* v, double* sigma) {
@@ -476,6 +483,10 @@ int UeberdeckungParallelerStrecken(double x1, double y1, double x2, double y2, d
     const bool fallendA = (x2 - x1) * (y2 - y1) < 0.0, fallendB = (x4 - x3) * (y4 - y3) < 0.0;
     const bool schraeg = ma >= kTol && ma < kInf;
     if (schraeg && fallendA != fallendB) return 0;
+    // Nor do the ranges tell two slanted lines apart: segments on parallel lines a distance apart
+    // (y = x and y = x + 1) have overlapping ranges without a common part.  The horizontal and the
+    // vertical case compare the levels themselves.
+    if (schraeg && AbstandPunktGerade(x3, y3, x1, y1, x2, y2) >= kTol) return 0;
     const double lo = std::max(ax0, bx0), hi = std::min(ax1, bx1);
     if (lo > hi) return 0;
     *xa = lo;
@@ -520,14 +531,16 @@ int KreisKreisUeberschneidung(double r1, double r2, double d, double* area, doub
     const double a1 = zentriwinkel(r1), a2 = zentriwinkel(r2);
     double t1 = (a1 - std::sin(a1)) / 2.0 * r1 * r1;
     double t2 = (a2 - std::sin(a2)) / 2.0 * r2 * r2;
+    // The smaller centre on the larger one's side of the chord: the smaller circle's segment is
+    // its major one.  The width along the line of centres stays r1 + r2 - d (from the smaller
+    // circle's near side at d - r_small to the larger one's far side at r_large); the smaller
+    // radius plus the larger circle's segment height (r_large - its chord distance) fell short of
+    // it and jumped from r_small to 2 r_small where the smaller circle comes to lie inside.
     const double e = std::sqrt(l / 2.0 * (l / 2.0) + d * d);
-    if (r2 < r1 && e < r1) {
-        *width = r2 + 2.0 * r1 * std::pow(std::sin(a1 / 4.0), 2);
+    if (r2 < r1 && e < r1)
         t2 = std::numbers::pi * r2 * r2 - t2;
-    } else if (r1 < r2 && e < r2) {
-        *width = r1 + 2.0 * r2 * std::pow(std::sin(a2 / 4.0), 2);
+    else if (r1 < r2 && e < r2)
         t1 = std::numbers::pi * r1 * r1 - t1;
-    }
     *chord = l;
     *area = t1 + t2;
     return 1;
@@ -684,6 +697,12 @@ void geradenPunkte(int n, const double* x, const double* y, int closed, const do
         }
         return s.size() < grenze;
     });
+    // A line through vertex 0 of a closed polygon is found by the first and by the closing edge:
+    // that point, too, counts once (a square's diagonal gave three points).
+    if (closed && s.size() >= 2 && gleich5(s.x.back(), s.x.front()) && gleich5(s.y.back(), s.y.front())) {
+        s.x.pop_back();
+        s.y.pop_back();
+    }
 }
 
 void streckenPunkte(int n, const double* x, const double* y, int closed, double x1, double y1, double x2, double y2,
@@ -1020,18 +1039,37 @@ int TeilPolygon(int n, const double* x, const double* y, const double* lx, const
     py.reserve(px.capacity());
     const double theta = WinkelStrecke(lx[0], ly[0], lx[1], ly[1]);
     const double s = std::sin(theta), c = std::cos(theta);
+    // Cut point of each edge (vertex a to the next), when the line meets it.
+    struct Schnitt {
+        bool da = false;
+        double x = 0.0, y = 0.0;
+    };
+    std::vector<Schnitt> kante(static_cast<std::size_t>(std::max(n, 0)));
+    for (int a = 0; a < n; ++a) {
+        const int b = (a + 1) % n;
+        const double sx[2] = {x[a], x[b]}, sy[2] = {y[a], y[b]};
+        Schnitt& k = kante[static_cast<std::size_t>(a)];
+        k.da = SchnittpunktStreckenFeld(&k.x, &k.y, lx, ly, sx, sy) == 1;
+    }
     int geschnitten = 0;
     for (int i = 1; i <= n; ++i) {
-        const int a = i - 1, b = i % n;
-        if (runde((lx[0] - x[a]) * s + (y[a] - ly[0]) * c, 4) > 0.0) {
+        const int a = i - 1;
+        const double abstand = (lx[0] - x[a]) * s + (y[a] - ly[0]) * c;  // positive on the left
+        // A vertex on the line (to 4 decimals) is dropped: the cut points of its edges stand in for
+        // it.  One that lies on the left by less than that while neither of its edges reaches the
+        // line (an edge along the line at 3e-5, say) has no stand-in: without it the part lost
+        // the strip between its neighbours, a square on the left came back as its upper edge.
+        const bool links = runde(abstand, 4) > 0.0;
+        const bool ohneErsatz = abstand > 1e-9 && !kante[static_cast<std::size_t>(a)].da &&
+                                !kante[static_cast<std::size_t>((a + n - 1) % n)].da;
+        if (links || ohneErsatz) {
             px.push_back(x[a]);
             py.push_back(y[a]);
         }
-        const double sx[2] = {x[a], x[b]}, sy[2] = {y[a], y[b]};
-        double qx, qy;
-        if (SchnittpunktStreckenFeld(&qx, &qy, lx, ly, sx, sy) == 1) {
-            px.push_back(qx);
-            py.push_back(qy);
+        const Schnitt& k = kante[static_cast<std::size_t>(a)];
+        if (k.da) {
+            px.push_back(k.x);
+            py.push_back(k.y);
             geschnitten = 1;
         }
     }
@@ -1160,11 +1198,14 @@ void PolygonParallel(double* x, double* y, int count, double d) {
 
 int MakePolygonKonvex(int n, double* x, double* y) {
     if (n <= 0) return 0;
+    // A clockwise outline turns right at its convex corners: there every corner counted as reflex
+    // and nothing was kept.  The turn is taken in the outline's own sense.
+    const double sinn = signedArea2(n, x, y) < 0.0 ? -1.0 : 1.0;
     std::vector<double> kx, ky;
     for (int k = 0; k < n; ++k) {
         const int p = (k + n - 1) % n, q = (k + 1) % n;
         const double kreuz = (x[k] - x[p]) * (y[q] - y[k]) - (y[k] - y[p]) * (x[q] - x[k]);
-        if (kreuz >= 0.0) {
+        if (sinn * kreuz >= 0.0) {
             kx.push_back(x[k]);
             ky.push_back(y[k]);
         }

@@ -41,6 +41,7 @@ int PolygonErsatzrechteck(int n, double* x, double* y, double* a, double* b, dou
 // Kern points: moves the polygon in place to its centroid and writes for each edge i (1 .. n) the
 // kern point (ex[i-1], ey[i-1]) of the edge's line.  A line parallel to an axis has no intercept on
 // it, the kern coordinate along that axis is then 0; a line through the centroid gives +-1e100.
+// Either way round: the second moments are taken as magnitudes.
 // Returns n (0 for n <= 0).
 int PolygonKernpunkte(int n, double* x, double* y, double* ex, double* ey);
 
@@ -50,8 +51,9 @@ double SpannungLinearA(double N, double M1, double M2, double A, double I1, doub
 double SpannungLinearB(double N, double M1, double M2, double A, double I1, double I2, double u, double v);
 
 // kraft: the force record of six doubles (Fx, Fy, Fz, Mx, My, Mz).  The polygon is given relative
-// to its centroid.  The "...Polygon..." routines write sigma[n] and return the first value of
-// strictly greatest magnitude (0 for n < 1).
+// to its centroid, either way round (area and second moments are taken as magnitudes).  The
+// "...Polygon..." routines write sigma[n] and return the first value of strictly greatest
+// magnitude (0 for n < 1).
 double SpannungenPolygonXY(const double* kraft, int n, const double* x, const double* y, double* sigma);
 double SpannungPunktPolygonXY(const double* kraft, int n, const double* x, const double* y, double px, double py);
 double SpannungenPolygonYZ(const double* kraft, int n, const double* u, const double* v, double* sigma);
@@ -145,6 +147,8 @@ int SchnittpunktPolygonKreis(int n, const double* x, const double* y, int closed
 int SchnittpunktePolygonKreisFeld(int n, const double* x, const double* y, int closed, double cx, double cy, double r,
                                   double* ox, double* oy, int capacity);
 
+// A point found by two neighbouring edges (the line through a vertex, also vertex 0 of a closed
+// polygon) is taken once.
 int SchnittpunktPolygonGerade(int n, const double* x, const double* y, int closed, const double* lx, const double* ly,
                               std::vector<double>& ox, std::vector<double>& oy);
 // Stops as soon as 10 points (or capacity points) have been taken.
@@ -212,9 +216,9 @@ int PolygonEckenVerschieben(int n, double* x, double* y, double d);
 // polygon for count > 0; nothing for |count| <= 1 or |count| >= 100.
 void PolygonParallel(double* x, double* y, int count, double d);
 // One pass over the corners of a counter-clockwise polygon: a corner stays when the turn there is
-// to the left or straight on (neighbours wrap around); the kept corners move to the front in
-// their order.  A corner that becomes reflex through a removal is not looked at again.  Returns
-// the number of corners kept.
+// to the left or straight on (neighbours wrap around; for a clockwise polygon to the right); the
+// kept corners move to the front in their order.  A corner that becomes reflex through a removal
+// is not looked at again.  Returns the number of corners kept.
 int MakePolygonKonvex(int n, double* x, double* y);
 // Drops corners that repeat the next one (to 5 digits); returns the number left.
 int PolygonNulllinenRed(int n, double* x, double* y);

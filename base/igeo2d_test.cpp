@@ -52,6 +52,50 @@ TEST(Igeo2dSectionValues, UnitSquareBothOrientations) {
     }
 }
 
+// A 4 x 4 square with a 2 x 2 hole in its middle, joined to the outline by a bridge along x = 2 from
+// y = 0 to 1 (run in and out again), and a 2 x 1 rectangle with a repeated corner, a repeated
+// closing corner and a point on its lower edge.  Hand values:
+//   hole: A = 16 - 4 = 12; perimeter 16 + 8 + 2 * 1 (the bridge twice) = 26; centroid (2, 2), so
+//   Sx = Sy = 12 * 2 = 24; Ix = Iy = 4 * 4^3 / 3 - 2 * (3^3 - 1^3) / 3 = 256/3 - 52/3 = 68;
+//   Ixy = (4^2/2)^2 - ((3^2 - 1^2)/2)^2 = 64 - 16 = 48.
+//   rectangle 0..2 x 0..1: A = 2, perimeter 6, centroid (1, 0.5), Ix = 2 * 1^3 / 3 = 2/3,
+//   Iy = 1 * 2^3 / 3 = 8/3, Ixy = (2^2/2)(1^2/2) = 1.
+TEST(Igeo2dSectionValues, HoleAndRepeatedPoints) {
+    struct Werte {
+        double A, U, xs, ys, Sx, Sy, Ix, Iy, Ixy;
+    };
+    struct Fall {
+        std::string name;
+        Poly p;
+        Werte w;
+    };
+    const std::vector<Fall> faelle = {
+        {"square with a hole",
+         {{0, 2, 2, 1, 1, 3, 3, 2, 2, 4, 4, 0}, {0, 0, 1, 1, 3, 3, 1, 1, 0, 0, 4, 4}},
+         {12, 26, 2, 2, 24, 24, 68, 68, 48}},
+        {"repeated and collinear corners",
+         {{0, 1, 1, 2, 2, 2, 0}, {0, 0, 0, 0, 1, 1, 1}},
+         {2, 6, 1, 0.5, 1, 2, 2.0 / 3.0, 8.0 / 3.0, 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const int n = f.p.n();
+        const double* x = f.p.x.data();
+        const double* y = f.p.y.data();
+        EXPECT_NEAR(PolygonFlaeche(n, x, y), f.w.A, 1e-12);
+        EXPECT_NEAR(PolygonUmfang(n, x, y), f.w.U, 1e-12);
+        double xs, ys;
+        PolygonSchwerpunkt(n, x, y, &xs, &ys);
+        EXPECT_NEAR(xs, f.w.xs, 1e-12);
+        EXPECT_NEAR(ys, f.w.ys, 1e-12);
+        EXPECT_NEAR(PolygonStatMomentX(n, x, y), f.w.Sx, 1e-12);
+        EXPECT_NEAR(PolygonStatMomentY(n, x, y), f.w.Sy, 1e-12);
+        EXPECT_NEAR(PolygonTraegheitX(n, x, y), f.w.Ix, 1e-12);
+        EXPECT_NEAR(PolygonTraegheitY(n, x, y), f.w.Iy, 1e-12);
+        EXPECT_NEAR(PolygonDeviation(n, x, y), f.w.Ixy, 1e-12);
+    }
+}
+
 TEST(Igeo2dSectionValues, CentroidOfNothingIsNotANumber) {
     double xs = 1, ys = 1;
     PolygonSchwerpunkt(0, nullptr, nullptr, &xs, &ys);
@@ -125,6 +169,10 @@ TEST(Igeo2dSectionValues, KernPoints) {
         // Edges parallel to an axis meet it at infinity: kern coordinate 0 along that axis.
         {"2x2 square", quadrat(4, 4, 2), {0, -t, 0, t}, {t, 0, -t, 0}},
         {"diamond", {{1, 0, -1, 0}, {0, 1, 0, -1}}, {-s, s, s, -s}, {-s, -s, s, s}},
+        // The 2 x 2 square clockwise from (0, 0): i^2 = Iy / A = (4/3) / 4 = 1/3 whatever the sense,
+        // so the edge x = -1 (edge 1) has its kern point at ex = -(1/3) / (-1) = +1/3, opposite the
+        // edge; with the signed Iy = -4/3 it came out at -1/3, on the edge's own side.
+        {"2x2 square clockwise", {{0, 0, 2, 2}, {0, 2, 2, 0}}, {t, 0, -t, 0}, {0, -t, 0, t}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -163,6 +211,30 @@ TEST(Igeo2dStress, SquareAroundTheOrigin) {
     }
     const double kraft[6] = {0, 0, 4, 0, 0, 0};
     EXPECT_EQ(SpannungenPolygonXY(kraft, 0, nullptr, nullptr, nullptr), 0.0);
+}
+
+// The same 2 x 2 square around the origin listed clockwise: A = 4, Ixx = Iyy = 2 * 2^3 / 12 = 4/3
+// whatever the sense, so with Fz = 4 and My = 4/3: sigma = 1 + x, 2 at x = +1 and 0 at x = -1;
+// with Mx = 4/3: sigma = 1 - y.  The signed sums of the clockwise listing (-4/3) turned the moment's
+// share round: 0 at x = +1 and 2 at x = -1.  Likewise in the y-z plane: sigma = Fx / A +
+// My / Ivv * v - Mz / Iuu * u = 1 + v - u.
+TEST(Igeo2dStress, ClockwiseOutlineGivesTheSameStresses) {
+    const Poly p = {{-1, -1, 1, 1}, {-1, 1, 1, -1}};
+    const double kraftMy[6] = {0, 0, 4, 0, 4.0 / 3.0, 0};
+    std::vector<double> sigma(4);
+    EXPECT_NEAR(SpannungenPolygonXY(kraftMy, p.n(), p.x.data(), p.y.data(), sigma.data()), 2.0, 1e-12);
+    const std::vector<double> mitMy = {0, 0, 2, 2};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(sigma[i], mitMy[i], 1e-12) << i;
+    EXPECT_NEAR(SpannungPunktPolygonXY(kraftMy, p.n(), p.x.data(), p.y.data(), 1, 0), 2.0, 1e-12);
+    const double kraftMx[6] = {0, 0, 4, 4.0 / 3.0, 0, 0};
+    SpannungenPolygonXY(kraftMx, p.n(), p.x.data(), p.y.data(), sigma.data());
+    const std::vector<double> mitMx = {2, 0, 0, 2};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(sigma[i], mitMx[i], 1e-12) << i;
+    const double kraftYZ[6] = {4, 0, 0, 0, 4.0 / 3.0, 4.0 / 3.0};
+    EXPECT_NEAR(SpannungenPolygonYZ(kraftYZ, p.n(), p.x.data(), p.y.data(), sigma.data()), 3.0, 1e-12);
+    const std::vector<double> yz = {1, 3, 1, -1};  // 1 + v - u at (-1,-1), (-1,1), (1,1), (1,-1)
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(sigma[i], yz[i], 1e-12) << i;
+    EXPECT_NEAR(SpannungPunktPolygonYZ(kraftYZ, p.n(), p.x.data(), p.y.data(), 0.5, 0.25), 0.75, 1e-12);
 }
 
 TEST(Igeo2dStress, CrossSectionInTheYZPlane) {
@@ -412,6 +484,13 @@ TEST(Igeo2dLines, OverlapOfParallelSegments) {
         {"falling", {0, 4, 4, 0, 6, -2, 2, 2}, 1, 2, 2, 4, 0},
         {"rising and falling", {0, 0, 4, 4, 0, 4, 4, 0}, 0, 0, 0, 0, 0},
         {"vertical", {1, 0, 1, 4, 1, 6, 1, 3}, 1, 1, 3, 1, 4},
+        // Parallel but on different lines: (0, 1) lies |1 - 0| / sqrt(2) = 0.707 from y = x, (2, 3)
+        // lies |2 + 3 - 4| / sqrt(2) = 0.707 from x + y = 4.  Their ranges overlap ([0, 2] x [1, 2];
+        // [2, 4] x [0, 3]), and the "common part" (0, 1)-(2, 2) of the first lay on neither segment.
+        {"rising, a line apart", {0, 0, 2, 2, 0, 1, 2, 3}, 0, 0, 0, 0, 0},
+        {"falling, a line apart", {0, 4, 4, 0, 2, 3, 6, -1}, 0, 0, 0, 0, 0},
+        // 1e-6 beside the line counts as on it: the common part (2, 1)-(4, 2).
+        {"rising, within the tolerance", {0, 0, 4, 2, 2, 1.000001, 6, 3.000001}, 1, 2, 1.000001, 4, 2},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -476,6 +555,31 @@ TEST(Igeo2dCircles, LensAreaOfUnequalCircles) {
         ASSERT_EQ(KreisKreisUeberschneidung(f.r1, f.r2, f.d, &a, &w, &c), 1);
         EXPECT_NEAR(a, linsenFlaeche(f.r1, f.r2, f.d), 1e-9);
     }
+}
+
+// The width of the common part along the line of centres is r1 + r2 - d while neither circle lies
+// inside the other.  r1 = 2, r2 = 1, d = 1.2: the smaller centre lies on the larger one's side of
+// the chord (chord distance x1 = (d^2 + r1^2 - r2^2) / (2d) = 1.85 > d), the common part runs from
+// d - r2 = 0.2 to r1 = 2: width 1.8 (the small radius plus the segment height r1 - x1 = 0.15 gave
+// 1.15).  Half chord h = sqrt(r1^2 - x1^2) = 0.759934, chord 1.519868; area r1^2 acos(x1/r1) - x1 h
+// + r2^2 acos(x2/r2) - x2 h with x2 = d - x1 = -0.65: 1.559043 - 1.405878 + 2.278381 + 0.493957 =
+// 2.925503.  d = 1.001: width 1.999, next to 2 r2 = 2 of the circle inside at d = 1.  d = 2.5
+// (centre outside the larger one's side): 0.5.
+TEST(Igeo2dCircles, WidthAlongTheLineOfCentres) {
+    struct Fall {
+        double r1, r2, d, width;
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {2, 1, 1.2, 1.8}, {1, 2, 1.2, 1.8}, {2, 1, 1.001, 1.999}, {2, 1, 1.0, 2.0}, {2, 1, 2.5, 0.5}}) {
+        SCOPED_TRACE(testing::Message() << f.r1 << " " << f.r2 << " " << f.d);
+        double a, w, c;
+        ASSERT_EQ(KreisKreisUeberschneidung(f.r1, f.r2, f.d, &a, &w, &c), 1);
+        EXPECT_NEAR(w, f.width, 1e-12);
+    }
+    double a, w, c;
+    KreisKreisUeberschneidung(2, 1, 1.2, &a, &w, &c);
+    EXPECT_NEAR(a, 2.925503, 1e-6);
+    EXPECT_NEAR(c, 1.519868, 1e-6);
 }
 
 TEST(Igeo2dCircles, PointsOnCircles) {
@@ -636,6 +740,19 @@ TEST(Igeo2dIntersections, PolygonAndLineOrSegment) {
     EXPECT_NEAR(x[0], 2, 1e-12);
     EXPECT_NEAR(x[1], 0, 1e-12);
     EXPECT_EQ(SchnittpunktPolygonGerade(q.n(), q.x.data(), q.y.data(), 0, lx, ly, x, y), 1);
+    // The diagonal y = x through vertex 0 (0, 0) and vertex 2 (2, 2): edge 0-1 gives (0, 0), edge
+    // 1-2 (2, 2), edge 2-3 (2, 2) again (dropped as the repeat of the last), the closing edge 3-0
+    // (0, 0) once more: the line meets the square in two points, (0, 0) and (2, 2).  Open, the
+    // closing edge is not looked at and the same two points remain.
+    const double gx[2] = {-1, 3}, gy[2] = {-1, 3};
+    for (int closed : {1, 0}) {
+        SCOPED_TRACE(closed);
+        EXPECT_EQ(SchnittpunktPolygonGerade(q.n(), q.x.data(), q.y.data(), closed, gx, gy, x, y), 2);
+        EXPECT_EQ(x, (std::vector<double>{0, 2}));
+        EXPECT_EQ(y, (std::vector<double>{0, 2}));
+        double fx[10], fy[10];
+        EXPECT_EQ(SchnittpunktePolygonGeradeFeld(q.n(), q.x.data(), q.y.data(), closed, gx, gy, fx, fy, 10), 2);
+    }
 
     EXPECT_EQ(SchnittpunktPolygonStrecke(q.n(), q.x.data(), q.y.data(), 1, -1, 1, 3, 1, x, y), 2);
     // Through the corner (0, 0): first and closing edge find it; the repeat is dropped.
@@ -726,6 +843,34 @@ TEST(Igeo2dCommonArea, ExactAreaAndExtents) {
         EXPECT_NEAR(SchnittflaechePolygone(f.a.n(), f.a.x.data(), f.a.y.data(), f.b.n(), f.b.x.data(), f.b.y.data()),
                     f.area, 1e-12);
     }
+}
+
+// The square with a hole of HoleAndRepeatedPoints (outline 0..4, hole 1..3, bridge along x = 2
+// below the hole): the hole is outside, the bridge on the boundary.  A bar 1.5 <= y <= 2.5 across
+// it shares the ring's two arms 0..1 and 3..4: area 2 * 1 * 1 = 2, extent 0..4 in x and 1 in y;
+// of its outline the two long edges lie inside over 1 + 1 each: 4.  A square within the hole
+// shares nothing.
+TEST(Igeo2dCommonArea, PolygonWithAHole) {
+    const Poly ring = {{0, 2, 2, 1, 1, 3, 3, 2, 2, 4, 4, 0}, {0, 0, 1, 1, 3, 3, 1, 1, 0, 0, 4, 4}};
+    EXPECT_EQ(PunktInPolygon(ring.n(), ring.x.data(), ring.y.data(), 2, 2), 0);
+    EXPECT_EQ(PunktInPolygon(ring.n(), ring.x.data(), ring.y.data(), 0.5, 2), 1);
+    EXPECT_EQ(PunktInPolygon(ring.n(), ring.x.data(), ring.y.data(), 2, 0.5), 2);
+    EXPECT_EQ(PunktInPolygon(ring.n(), ring.x.data(), ring.y.data(), 1, 2), 2);
+    const Poly balken = {{-1, 5, 5, -1}, {1.5, 1.5, 2.5, 2.5}};
+    double area, width, height;
+    EXPECT_EQ(SchnittflaechePolygonPolygon(ring.n(), ring.x.data(), ring.y.data(), balken.n(), balken.x.data(),
+                                           balken.y.data(), &area, &width, &height),
+              1);
+    EXPECT_NEAR(area, 2, 1e-12);
+    EXPECT_NEAR(width, 4, 1e-12);
+    EXPECT_NEAR(height, 1, 1e-12);
+    EXPECT_NEAR(
+        LaengePolygon1inPolygon2(balken.n(), balken.x.data(), balken.y.data(), ring.n(), ring.x.data(), ring.y.data()),
+        4, 1e-12);
+    const Poly imLoch = quadrat(1.5, 1.5, 1);
+    EXPECT_EQ(
+        SchnittflaechePolygone(ring.n(), ring.x.data(), ring.y.data(), imLoch.n(), imLoch.x.data(), imLoch.y.data()),
+        0.0);
 }
 
 TEST(Igeo2dCommonArea, CirclePolygonsAndTurnedRectangles) {
@@ -874,6 +1019,18 @@ TEST(Igeo2dBuild, PartOfAPolygon) {
         {"missing, none left", q, {1, 0}, {-1, -1}, 0, {}, {}},
         // Vertices on the line are dropped; each edge's cut point stands in for them.
         {"through two vertices", q, {1, 0}, {0, 1}, 1, {0, 1, 1, 0, 0}, {0, 0, 0, 1, 1}},
+        // The square (0, 3e-5) .. (1, 1) wholly on the left of y = 0: its lower corners lie within
+        // the rounding of the line (3e-5 rounds to 0 at 4 decimals) while none of its edges reaches
+        // it, so all four corners stay (area 1 - 3e-5); only the upper edge (area 0) came back.
+        {"edge along the line within its rounding",
+         {{0, 1, 1, 0}, {3e-5, 3e-5, 1, 1}},
+         {0, 1},
+         {0, 0},
+         0,
+         {0, 1, 1, 0},
+         {3e-5, 3e-5, 1, 1}},
+        // The same square 3e-5 below the line lies on its right: nothing.
+        {"edge along the line on the right", {{0, 1, 1, 0}, {-3e-5, -3e-5, -1, -1}}, {0, 1}, {0, 0}, 0, {}, {}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -987,6 +1144,14 @@ TEST(Igeo2dChange, CleaningVertices) {
     EXPECT_EQ(std::vector<double>(pfeil.y.begin(), pfeil.y.begin() + 4), (std::vector<double>{0, 0, 4, 4}));
     Poly gerade = {{0, 1, 2, 2}, {0, 0, 0, 1}};  // a straight continuation stays
     EXPECT_EQ(MakePolygonKonvex(4, gerade.x.data(), gerade.y.data()), 4);
+    // The arrow listed clockwise: at (2, 2) the cross product of the edges (0,4)->(2,2) and
+    // (2,2)->(4,4) is (2)(2) - (-2)(2) = 8 > 0, a left turn against the outline's right turns (at
+    // (4, 4): (2)(-4) - (2)(0) = -8), so (2, 2) alone goes; the four corners stay in their order
+    // (none were kept before).
+    Poly pfeilRechts = {{0, 2, 4, 4, 0}, {4, 2, 4, 0, 0}};
+    EXPECT_EQ(MakePolygonKonvex(5, pfeilRechts.x.data(), pfeilRechts.y.data()), 4);
+    EXPECT_EQ(std::vector<double>(pfeilRechts.x.begin(), pfeilRechts.x.begin() + 4), (std::vector<double>{0, 4, 4, 0}));
+    EXPECT_EQ(std::vector<double>(pfeilRechts.y.begin(), pfeilRechts.y.begin() + 4), (std::vector<double>{4, 4, 0, 0}));
 
     Poly p = {{0, 0, 1, 1}, {0, 0, 0, 1}};
     EXPECT_EQ(PolygonNulllinenRed(4, p.x.data(), p.y.data()), 3);

@@ -243,6 +243,14 @@ TEST(IngoInterpolation, KeyedTable) {
     EXPECT_DOUBLE_EQ(TabInterpolSpalten(d, 3, 2, 2.5, 0, 1, 0), 30.0);
     EXPECT_DOUBLE_EQ(TabInterpolSpalten(d, 3, 2, 0.0, 0, 1, 0), 10.0);
     EXPECT_DOUBLE_EQ(TabInterpolSpalten(d, 3, 2, 5.0, 0, 1, 0), 40.0);
+    // Extrapolated, descending: x = 0 lies past the last key, the last interval (2, 20)-(1, 10)
+    // gives 20 + (0 - 2)(10 - 20)/(1 - 2) = 0; x = 4 before the first, the first interval
+    // (3, 40)-(2, 20): 40 + (4 - 3)(20 - 40)/(2 - 3) = 60.
+    EXPECT_DOUBLE_EQ(TabInterpolSpalten(d, 3, 2, 0.0, 0, 1, 1), 0.0);
+    EXPECT_DOUBLE_EQ(TabInterpolSpalten(d, 3, 2, 4.0, 0, 1, 1), 60.0);
+    // One row: its value, wherever x lies.
+    const double eins[] = {5, 7};
+    EXPECT_DOUBLE_EQ(TabInterpolSpalten(eins, 1, 2, 3.0, 0, 1, 0), 7.0);
     // Two rows of equal key and different values.
     const double e[] = {2, 1, 2, 5};
     EXPECT_EQ(TabInterpolSpalten(e, 2, 2, 2.0, 0, 1, 0), 1e100);
