@@ -144,6 +144,39 @@ const NahtFall kNahtFaelle[] = {
 INSTANTIATE_TEST_SUITE_P(Hohlprofil, FussPlatteNaht, ::testing::ValuesIn(kNahtFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The thickness limits of the welds of a rolled I-section are 0.7 times the thicknesses of the
+// profile table (DIN 18800-1, element 519, a <= 0.7 min t, the plate of 60 mm being thicker):
+//   HE 280 B (s = 10.5 mm, t = 18 mm): web 0.7·10.5 = 7.35 mm, listed 7.3 (its tenth rounded
+//     down); flanges 0.7·18 = 12.6 mm, listed 12.6;
+//   HE 300 A (s = 8.5 mm, t = 14 mm): web 0.7·8.5 = 5.95 mm, listed 5.9; flanges 0.7·14 = 9.8 mm.
+// N = 400 kN compression and M_x = 60 kNm need welds of whole millimetres well below the limits.
+TEST_F(FussPlatteListe, TheWeldLimitsOfARolledSectionAreThoseOfItsTable) {
+    struct Fall {
+        const char* profil;
+        double steg, flansch;  // mm, 0.7 s and 0.7 t
+        const char* stegZeile;
+        const char* flanschZeile;
+    };
+    for (const Fall c : {Fall{"HE280B", 7.35, 12.6, " 7.3", " 12.6"}, Fall{"HE300A", 5.95, 9.8, " 5.9", " 9.8"}}) {
+        STAHL_FUSSPLATTE& f = StahlFussPlatte();
+        f.Profil.Bezeichnung = c.profil;
+        Update_STAHLPROFIL(&f.Profil);
+        FUSSPLATTE_LASTGRUPPE g;
+        g.lk = {{1, 0, 400, 0, 0, 60, 0}};
+        const std::string text = liste(g);
+        EXPECT_NEAR(10.0 * FussPlatteLkErgebnis(0).naht.aWmax, c.steg, 1e-9) << c.profil;
+        EXPECT_NEAR(10.0 * FussPlatteLkErgebnis(0).naht.aFmax, c.flansch, 1e-9) << c.profil;
+        const std::size_t steg = text.find("Maximale Nahtdicke", text.find("Stegnaht"));
+        const std::size_t flansch = text.find("Maximale Nahtdicke", text.find("Flanschnaht"));
+        ASSERT_NE(steg, std::string::npos);
+        ASSERT_NE(flansch, std::string::npos);
+        const std::string s = text.substr(steg, text.find('\n', steg) - steg);
+        const std::string t = text.substr(flansch, text.find('\n', flansch) - flansch);
+        EXPECT_NE(s.find(std::string("<") + c.stegZeile), std::string::npos) << c.profil << ": " << s;
+        EXPECT_NE(t.find(std::string("<") + c.flanschZeile), std::string::npos) << c.profil << ": " << t;
+    }
+}
+
 }  // namespace
 
 namespace {
