@@ -177,6 +177,47 @@ TEST_F(FussPlatteListe, TheWeldLimitsOfARolledSectionAreThoseOfItsTable) {
     }
 }
 
+// The simplified weld design of a channel U 200 (s = 8.5 mm, t = 11.5 mm) on the plate of 60 mm,
+// S235 thicker than 40 mm: σ_w,R,d = 0.95·21.5/1.1 = 18.568 kN/cm² (DIN 18800-1, 829 and 830).
+// Each line element is welded on one face, σ_⊥ = t·σ/a, with σ = N/A of the line model,
+// A = 2·70.75·11.5 + 188.5·8.5 = 3229.5 mm², and held to its own limit 0.7 t (element 519):
+//   a_min = √60 - 0.5 = 7.25 mm, so 8 mm; flanges 0.7·11.5 = 8.05 mm: 8 mm fits; web
+//   0.7·8.5 = 5.95 mm: no whole millimetre from 8 mm, Anmerkung 1 waives it, a >= 5 mm.
+//   N = 100 kN tension, σ = 3.0965: flanges 1.15·3.0965/0.8 = 4.45, web 0.85·3.0965/0.5 = 5.26,
+//     both welds within their limits: J = max(8/8.05, 5/5.95) = 0.994 (U = 4.45/18.568 = 0.24 of
+//     the flanges' row), the check passes (8 mm against the flanges' 8.05 mm, listed 8.0);
+//   N = 400 kN compression, σ = 12.386: flanges 17.80 at 8 mm; web 21.06 at 5 mm, 17.55 at 6 mm:
+//     6 mm > 5.95 mm, J = 6/5.95 = 1.008, exceeded (in the web).
+// The flanges' 8 mm against the web's 5.95 mm (8.0 > 5.9) is no weld above its limit.
+TEST_F(FussPlatteListe, EachLineOfTheSimplifiedWeldDesignKeepsItsOwnLimit) {
+    struct Fall {
+        double N;
+        const char* zeile;
+        bool passt;
+        double eintrag;
+    };
+    for (const Fall c : {Fall{-100, "8.0 = 8.0", true, 8.0 / 8.05}, Fall{400, "6.0 > 5.9", false, 6.0 / 5.95}}) {
+        STAHL_FUSSPLATTE& f = StahlFussPlatte();
+        f.Profil.Bezeichnung = "U200";
+        Update_STAHLPROFIL(&f.Profil);
+        f.Schubart = 0;
+        FUSSPLATTE_LASTGRUPPE g;
+        g.lk = {{1, 0, c.N, 0, 0, 0, 0}};
+        for (int l = 0; l < ZAV_LISTEN_MIT_SPEICHER; ++l) ZavListeLoeschen(l);
+        const std::string text = liste(g);
+        ASSERT_NE(text.find("Vereinfachte Bemessung"), std::string::npos);
+        const std::string pruef = zeile(text, "Maximale Nahtdicke");
+        EXPECT_NE(pruef.find(c.zeile), std::string::npos) << c.N << ": " << pruef;
+        EXPECT_EQ(text.find("Zulässige Schweißnahtdicke überschritten") == std::string::npos, c.passt) << c.N;
+        const std::string befunde = talp::test::writtenBy([](std::FILE* f) { ZavListe(1, 0, f); });
+        EXPECT_EQ(befunde.find("Die Schweißnaht zwischen Stütze und Fußplatte kann die Belastung nicht aufnehmen.") ==
+                      std::string::npos,
+                  c.passt)
+            << c.N;
+        EXPECT_NEAR(FussPlatteErgebnisse()[FUSSPLATTE_ERG_NAHT], c.eintrag, 0.0005) << c.N;
+    }
+}
+
 }  // namespace
 
 namespace {
