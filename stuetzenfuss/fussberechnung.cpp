@@ -669,12 +669,16 @@ int stuetzenNaht(Lauf& l, const Spannungen& sp, FUSSPLATTE_LK_ERGEBNIS& r) {
     const bool bekannt = !norm || Lies_PROFIL_Werte(name, pw, typ) > 0;
     const int art = f.Profil.Art;
     NAHT_EINGABE e;
+    // The profile file holds its dimensions as floats (1.8 cm is 1.79999995): they are taken at
+    // their decimal value, which the file gives to a hundredth of a millimetre, so that a limit
+    // 0.7 t is 0.7 times the thickness of the table (12.6 mm for t = 18 mm, not 12.59999...).
+    auto dezimal = [](float v) { return std::round(static_cast<double>(v) * 1e4) / 1e4; };
     if (norm) {
-        e.h = pw[0];
-        e.b = pw[1];
-        e.s = pw[2];
-        e.t = pw[3];
-        e.r = pw[25];
+        e.h = dezimal(pw[0]);
+        e.b = dezimal(pw[1]);
+        e.s = dezimal(pw[2]);
+        e.t = dezimal(pw[3]);
+        e.r = dezimal(pw[25]);
     } else {
         e.h = f.Profil.Mass[0];
         e.b = f.Profil.Mass[1];
@@ -688,7 +692,7 @@ int stuetzenNaht(Lauf& l, const Spannungen& sp, FUSSPLATTE_LK_ERGEBNIS& r) {
     } else if (bekannt && art == STAHLPROFIL_MSH) {
         nahtErgebnis = Schweissnaht_Hohlprofil(e, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
     } else if (bekannt && art == STAHLPROFIL_ROHR) {
-        NAHT_EINGABE_ROHR er{e.h, norm ? pw[2] : f.Profil.Mass[5], e.tp, e.sigmaWRd};
+        NAHT_EINGABE_ROHR er{e.h, norm ? dezimal(pw[2]) : f.Profil.Mass[5], e.tp, e.sigmaWRd};
         nahtErgebnis = Schweissnaht_Rundrohr(er, f.NahtEmpfehlung, -N, f.NahtAnteilN, -Hx1, -Hy1, -Mx1, -My1, &r.naht);
     } else if (q.zellen <= 1) {
         NAHT_LINIENMODELL m;

@@ -208,8 +208,14 @@ int Schweissnaht_Rundrohr(const NAHT_EINGABE_ROHR& e, int empfehlung, double N, 
         t2 = delta * (V / 3.0) / (a * I);
         const double s2 = Nw / A + rm * (M1 / I) * std::cos(phi) - rm * (M2 / I) * std::sin(phi);
         const double R2 = std::hypot(s2, t2);
-        Rmax = std::max(R1, R2);
-        if (R1 < R && R2 < R) {
+        // The point of the largest bending stress and that of the largest shear stress are one
+        // point of the ring where the moment turns about the axis along which the shear force
+        // acts (M_x' with H_x': both at the ends of the ring's y' diameter), and the two values
+        // above combine the shear and the bending of the other axis there.  The equivalent
+        // stress of DIN 18800-1 (829) is therefore taken with both largest values, which holds
+        // for any direction of moment and shear: sqrt(sigma_1^2 + tau_2^2) >= R_1, R_2.
+        Rmax = std::max({R1, R2, std::hypot(s1, t2)});
+        if (Rmax < R) {
             fertig = true;
             break;
         }

@@ -158,6 +158,31 @@ TEST(Schweissnaht, TubeShearGovernsAtTheSide) {
     EXPECT_DOUBLE_EQ(r.sigmaF, 0.0);
 }
 
+// A tube 168.3 x 8 mm under a moment about x' (M_1 = 2000 kNcm, as the calculation passes M_x')
+// and a shear force along x' (V_1 = 160 kN), σ_w,R,d = 20.727 kN/cm², without the limits of (519)
+// (start 2 mm; the values below from a = 5 mm on).  The moment's largest stress lies at the ends of
+// the ring's y' diameter, and so does the shear force's largest shear stress (the walls there run
+// along x'): DIN 18800-1 (829) combines both at that point.
+//   a = 5 mm: r_i = 8.415, r_o = 8.915 cm; I = π/4·(r_o⁴ - r_i⁴) = 1022.8 cm⁴;
+//     σ = M/(I/r_o) = 2000/114.73 = 17.43; τ = (r_o³ - r_i³)·V/(3 a I) = 112.66·160/1534.2 = 11.75;
+//     σ_w,v = √(17.43² + 11.75²) = 21.02 > 20.727;
+//   a = 6 mm: r_o = 9.015, I = 1249.1, σ = 14.43, τ = 136.77·160/(3·0.6·1249.1) = 9.73,
+//     σ_w,v = √(14.43² + 9.73²) = 17.41 < 20.727: a = 6 mm.
+// (Combining the bending with the shear of the other axis gave σ_w,v = 17.43 at 5 mm.)
+TEST(Schweissnaht, TubeBendingAndShearOfOneAxisMeetAtOnePoint) {
+    const NAHT_EINGABE_ROHR e{16.83, 0.8, 2.5, 0.95 * 24 / 1.1};
+    NAHT_ERGEBNIS r;
+    EXPECT_EQ(Schweissnaht_Rundrohr(e, 0, 0, 1, 160, 0, 2000, 0, &r), 0);
+    EXPECT_NEAR(r.aF, 0.6, 1e-9);
+    EXPECT_NEAR(r.sigmaF, 14.43, 0.01);
+    EXPECT_NEAR(r.tauF, 9.73, 0.01);
+    EXPECT_NEAR(r.RF, 17.41, 0.01);
+    // The same forces turned to the other axis (M_2 about y', V_2 along y').
+    EXPECT_EQ(Schweissnaht_Rundrohr(e, 0, 0, 1, 0, 160, 0, 2000, &r), 0);
+    EXPECT_NEAR(r.aF, 0.6, 1e-9);
+    EXPECT_NEAR(r.RF, 17.41, 0.01);
+}
+
 struct LinienFall {
     const char* name;
     double beidseitig;

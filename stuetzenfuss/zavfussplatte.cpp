@@ -113,8 +113,17 @@ void nahtMindestdicke(std::FILE* liste, const NahtSpalten& w, double grenze) {
                  dick ? 5 : 2, dick ? " (max t \xF2 30 mm)" : "");
 }
 
+// The thickness check of a weld whose lines have limits of their own (the simplified design): the
+// weld of the line that comes nearest to its own limit, in any collective, and that limit (mm).
+struct NahtPruefung {
+    double a = -1, grenze = -1;
+    int linie = -1;
+    double dicke = 0;  // mm, of the line
+};
+
 bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, int empfehlung, bool steg,
-                 const FUSSPLATTE_LASTGRUPPE* last, double* Umax, double* J, const char* svSymbol) {
+                 const FUSSPLATTE_LASTGRUPPE* last, double* Umax, double* J, const char* svSymbol,
+                 const NahtPruefung* pruefung = nullptr) {
     std::vector<double> U(n, 0.0);
     double amax = 0.0;
     int iU = -1, ia = -1;
@@ -159,11 +168,22 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
     // when it exceeds the limit itself (0.7 · 9.5 = 6.65 mm is printed 6.6, and 7 mm fails).
     bool zuDick = false;
     if (empfehlung) {
-        const double j = std::max(grenze > 0 ? amax / grenze : -1.0, -1.0);
+        // Lines of their own thickness are each held to their own limit: the check is made on the
+        // line nearest to it (a flange weld of 8 mm under 0.7·11.5 = 8.05 mm is no weld above the
+        // 5.95 mm of the web).
+        double aPruef = amax;
+        if (pruefung != nullptr && pruefung->a > 0 && pruefung->grenze > 0) {
+            aPruef = pruefung->a;
+            grenze = pruefung->grenze;
+            if (std::fabs(aPruef - amax) > 1e-9)
+                _ZavTxtZeile(liste, "Maßgebend für die Nahtdicke ist das Linienelement %d (t = %.1f mm).",
+                             pruefung->linie, pruefung->dicke);
+        }
+        const double j = std::max(grenze > 0 ? aPruef / grenze : -1.0, -1.0);
         *J = steg ? j : std::max(*J, j);
         const double limit = grenze > 0 ? std::floor(grenze * 10.0 + 1e-6) / 10.0 : 0.0;
-        zuDick = ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", amax, "<=", limit, 1, "mm = 0.7 min╬/.╬rt",
-                                  "", "") != 1;
+        zuDick = ZavNachweisZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r =", aPruef, "<=", limit, 1,
+                                  "mm = 0.7 min╬/.╬rt", "", "") != 1;
     } else {
         _ZavTxtZeile(liste, "Maximale Nahtdicke a╬\\w,max╬r = %.0f mm", amax);
         if (steg) *J = -1.0;
@@ -325,7 +345,21 @@ void ZavStuetzenSchweissnaht(std::FILE* liste, int level, const FUSSPLATTE_LASTG
                 w.verzicht = w.verzicht || r.verzicht[best];
             }
         }
-        ok = nahtTabelle(liste, n, w, grenze, f.NahtEmpfehlung, true, last, &U, &J, "╠╬\\w,v");
+        // The line nearest to its own limit, over every collective (the first wins a tie).
+        NahtPruefung pruefung;
+        double quote = -1.0;
+        for (int i = 0; i < n; ++i) {
+            const NAHT_LINIENERGEBNIS& r = E(i).linien;
+            for (int l = 0; l < std::min(f.Profil.Linienzahl, NAHT_MAX_LINIEN); ++l) {
+                if (RundeDezimal(r.a[l], 1) == 0 || !(r.amax[l] > 0)) continue;
+                const double q = r.a[l] / r.amax[l];
+                if (q > quote) {
+                    quote = q;
+                    pruefung = {10.0 * r.a[l], 10.0 * r.amax[l], f.Profil.LinienNr[l], f.Profil.LinienDicke[l]};
+                }
+            }
+        }
+        ok = nahtTabelle(liste, n, w, grenze, f.NahtEmpfehlung, true, last, &U, &J, "╠╬\\w,v", &pruefung);
         Umax = std::max(Umax, U);
     }
     nahtLegende(liste);

@@ -144,6 +144,80 @@ const NahtFall kNahtFaelle[] = {
 INSTANTIATE_TEST_SUITE_P(Hohlprofil, FussPlatteNaht, ::testing::ValuesIn(kNahtFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The thickness limits of the welds of a rolled I-section are 0.7 times the thicknesses of the
+// profile table (DIN 18800-1, element 519, a <= 0.7 min t, the plate of 60 mm being thicker):
+//   HE 280 B (s = 10.5 mm, t = 18 mm): web 0.7·10.5 = 7.35 mm, listed 7.3 (its tenth rounded
+//     down); flanges 0.7·18 = 12.6 mm, listed 12.6;
+//   HE 300 A (s = 8.5 mm, t = 14 mm): web 0.7·8.5 = 5.95 mm, listed 5.9; flanges 0.7·14 = 9.8 mm.
+// N = 400 kN compression and M_x = 60 kNm need welds of whole millimetres well below the limits.
+TEST_F(FussPlatteListe, TheWeldLimitsOfARolledSectionAreThoseOfItsTable) {
+    struct Fall {
+        const char* profil;
+        double steg, flansch;  // mm, 0.7 s and 0.7 t
+        const char* stegZeile;
+        const char* flanschZeile;
+    };
+    for (const Fall c : {Fall{"HE280B", 7.35, 12.6, " 7.3", " 12.6"}, Fall{"HE300A", 5.95, 9.8, " 5.9", " 9.8"}}) {
+        STAHL_FUSSPLATTE& f = StahlFussPlatte();
+        f.Profil.Bezeichnung = c.profil;
+        Update_STAHLPROFIL(&f.Profil);
+        FUSSPLATTE_LASTGRUPPE g;
+        g.lk = {{1, 0, 400, 0, 0, 60, 0}};
+        const std::string text = liste(g);
+        EXPECT_NEAR(10.0 * FussPlatteLkErgebnis(0).naht.aWmax, c.steg, 1e-9) << c.profil;
+        EXPECT_NEAR(10.0 * FussPlatteLkErgebnis(0).naht.aFmax, c.flansch, 1e-9) << c.profil;
+        const std::size_t steg = text.find("Maximale Nahtdicke", text.find("Stegnaht"));
+        const std::size_t flansch = text.find("Maximale Nahtdicke", text.find("Flanschnaht"));
+        ASSERT_NE(steg, std::string::npos);
+        ASSERT_NE(flansch, std::string::npos);
+        const std::string s = text.substr(steg, text.find('\n', steg) - steg);
+        const std::string t = text.substr(flansch, text.find('\n', flansch) - flansch);
+        EXPECT_NE(s.find(std::string("<") + c.stegZeile), std::string::npos) << c.profil << ": " << s;
+        EXPECT_NE(t.find(std::string("<") + c.flanschZeile), std::string::npos) << c.profil << ": " << t;
+    }
+}
+
+// The simplified weld design of a channel U 200 (s = 8.5 mm, t = 11.5 mm) on the plate of 60 mm,
+// S235 thicker than 40 mm: σ_w,R,d = 0.95·21.5/1.1 = 18.568 kN/cm² (DIN 18800-1, 829 and 830).
+// Each line element is welded on one face, σ_⊥ = t·σ/a, with σ = N/A of the line model,
+// A = 2·70.75·11.5 + 188.5·8.5 = 3229.5 mm², and held to its own limit 0.7 t (element 519):
+//   a_min = √60 - 0.5 = 7.25 mm, so 8 mm; flanges 0.7·11.5 = 8.05 mm: 8 mm fits; web
+//   0.7·8.5 = 5.95 mm: no whole millimetre from 8 mm, Anmerkung 1 waives it, a >= 5 mm.
+//   N = 100 kN tension, σ = 3.0965: flanges 1.15·3.0965/0.8 = 4.45, web 0.85·3.0965/0.5 = 5.26,
+//     both welds within their limits: J = max(8/8.05, 5/5.95) = 0.994 (U = 4.45/18.568 = 0.24 of
+//     the flanges' row), the check passes (8 mm against the flanges' 8.05 mm, listed 8.0);
+//   N = 400 kN compression, σ = 12.386: flanges 17.80 at 8 mm; web 21.06 at 5 mm, 17.55 at 6 mm:
+//     6 mm > 5.95 mm, J = 6/5.95 = 1.008, exceeded (in the web).
+// The flanges' 8 mm against the web's 5.95 mm (8.0 > 5.9) is no weld above its limit.
+TEST_F(FussPlatteListe, EachLineOfTheSimplifiedWeldDesignKeepsItsOwnLimit) {
+    struct Fall {
+        double N;
+        const char* zeile;
+        bool passt;
+        double eintrag;
+    };
+    for (const Fall c : {Fall{-100, "8.0 = 8.0", true, 8.0 / 8.05}, Fall{400, "6.0 > 5.9", false, 6.0 / 5.95}}) {
+        STAHL_FUSSPLATTE& f = StahlFussPlatte();
+        f.Profil.Bezeichnung = "U200";
+        Update_STAHLPROFIL(&f.Profil);
+        f.Schubart = 0;
+        FUSSPLATTE_LASTGRUPPE g;
+        g.lk = {{1, 0, c.N, 0, 0, 0, 0}};
+        for (int l = 0; l < ZAV_LISTEN_MIT_SPEICHER; ++l) ZavListeLoeschen(l);
+        const std::string text = liste(g);
+        ASSERT_NE(text.find("Vereinfachte Bemessung"), std::string::npos);
+        const std::string pruef = zeile(text, "Maximale Nahtdicke");
+        EXPECT_NE(pruef.find(c.zeile), std::string::npos) << c.N << ": " << pruef;
+        EXPECT_EQ(text.find("Zulässige Schweißnahtdicke überschritten") == std::string::npos, c.passt) << c.N;
+        const std::string befunde = talp::test::writtenBy([](std::FILE* f) { ZavListe(1, 0, f); });
+        EXPECT_EQ(befunde.find("Die Schweißnaht zwischen Stütze und Fußplatte kann die Belastung nicht aufnehmen.") ==
+                      std::string::npos,
+                  c.passt)
+            << c.N;
+        EXPECT_NEAR(FussPlatteErgebnisse()[FUSSPLATTE_ERG_NAHT], c.eintrag, 0.0005) << c.N;
+    }
+}
+
 }  // namespace
 
 namespace {
