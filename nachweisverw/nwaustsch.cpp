@@ -15,8 +15,14 @@
 
 namespace {
 
+// A name between guillemets. A guillemet inside the name (German quotes »so«) would close the field
+// early and the rest be read as numbers: it is written as the plain quotation mark, as the library's
+// writer of the section gives it.
 void SchreibName(std::FILE* f, const std::string& name, std::size_t n) {
-    std::fprintf(f, " \xAE%s\xAF\n", NW_Aufgefuellt(name, n).c_str());
+    std::string s = NW_Aufgefuellt(name, n);
+    for (char& c : s)
+        if (c == '\xAE' || c == '\xAF') c = '"';
+    std::fprintf(f, " \xAE%s\xAF\n", s.c_str());
 }
 
 void SchreibListe(std::FILE* f, const std::vector<int>& l) {

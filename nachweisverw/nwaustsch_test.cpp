@@ -125,6 +125,38 @@ TEST_F(AustauschTest, WriteReadWriteGivesTheSameSection) {
     EXPECT_EQ(Geschrieben(), a);
 }
 
+// Names stand between the guillemets « and »; German typesetting quotes with the same two signs. A name
+// the user typed as »neu« must not close its own field: the rest of it would be read as the numbers of the
+// line, reading would stop there and every check after it would be lost. The writer gives each guillemet
+// inside a name as the plain quotation mark, as the library's writer of this section does.
+TEST_F(AustauschTest, GuillemetsInsideANameDoNotEndIt) {
+    Beispiel();
+    NW_NACHWEIS* n = NW_Editor().ErsterNachweis;
+    n->Name = NW_Aufgefuellt("Grundbruch \xAFneu\xAE", 50);
+    n->ErsteExtremierung->Name = NW_Aufgefuellt("\xAERegel\xAF", 30);
+    n->ErstesLastkollektiv->Name = NW_Aufgefuellt("LK \xAF" "1", 30);
+    n->ErsteLkGenerierung->Name = NW_Aufgefuellt("Gen \xAE", 30);
+    NW_NACHWEIS* zweiter = NW_NeuerNachweis();
+    zweiter->Name = NW_Aufgefuellt("Danach", 50);
+    zweiter->Nummer = 2;
+    zweiter->Typ = NW_FindNachweistyp(5);
+    const std::string a = Geschrieben();
+    NW_ResetRecords();
+    ASSERT_EQ(Lies(a), 1);
+    ASSERT_EQ(NW_AnzahlNachweise(), 2);
+    n = NW_Editor().ErsterNachweis;
+    EXPECT_EQ(n->Name, NW_Aufgefuellt("Grundbruch \"neu\"", 50));
+    ASSERT_NE(n->ErsteExtremierung, nullptr);
+    EXPECT_EQ(n->ErsteExtremierung->Name, NW_Aufgefuellt("\"Regel\"", 30));
+    ASSERT_NE(n->ErstesLastkollektiv, nullptr);
+    EXPECT_EQ(n->ErstesLastkollektiv->Name, NW_Aufgefuellt("LK \"1", 30));
+    ASSERT_NE(n->ErsteLkGenerierung, nullptr);
+    EXPECT_EQ(n->ErsteLkGenerierung->Name, NW_Aufgefuellt("Gen \"", 30));
+    EXPECT_EQ(NW_Editor().LetzterNachweis->Name, NW_Aufgefuellt("Danach", 50));
+    EXPECT_EQ(NW_Einstellungen().Snow, 1);  // the tail after the checks is read too
+    EXPECT_EQ(Geschrieben(), a);
+}
+
 struct VersionFall {
     const char* name;
     const char* kopf;
