@@ -209,6 +209,42 @@ TEST_F(NwFelder, ATypedValueLandsInTheFieldItsLabelNames) {
     }
 }
 
+// A number field takes "9e99" as a number, but the record holds a whole number from
+// -2^31 = -2147483648 to 2^31 - 1 = 2147483647: 9·10^99 truncated has no such value. The number
+// is refused with a message and the record keeps its number; the same at the lower end, -9e99,
+// on the pages whose numbers are not raised to 1 (a check number below 1 becomes 1).
+TEST_F(NwFelder, ANumberBeyondTheRecordIsRefused) {
+    struct Fall {
+        char seite;
+        int code;
+        const char* getippt;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {'N', 13, "9e99", "ist zu groß!"},  {'E', 24, "9e99", "ist zu groß!"},  {'K', 30, "9e99", "ist zu groß!"},
+        {'G', 42, "9e99", "ist zu groß!"},  {'E', 24, "-9e99", "ist zu klein!"}, {'K', 30, "-9e99", "ist zu klein!"},
+        {'G', 42, "-9e99", "ist zu klein!"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(1, f.seite) + " " + std::to_string(f.code) + " " + f.getippt);
+        const Stand vorher = stand();
+        const bool ok = lauf(f.seite, {
+                                          [&] {
+                                              clickElement(NW_SeitenKontrolle(f.code));
+                                              tippe(f.getippt);
+                                              tab();
+                                          },
+                                          [&] { ende(); },
+                                      });
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(aenderungen(vorher, stand()), Stand{});
+        ASSERT_FALSE(messages().empty());
+        EXPECT_EQ(messages().back().lines, (std::vector<std::string>{"Die eingegebene Nummer", f.meldung}));
+        TearDown();
+        SetUp();
+    }
+}
+
 // The check box "aktiviert", the mode buttons of a rule, the edit-mode buttons of a collective.
 TEST_F(NwFelder, TheButtonsOfAPageSetTheFieldTheirLabelNames) {
     struct Knopf {
@@ -257,6 +293,10 @@ TEST_F(NwFelder, ATypedFactorLandsInTheColumnItsHeadingNames) {
         // Columns of the collective: psi at 334, gamma at 401 (mode 1: factor = psi * gamma).
         {'K', 334, 182, 1, "0,5", {{"N1.K1.Zeilen", "1:1/1.35/1.35 2:0.5/1.5/0.75 "}}},
         {'K', 401, 182, 0, "1,5", {{"N1.K1.Zeilen", "1:1/1.5/1.5 2:0.7/1.5/1.05 "}}},
+        // The load-case number at 280 holds a whole number up to 2^31 - 1: 9e99 leaves the row's
+        // number as it was (truncated to an int it would name no load case, or an imperfection).
+        {'K', 280, 182, 0, "9e99", {}},
+        {'K', 280, 182, 1, "-9e99", {}},
     };
     for (const Zelle& f : faelle) {
         SCOPED_TRACE(std::string(1, f.seite) + " " + std::to_string(f.x) + " " + f.getippt);
