@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "nachweisverw/nwbaum.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwdialog.h"
 #include "nachweisverw/nweinst.h"
@@ -240,6 +241,50 @@ TEST_F(NwFelder, ANumberBeyondTheRecordIsRefused) {
         EXPECT_EQ(aenderungen(vorher, stand()), Stand{});
         ASSERT_FALSE(messages().empty());
         EXPECT_EQ(messages().back().lines, (std::vector<std::string>{"Die eingegebene Nummer", f.meldung}));
+        TearDown();
+        SetUp();
+    }
+}
+
+// A value typed into a field and not yet taken with Tab, when the engineer then clicks another
+// node in the tree: the value belongs to the node whose page it was typed on, never to the node
+// chosen next (the second collective, or the check).
+TEST_F(NwFelder, AValueTypedBeforeAnotherNodeIsChosenStaysWithItsNode) {
+    struct Fall {
+        char seite;
+        int feld;
+        bool zumZweitenKollektiv;  // else to the check
+        Stand erwartet;
+    };
+    const Fall faelle[] = {
+        {'K', 31, true, {{"N1.K1.Name", "8"}}},  {'K', 30, false, {{"N1.K1.Nummer", "8"}}},
+        {'K', 31, false, {{"N1.K1.Name", "8"}}}, {'N', 14, true, {{"N1.Name", "8"}}},
+        {'N', 13, true, {{"N1.Nummer", "8"}}},   {'E', 25, true, {{"N1.E1.Name", "8"}}},
+        {'E', 24, false, {{"N1.E1.Nummer", "8"}}}, {'G', 43, true, {{"N1.G1.Name", "8"}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(1, f.seite) + " " + std::to_string(f.feld));
+        const Stand vorher = stand();
+        EXPECT_TRUE(lauf(f.seite, {
+                                      [&] {
+                                          clickElement(NW_SeitenKontrolle(f.feld));
+                                          tippe("8");
+                                          void* ziel = f.zumZweitenKollektiv ? lk->next->Baumelement : n->Baumelement;
+                                          int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                                          ASSERT_TRUE(getTreeViewElementFrame(
+                                              NW_Nachweisbaum(), static_cast<TREEVIEW_ELEMENT*>(ziel), &x1, &y1, &x2, &y2));
+                                          click((x1 + x2) / 2, (y1 + y2) / 2);
+                                      },
+                                      [&] {
+                                          // The click chose the node: its page is shown.
+                                          if (f.zumZweitenKollektiv)
+                                              EXPECT_EQ(NW_Editor().Lastkollektiv, lk->next);
+                                          else
+                                              EXPECT_EQ(NW_Editor().Nachweis, n);
+                                          ende();
+                                      },
+                                  }));
+        EXPECT_EQ(aenderungen(vorher, stand()), f.erwartet);
         TearDown();
         SetUp();
     }
