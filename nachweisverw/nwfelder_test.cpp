@@ -222,8 +222,8 @@ TEST_F(NwFelder, ANumberBeyondTheRecordIsRefused) {
         const char* meldung;
     };
     const Fall faelle[] = {
-        {'N', 13, "9e99", "ist zu groß!"},  {'E', 24, "9e99", "ist zu groß!"},  {'K', 30, "9e99", "ist zu groß!"},
-        {'G', 42, "9e99", "ist zu groß!"},  {'E', 24, "-9e99", "ist zu klein!"}, {'K', 30, "-9e99", "ist zu klein!"},
+        {'N', 13, "9e99", "ist zu groß!"},   {'E', 24, "9e99", "ist zu groß!"},   {'K', 30, "9e99", "ist zu groß!"},
+        {'G', 42, "9e99", "ist zu groß!"},   {'E', 24, "-9e99", "ist zu klein!"}, {'K', 30, "-9e99", "ist zu klein!"},
         {'G', 42, "-9e99", "ist zu klein!"},
     };
     for (const Fall& f : faelle) {
@@ -257,9 +257,9 @@ TEST_F(NwFelder, AValueTypedBeforeAnotherNodeIsChosenStaysWithItsNode) {
         Stand erwartet;
     };
     const Fall faelle[] = {
-        {'K', 31, true, {{"N1.K1.Name", "8"}}},  {'K', 30, false, {{"N1.K1.Nummer", "8"}}},
-        {'K', 31, false, {{"N1.K1.Name", "8"}}}, {'N', 14, true, {{"N1.Name", "8"}}},
-        {'N', 13, true, {{"N1.Nummer", "8"}}},   {'E', 25, true, {{"N1.E1.Name", "8"}}},
+        {'K', 31, true, {{"N1.K1.Name", "8"}}},    {'K', 30, false, {{"N1.K1.Nummer", "8"}}},
+        {'K', 31, false, {{"N1.K1.Name", "8"}}},   {'N', 14, true, {{"N1.Name", "8"}}},
+        {'N', 13, true, {{"N1.Nummer", "8"}}},     {'E', 25, true, {{"N1.E1.Name", "8"}}},
         {'E', 24, false, {{"N1.E1.Nummer", "8"}}}, {'G', 43, true, {{"N1.G1.Name", "8"}}},
     };
     for (const Fall& f : faelle) {
@@ -271,8 +271,9 @@ TEST_F(NwFelder, AValueTypedBeforeAnotherNodeIsChosenStaysWithItsNode) {
                                           tippe("8");
                                           void* ziel = f.zumZweitenKollektiv ? lk->next->Baumelement : n->Baumelement;
                                           int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-                                          ASSERT_TRUE(getTreeViewElementFrame(
-                                              NW_Nachweisbaum(), static_cast<TREEVIEW_ELEMENT*>(ziel), &x1, &y1, &x2, &y2));
+                                          ASSERT_TRUE(getTreeViewElementFrame(NW_Nachweisbaum(),
+                                                                              static_cast<TREEVIEW_ELEMENT*>(ziel), &x1,
+                                                                              &y1, &x2, &y2));
                                           click((x1 + x2) / 2, (y1 + y2) / 2);
                                       },
                                       [&] {
