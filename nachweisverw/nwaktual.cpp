@@ -124,6 +124,7 @@ void NW_NummerGeaendert() {
         if (m != n && m->Nummer == nummer) {
             NW_MeldeNummerVergeben("Die Nachweisnummer", nummer);
             w.NachweisNummer = n->Nummer;
+            if (const int feld = NW_SeitenKontrolle(13)) Change_Activity_PS(feld, 1);  // shows the old number
             return;
         }
     mitNeuemBaum(

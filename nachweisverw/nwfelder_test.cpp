@@ -3,6 +3,7 @@
 // typed and taken with Tab, the buttons and table cells worked, and the window left with "Ende
 // Nachweise"; the node's record then holds the value in the field the label names and nothing
 // else changed.  The keyboard's walk and the pages' layout are looked at the same way.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -241,6 +242,48 @@ TEST_F(NwFelder, ANumberBeyondTheRecordIsRefused) {
         EXPECT_EQ(aenderungen(vorher, stand()), Stand{});
         ASSERT_FALSE(messages().empty());
         EXPECT_EQ(messages().back().lines, (std::vector<std::string>{"Die eingegebene Nummer", f.meldung}));
+        TearDown();
+        SetUp();
+    }
+}
+
+// A refused number, one that another collective of the check has (2) or one beyond the record
+// (9e99): the field shows the node's own number again, pixel for pixel as before it was typed,
+// not the number the record did not take.
+TEST_F(NwFelder, ARefusedNumberShowsTheNodesNumberAgain) {
+    struct Fall {
+        char seite;
+        int code;
+        const char* getippt;
+    };
+    const Fall faelle[] = {{'K', 30, "2"}, {'K', 30, "9e99"}, {'N', 13, "9e99"}, {'E', 24, "9e99"}, {'G', 42, "9e99"}};
+    auto bild = [](int code) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        EXPECT_TRUE(scripted::elementFrame(NW_SeitenKontrolle(code), &x1, &y1, &x2, &y2));
+        std::vector<std::uint32_t> p;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) p.push_back(scripted::pixelRGB(x, y));
+        return p;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(1, f.seite) + " " + std::to_string(f.code) + " " + f.getippt);
+        const Stand vorher = stand();
+        std::vector<std::uint32_t> davor, danach;
+        EXPECT_TRUE(lauf(f.seite, {
+                                      [&] {
+                                          davor = bild(f.code);
+                                          clickElement(NW_SeitenKontrolle(f.code));
+                                          tippe(f.getippt);
+                                          tab();
+                                      },
+                                      [&] {
+                                          danach = bild(f.code);
+                                          ende();
+                                      },
+                                  }));
+        EXPECT_EQ(aenderungen(vorher, stand()), Stand{});
+        EXPECT_FALSE(davor.empty());
+        EXPECT_TRUE(davor == danach);
         TearDown();
         SetUp();
     }

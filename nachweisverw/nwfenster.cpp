@@ -305,6 +305,7 @@ void neueNummer(T* x, const T* erster, double& feld, int code, Sortiere sortiere
     }
     if (vergeben(erster, x, static_cast<int>(feld))) {
         feld = x->Nummer;
+        if (const int h = NW_SeitenKontrolle(code)) Change_Activity_PS(h, 1);  // shows the old number
         return;
     }
     mitNeuemBaum(
