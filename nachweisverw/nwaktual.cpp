@@ -3,6 +3,8 @@
 #include "nachweisverw/nwaktual.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <string>
 
 #include "lastmodell/lastio.h"
@@ -110,6 +112,11 @@ void NW_NummerGeaendert() {
         w.NachweisNummer = 1.0;
         if (const int feld = NW_SeitenKontrolle(13)) Change_Activity_PS(feld, 1);  // shows the 1
     }
+    if (!NW_NummerPasst(w.NachweisNummer)) {
+        w.NachweisNummer = n->Nummer;
+        if (const int feld = NW_SeitenKontrolle(13)) Change_Activity_PS(feld, 1);  // shows the old number
+        return;
+    }
     const int nummer = static_cast<int>(w.NachweisNummer);
     if (nummer == n->Nummer) return;
     // Checks are found by their number: a number that another check has is refused.
@@ -117,6 +124,7 @@ void NW_NummerGeaendert() {
         if (m != n && m->Nummer == nummer) {
             NW_MeldeNummerVergeben("Die Nachweisnummer", nummer);
             w.NachweisNummer = n->Nummer;
+            if (const int feld = NW_SeitenKontrolle(13)) Change_Activity_PS(feld, 1);  // shows the old number
             return;
         }
     mitNeuemBaum(
@@ -174,6 +182,16 @@ void NW_LastkollektivDuplizieren() {
             showTreeViewElement(NW_Nachweisbaum(), static_cast<TREEVIEW_ELEMENT*>(kopie->Baumelement), 1);
         NW_SeiteLastkollektiv(kopie);
     }
+}
+
+bool NW_NummerPasst(double feld) {
+    const double t = std::trunc(feld);
+    if (t >= static_cast<double>(INT_MIN) && t <= static_cast<double>(INT_MAX)) return true;
+    Init_Message();
+    Fill_Message("Die eingegebene Nummer");
+    Fill_Message(t < 0.0 ? "ist zu klein!" : "ist zu groß!");
+    Draw_Message();
+    return false;
 }
 
 void NW_MeldeNummerVergeben(const char* was, int nummer) {

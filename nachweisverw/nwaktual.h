@@ -18,5 +18,9 @@ void NW_NummerGeaendert();
 void NW_LkNameGeaendert();
 void NW_LkGenNameGeaendert();
 void NW_LastkollektivDuplizieren();
+// Whether a number typed into a number field fits, truncated, the whole number of a record
+// (-2147483648 to 2147483647); otherwise false after the message "Die eingegebene Nummer" /
+// "ist zu groß!" (or "ist zu klein!").
+bool NW_NummerPasst(double feld);
 // The message that a number is taken ("<was> <nummer>" / "ist bereits vergeben!").
 void NW_MeldeNummerVergeben(const char* was, int nummer);

@@ -15,8 +15,14 @@
 
 namespace {
 
+// A name between guillemets. A guillemet inside the name (German quotes »so«) would close the field
+// early and the rest be read as numbers: it is written as the plain quotation mark, as the library's
+// writer of the section gives it.
 void SchreibName(std::FILE* f, const std::string& name, std::size_t n) {
-    std::fprintf(f, " \xAE%s\xAF\n", NW_Aufgefuellt(name, n).c_str());
+    std::string s = NW_Aufgefuellt(name, n);
+    for (char& c : s)
+        if (c == '\xAE' || c == '\xAF') c = '"';
+    std::fprintf(f, " \xAE%s\xAF\n", s.c_str());
 }
 
 void SchreibListe(std::FILE* f, const std::vector<int>& l) {
@@ -33,12 +39,16 @@ void SchreibFaktorzeilen(std::FILE* f, const std::vector<Faktorzeile>& t) {
         std::fprintf(f, " %d %d %f %f %f %f\n", z.Nummer, z.Wirkt, z.F[0], z.F[1], z.F[2], z.F[3]);
 }
 
+// The tables grow by the rows read: a count that the rows after it do not fill (a broken file)
+// stops reading at the end of the rows instead of asking memory for all the count names.
 bool LiesFaktorzeilen(std::FILE* f, std::vector<Faktorzeile>* t, int n) {
-    t->assign(static_cast<std::size_t>(n > 0 ? n : 0), Faktorzeile());
-    for (Faktorzeile& z : *t) {
+    t->clear();
+    for (int i = 0; i < n; ++i) {
+        Faktorzeile z;
         if (!lastio::ReadInt(f, &z.Nummer) || !lastio::ReadInt(f, &z.Wirkt)) return false;
         for (double& x : z.F)
             if (!lastio::ReadDouble(f, &x)) return false;
+        t->push_back(z);
     }
     return true;
 }
@@ -134,14 +144,17 @@ Ende LiesNachweis(std::FILE* f, int version) {
         e->Kombination = w[9], e->Kombination2 = w[10];
         e->GammaWahl = w[11], e->GammaWahl2 = w[12];
         ++n->AnzahlExtremierungen;
-        e->Zeilen.assign(static_cast<std::size_t>(w[1] > 0 ? w[1] : 0), NW_Faktorzeile());
-        for (NW_Faktorzeile& z : e->Zeilen)
+        // The rows are taken as they are read (see LiesFaktorzeilen).
+        for (int r = 0; r < w[1]; ++r) {
+            NW_Faktorzeile z;
             if (!lastio::ReadInt(f, &z.Nummer) || !lastio::ReadDouble(f, &z.PsiDom) ||
                 !lastio::ReadDouble(f, &z.PsiSub) || !lastio::ReadDouble(f, &z.GammaSup) ||
                 !lastio::ReadDouble(f, &z.GammaInf)) {
                 e->Zeilen.clear();
                 return fertig(Ende::Abbruch);
             }
+            e->Zeilen.push_back(z);
+        }
     }
     for (int i = 0; i < v[4]; ++i) {
         int w[12];
@@ -165,14 +178,15 @@ Ende LiesNachweis(std::FILE* f, int version) {
         k->Kombination = w[8], k->Kombination2 = w[9];
         k->GammaWahl = w[10], k->GammaWahl2 = w[11];
         ++n->AnzahlLastkollektive;
-        k->Zeilen.assign(static_cast<std::size_t>(w[1] > 0 ? w[1] : 0), NW_LkZeile());
-        for (NW_LkZeile& z : k->Zeilen) {
+        for (int r = 0; r < w[1]; ++r) {
+            NW_LkZeile z;
             if (!lastio::ReadInt(f, &z.Lastfall) || !lastio::ReadInt(f, &z.Wert2) || !lastio::ReadDouble(f, &z.Psi) ||
                 !lastio::ReadDouble(f, &z.Gamma)) {
                 k->Zeilen.clear();
                 return fertig(Ende::Abbruch);
             }
             z.Faktor = z.Psi * z.Gamma;
+            k->Zeilen.push_back(z);
         }
     }
     if (version >= 2) {
@@ -194,13 +208,15 @@ Ende LiesNachweis(std::FILE* f, int version) {
             g->Hauptkombinationen = w[9];
             g->ImperfektionVorzeichen = w[10];
             ++n->AnzahlLkGenerierungen;
-            g->Zeilen.assign(static_cast<std::size_t>(w[2] > 0 ? w[2] : 0), NW_Generierungszeile());
-            for (NW_Generierungszeile& z : g->Zeilen)
+            for (int r = 0; r < w[2]; ++r) {
+                NW_Generierungszeile z;
                 if (!lastio::ReadInt(f, &z.Art) || !lastio::ReadInt(f, &z.Referenz) || !lastio::ReadInt(f, &z.Wert) ||
                     !lastio::ReadInt(f, &z.Gruppierung)) {
                     g->Zeilen.clear();
                     return fertig(Ende::Abbruch);
                 }
+                g->Zeilen.push_back(z);
+            }
             if (version >= 3) NW_LiesFaktortabelle(f, g);
         }
     }

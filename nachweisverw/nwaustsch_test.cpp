@@ -125,6 +125,41 @@ TEST_F(AustauschTest, WriteReadWriteGivesTheSameSection) {
     EXPECT_EQ(Geschrieben(), a);
 }
 
+// Names stand between the guillemets « and »; German typesetting quotes with the same two signs. A name
+// the user typed as »neu« must not close its own field: the rest of it would be read as the numbers of the
+// line, reading would stop there and every check after it would be lost. The writer gives each guillemet
+// inside a name as the plain quotation mark, as the library's writer of this section does.
+TEST_F(AustauschTest, GuillemetsInsideANameDoNotEndIt) {
+    Beispiel();
+    NW_NACHWEIS* n = NW_Editor().ErsterNachweis;
+    n->Name = NW_Aufgefuellt("Grundbruch \xAFneu\xAE", 50);
+    n->ErsteExtremierung->Name = NW_Aufgefuellt("\xAERegel\xAF", 30);
+    n->ErstesLastkollektiv->Name = NW_Aufgefuellt(
+        "LK \xAF"
+        "1",
+        30);
+    n->ErsteLkGenerierung->Name = NW_Aufgefuellt("Gen \xAE", 30);
+    NW_NACHWEIS* zweiter = NW_NeuerNachweis();
+    zweiter->Name = NW_Aufgefuellt("Danach", 50);
+    zweiter->Nummer = 2;
+    zweiter->Typ = NW_FindNachweistyp(5);
+    const std::string a = Geschrieben();
+    NW_ResetRecords();
+    ASSERT_EQ(Lies(a), 1);
+    ASSERT_EQ(NW_AnzahlNachweise(), 2);
+    n = NW_Editor().ErsterNachweis;
+    EXPECT_EQ(n->Name, NW_Aufgefuellt("Grundbruch \"neu\"", 50));
+    ASSERT_NE(n->ErsteExtremierung, nullptr);
+    EXPECT_EQ(n->ErsteExtremierung->Name, NW_Aufgefuellt("\"Regel\"", 30));
+    ASSERT_NE(n->ErstesLastkollektiv, nullptr);
+    EXPECT_EQ(n->ErstesLastkollektiv->Name, NW_Aufgefuellt("LK \"1", 30));
+    ASSERT_NE(n->ErsteLkGenerierung, nullptr);
+    EXPECT_EQ(n->ErsteLkGenerierung->Name, NW_Aufgefuellt("Gen \"", 30));
+    EXPECT_EQ(NW_Editor().LetzterNachweis->Name, NW_Aufgefuellt("Danach", 50));
+    EXPECT_EQ(NW_Einstellungen().Snow, 1);  // the tail after the checks is read too
+    EXPECT_EQ(Geschrieben(), a);
+}
+
 struct VersionFall {
     const char* name;
     const char* kopf;
@@ -213,6 +248,47 @@ TEST_F(AustauschTest, BrokenLinesStopReadingAndNewerVersionsWarn) {
     ASSERT_FALSE(scripted::messages().empty());
     EXPECT_EQ(scripted::messages().back().title, "Warnung");
     EXPECT_EQ(NW_Einstellungen().Snow, 1);
+}
+
+// A broken section whose element count (2000000000) the rows after it do not fill: reading stops
+// at the end of the rows as for any broken element line (result 0, the rule without elements, the
+// check read so far kept), without asking memory for the two thousand million rows announced.
+TEST_F(AustauschTest, ACountBeyondItsRowsStopsReadingLikeABrokenRow) {
+    struct Fall {
+        const char* name;
+        const char* block;  // after the check line and its scope and option lines
+    };
+    const Fall faelle[] = {
+        {"Extremierung", "      1 2000000000 1 1 1 0 0 1 1 1 1 0 0 «R»\n          1 1.0 1.0 1.35 1.0\n"},
+        {"Lastkollektiv", "      1 2000000000 1 1 0 0 1 1 1 1 0 0 «K»\n          1 1 1.0 1.35\n"},
+        {"Generierung", "      1 1 2000000000 0 0 0 0 0 0 0 0 «G»\n          1 1 1 0\n"},
+        {"Faktortabelle", "      1 1 0 0 0 0 0 0 0 0 0 «G»\n2000000000 0 1 1 0\n 1 1 1.0 1.0 1.35 1.0\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const char* zaehler = f.name[0] == 'E' ? "1 0 0" : f.name[0] == 'L' ? "0 1 0" : "0 0 1";
+        const std::string s =
+            std::string("NACHWEISE-2003 1\n4\n 1 5 1 ") + zaehler + " 0 0 0 «A»\n 0 0 0\n 0\n" + f.block;
+        const int ergebnis = Lies(s);
+        ASSERT_EQ(NW_AnzahlNachweise(), 1);
+        const NW_NACHWEIS* n = NW_Editor().ErsterNachweis;
+        if (f.name[0] == 'E') {
+            EXPECT_EQ(ergebnis, 0);
+            ASSERT_NE(n->ErsteExtremierung, nullptr);
+            EXPECT_TRUE(n->ErsteExtremierung->Zeilen.empty());
+        } else if (f.name[0] == 'L') {
+            EXPECT_EQ(ergebnis, 0);
+            ASSERT_NE(n->ErstesLastkollektiv, nullptr);
+            EXPECT_TRUE(n->ErstesLastkollektiv->Zeilen.empty());
+        } else if (f.name[0] == 'G') {
+            EXPECT_EQ(ergebnis, 0);
+            ASSERT_NE(n->ErsteLkGenerierung, nullptr);
+            EXPECT_TRUE(n->ErsteLkGenerierung->Zeilen.empty());
+        } else {
+            ASSERT_NE(n->ErsteLkGenerierung, nullptr);
+            EXPECT_LE(n->ErsteLkGenerierung->Lastfalltabelle.size(), 1u);
+        }
+    }
 }
 
 TEST_F(AustauschTest, WriterTakesTheNationalLoadFactorsFirst) {

@@ -297,10 +297,11 @@ int NW_DialogNeuerNachweis() {
                 Change_Activity_PS(feld, 1);
             } else if (code == 11) {
                 if (!gewaehlt()) continue;
-                if (static_cast<int>(nummer) < 1) {
+                if (nummer < 1.0) {  // the truncated number below 1
                     meldung({"Nachweisnummer muß", "größer als 0 sein!"});
                     nummer = 1;
                 }
+                if (!NW_NummerPasst(nummer)) continue;
                 if (nummerVergeben(static_cast<int>(nummer), nullptr)) {
                     vergebenMeldung("Die Nachweisnummer", static_cast<int>(nummer));
                     continue;
@@ -316,7 +317,7 @@ int NW_DialogNeuerNachweis() {
         if (code == 12) return 0;
         typ = gewaehlt();
     }
-    if (static_cast<int>(nummer) < 1) nummer = 1;
+    if (nummer < 1.0) nummer = 1;
     NW_NACHWEIS* n = NW_NeuerNachweis();
     if (!n) {
         meldung({"Speicherallokierungsfehler", "Nachweis kann nicht erzeugt werden!"});
@@ -424,6 +425,7 @@ NW_NACHWEIS* kindDialog(const Kindtexte& tx, double* nummer, std::string* name) 
             break;
         } else if (code == 1) {
             if (!tx.erlaubt(gewaehlt)) break;
+            if (!NW_NummerPasst(*nummer)) continue;
             if (tx.index == 1 ? [&] {
                     for (const NW_EXTREMIERUNG* e = gewaehlt->ErsteExtremierung; e; e = e->next)
                         if (e->Nummer == static_cast<int>(*nummer)) return true;

@@ -135,6 +135,35 @@ TEST_F(AddDialogs, ACheckNumberBelowOneBecomesOneAndATakenNumberIsRefused) {
     EXPECT_EQ(lines(1), (std::vector<std::string>{"Die Nachweisnummer 1", "ist bereits vergeben!"}));
 }
 
+// The number field of an add-dialog takes "9e99", but a record's number is a whole number of at
+// most 2^31 - 1 = 2147483647: the number is refused with a message, the sheet stays open and
+// cancel creates nothing.
+TEST_F(AddDialogs, ANumberBeyondTheRecordIsRefused) {
+    const std::vector<std::string> zuGross{"Die eingegebene Nummer", "ist zu groß!"};
+    type("9e99");
+    nextSheetReturns(11);
+    nextSheetReturns(12);
+    EXPECT_EQ(NW_DialogNeuerNachweis(), 0);
+    EXPECT_EQ(NW_AnzahlNachweise(), 0);
+    EXPECT_EQ(lines(0), zuGross);
+    nextSheetReturns(11);
+    ASSERT_EQ(NW_DialogNeuerNachweis(), 1);
+    NW_NACHWEIS* n = NW_Editor().ErsterNachweis;
+    const int regeln = n->AnzahlExtremierungen;
+    type("9e99");
+    nextSheetReturns(1);
+    nextSheetReturns(2);
+    NW_DialogNeueExtremierung();
+    EXPECT_EQ(n->AnzahlExtremierungen, regeln);
+    EXPECT_EQ(lines(1), zuGross);
+    type("9e99");
+    nextSheetReturns(1);
+    nextSheetReturns(2);
+    NW_DialogNeuesLastkollektiv();
+    EXPECT_EQ(n->AnzahlLastkollektive, 0);
+    EXPECT_EQ(lines(2), zuGross);
+}
+
 TEST_F(AddDialogs, WithoutASuitableCheckNoSheetOpens) {
     NW_DialogNeueExtremierung();
     EXPECT_EQ(lines(0),

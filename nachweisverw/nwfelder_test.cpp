@@ -3,6 +3,7 @@
 // typed and taken with Tab, the buttons and table cells worked, and the window left with "Ende
 // Nachweise"; the node's record then holds the value in the field the label names and nothing
 // else changed.  The keyboard's walk and the pages' layout are looked at the same way.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "nachweisverw/nwbaum.h"
 #include "nachweisverw/nwdefdat.h"
 #include "nachweisverw/nwdialog.h"
 #include "nachweisverw/nweinst.h"
@@ -209,6 +211,129 @@ TEST_F(NwFelder, ATypedValueLandsInTheFieldItsLabelNames) {
     }
 }
 
+// A number field takes "9e99" as a number, but the record holds a whole number from
+// -2^31 = -2147483648 to 2^31 - 1 = 2147483647: 9·10^99 truncated has no such value. The number
+// is refused with a message and the record keeps its number; the same at the lower end, -9e99,
+// on the pages whose numbers are not raised to 1 (a check number below 1 becomes 1).
+TEST_F(NwFelder, ANumberBeyondTheRecordIsRefused) {
+    struct Fall {
+        char seite;
+        int code;
+        const char* getippt;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {'N', 13, "9e99", "ist zu groß!"},   {'E', 24, "9e99", "ist zu groß!"},   {'K', 30, "9e99", "ist zu groß!"},
+        {'G', 42, "9e99", "ist zu groß!"},   {'E', 24, "-9e99", "ist zu klein!"}, {'K', 30, "-9e99", "ist zu klein!"},
+        {'G', 42, "-9e99", "ist zu klein!"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(1, f.seite) + " " + std::to_string(f.code) + " " + f.getippt);
+        const Stand vorher = stand();
+        const bool ok = lauf(f.seite, {
+                                          [&] {
+                                              clickElement(NW_SeitenKontrolle(f.code));
+                                              tippe(f.getippt);
+                                              tab();
+                                          },
+                                          [&] { ende(); },
+                                      });
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(aenderungen(vorher, stand()), Stand{});
+        ASSERT_FALSE(messages().empty());
+        EXPECT_EQ(messages().back().lines, (std::vector<std::string>{"Die eingegebene Nummer", f.meldung}));
+        TearDown();
+        SetUp();
+    }
+}
+
+// A refused number, one that another collective of the check has (2) or one beyond the record
+// (9e99): the field shows the node's own number again, pixel for pixel as before it was typed,
+// not the number the record did not take.
+TEST_F(NwFelder, ARefusedNumberShowsTheNodesNumberAgain) {
+    struct Fall {
+        char seite;
+        int code;
+        const char* getippt;
+    };
+    const Fall faelle[] = {{'K', 30, "2"}, {'K', 30, "9e99"}, {'N', 13, "9e99"}, {'E', 24, "9e99"}, {'G', 42, "9e99"}};
+    auto bild = [](int code) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        EXPECT_TRUE(scripted::elementFrame(NW_SeitenKontrolle(code), &x1, &y1, &x2, &y2));
+        std::vector<std::uint32_t> p;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) p.push_back(scripted::pixelRGB(x, y));
+        return p;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(1, f.seite) + " " + std::to_string(f.code) + " " + f.getippt);
+        const Stand vorher = stand();
+        std::vector<std::uint32_t> davor, danach;
+        EXPECT_TRUE(lauf(f.seite, {
+                                      [&] {
+                                          davor = bild(f.code);
+                                          clickElement(NW_SeitenKontrolle(f.code));
+                                          tippe(f.getippt);
+                                          tab();
+                                      },
+                                      [&] {
+                                          danach = bild(f.code);
+                                          ende();
+                                      },
+                                  }));
+        EXPECT_EQ(aenderungen(vorher, stand()), Stand{});
+        EXPECT_FALSE(davor.empty());
+        EXPECT_TRUE(davor == danach);
+        TearDown();
+        SetUp();
+    }
+}
+
+// A value typed into a field and not yet taken with Tab, when the engineer then clicks another
+// node in the tree: the value belongs to the node whose page it was typed on, never to the node
+// chosen next (the second collective, or the check).
+TEST_F(NwFelder, AValueTypedBeforeAnotherNodeIsChosenStaysWithItsNode) {
+    struct Fall {
+        char seite;
+        int feld;
+        bool zumZweitenKollektiv;  // else to the check
+        Stand erwartet;
+    };
+    const Fall faelle[] = {
+        {'K', 31, true, {{"N1.K1.Name", "8"}}},    {'K', 30, false, {{"N1.K1.Nummer", "8"}}},
+        {'K', 31, false, {{"N1.K1.Name", "8"}}},   {'N', 14, true, {{"N1.Name", "8"}}},
+        {'N', 13, true, {{"N1.Nummer", "8"}}},     {'E', 25, true, {{"N1.E1.Name", "8"}}},
+        {'E', 24, false, {{"N1.E1.Nummer", "8"}}}, {'G', 43, true, {{"N1.G1.Name", "8"}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(1, f.seite) + " " + std::to_string(f.feld));
+        const Stand vorher = stand();
+        EXPECT_TRUE(lauf(f.seite, {
+                                      [&] {
+                                          clickElement(NW_SeitenKontrolle(f.feld));
+                                          tippe("8");
+                                          void* ziel = f.zumZweitenKollektiv ? lk->next->Baumelement : n->Baumelement;
+                                          int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                                          ASSERT_TRUE(getTreeViewElementFrame(NW_Nachweisbaum(),
+                                                                              static_cast<TREEVIEW_ELEMENT*>(ziel), &x1,
+                                                                              &y1, &x2, &y2));
+                                          click((x1 + x2) / 2, (y1 + y2) / 2);
+                                      },
+                                      [&] {
+                                          // The click chose the node: its page is shown.
+                                          if (f.zumZweitenKollektiv)
+                                              EXPECT_EQ(NW_Editor().Lastkollektiv, lk->next);
+                                          else
+                                              EXPECT_EQ(NW_Editor().Nachweis, n);
+                                          ende();
+                                      },
+                                  }));
+        EXPECT_EQ(aenderungen(vorher, stand()), f.erwartet);
+        TearDown();
+        SetUp();
+    }
+}
+
 // The check box "aktiviert", the mode buttons of a rule, the edit-mode buttons of a collective.
 TEST_F(NwFelder, TheButtonsOfAPageSetTheFieldTheirLabelNames) {
     struct Knopf {
@@ -257,6 +382,10 @@ TEST_F(NwFelder, ATypedFactorLandsInTheColumnItsHeadingNames) {
         // Columns of the collective: psi at 334, gamma at 401 (mode 1: factor = psi * gamma).
         {'K', 334, 182, 1, "0,5", {{"N1.K1.Zeilen", "1:1/1.35/1.35 2:0.5/1.5/0.75 "}}},
         {'K', 401, 182, 0, "1,5", {{"N1.K1.Zeilen", "1:1/1.5/1.5 2:0.7/1.5/1.05 "}}},
+        // The load-case number at 280 holds a whole number up to 2^31 - 1: 9e99 leaves the row's
+        // number as it was (truncated to an int it would name no load case, or an imperfection).
+        {'K', 280, 182, 0, "9e99", {}},
+        {'K', 280, 182, 1, "-9e99", {}},
     };
     for (const Zelle& f : faelle) {
         SCOPED_TRACE(std::string(1, f.seite) + " " + std::to_string(f.x) + " " + f.getippt);

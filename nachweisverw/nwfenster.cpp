@@ -297,9 +297,15 @@ void zeigeErsteSeite() {
 // has is refused (the field shows the old one again); otherwise it is stored, the list sorted
 // again and the tree rebuilt.
 template <typename T, typename Sortiere>
-void neueNummer(T* x, const T* erster, double& feld, Sortiere sortiere) {
+void neueNummer(T* x, const T* erster, double& feld, int code, Sortiere sortiere) {
+    if (!NW_NummerPasst(feld)) {
+        feld = x->Nummer;
+        if (const int h = NW_SeitenKontrolle(code)) Change_Activity_PS(h, 1);  // shows the old number
+        return;
+    }
     if (vergeben(erster, x, static_cast<int>(feld))) {
         feld = x->Nummer;
+        if (const int h = NW_SeitenKontrolle(code)) Change_Activity_PS(h, 1);  // shows the old number
         return;
     }
     mitNeuemBaum(
@@ -403,7 +409,7 @@ void extremierungsCode(int code) {
     switch (code) {
     case 24:
         if (e && e->Nachweis)
-            neueNummer(e, e->Nachweis->ErsteExtremierung, v.ExtremierungNummer, [&] {
+            neueNummer(e, e->Nachweis->ErsteExtremierung, v.ExtremierungNummer, code, [&] {
                 NW_SortiereExtremierungen(&e->Nachweis->ErsteExtremierung, &e->Nachweis->LetzteExtremierung);
             });
         break;
@@ -439,7 +445,7 @@ void lastkollektivCode(int code) {
     switch (code) {
     case 30:
         if (k && k->Nachweis)
-            neueNummer(k, k->Nachweis->ErstesLastkollektiv, v.LkNummer, [&] {
+            neueNummer(k, k->Nachweis->ErstesLastkollektiv, v.LkNummer, code, [&] {
                 NW_SortiereLastkollektive(&k->Nachweis->ErstesLastkollektiv, &k->Nachweis->LetztesLastkollektiv);
             });
         break;
@@ -484,7 +490,7 @@ void generierungsCode(int code) {
     switch (code) {
     case 42:
         if (g && g->Nachweis)
-            neueNummer(g, g->Nachweis->ErsteLkGenerierung, v.LkGenNummer, [&] {
+            neueNummer(g, g->Nachweis->ErsteLkGenerierung, v.LkGenNummer, code, [&] {
                 NW_SortiereLkGenerierungsvorschriften(&g->Nachweis->ErsteLkGenerierung,
                                                       &g->Nachweis->LetzteLkGenerierung);
             });

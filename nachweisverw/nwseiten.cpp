@@ -3,6 +3,8 @@
 #include "nachweisverw/nwseiten.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -347,27 +349,44 @@ void NW_VergissSeiten() {
 
 bool NW_SeitenGebaut() { return S().k.nachweis; }
 
+namespace {
+
+// The number column's value of row i as a whole number; a value that no int holds keeps the number
+// the row has in the record (0 for a row the record does not have yet).
+template <typename Zeile, typename Nummer>
+int zeilennummer(double v, const std::vector<Zeile>& bisher, std::size_t i, Nummer nummer) {
+    const double t = std::trunc(v);
+    if (t >= static_cast<double>(INT_MIN) && t <= static_cast<double>(INT_MAX)) return static_cast<int>(t);
+    return i < bisher.size() ? nummer(bisher[i]) : 0;
+}
+
+}  // namespace
+
 void NW_LiesSeitentabellen() {
     const Kontrollen& k = S().k;
     NW_Seitenwerte& w = S().werte;
     if (k.extremierung && NW_Editor().Extremierung) {
+        const std::vector<NW_Faktorzeile>& bisher = NW_Editor().Extremierung->Zeilen;
         const int n = Inquire_Tabel_Length(k.exTabelle);
         std::vector<double> c[5];
         for (int i = 0; i < 5; ++i) c[i] = spalte(k.exSpalten[i], n);
         w.Extremierungstabelle.clear();
         for (int i = 0; i < n; ++i) {
             const auto u = static_cast<std::size_t>(i);
-            w.Extremierungstabelle.push_back({static_cast<int>(c[0][u]), c[1][u], c[2][u], c[3][u], c[4][u]});
+            const int nr = zeilennummer(c[0][u], bisher, u, [](const NW_Faktorzeile& z) { return z.Nummer; });
+            w.Extremierungstabelle.push_back({nr, c[1][u], c[2][u], c[3][u], c[4][u]});
         }
     }
     if (k.lastkollektiv && NW_Editor().Lastkollektiv) {
+        const std::vector<NW_LkZeile>& bisher = NW_Editor().Lastkollektiv->Zeilen;
         const int n = Inquire_Tabel_Length(k.lkTabelle);
         std::vector<double> c[4];
         for (int i = 0; i < 4; ++i) c[i] = spalte(k.lkSpalten[i], n);
         w.Lastkollektivtabelle.clear();
         for (int i = 0; i < n; ++i) {
             const auto u = static_cast<std::size_t>(i);
-            w.Lastkollektivtabelle.push_back({static_cast<int>(c[0][u]), 1, c[1][u], c[2][u], c[3][u]});
+            const int nr = zeilennummer(c[0][u], bisher, u, [](const NW_LkZeile& z) { return z.Lastfall; });
+            w.Lastkollektivtabelle.push_back({nr, 1, c[1][u], c[2][u], c[3][u]});
         }
     }
 }
