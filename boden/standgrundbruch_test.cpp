@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -549,5 +550,55 @@ TEST_F(GrundbruchTest, GroundWaterAboveAndInsideTheFailureBodyWorkedByHand) {
         EXPECT_NEAR(w[0].g1, f.g1, 1e-9);
         EXPECT_NEAR(w[0].g2, f.g2, 5e-4);
         EXPECT_NEAR(w[0].R, f.R, 0.02);
+    }
+}
+
+// A footing of its own outline turned in plan is checked in the axes of its equivalent rectangle:
+// a 4 x 1 m rectangle given as a polygon and turned anticlockwise by 0.5 rad, with the loads turned
+// with it, gives the effective area of the same polygon unturned. In the rectangle's own axes the
+// load is N 500 kN, M_1 50 kNm (about the long axis) and M_2 250 kNm, H along the long side 30 kN;
+// with the fixture's soil over the base, N_k = 500 + 4 * 1 * 1.0 m * 19 kN/m^3 = 576 kN:
+// a' = 4 - 2*250/576 = 3.131944 m, b' = 1 - 2*50/576 = 0.826389 m, A' = 2.588204 m^2, H_a 30, H_b 0.
+// Globally M_x = M_1 cos t - M_2 sin t, M_y = M_1 sin t + M_2 cos t, and likewise H. Before, the
+// angle of the equivalent rectangle (counted clockwise) was taken as an anticlockwise turn, so the
+// footing turned by 0.5 rad took part of the long side's eccentricity across its narrow side
+// (a' x b' 3.38 x 0.36 m, A' 1.23 m^2).
+TEST_F(GrundbruchTest, ATurnedPolygonIsCheckedInTheAxesOfItsEquivalentRectangle) {
+    const double m1 = 50.0, m2 = 250.0, h1 = 30.0;
+    const auto rechne = [&](double t) {
+        const double c = std::cos(t), sn = std::sin(t);
+        STAND s = Fundament(4, 0.0, 0.0);
+        s.x.clear();
+        s.y.clear();
+        for (const auto& [u, v] : {std::pair{-2.0, -0.5}, {2.0, -0.5}, {2.0, 0.5}, {-2.0, 0.5}}) {
+            s.x.push_back(u * c - v * sn);
+            s.y.push_back(u * sn + v * c);
+        }
+        STAND_LAST l;
+        l.N = 500.0;
+        l.Mx = m1 * c - m2 * sn;
+        l.My = m1 * sn + m2 * c;
+        l.Hx = h1 * c;
+        l.Hy = h1 * sn;
+        Rechne(&s, {l}, 2.0, 0);
+        int n = 0;
+        return GrundbruchWerte(&n)[0];
+    };
+    const double a = 4.0 - 500.0 / 576.0, b = 1.0 - 100.0 / 576.0;
+    const GRUNDBRUCH_WERTE gerade = rechne(0.0);
+    EXPECT_NEAR(gerade.Nk, 576.0, 1e-9);
+    EXPECT_NEAR(gerade.a, a, 1e-9);
+    EXPECT_NEAR(gerade.b, b, 1e-9);
+    EXPECT_NEAR(gerade.A, a * b, 1e-9);
+    // Turned either way, and by 60 degrees, where the rectangle's first axis is its short side.
+    for (const double t : {0.5, -0.5, std::numbers::pi / 3.0}) {
+        SCOPED_TRACE(t);
+        const GRUNDBRUCH_WERTE gedreht = rechne(t);
+        EXPECT_NEAR(gedreht.a, a, 1e-9);
+        EXPECT_NEAR(gedreht.b, b, 1e-9);
+        EXPECT_NEAR(gedreht.A, a * b, 1e-9);
+        EXPECT_NEAR(std::fabs(gedreht.Ha), 30.0, 1e-9);
+        EXPECT_NEAR(gedreht.Hb, 0.0, 1e-9);
+        EXPECT_NEAR(gedreht.R, gerade.R, 1e-6 * gerade.R);
     }
 }

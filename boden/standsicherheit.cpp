@@ -208,7 +208,13 @@ void StandSetFundament(STAND* s, int erstesLK, int fehlerListe) {
         const int n = static_cast<int>(x.size());
         z.A = PolygonFlaeche(n, x.data(), y.data());
         z.a = z.b = 0.0;
-        if (n >= 3 && z.A > 1e-12) PolygonErsatzrechteck(n, x.data(), y.data(), &z.a, &z.b, &z.Winkel);
+        // The equivalent rectangle's angle counts clockwise (its a side runs at -angle from x);
+        // the checks turn the loads into the rectangle's axes by an anticlockwise angle.
+        if (n >= 3 && z.A > 1e-12) {
+            double imUhrzeigersinn = 0.0;
+            PolygonErsatzrechteck(n, x.data(), y.data(), &z.a, &z.b, &imUhrzeigersinn);
+            z.Winkel = -imUhrzeigersinn;
+        }
         reichweite = s->t + 2.0 * std::max(z.a, z.b);
     }
     const int nSchichten = std::min(s->nSchichten, static_cast<int>(s->Schicht.size()));
