@@ -297,7 +297,7 @@ void BaueHochbau(int f) {
     s.Zeile(&p.Anzahl[14], "Baugrundsetzungen", gruen, false, "Anzahl der Lastfälle Baugrundsetzungen (Zwang)");
     s.Zeile(&p.Anzahl[15], "sonstige Zwangslasten", gruen, false);
     s.Abstand();
-    s.Zeile(&p.Anzahl[16], "Vorspannungslastfälle", BLACK_CI, true);
+    s.Zeile(&p.Anzahl[16], "Vorspannungslastfälle", BLACK_CI, true, "Anzahl der Vorspannungslastfälle");
     s.Zeile(&p.Anzahl[17], "Sonderlasten", rot, true);
     s.Zeile(&p.Anzahl[18], "Erdbeben", rot, true);
     if (ImperfektionsZeile()) {

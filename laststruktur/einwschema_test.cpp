@@ -360,6 +360,8 @@ TEST_F(Bauschema, ACountBeyondItsBoundIsRefusedAndChangesNothing) {
         {&h.Anzahl[13], 1e6, 0,
          "Anzahl der Lastfälle Temperaturlasten (Zwang) darf den Wert 999 nicht überschreiten (zulässig 0 bis "
          "999)"},
+        {&h.Anzahl[16], 1000, 0,
+         "Anzahl der Vorspannungslastfälle darf den Wert 999 nicht überschreiten (zulässig 0 bis 999)"},
         {&h.Lastfaelle30[1], 999.5, 5,
          "Anzahl der Lastfälle Fahrzeuge bis 30 kN, Spur 2 darf den Wert 999 nicht überschreiten (zulässig 0 "
          "bis 999)"},
