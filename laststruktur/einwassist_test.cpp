@@ -243,10 +243,11 @@ struct Zeilenwahl {
 const Zeilenwahl* gZeile = nullptr;
 bool gGetippt = false;
 bool gFertig = false;
+std::string gText = "3";  // what is typed into the row
 void aufDerSeite() {
     if (scripted::pending() != 0 || !gZeile || gFertig) return;
     if (!gGetippt) {
-        gGetippt = tippeInZeile(gZeile->text, gZeile->n, "3");
+        gGetippt = tippeInZeile(gZeile->text, gZeile->n, gText);
         return;
     }
     // "fertig" of the page (at the assistant's frame around the screen's middle).
@@ -291,6 +292,45 @@ TEST_F(Assistent, ACountTypedIntoARowLandsInTheKindItsLabelNames) {
         for (int k = 0; k < kHochbauArten; ++k) EXPECT_EQ(Lastschema_Hochbau().Anzahl[k], k == z.art ? 3.0 : 0.0) << k;
         Reset_Laststruktur_Zustand();
     }
+    scripted::setSheetWaitHook(nullptr);
+}
+
+// A count typed beyond its bound into a row of the building page is refused with the range
+// message and "fertig" generates nothing from it; before, 1000000 load cases were taken and
+// "fertig" ran for hours.  The largest count, 999, generates its 999 load cases.
+TEST_F(Assistent, ACountTypedBeyondItsBoundIsRefused) {
+    const Zeilenwahl zeile{"Sonderlasten", 0, 17};
+    Programm();
+    scripted::setSheetWaitHook(aufDerSeite);
+    struct Fall {
+        const char* getippt;
+        double anzahl;          // the count after "fertig"
+        int lastfaelle;         // load cases generated
+        std::size_t meldungen;  // messages shown
+    };
+    const Fall faelle[] = {{"1000000", 0, 0, 1}, {"1000", 0, 0, 1}, {"999", 999, 999, 0}};
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.getippt);
+        Lastschema_Hochbau() = LASTSCHEMA_HOCHBAU();
+        gZeile = &zeile;
+        gText = c.getippt;
+        gGetippt = gFertig = false;
+        const std::size_t vorher = messages().size();
+        weiter();
+        Assistent_Laststrukturierung();
+        EXPECT_TRUE(gGetippt && gFertig);
+        EXPECT_EQ(Lastschema_Hochbau().Anzahl[17], c.anzahl);
+        EXPECT_EQ(Get_Laststruktur().Lastfaelle.Anzahl, c.lastfaelle);
+        ASSERT_EQ(messages().size(), vorher + c.meldungen);
+        if (c.meldungen) {
+            EXPECT_EQ(messages().back().lines.at(0),
+                      "HINWEIS: Anzahl der Lastfälle Sonderlasten darf den Wert 999 nicht überschreiten (zulässig 0 "
+                      "bis 999).");
+        }
+        Reset_Laststruktur_Zustand();
+    }
+    gText = "3";
+    gZeile = nullptr;
     scripted::setSheetWaitHook(nullptr);
 }
 

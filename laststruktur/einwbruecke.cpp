@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "dialog/ienv.h"
@@ -18,6 +19,8 @@ constexpr int kSchemata = 6;
 
 struct Zustand {
     LASTSCHEMA_BRUECKE Block[kSchemata];
+    LastschemaGrenzen Grenzen;  // the count fields of the page built last
+    bool Abgelehnt = false;     // an edit was refused since the page function ran
 };
 
 Zustand& Z() {
@@ -64,6 +67,11 @@ double Spurzahl(double c) {
 // one that it does not make.
 int Zeilen(double c) { return Lastschema_Anzahl(c); }
 
+// After every edit of a count field: a count beyond its bound goes back at once.
+void FeldGeaendert(intptr_t) {
+    if (Z().Grenzen.Pruefe()) Z().Abgelehnt = true;
+}
+
 constexpr int kNormal = 4096;
 // The number fields of the basic values stand a little right of the layout's 140: in this
 // platform's sheet font "Anzahl Lagerachsen" reaches to 139.
@@ -80,16 +88,20 @@ void BaueSeite(Brueckenschema schema, int f) {
     LASTSCHEMA_BRUECKE& b = Lastschema_Bruecke(schema);
     const Merkmale m = MerkmaleVon(schema);
     SVA_AddText(f, 10, 25, "Basiskennwerte der Brücke", kBetont, BLACK_CI, 0);
-    const auto zahl = [&](int y, const char* text, double* wert, int x, const char* format) {
+    // A count with its label and its bound; the label names it in the range message.
+    const auto zahl = [&](int y, const char* text, double* wert, int x, const char* format,
+                          int hoechst = kBrueckeHoechstzahl, bool kappen = false) {
         SVA_AddText(f, 10, y, text, kNormal, BLACK_CI, 0);
         SVA_AddFloatField(f, x, y, wert, format, kNormal, BLACK_CI, nullptr);
+        SVA_SetCallback(f, FeldGeaendert);
+        Z().Grenzen.Neu(wert, hoechst, text, kappen);
     };
     zahl(46, "Anzahl Hauptträger", &b.Hauptraeger, kZahlX, "%2.0f");
     zahl(64, "Anzahl Lagerachsen", &b.Lagerachsen, kZahlX, "%2.0f");
     zahl(82, "Anzahl Felder", &b.Felder, kZahlX, "%2.0f");
     int y = 100;
     if (m.eisenbahn || m.strasse) {
-        zahl(y, m.eisenbahn ? "Anzahl Gleise" : "Anzahl Spuren", &b.Spuren, kZahlX, "%2.0f");
+        zahl(y, m.eisenbahn ? "Anzahl Gleise" : "Anzahl Spuren", &b.Spuren, kZahlX, "%2.0f", kBrueckeSpuren, true);
         y += 18;
         static const char* const kBahn[3] = {"Anzahl UIC71-Stellungen in Spur %d", "Anzahl SW/0-Stellungen in Spur %d",
                                              "Anzahl SW/2-Stellungen in Spur %d"};
@@ -106,7 +118,8 @@ void BaueSeite(Brueckenschema schema, int f) {
         for (int lauf = 0; lauf < laeufe; ++lauf) {
             if (n > 0) y += lauf > 0 ? 10 : 0;
             for (int t = 0; t < n; ++t) {
-                zahl(y, Lastschema_Text(texte[lauf], t + 1).c_str(), &b.Stellungen[lauf][t], feldX, "%3.0f");
+                zahl(y, Lastschema_Text(texte[lauf], t + 1).c_str(), &b.Stellungen[lauf][t], feldX, "%3.0f",
+                     kLastschemaHoechstzahl);
                 y += 18;
             }
         }
@@ -150,12 +163,19 @@ void Seite(Brueckenschema schema, int area, int first) {
     LASTSCHEMA_BRUECKE& b = Lastschema_Bruecke(schema);
     const Merkmale m = MerkmaleVon(schema);
     const bool spuren = m.eisenbahn || m.strasse;
+    Zustand& z = Z();
+    const bool abgelehnt = !first && (z.Grenzen.Pruefe() || z.Abgelehnt);
+    z.Abgelehnt = false;
     if (spuren) b.Spuren = Spurzahl(b.Spuren);
     const int vorspannung = Vorspannung(b, m) ? 1 : 0;
     if (!first) {
-        if ((!spuren || Zeilen(b.Spuren) == b.GebauteSpuren) && vorspannung == b.GebauteVorspannung) return;
+        if ((!spuren || Zeilen(b.Spuren) == b.GebauteSpuren) && vorspannung == b.GebauteVorspannung) {
+            if (abgelehnt) SVA_Refresh(area);
+            return;
+        }
         SVA_Clear(area);
     }
+    z.Grenzen.Leeren();
     b.GebauteSpuren = spuren ? Zeilen(b.Spuren) : 0;
     b.GebauteVorspannung = vorspannung;
     BaueSeite(schema, area);
@@ -170,10 +190,11 @@ void Generiere(Brueckenschema schema) {
     const Merkmale m = MerkmaleVon(schema);
     EinwGenerator gen(s);
     const auto L = Lastschema_Text;
-    const int felder = Lastschema_Anzahl(b.Felder);
-    const int traeger = Lastschema_Anzahl(b.Hauptraeger);
-    const int achsen = Lastschema_Anzahl(b.Lagerachsen);
-    const int vorsp = Lastschema_Anzahl(b.Vorspannungslastfaelle);
+    // Counts beyond the page's bounds make no more than the bounds.
+    const int felder = Lastschema_Anzahl(b.Felder, kBrueckeHoechstzahl);
+    const int traeger = Lastschema_Anzahl(b.Hauptraeger, kBrueckeHoechstzahl);
+    const int achsen = Lastschema_Anzahl(b.Lagerachsen, kBrueckeHoechstzahl);
+    const int vorsp = Lastschema_Anzahl(b.Vorspannungslastfaelle, kBrueckeHoechstzahl);
     const bool din = !m.fb101;
 
     // Permanent loads.
@@ -274,7 +295,7 @@ void Generiere(Brueckenschema schema) {
                 }
         }
     }
-    const int spuren = Lastschema_Anzahl(Spurzahl(b.Spuren));
+    const int spuren = Lastschema_Anzahl(Spurzahl(b.Spuren), kBrueckeSpuren);
     if (m.eisenbahn) {
         static const char* const kOrdner[3] = {"UIC71-Laststellungen Gleis %d", "SW/0-Laststellungen Gleis %d",
                                                "SW/2-Laststellungen Gleis %d"};
@@ -311,8 +332,8 @@ void Generiere(Brueckenschema schema) {
         }
     }
     // Accidental loads.
-    const int erdbeben = m.fb101 ? Lastschema_Anzahl(b.Erdbebenlastfaelle) : 0;
-    const int sonder = Lastschema_Anzahl(b.Sonderlastfaelle);
+    const int erdbeben = m.fb101 ? Lastschema_Anzahl(b.Erdbebenlastfaelle, kBrueckeHoechstzahl) : 0;
+    const int sonder = Lastschema_Anzahl(b.Sonderlastfaelle, kBrueckeHoechstzahl);
     if ((erdbeben > 0 || sonder > 0) && !gen.Fehler()) {
         EINW_EINWIRKUNG* e = gen.Einwirkung("außergewöhnliche Lasten ", 6, 11);
         if (erdbeben > 0) {

@@ -5,6 +5,11 @@
 #pragma once
 
 constexpr int kBrueckeSpuren = 9;  // tracks or lanes a block holds
+// The largest count the two-digit fields of a bridge page take (format "%2.0f"): main girders,
+// bearing axes, spans, prestress, earthquake and accidental load cases.  The rest-area and
+// sidewalk load cases go with girders times spans (2 x 99 x 99 at most); the positions per track
+// or lane are three-digit fields up to kLastschemaHoechstzahl.
+constexpr int kBrueckeHoechstzahl = 99;
 
 // The six schemes.
 enum class Brueckenschema {
@@ -42,7 +47,8 @@ struct LASTSCHEMA_BRUECKE {
 LASTSCHEMA_BRUECKE& Lastschema_Bruecke(Brueckenschema schema);
 
 // Parameter pages (contract of the assistant's page functions).  A track or lane count above 9
-// is set to 9.
+// is set to 9 (below 0 to 0) with the range message; any other count edited below 0 or beyond its
+// bound is refused with that message and goes back to its value before the edit.
 void Dialog_Lastschema_Eisenbahnbruecke_DIN1072(int area, int first);
 void Dialog_Lastschema_Eisenbahnbruecke_FB101(int area, int first);
 void Dialog_Lastschema_Strassenbruecke_DIN1072(int area, int first);

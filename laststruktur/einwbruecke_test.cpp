@@ -2,6 +2,9 @@
 // switches, track limits, earthquake without accidental loads and the parameter page.
 #include "laststruktur/einwbruecke.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -298,6 +301,101 @@ TEST_F(Brueckenschema_, ThePageShowsEveryLaneTheGeneratorMakes) {
     EXPECT_EQ(zeilen("Anzahl Tandem-Stellungen in Spur "), 2);
     SVA_Delete(f);
     Undefine_Prop_Sheet();
+}
+
+}  // namespace
+
+namespace {
+
+// The range message as the message box shows it (a note: "HINWEIS: " before it, a full stop after).
+std::string Hinweis(const std::string& text) { return "HINWEIS: " + text + "."; }
+
+// An edit of a count field of a bridge page: the new value lands in the block, the field's change
+// callback runs and then the page function, as the assistant calls it after every click.
+void TippeBruecke(int f, double* wert, double neu) {
+    SVA_Item* feld = nullptr;
+    for (SVA_Item* i = SVA_GetArea(f)->first; i; i = i->next)
+        if (i->kind == SVA_FLOAT && i->dvalue == wert) feld = i;
+    ASSERT_NE(feld, nullptr);
+    ASSERT_NE(feld->callback, nullptr);
+    *wert = neu;
+    feld->callback(reinterpret_cast<intptr_t>(wert));
+    Dialog_Lastschema_Strassenbruecke_DIN1072(f, 0);
+}
+
+// The counts of a bridge page have bounds: the two-digit fields (girders, bearing axes, spans,
+// prestress and accidental load cases) 99, the positions per lane 999.  A count beyond its bound,
+// below 0 or not a number is refused with the range message and keeps its value; before, girders
+// and spans of 1e7 each were multiplied into the rest-area load cases and the generation never
+// ended.  The lane count is set to 9 as before, now with the message.
+TEST_F(Brueckenschema_, ACountBeyondItsBoundIsRefusedAndChangesNothing) {
+    LASTSCHEMA_BRUECKE& b = Lastschema_Bruecke(Brueckenschema::StrasseDIN1072);
+    Define_Prop_Sheet(10, 10, 400, 500, 1, 1, "Seite", 10, 1);
+    const int f = SVA_Create(10, 40, 380, 480, 0, 1);
+    Dialog_Lastschema_Strassenbruecke_DIN1072(f, 1);
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Fall {
+        double* wert;
+        double neu;
+        double bleibt;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {&b.Hauptraeger, 100, 1, "Anzahl Hauptträger darf den Wert 99 nicht überschreiten (zulässig 0 bis 99)"},
+        {&b.Felder, 1e7, 2, "Anzahl Felder darf den Wert 99 nicht überschreiten (zulässig 0 bis 99)"},
+        {&b.Lagerachsen, inf, 3, "Anzahl Lagerachsen darf den Wert 99 nicht überschreiten (zulässig 0 bis 99)"},
+        {&b.Lagerachsen, -2, 3, "Anzahl Lagerachsen darf den Wert 0 nicht unterschreiten (zulässig 0 bis 99)"},
+        {&b.Stellungen[0][1], 1000, 20,
+         "Anzahl SLW-Stellungen in Spur 2 darf den Wert 999 nicht überschreiten (zulässig 0 bis 999)"},
+        {&b.Vorspannungslastfaelle, std::nan(""), 1,
+         "Anzahl Vorspannungslastfälle darf den Wert 0 nicht unterschreiten (zulässig 0 bis 99)"},
+        {&b.Sonderlastfaelle, 100, 0,
+         "Anzahl Sonderlastfälle darf den Wert 99 nicht überschreiten (zulässig 0 bis 99)"},
+        {&b.Spuren, 12, 9, "Anzahl Spuren darf den Wert 9 nicht überschreiten (zulässig 0 bis 9)"},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.meldung);
+        const std::size_t vorher = messages().size();
+        TippeBruecke(f, c.wert, c.neu);
+        EXPECT_EQ(*c.wert, c.bleibt);
+        ASSERT_EQ(messages().size(), vorher + 1);
+        EXPECT_EQ(messages().back().lines.at(0), Hinweis(c.meldung));
+    }
+    // The largest counts are taken without a message.
+    const std::size_t vorher = messages().size();
+    for (double* w : {&b.Hauptraeger, &b.Felder, &b.Lagerachsen, &b.Vorspannungslastfaelle, &b.Sonderlastfaelle})
+        TippeBruecke(f, w, 99);
+    for (int l = 0; l < kBrueckeSpuren; ++l) TippeBruecke(f, &b.Stellungen[0][l], 999);
+    EXPECT_EQ(messages().size(), vorher);
+    SVA_Delete(f);
+    Undefine_Prop_Sheet();
+
+    // and they still generate.  Road bridge after DIN 1072 with the default switches (G1, G2,
+    // subsequent bond, probable settlement, temperature), 99 girders, spans, axes, prestress and
+    // accidental load cases, 9 lanes of 999 SLW positions, counted by hand:
+    //   G1 one per girder 99, G2 2, prestress 99, settlement one per axis 99, temperature 4,
+    //   rest area 2 per girder and span 2 x 99 x 99 = 19602,
+    //   lanes 9 x (99 surcharges per span + 999 SLW positions) = 9882, accidental 99;
+    //   99 + 2 + 99 + 99 + 4 + 19602 + 9882 + 99 = 29886 load cases, numbered 1 to 29886.
+    Generiere_Lastschema_Strassenbruecke_DIN1072();
+    const Laststruktur& s = Get_Laststruktur();
+    EXPECT_EQ(s.Lastfaelle.Anzahl, 29886);
+    EXPECT_EQ(s.Lastfaelle.tail->Nummer, 29886);
+    EXPECT_EQ(Einw_Trim(s.Lastfaelle.tail->Bezeichnung), "Sonderlast (99)");
+    EXPECT_EQ(Einwirkungen(),
+              (std::vector<std::string>{"1 ständige Lasten", "2 Vorspannung", "3 Stützensenkung", "4 Temperaturlasten",
+                                        "5 Verkehrslasten", "6 außergewöhnliche Lasten"}));
+}
+
+// Counts that reach a bridge generator beyond the page's bounds (not through the page) make no
+// more than the bounds: 1e9 girders and spans give 99 x 99 rest-area pairs.
+TEST_F(Brueckenschema_, TheGeneratorMakesNoMoreThanTheBounds) {
+    LASTSCHEMA_BRUECKE& b = Lastschema_Bruecke(Brueckenschema::GehwegDIN1072);
+    b.G1 = b.G2 = b.NachtraeglicherVerbund = b.WahrscheinlicheSenkung = b.Temperatur = 0;
+    b.Hauptraeger = b.Felder = 1e9;
+    Generiere_Lastschema_Gehwegbruecke_DIN1072();
+    // Sidewalk per girder and span, left and right: 2 x 99 x 99 = 19602.
+    EXPECT_EQ(Get_Laststruktur().Lastfaelle.Anzahl, 19602);
 }
 
 }  // namespace

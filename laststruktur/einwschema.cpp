@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <string>
 
+#include "dialog/imsg.h"
 #include "dialog/isva.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -15,6 +19,8 @@ struct Zustand {
     LASTSCHEMA_HOCHBAU Hochbau;
     LASTSCHEMA_STAHLBAU Stahlbau;
     int Vorgaben = 8;
+    LastschemaGrenzen Grenzen;  // the count fields of the page built last
+    bool Abgelehnt = false;     // an edit was refused since the page function ran
 };
 
 Zustand& Z() {
@@ -35,6 +41,18 @@ int Rot() { return Nearest_Color_Index(220, 0, 0); }
 constexpr int kNormal = 4096;
 constexpr int kBetont = 4096 | 0x10000;  // emphasised
 
+// After every edit of a count field: a count beyond its bound goes back at once.
+void FeldGeaendert(intptr_t) {
+    if (Z().Grenzen.Pruefe()) Z().Abgelehnt = true;
+}
+
+// A count field of the page with its bound; `name` is the field's name in the range message.
+void Zahlfeld(int f, int x, int y, double* wert, const char* format, int hoechst, const std::string& name) {
+    SVA_AddFloatField(f, x, y, wert, format, kNormal, BLACK_CI, nullptr);
+    SVA_SetCallback(f, FeldGeaendert);
+    Z().Grenzen.Neu(wert, hoechst, name);
+}
+
 // Page rows in the 18-pixel rhythm.
 struct Seite {
     int f;
@@ -46,9 +64,12 @@ struct Seite {
                     0);
         SVA_AddText(f, 7, 41, "unterschiedlichen Einwirkungstypen ein.", kNormal, BLACK_CI, 0);
     }
-    void Zeile(double* wert, const char* text, int farbe, bool ueberschrift, int x = 60) {
-        SVA_AddFloatField(f, 16, y, wert, "%3.0f", kNormal, BLACK_CI, nullptr);
-        SVA_AddText(f, x, y, text, ueberschrift ? kBetont : kNormal, farbe, 0);
+    // A row of a count of load cases; `name` names the count in the range message where
+    // "Anzahl der Lastfälle" and the label do not (or do not tell it from another row).
+    void Zeile(double* wert, const char* text, int farbe, bool ueberschrift, const char* name = nullptr) {
+        Zahlfeld(f, 16, y, wert, "%3.0f", kLastschemaHoechstzahl,
+                 name ? std::string(name) : std::string("Anzahl der Lastfälle ") + text);
+        SVA_AddText(f, 60, y, text, ueberschrift ? kBetont : kNormal, farbe, 0);
         y += 18;
     }
     void Ueberschrift(const char* text, int farbe) {
@@ -82,9 +103,38 @@ int Get_Lastschema_Vorgaben() { return Z().Vorgaben; }
 
 TALP_MODULE_RESET(Laststruktur, "laststruktur/einwschema", [] { Z() = Zustand{}; })
 
-int Lastschema_Anzahl(double c) {
-    if (!(c > 0)) return 0;
-    return static_cast<int>(std::ceil(std::min(c, 1.0e7)));
+int Lastschema_Anzahl(double c, int hoechst) {
+    if (!(c > 0) || hoechst <= 0) return 0;
+    return static_cast<int>(std::ceil(std::min(c, static_cast<double>(hoechst))));
+}
+
+void LastschemaGrenzen::Neu(double* wert, int hoechst, const std::string& name, bool kappen) {
+    if (!wert) return;
+    for (Eintrag& e : e_)
+        if (e.wert == wert) return;
+    const double v = *wert;
+    const bool gueltig = v >= 0 && v <= hoechst;  // false for NaN
+    e_.push_back({wert, hoechst, name, kappen, gueltig ? v : 0.0});
+}
+
+bool LastschemaGrenzen::Pruefe() {
+    bool abgelehnt = false;
+    for (Eintrag& e : e_) {
+        const double v = *e.wert;
+        if (v >= 0 && v <= e.hoechst) {
+            e.angenommen = v;
+            continue;
+        }
+        // The range message of the toolkit's checked number fields.
+        const bool drueber = v > e.hoechst;
+        const std::string grenze = std::to_string(drueber ? e.hoechst : 0);
+        MsgHinweisM(0, "%s darf den Wert %s %s (zulässig 0 bis %d)", e.name.c_str(), grenze.c_str(),
+                    drueber ? "nicht überschreiten" : "nicht unterschreiten", e.hoechst);
+        *e.wert = e.kappen ? (drueber ? e.hoechst : 0.0) : e.angenommen;
+        e.angenommen = *e.wert;
+        abgelehnt = true;
+    }
+    return abgelehnt;
 }
 
 std::string Lastschema_Text(const char* format, int a, int b) {
@@ -94,6 +144,26 @@ std::string Lastschema_Text(const char* format, int a, int b) {
 }
 
 // ---- creation ---------------------------------------------------------------------------------
+
+namespace {
+
+// The number of the node just appended: the highest number of the list plus 1, as
+// EinwListe_NeueNummer gives it.  The highest is taken from the list once; after that each new
+// number is the highest, and the next one follows it.  Only a list whose highest number is the
+// largest integer is walked for every node (for the smallest free number).
+template <class T>
+int NaechsteNummer(const EinwListe<T>& l, int* hoechste, bool* bekannt) {
+    if (!*bekannt) {
+        int n = 0;
+        for (const T* p = l.head; p; p = p->next) n = std::max(n, p->Nummer);
+        *hoechste = n;
+        *bekannt = true;
+    }
+    if (*hoechste < std::numeric_limits<int>::max()) return ++*hoechste;
+    return EinwListe_NeueNummer(l);
+}
+
+}  // namespace
 
 EinwGenerator::EinwGenerator(Laststruktur& s) : s_(s) {}
 
@@ -105,7 +175,7 @@ EINW_EINWIRKUNG* EinwGenerator::Einwirkung(const std::string& name, int art, int
         return nullptr;
     }
     e->Id = ++s_.EinwirkungsId;
-    e->Nummer = EinwListe_NeueNummer(s_.Einwirkungen);
+    e->Nummer = NaechsteNummer(s_.Einwirkungen, &einwHoechste_, &einwBekannt_);
     e->Bezeichnung = Einw_Name(name, kEinwNameLaenge);
     e->Art = art;
     e->Typ = typ;
@@ -141,7 +211,7 @@ EINW_LASTFALL* EinwGenerator::Lastfall(const std::string& name, EINW_EINWIRKUNG*
         return nullptr;
     }
     l->Id = ++s_.LastfallId;
-    l->Nummer = EinwListe_NeueNummer(s_.Lastfaelle);
+    l->Nummer = NaechsteNummer(s_.Lastfaelle, &lfHoechste_, &lfBekannt_);
     l->Bezeichnung = Einw_Name(name, kEinwNameLaenge);
     l->Einwirkung = e;
     l->Ordner = o;
@@ -181,12 +251,13 @@ bool ImperfektionsZeile() { return !(Z().Vorgaben & 8) && Get_Laststruktur().Imp
 void SpurZeilen(Seite& s, double* spuren, int kapazitaet, double* lastfaelle, int* alternativ, const char* titel) {
     const int blau = Blau();
     SVA_AddText(s.f, 16, s.y, titel, kNormal, blau, 0);
-    SVA_AddFloatField(s.f, 200, s.y, spuren, "%1.0f", kNormal, BLACK_CI, nullptr);
+    Zahlfeld(s.f, 200, s.y, spuren, "%1.0f", kapazitaet, std::string("Anzahl der Spuren ") + titel);
     SVA_AddText(s.f, 223, s.y, "Spuren", kNormal, blau, 0);
     s.y += 18;
-    const int n = Lastschema_Anzahl(Begrenzt(*spuren, kapazitaet));
+    const int n = Lastschema_Anzahl(Begrenzt(*spuren, kapazitaet), kapazitaet);
     for (int i = 0; i < n; ++i) {
-        SVA_AddFloatField(s.f, 16, s.y, &lastfaelle[i], "%3.0f", kNormal, BLACK_CI, nullptr);
+        Zahlfeld(s.f, 16, s.y, &lastfaelle[i], "%3.0f", kLastschemaHoechstzahl,
+                 std::string("Anzahl der Lastfälle ") + titel + ", Spur " + std::to_string(i + 1));
         SVA_AddText(s.f, 60, s.y, Lastschema_Text("- Spur %d", i + 1).c_str(), kNormal, blau, 0);
         SVA_AddCheckBox(s.f, 140, s.y, "alternativ", kNormal, blau, &alternativ[i], nullptr);
         s.y += 18;
@@ -222,17 +293,17 @@ void BaueHochbau(int f) {
     s.Zeile(&p.Anzahl[12], "Flüssigkeitsdruck / Maschinenlasten", BLACK_CI, true);
     s.Abstand();
     s.Ueberschrift("Zwangslasten", gruen);
-    s.Zeile(&p.Anzahl[13], "Temperaturlasten", gruen, false);
-    s.Zeile(&p.Anzahl[14], "Baugrundsetzungen", gruen, false);
+    s.Zeile(&p.Anzahl[13], "Temperaturlasten", gruen, false, "Anzahl der Lastfälle Temperaturlasten (Zwang)");
+    s.Zeile(&p.Anzahl[14], "Baugrundsetzungen", gruen, false, "Anzahl der Lastfälle Baugrundsetzungen (Zwang)");
     s.Zeile(&p.Anzahl[15], "sonstige Zwangslasten", gruen, false);
     s.Abstand();
-    s.Zeile(&p.Anzahl[16], "Vorspannungslastfälle", BLACK_CI, true);
+    s.Zeile(&p.Anzahl[16], "Vorspannungslastfälle", BLACK_CI, true, "Anzahl der Vorspannungslastfälle");
     s.Zeile(&p.Anzahl[17], "Sonderlasten", rot, true);
     s.Zeile(&p.Anzahl[18], "Erdbeben", rot, true);
     if (ImperfektionsZeile()) {
         SVA_AddLine(f, 10, s.y - 6, 270, s.y - 6, BLACK_CI);
         s.y += 6;
-        s.Zeile(&p.Anzahl[19], "Imperfektionen", BLACK_CI, true);
+        s.Zeile(&p.Anzahl[19], "Imperfektionen", BLACK_CI, true, "Anzahl der Imperfektionen");
     }
 }
 
@@ -246,11 +317,14 @@ void BaueStahlbau(int f) {
     s.Zeile(&p.Anzahl[1], "allgemeine additive Verkehrslasten", blau, true);
     s.Abstand();
     SVA_AddText(f, 16, s.y, "Anzahl unabhängiger Kranbahnen", kNormal, blau, 0);
-    SVA_AddFloatField(f, 230, s.y, &p.Kranbahnen, "%1.0f", kNormal, BLACK_CI, nullptr);
+    Zahlfeld(f, 230, s.y, &p.Kranbahnen, "%1.0f", kKranbahnen, "Anzahl unabhängiger Kranbahnen");
     s.y += 18;
-    const int n = Lastschema_Anzahl(Begrenzt(p.Kranbahnen, kKranbahnen));
-    for (int r = 0; r < n; ++r)
-        s.Zeile(&p.Stellungen[r], Lastschema_Text("alternative Stellungen Kranbahn %d", r + 1).c_str(), blau, true);
+    const int n = Lastschema_Anzahl(Begrenzt(p.Kranbahnen, kKranbahnen), kKranbahnen);
+    for (int r = 0; r < n; ++r) {
+        const std::string text = Lastschema_Text("alternative Stellungen Kranbahn %d", r + 1);
+        s.Zeile(&p.Stellungen[r], text.c_str(), blau, true,
+                Lastschema_Text("Anzahl der alternativen Stellungen Kranbahn %d", r + 1).c_str());
+    }
     s.Abstand();
     s.Zeile(&p.Anzahl[2], "Dachlasten", blau, true);
     s.Schalter(155, &p.Alternativ[2], blau);
@@ -265,7 +339,7 @@ void BaueStahlbau(int f) {
     if (ImperfektionsZeile()) {
         SVA_AddLine(f, 10, s.y - 6, 270, s.y - 6, BLACK_CI);
         s.y += 6;
-        s.Zeile(&p.Anzahl[8], "Imperfektionen", BLACK_CI, true);
+        s.Zeile(&p.Anzahl[8], "Imperfektionen", BLACK_CI, true, "Anzahl der Imperfektionen");
     }
 }
 
@@ -276,14 +350,33 @@ int Zeilen(double c) { return Lastschema_Anzahl(c); }
 
 }  // namespace
 
+namespace {
+
+// Before the page function looks at the counts: a count edited beyond its bound goes back (a
+// first build starts a new set of fields).  True when a refused count is to be shown again.
+bool GrenzenVorher(int first) {
+    Zustand& z = Z();
+    bool abgelehnt = false;
+    if (!first) abgelehnt = z.Grenzen.Pruefe() || z.Abgelehnt;
+    z.Abgelehnt = false;
+    return abgelehnt;
+}
+
+}  // namespace
+
 void Dialog_Lastschema_Hochbau(int area, int first) {
     LASTSCHEMA_HOCHBAU& p = Z().Hochbau;
+    const bool abgelehnt = GrenzenVorher(first);
     p.Spuren30 = Begrenzt(p.Spuren30, kSpuren30kN);
     p.Spuren160 = Begrenzt(p.Spuren160, kSpuren160kN);
     if (!first) {
-        if (Zeilen(p.Spuren30) == p.GebauteSpuren30 && Zeilen(p.Spuren160) == p.GebauteSpuren160) return;
+        if (Zeilen(p.Spuren30) == p.GebauteSpuren30 && Zeilen(p.Spuren160) == p.GebauteSpuren160) {
+            if (abgelehnt) SVA_Refresh(area);
+            return;
+        }
         SVA_Clear(area);
     }
+    Z().Grenzen.Leeren();
     p.GebauteSpuren30 = Zeilen(p.Spuren30);
     p.GebauteSpuren160 = Zeilen(p.Spuren160);
     BaueHochbau(area);
@@ -292,11 +385,16 @@ void Dialog_Lastschema_Hochbau(int area, int first) {
 
 void Dialog_Lastschema_Stahlbau(int area, int first) {
     LASTSCHEMA_STAHLBAU& p = Z().Stahlbau;
+    const bool abgelehnt = GrenzenVorher(first);
     p.Kranbahnen = Begrenzt(p.Kranbahnen, kKranbahnen);
     if (!first) {
-        if (Zeilen(p.Kranbahnen) == p.GebauteKranbahnen) return;
+        if (Zeilen(p.Kranbahnen) == p.GebauteKranbahnen) {
+            if (abgelehnt) SVA_Refresh(area);
+            return;
+        }
         SVA_Clear(area);
     }
+    Z().Grenzen.Leeren();
     p.GebauteKranbahnen = Zeilen(p.Kranbahnen);
     BaueStahlbau(area);
     if (!first) SVA_Refresh(area);

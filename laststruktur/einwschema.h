@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "laststruktur/einwstru.h"
 
@@ -18,6 +19,13 @@ constexpr int kSpuren30kN = 12;    // lanes of vehicles up to 30 kN
 constexpr int kSpuren160kN = 9;    // lanes of vehicles up to 160 kN
 constexpr int kStahlbauArten = 9;  // kinds 0 .. 8
 constexpr int kKranbahnen = 9;     // crane runways
+
+// The largest count of load cases a count field of the scheme pages takes (its three digits, format
+// "%3.0f"): the load cases of a kind, of a vehicle lane or crane runway, the positions of a load
+// model per track or lane.  Every count makes that many load cases and the generators number them
+// one after another, so an absurd count (1e6, "inf") would fill the lists for hours; 999 keeps
+// every generated name ("30 kN Fahrzeug (12/999)") inside its 24 characters.
+constexpr int kLastschemaHoechstzahl = 999;
 
 struct LASTSCHEMA_HOCHBAU {
     double Anzahl[kHochbauArten] = {};   // load cases per kind
@@ -53,7 +61,9 @@ void Set_Lastschema_Vorgaben(int vorgaben);
 int Get_Lastschema_Vorgaben();  // the settings word set
 
 // Parameter pages (area: index of a scrollable view area; first non-zero: first build).  The
-// pages limit the lane and runway numbers to the capacities above.
+// pages limit the lane and runway numbers to the capacities above; every count field refuses a
+// value below 0 or above its bound (the lanes and runways their capacity, the load cases
+// kLastschemaHoechstzahl) with the range message, and the field shows its value before the edit.
 void Dialog_Lastschema_Hochbau(int area, int first);
 void Dialog_Lastschema_Stahlbau(int area, int first);
 
@@ -81,9 +91,37 @@ public:
 private:
     Laststruktur& s_;
     bool fehler_ = false;
+    // The highest action and load-case numbers once known: the generator appends, so each new
+    // number is the one before plus 1, without a walk over the whole list for every object.
+    int einwHoechste_ = 0, lfHoechste_ = 0;
+    bool einwBekannt_ = false, lfBekannt_ = false;
 };
 
-// Count of objects that a count creates: the whole numbers i with 0 <= i < c.
-int Lastschema_Anzahl(double c);
+// Count of objects that a count creates: the whole numbers i with 0 <= i < c, at most `hoechst`
+// (a count that reaches the generators beyond its page's bound makes no more than the bound).
+int Lastschema_Anzahl(double c, int hoechst = kLastschemaHoechstzahl);
+
+// The counts of a scheme page with their bounds.  A count that an edit leaves below 0, above its
+// bound or not a number is refused with the range message ("Anzahl Felder darf den Wert 99 nicht
+// überschreiten (zulässig 0 bis 99)") and the field takes the value it had before the edit again;
+// a count entered with `kappen` is set to the nearest limit instead (the track or lane number of a
+// bridge, which the page sets to 9).  Neu registers a field with its value as the one accepted.
+class LastschemaGrenzen {
+public:
+    void Leeren() { e_.clear(); }
+    void Neu(double* wert, int hoechst, const std::string& name, bool kappen = false);
+    // Checks every registered count; true when one was refused or set to a limit.
+    bool Pruefe();
+
+private:
+    struct Eintrag {
+        double* wert;
+        int hoechst;
+        std::string name;
+        bool kappen;
+        double angenommen;
+    };
+    std::vector<Eintrag> e_;
+};
 // printf into a std::string.
 std::string Lastschema_Text(const char* format, int a, int b = 0);

@@ -2,6 +2,8 @@
 // appends, their numbering after existing load cases, the limits of lanes and runways and the page.
 #include "laststruktur/einwschema.h"
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -298,6 +300,129 @@ TEST_F(Bauschema, ThePageShowsEveryLaneAndRunwayTheGeneratorMakes) {
     EXPECT_EQ(zeilen("alternative Stellungen Kranbahn "), 2);
     SVA_Delete(f);
     Undefine_Prop_Sheet();
+}
+
+}  // namespace
+
+namespace {
+
+// The range message as the message box shows it (a note: "HINWEIS: " before it, a full stop after).
+std::string Hinweis(const std::string& text) { return "HINWEIS: " + text + "."; }
+
+// The count field of the area bound to `wert`.
+SVA_Item* Feld(int f, const double* wert) {
+    for (SVA_Item* i = SVA_GetArea(f)->first; i; i = i->next)
+        if (i->kind == SVA_FLOAT && i->dvalue == wert) return i;
+    return nullptr;
+}
+
+// An edit of a count field: the new value lands in the block, the field's change callback runs and
+// then the page function, as the assistant calls it after every click into its area.
+void Tippe(int f, double* wert, double neu, void (*seite)(int, int)) {
+    SVA_Item* i = Feld(f, wert);
+    ASSERT_NE(i, nullptr);
+    *wert = neu;
+    ASSERT_NE(i->callback, nullptr);
+    i->callback(reinterpret_cast<intptr_t>(wert));
+    seite(f, 0);
+}
+
+// Every count field of the two building pages refuses a count beyond its bound with the range
+// message and keeps the count it had; before, a count of 1e6 or "inf" was taken and "fertig" made
+// up to 1e7 load cases, each numbered after a walk over the whole list (hours of work).  The bounds:
+// load cases of a kind, a lane or a runway 999 (the three digits of the field "%3.0f"; "30 kN
+// Fahrzeug (12/999)" is 23 of the 24 characters of a name), lanes their capacity 12 and 9,
+// runways 9.  A count below 0 or not a number is refused the same way.
+TEST_F(Bauschema, ACountBeyondItsBoundIsRefusedAndChangesNothing) {
+    Define_Prop_Sheet(10, 10, 400, 500, 1, 1, "Seite", 10, 1);
+    const int f = SVA_Create(10, 40, 380, 480, 0, 1);
+    LASTSCHEMA_HOCHBAU& h = Lastschema_Hochbau();
+    h.Anzahl[0] = 4;
+    h.Spuren30 = 2;
+    h.Lastfaelle30[1] = 5;
+    Dialog_Lastschema_Hochbau(f, 1);
+    struct Fall {
+        double* wert;
+        double neu;
+        double bleibt;  // the count after the edit
+        const char* meldung;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Fall faelle[] = {
+        {&h.Anzahl[0], 1000, 4,
+         "Anzahl der Lastfälle ständige Lasten darf den Wert 999 nicht überschreiten (zulässig 0 bis 999)"},
+        {&h.Anzahl[0], 1e6, 4, nullptr},
+        {&h.Anzahl[0], inf, 4, nullptr},
+        {&h.Anzahl[0], -1, 4,
+         "Anzahl der Lastfälle ständige Lasten darf den Wert 0 nicht unterschreiten (zulässig 0 bis 999)"},
+        {&h.Anzahl[0], std::nan(""), 4, nullptr},
+        {&h.Anzahl[0], 999, 999, nullptr},  // the largest count is taken
+        {&h.Anzahl[13], 1e6, 0,
+         "Anzahl der Lastfälle Temperaturlasten (Zwang) darf den Wert 999 nicht überschreiten (zulässig 0 bis "
+         "999)"},
+        {&h.Anzahl[16], 1000, 0,
+         "Anzahl der Vorspannungslastfälle darf den Wert 999 nicht überschreiten (zulässig 0 bis 999)"},
+        {&h.Lastfaelle30[1], 999.5, 5,
+         "Anzahl der Lastfälle Fahrzeuge bis 30 kN, Spur 2 darf den Wert 999 nicht überschreiten (zulässig 0 "
+         "bis 999)"},
+        {&h.Spuren30, 13, 2,
+         "Anzahl der Spuren Fahrzeuge bis 30 kN darf den Wert 12 nicht überschreiten (zulässig 0 bis 12)"},
+        {&h.Spuren160, 10, 0,
+         "Anzahl der Spuren Fahrzeuge bis 160 kN darf den Wert 9 nicht überschreiten (zulässig 0 bis 9)"},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.neu);
+        const std::size_t vorher = messages().size();
+        Tippe(f, c.wert, c.neu, Dialog_Lastschema_Hochbau);
+        EXPECT_EQ(*c.wert, c.bleibt);
+        const bool abgelehnt = c.neu != c.bleibt;
+        ASSERT_EQ(messages().size(), vorher + (abgelehnt ? 1 : 0));
+        if (c.meldung) {
+            EXPECT_EQ(messages().back().lines.at(0), Hinweis(c.meldung));
+        }
+    }
+    // The refused counts changed nothing: "fertig" makes the 999 permanent load cases, numbered
+    // 1 to 999, and the 2 lanes with 0 and 5 load cases.
+    Generiere_Lastschema_Hochbau();
+    const std::vector<Lf> l = Lastfaelle();
+    ASSERT_EQ(l.size(), 999u + 5u);
+    EXPECT_EQ(l[998], (Lf{999, 999, "Eigengewicht (999)", 1, "", 1, 1}));
+    EXPECT_EQ(l.back(), (Lf{1004, 1004, "30 kN Fahrzeug (2/5)", 2, "Spur 2", 1, 1}));
+    SVA_Delete(f);
+
+    // The steel page: runways 9 at most, positions of a runway 999.
+    Free_Laststruktur();
+    const int g = SVA_Create(10, 40, 380, 480, 0, 1);
+    LASTSCHEMA_STAHLBAU& s = Lastschema_Stahlbau();
+    s.Kranbahnen = 1;
+    Dialog_Lastschema_Stahlbau(g, 1);
+    Tippe(g, &s.Kranbahnen, 1e7, Dialog_Lastschema_Stahlbau);
+    EXPECT_EQ(s.Kranbahnen, 1);
+    EXPECT_EQ(messages().back().lines.at(0),
+              Hinweis("Anzahl unabhängiger Kranbahnen darf den Wert 9 nicht überschreiten (zulässig 0 bis 9)"));
+    Tippe(g, &s.Stellungen[0], inf, Dialog_Lastschema_Stahlbau);
+    EXPECT_EQ(s.Stellungen[0], 10);
+    EXPECT_EQ(messages().back().lines.at(0),
+              Hinweis("Anzahl der alternativen Stellungen Kranbahn 1 darf den Wert 999 nicht überschreiten (zulässig 0 "
+                      "bis 999)"));
+    Tippe(g, &s.Kranbahnen, 9, Dialog_Lastschema_Stahlbau);
+    for (double& n : s.Stellungen) n = 999;
+    Generiere_Lastschema_Stahlbau();
+    // 9 runways of 999 positions: 8991 load cases, the last "Kranbahn (9/999)" with number 8991.
+    EXPECT_EQ(Get_Laststruktur().Lastfaelle.Anzahl, 8991);
+    EXPECT_EQ(Get_Laststruktur().Lastfaelle.tail->Nummer, 8991);
+    EXPECT_EQ(Get_Laststruktur().Lastfaelle.tail->Bezeichnung, N24("Kranbahn (9/999)"));
+    SVA_Delete(g);
+    Undefine_Prop_Sheet();
+}
+
+// A count that reaches the generator beyond its bound (not through the page) makes no more than
+// the bound: 1e9 load cases of a kind make 999.
+TEST_F(Bauschema, TheGeneratorMakesNoMoreThanTheBound) {
+    Lastschema_Hochbau().Anzahl[17] = 1e9;
+    Generiere_Lastschema_Hochbau();
+    EXPECT_EQ(Get_Laststruktur().Lastfaelle.Anzahl, 999);
+    EXPECT_EQ(Get_Laststruktur().Lastfaelle.tail->Bezeichnung, N24("Sonderlast (999)"));
 }
 
 }  // namespace
