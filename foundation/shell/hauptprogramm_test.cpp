@@ -8,8 +8,8 @@
 #include "foundation/modell/eingabedatei.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/shell/shell.h"
-#include "lastmodell/loadcase.h"
 #include "lastaustausch/brovnchw.h"
+#include "lastmodell/loadcase.h"
 #include "tests/support/scriptedplatform.h"
 
 namespace {
