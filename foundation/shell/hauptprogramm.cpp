@@ -294,7 +294,8 @@ bool EingabeLesen() {
             MsgLesefehler();
             leseOrt(standard);
             PrintMessage("Daten werden auf Default Werte gesetzt!");
-            return vorgaben();
+            // Defaults indeed: no load case of a default file read up to its fault stays.
+            return leererDatensatz();
         }
         std::fclose(d);
         return true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "base/ibauteil.h"
@@ -46,10 +47,11 @@ TEST_P(ExitCodes, AreMadeFromTheRunsValues) { EXPECT_EQ(ExitCode(GetParam().ausg
 INSTANTIATE_TEST_SUITE_P(Enden, ExitCodes, ::testing::ValuesIn(kEnden),
                          [](const ::testing::TestParamInfo<Ende>& i) { return std::string(i.param.name); });
 
-// ----- the "#temp" backup of an interrupted calculation
+// ----- the input of the start: the component's file with a "#temp" backup of an interrupted
+// calculation, or the default input of a new component
 
 // The component POS1 in a folder of its own, read as the program's start reads it.
-class Sicherung : public talp::test::ScriptedPlatform {
+class StartEingabe : public talp::test::ScriptedPlatform {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
@@ -85,7 +87,7 @@ protected:
 // the regular data wholly: a backup taken after every load case was deleted holds none, and the
 // two load cases of the older regular data must not come back with it (they did: a data set
 // without load cases reads none and kept those the regular read had left).
-TEST_F(Sicherung, ALoadedBackupWithoutLoadCasesKeepsNoneOfTheRegularData) {
+TEST_F(StartEingabe, ALoadedBackupWithoutLoadCasesKeepsNoneOfTheRegularData) {
     writeFile(inp_, mitLastfaellen_ + "\n#temp\n" + ohneLastfaelle_);
     answerYes();
     ASSERT_TRUE(EingabeLesen());
@@ -97,7 +99,7 @@ TEST_F(Sicherung, ALoadedBackupWithoutLoadCasesKeepsNoneOfTheRegularData) {
 }
 
 // Answered no, the regular data stay whole and the file is rewritten without the backup.
-TEST_F(Sicherung, ADroppedBackupKeepsTheRegularLoadCases) {
+TEST_F(StartEingabe, ADroppedBackupKeepsTheRegularLoadCases) {
     writeFile(inp_, mitLastfaellen_ + "\n#temp\n" + ohneLastfaelle_);
     answerNo();
     ASSERT_TRUE(EingabeLesen());
@@ -109,7 +111,7 @@ TEST_F(Sicherung, ADroppedBackupKeepsTheRegularLoadCases) {
 // A backup cut off behind its load cases (its last line, the design situations, is missing) is
 // dropped and the regular data are loaded: those of a component that had no load case yet.  The
 // load cases the broken backup had read stayed and were written into the file as regular data.
-TEST_F(Sicherung, ABrokenBackupLeavesNoneOfItsLoadCasesInTheRegularData) {
+TEST_F(StartEingabe, ABrokenBackupLeavesNoneOfItsLoadCasesInTheRegularData) {
     std::string abgeschnitten = mitLastfaellen_;
     while (!abgeschnitten.empty() && (abgeschnitten.back() == '\n' || abgeschnitten.back() == '\r'))
         abgeschnitten.pop_back();
@@ -124,6 +126,31 @@ TEST_F(Sicherung, ABrokenBackupLeavesNoneOfItsLoadCasesInTheRegularData) {
     EXPECT_TRUE(gemeldet);
     EXPECT_EQ(readFile(inp_).find("#temp"), std::string::npos);
     EXPECT_EQ(lastfaelleImNeuenLauf(), 0);
+}
+
+// A new component (no input file) whose default input EXEC/7Q-TALP/TALP.INP is cut off behind its
+// load cases: "Daten werden auf Default Werte gesetzt!", and so they are, without load cases.  (The
+// five load cases the broken default had read stayed with the defaults.)
+TEST_F(StartEingabe, ABrokenDefaultInputLeavesNoneOfItsLoadCases) {
+    std::string abgeschnitten = mitLastfaellen_;
+    while (!abgeschnitten.empty() && (abgeschnitten.back() == '\n' || abgeschnitten.back() == '\r'))
+        abgeschnitten.pop_back();
+    abgeschnitten.erase(abgeschnitten.find_last_of('\n') + 1);
+    ASSERT_TRUE(std::filesystem::create_directories(execDir() + "/7Q-TALP"));
+    writeFile(execDir() + "/7Q-TALP/TALP.INP", abgeschnitten);
+    ASSERT_TRUE(EingabeLesen());
+    EXPECT_EQ(AnzahlLastfaelle(), 0);
+    bool gemeldet = false;
+    for (const auto& m : messages())
+        for (const std::string& z : m.lines) gemeldet = gemeldet || z == "Daten werden auf Default Werte gesetzt!";
+    EXPECT_TRUE(gemeldet);
+    // The component's own file is first written when the user saves.
+    EXPECT_FALSE(std::filesystem::exists(inp_));
+    // The whole default is read as it stands.
+    writeFile(execDir() + "/7Q-TALP/TALP.INP", mitLastfaellen_);
+    ASSERT_TRUE(EingabeLesen());
+    EXPECT_EQ(AnzahlLastfaelle(), 5);
+    EXPECT_FALSE(std::filesystem::exists(inp_));
 }
 
 }  // namespace
