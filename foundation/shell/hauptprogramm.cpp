@@ -28,6 +28,7 @@
 #include "foundation/rechnung/nachweisset.h"
 #include "foundation/shell/indexblatt.h"
 #include "foundation/shell/shell.h"
+#include "lastmodell/loadcase.h"
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
 #include "platform/fehlertext.h"
@@ -217,6 +218,19 @@ bool vorgaben() {
     return true;
 }
 
+// Defaults of the whole data set without load cases or checks, what a data set is read into.  A
+// data set that holds no load case reads none (and no checks): read after another one, it would
+// keep the load cases and checks that one left.  False after "Datenfehler !!!".
+bool leererDatensatz() {
+    TALP_DATEN& t = Talp();
+    if (t.Lastfaelle) {
+        Destroy_EinwirkungsGruppe(t.Lastfaelle);
+        t.Lastfaelle = nullptr;
+    }
+    Destroy_TALPA_Nachweise();
+    return vorgaben();
+}
+
 // The question after a "#temp" backup was found.
 bool sicherungLaden() {
     Define_Prop_Sheet(0, 0, 1, 1, 0, 0, nullptr, 0, 0);
@@ -256,9 +270,9 @@ void leseOrt(const std::string& pfad) {
     if (!DatensatzLesefehler().empty()) PrintMessage(DatensatzLesefehler().c_str());
 }
 
-// Reads the component's input (or the default input of a new component).  False: main ends
-// without saving (the input file cannot be read).
-bool eingabeLesen() {
+}  // namespace
+
+bool EingabeLesen() {
     const std::string pfad = inputDatei();
     std::string grund;
     // Only an ordinary file is read: a FIFO would wait for a writer, a device would give bytes
@@ -280,7 +294,8 @@ bool eingabeLesen() {
             MsgLesefehler();
             leseOrt(standard);
             PrintMessage("Daten werden auf Default Werte gesetzt!");
-            return vorgaben();
+            // Defaults indeed: no load case of a default file read up to its fault stays.
+            return leererDatensatz();
         }
         std::fclose(d);
         return true;
@@ -300,7 +315,9 @@ bool eingabeLesen() {
         return false;
     }
     if (gefunden == 1) {
-        if (sicherungLaden() && LiesDatensatz(f) != 0) {
+        // The backup is a whole data set of its own: it replaces the regular one, also where it
+        // holds fewer load cases (none) than that.
+        if (sicherungLaden() && (!leererDatensatz() || LiesDatensatz(f) != 0)) {
             // A backup that cannot be read is of no use, and asked about at every start it would
             // keep the component from being worked on: it is dropped, the regular data are read
             // once more, and the user is told.
@@ -309,7 +326,7 @@ bool eingabeLesen() {
             leseOrt(pfad);
             PrintMessage("Sie wird verworfen; die reguläre Sicherung wird geladen.");
             std::rewind(f);
-            if (!vorgaben() || FindeTempSicherung(f, &position) != 1) {
+            if (!leererDatensatz() || FindeTempSicherung(f, &position) != 1) {
                 std::fclose(f);
                 MsgLesefehler();
                 PrintMessage("Datensatz korrupt!");
@@ -326,6 +343,8 @@ bool eingabeLesen() {
     std::fclose(f);
     return true;
 }
+
+namespace {
 
 // What the environment lacks of DATA, EXEC and TEMP, on standard error ("GSU ist nicht korrekt
 // installiert" names none of them).
@@ -477,7 +496,7 @@ int TalpMain(int argc, char** argv) {
 
     SetDatensatzLesenErlaubt(1);
     SetDatensatzSchreibenErlaubt(1);
-    if (!eingabeLesen()) {
+    if (!EingabeLesen()) {
         verlassen();
         return fehlerCode(kExitEingabe);
     }

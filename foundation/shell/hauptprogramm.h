@@ -38,6 +38,12 @@ int ExitCode(const Laufausgang& ausgang);
 // mode end the process.
 int TalpMain(int argc, char** argv);
 
+// Reads the component's input file (the mode's name in the component's folder) into the project
+// records, or, when there is none, the default input EXEC/7Q-TALP/TALP.INP of a new component.  A
+// "#temp" backup behind the regular data is loaded or dropped as the user answers, and the file is
+// rewritten without it.  False: the file cannot be read, and main ends without saving.
+bool EingabeLesen();
+
 // Writes the component's input file in one piece: into a new file beside it that takes its place
 // only when everything was written, so that a failed write leaves the old file as it was.
 // 0 written, 1 the file could not be made or written.

@@ -59,12 +59,15 @@ IndexLage aktuelleLage() {
     return l;
 }
 
-// Save from the index sheet: the input file and the history line; the flag is cleared either way.
+// Save from the index sheet: the input file and the history line.  The unsaved-changes flag is
+// cleared only when the file was written: after "Schreibfehler !!!" the changes are still not in
+// the file, and the entry stays selectable for another try (as the column base's own save does).
 void sichern() {
-    if (InputDateiSchreiben() != 0)
+    if (InputDateiSchreiben() != 0) {
         EingabeSchreibfehlerMelden();
-    else
-        AppendHistory(SicherungsHistorie());
+        return;
+    }
+    AppendHistory(SicherungsHistorie());
     st().ungesichert = 0;
 }
 

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/ibauteil.h"
+#include "foundation/modell/eingabedatei.h"
+#include "foundation/shell/shell.h"
+#include "tests/support/scriptedplatform.h"
+
 namespace {
 
 int stateOf(const std::vector<IndexEintrag>& e, int code) {
@@ -99,6 +104,56 @@ TEST(IndexLeiste, ItemsFollowEvery41PixelsWithTheirIconRows) {
     EXPECT_EQ(calc.sy[2], 75);
     EXPECT_EQ(calc.sy[3], 1);
     EXPECT_STREQ(calc.help, "Berechnung durchführen\nErgebnisse einsehen");
+}
+
+// ----- the main loop
+
+class IndexLauf : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        ASSERT_EQ(InitDatensatz(), 0);
+        SetDatensatzSchreibenErlaubt(1);
+    }
+    talp::test::TempDir dir_;
+};
+
+// The right bar of the foundation mode stands at x 858 (NPIXEL_X - 166 + 5 with the screen's 1024)
+// from y 5, its items 41 pixels apart: "Datenzustand sichern" (the third) from 940, "Ende" (the
+// fourth) from 981; both are hit in their middle row at y 23.
+constexpr int kSichernX = 955, kEndeX = 998, kLeisteY = 23;
+
+// A save that failed ("Schreibfehler !!!": the component's folder does not exist) leaves the
+// changes unsaved: the entry stays selectable, and a save that works clears it.  (The flag was
+// cleared either way, so the greyed entry told that the changes were in the file.)
+TEST_F(IndexLauf, AFailedSaveKeepsTheChangesUnsaved) {
+    const std::string bauteil = dir_.file("fehlt/POS1");
+    SetComponentPath(bauteil.c_str());
+    Shell().inpName = ".INP";
+    IndexUngesichert() = 1;
+    move(kSichernX, kLeisteY);
+    click(kSichernX, kLeisteY);
+    move(kEndeX, kLeisteY);
+    click(kEndeX, kLeisteY);
+    nextSheetReturns(1);  // the finish dialog: OK with "speichern" on
+    EXPECT_EQ(EditIndexPropertySheet(), 1);
+    bool gemeldet = false;
+    for (const auto& m : messages())
+        for (const std::string& z : m.lines) gemeldet = gemeldet || z.find("Schreibfehler") != std::string::npos;
+    EXPECT_TRUE(gemeldet);
+    EXPECT_EQ(IndexUngesichert(), 1);
+
+    // In a folder that exists the same save writes the file and clears the flag.
+    const std::string gut = dir_.file("POS1");
+    SetComponentPath(gut.c_str());
+    move(kSichernX, kLeisteY);
+    click(kSichernX, kLeisteY);
+    move(kEndeX, kLeisteY);
+    click(kEndeX, kLeisteY);
+    nextSheetReturns(1);
+    EXPECT_EQ(EditIndexPropertySheet(), 1);
+    EXPECT_EQ(IndexUngesichert(), 0);
+    EXPECT_FALSE(talp::test::readFile(gut + ".INP").empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -49,12 +50,24 @@ void dropLineEnd(std::string* s) {
     while (!s->empty() && (s->back() == '\n' || s->back() == '\r')) s->pop_back();
 }
 
+// An int as "%d" reads it (blanks before it, a sign, the digits; what follows them is not looked
+// at), but without the undefined behaviour of "%d" beyond the range of an int: such a number is
+// unreadable.  (The process number "99999999999" was taken as the position 1215752191, whose
+// files belong to no position.)
+bool ganzzahlLesen(const char* text, int* nummer) {
+    if (!text) return false;
+    errno = 0;
+    char* ende = nullptr;
+    const long wert = std::strtol(text, &ende, 10);
+    if (ende == text || errno == ERANGE || wert < INT_MIN || wert > INT_MAX) return false;
+    *nummer = static_cast<int>(wert);
+    return true;
+}
+
 // An integer of the environment ("%d"); the default when the key is missing or unreadable.
 int envInt(const char* key, int fallback) {
-    const char* v = GSUGetEnv(key);
     int n = 0;
-    if (v && std::sscanf(v, "%d", &n) == 1) return n;
-    return fallback;
+    return ganzzahlLesen(GSUGetEnv(key), &n) ? n : fallback;
 }
 
 bool envSet(const char* v) { return v && *v; }
@@ -95,7 +108,7 @@ int AufrufAuswerten(int argc, const char* const* argv, int applicationNumber, Ta
     if (applicationNumber == kAnwendungStuetzenfuss) {
         p.modus = kModusStuetzenfuss;
         int n = 0;
-        if (argc < 4 || !argv[3] || std::sscanf(argv[3], "%d", &n) != 1) return refuse("ProzessNr nicht lesbar\n");
+        if (argc < 4 || !ganzzahlLesen(argv[3], &n)) return refuse("ProzessNr nicht lesbar\n");
         p.prozessNr = n;
     } else if (applicationNumber == kAnwendungAufgerufen) {
         p.modus = kModusAufgerufen;

@@ -78,6 +78,22 @@ INSTANTIATE_TEST_SUITE_P(
         AufrufFall{"PositionOhneNummer", {"talp", "/p/B001", "x"}, ';', "ProzessNr nicht lesbar\n", 0, 0, "", ""},
         AufrufFall{"PositionLeereNummer", {"talp", "/p/B001", "x", ""}, ';', "ProzessNr nicht lesbar\n", 0, 0, "", ""},
         AufrufFall{"PositionKeineZahl", {"talp", "/p/B001", "x", "abc"}, ';', "ProzessNr nicht lesbar\n", 0, 0, "", ""},
+        // Read as "%d" reads it: blanks before it and a sign are taken, what follows the digits is not.
+        AufrufFall{"PositionMitLeerzeichen", {"talp", "/p/B001", "x", " 7"}, ';', nullptr, 2, 0, "_07", ""},
+        AufrufFall{"PositionMitNachsatz", {"talp", "/p/B001", "x", "12b"}, ';', nullptr, 2, 0, "_12", ""},
+        // A number beyond the range of an int is no process number: it named the files of
+        // position 1215752191 (99999999999 modulo 2^32) or of -2147483648 (2^31).
+        AufrufFall{
+            "PositionZuGross", {"talp", "/p/B001", "x", "99999999999"}, ';', "ProzessNr nicht lesbar\n", 0, 0, "", ""},
+        AufrufFall{"PositionEinsUeberIntMax",
+                   {"talp", "/p/B001", "x", "2147483648"},
+                   ';',
+                   "ProzessNr nicht lesbar\n",
+                   0,
+                   0,
+                   "",
+                   ""},
+        AufrufFall{"PositionIntMax", {"talp", "/p/B001", "x", "2147483647"}, ';', nullptr, 2, 0, "_2147483647", ""},
         AufrufFall{"AufgerufenInput", {"talp", "/p/B001", "7Q-KORV", "INPUT"}, '!', nullptr, 1, 1, "_tal", "7Q-KORV"},
         AufrufFall{"AufgerufenCalc", {"talp", "/p/B001", "7Q-KORV", "CALC"}, '!', nullptr, 1, 2, "_tal", "7Q-KORV"},
         AufrufFall{"AufgerufenKleingeschrieben",
@@ -403,6 +419,43 @@ TEST_F(KorvUebernahme, TakesTheLoadsAndKeepsWhatComesBack) {
     EXPECT_EQ(zeilen[5], "Die zugehörigen Lastbilder wurden gelöscht!\n");
     EXPECT_EQ(MsgBuffer_Symbol(n), 2);
     EXPECT_EQ(MsgGetMode(), kMsgBox);
+}
+
+// Two load cases that the caller no longer transfers, one with a single and a line load: the
+// notice takes the plural and names each load case once, in the order met; a transferred factor
+// below 0 leaves its material factor as it was, as one of 0 does.
+TEST_F(KorvUebernahme, SeveralLostLoadCasesAreNamedOnceEachInThePluralNotice) {
+    Einwirkung* a = Get_Einwirkung(Talp().Lastfaelle, 0);
+    ASSERT_NE(a, nullptr);
+    Create_Add_TeilEinwirkung(a, 1, 4, 4, "weg 2", kLastfallDatenTypcode, nullptr, nullptr);
+    LASTBILD_WERTE w;
+    InitLASTBILD_WERTE(LASTBILD_EINZELLAST, &w);
+    w.Werte[0] = 10.0;
+    ASSERT_EQ(AddLastbildWerteNr(4, &w), 1);
+    InitLASTBILD_WERTE(LASTBILD_LINIENLAST, &w);
+    ASSERT_EQ(AddLastbildWerteNr(4, &w), 1);
+    LASTUEB_WERTE werte;
+    werte.Wert[4] = -1.3;  // gamma c, accidental: below 0, unchanged
+    werte.Wert[9] = -1.0;  // gamma s, earthquake: unchanged
+    schreibe(1, werte);
+    const STB_GAMMA vorher = Talp().Param.GammaBeton;
+    ASSERT_EQ(LastuebernahmeKorv(), 0);
+    EXPECT_DOUBLE_EQ(Talp().Param.GammaBeton.gamma_c[1], vorher.gamma_c[1]);
+    EXPECT_DOUBLE_EQ(Talp().Param.GammaBeton.gamma_s[2], vorher.gamma_s[2]);
+    const int n = Shell().verloreneLastbilder;
+    ASSERT_GE(n, 0);
+    std::vector<std::string> zeilen;
+    for (int i = 0; i < MsgBuffer_Count(n); ++i) zeilen.push_back(MsgBuffer_Line(n, i));
+    const std::vector<std::string> erwartet = {"Folgende Lastfälle, die nicht mehr vorhanden sind,\n",
+                                               "enthielten Einzel- und/oder Linienlasten:\n",
+                                               " \n",
+                                               "weg\n",
+                                               "weg 2\n",
+                                               " \n",
+                                               "Die zugehörigen Lastbilder wurden gelöscht!\n"};
+    EXPECT_EQ(zeilen, erwartet);
+    // The single load of load case 2 "g2", which the caller still transfers, is back.
+    EXPECT_EQ(bilder(lastfall(2), LASTBILD_EINZELLAST), 1);
 }
 
 TEST_F(KorvUebernahme, AnUnreadableFileEndsTheRunAndKeepsTheLoads) {
