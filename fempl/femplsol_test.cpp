@@ -186,6 +186,38 @@ TEST(FemPlSolver, KlaffendeFugeMitZugankern) {
     EXPECT_NEAR(Fe, P, 1e-3);
 }
 
+// A plate pulled up as a whole on four anchors at (4, 4), (4, 36), (36, 4), (36, 36): the first
+// solve on full bedding lifts every element, so the soil lets go everywhere, all four anchors act
+// and the plate hangs on them alone. With the loads symmetric about y = 20 the two anchors of each
+// side carry alike, and the anchor forces follow from statics, whatever the plate's stiffness:
+//   uplift line of 20 kN at x:  2 F_a + 2 F_b = −20,  2 F_a · 4 + 2 F_b · 36 = −20 · x
+//   x = 20 (central):  F_a = F_b = −5.0 kN
+//   x = 12:            F_a + F_b = −10, 4 F_a + 36 F_b = −120  →  F_a = −7.5, F_b = −2.5 kN
+// and no element presses on the soil (σ_b = 0 everywhere).
+TEST(FemPlSolver, AnUpliftHangsThePlateOnAllItsAnchors) {
+    struct Fall {
+        double x, fa, fb;
+    };
+    for (const Fall& c : {Fall{20.0, -5.0, -5.0}, Fall{12.0, -7.5, -2.5}}) {
+        SCOPED_TRACE(c.x);
+        auto e = platte();
+        e.iterationen = 60;
+        linie(e, c.x, 8, c.x, 32, -20.0);
+        for (const auto& [x, y] : {std::pair{4.0, 4.0}, {4.0, 36.0}, {36.0, 4.0}, {36.0, 36.0}})
+            e.anker.push_back({x, y, -1.0, 0.0, 1.0, 2.0});
+        FemPlLoesung L;
+        EXPECT_EQ(FemPlRechnen(e, &L), FemPlStatusOk) << "iterations " << L.iterationen;
+        ASSERT_EQ(L.ane.size(), 4u);
+        // (anchor forces are written at 4-byte precision)
+        EXPECT_NEAR(L.ane[0], c.fa, 1e-4);
+        EXPECT_NEAR(L.ane[1], c.fa, 1e-4);
+        EXPECT_NEAR(L.ane[2], c.fb, 1e-4);
+        EXPECT_NEAR(L.ane[3], c.fb, 1e-4);
+        for (int el = 0; el < L.nele; ++el) EXPECT_EQ(L.ele[10 * el + 4], 0.0) << el;
+        for (int n = 0; n < L.nkoor; ++n) EXPECT_EQ(L.kne[6 * n], 0.0) << n;
+    }
+}
+
 TEST(FemPlSolver, AnkerAusserhalbDerPlatte) {
     auto e = moment_platte();
     e.anker.push_back({50.0, 50.0, -1.0, 0.0, 1.0, 2.0});
