@@ -183,12 +183,14 @@ TEST_F(FemPlAbfrage, EquivalentStressOfMomentsAboutBothAxesAndTorsion) {
     EXPECT_NEAR(v, 22.399777, 1e-6);
     EXPECT_NEAR(FemPlVergleichsspannung(12, false), std::sqrt(223.0), 1e-12);
     EXPECT_NEAR(FemPlVergleichsspannung(13, false), std::sqrt(223.75), 1e-12);
-    // The element with the largest utilisation and its place.
+    // The element with the largest utilisation and its place. Element 13's transverse shear
+    // (τ_xz = 1.5 · 100 / 0.02 kN/m² = 7.5 N/mm² at mid-thickness, ∝ 1 − z²) vanishes at the faces
+    // and adds no inner maximum (6 · 7.5² = 337.5 < 50175), so both elements govern alike and the
+    // lower number is reported.
     int e = -1;
     EXPECT_EQ(FemPlMaxAusnutzungElement(0, 5, 1.1, &e, &s, &t, &v, &u), 0);
-    EXPECT_GE(e, 12);
-    EXPECT_LE(e, 13);
-    EXPECT_GE(u, 1.0266565 - 1e-6);
+    EXPECT_EQ(e, 12);
+    EXPECT_NEAR(u, 1.0266565, 1e-6);
     double x = 0, y = 0;
     ASSERT_EQ(FemPlElementMittelpunkt(12, &x, &y), 0);
     EXPECT_DOUBLE_EQ(x, 6.0);  // column 1, row 2 of 4 cm elements
