@@ -355,6 +355,29 @@ TEST_F(FemPlAbfrage, AMeshFileWithNoUsableNumberIsNotRead) {
     EXPECT_DOUBLE_EQ(FemPlDruckflaeche(0), 1600.0);
 }
 
+// A collective whose block the solver marked as without results (the place of a collective not
+// solved, in front of a later one) fails the read and names the file, as a block cut short does:
+// the column-base calculation takes a named read failure as the end of the step, and would else
+// list the fallback zeros (no stress, no contact area) as the collective's result.
+TEST_F(FemPlAbfrage, ABlockMarkedWithoutResultsIsANamedReadFailure) {
+    for (int e = 0; e < 100; ++e) setze(e, 4, 0.02);
+    std::vector<double> ele2 = ele;
+    ele2.insert(ele2.end(), 1000, -2e100);  // collective 2: marked
+    std::vector<double> kne2 = kne;
+    kne2.insert(kne2.end(), kne.begin(), kne.end());
+    le_schreiben(pfad + ".ele", ele2);
+    le_schreiben(pfad + ".kne", kne2);
+    le_schreiben(pfad + ".ane", {-3.0, 0.0, -3.0, 0.0});
+    FemPlErgebnisseNeu();
+    FemPlLesefehlerLoeschen();
+    EXPECT_DOUBLE_EQ(FemPlDruckflaeche(0), 1600.0);
+    EXPECT_EQ(FemPlLesefehler(), "");
+    EXPECT_EQ(FemPlErgebnisseLesen(1), 2);
+    EXPECT_EQ(FemPlGehaltenesKollektiv(), -1);
+    EXPECT_NE(FemPlLesefehler().find(pfad + ".ele"), std::string::npos) << FemPlLesefehler();
+    EXPECT_NE(FemPlLesefehler().find("ohne Ergebnisse"), std::string::npos) << FemPlLesefehler();
+}
+
 TEST_F(FemPlAbfrage, GlaettungUndKontaktflaecheRoh) {
     // One element with pressure, its neighbours at 4 cm; smoothing radius 0.5 * 10 = 5 cm.
     setze(44, 4, 0.08);

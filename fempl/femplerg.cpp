@@ -186,7 +186,13 @@ bool block_lesen(int slot, int k, int anzahl, std::vector<double>& werte, const 
             return false;
         }
     }
-    return werte[0] != FemPlUngueltig;
+    // A block the solver marked as without results (a collective not solved) is no result
+    // either: named like a short read, so that no caller lists its zeros as a result.
+    if (werte[0] == FemPlUngueltig) {
+        lesefehler(name, "ohne Ergebnisse der Lastkombination");
+        return false;
+    }
+    return true;
 }
 
 // Builds the neighbour lists of the elements for radius R and weight factor g: for each element
