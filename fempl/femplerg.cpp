@@ -87,6 +87,8 @@ bool paare_lesen(FILE* f, int n, std::vector<double>& x, std::vector<double>& y,
     y.assign(static_cast<size_t>(n), 0.0);
     for (int i = 0; i < n; ++i) {
         if (std::fscanf(f, "%lf %lf", &x[static_cast<size_t>(i)], &y[static_cast<size_t>(i)]) != 2) return false;
+        // (scanf takes "nan" and "inf" as numbers)
+        if (!std::isfinite(x[static_cast<size_t>(i)]) || !std::isfinite(y[static_cast<size_t>(i)])) return false;
         if (box) {
             box->xmin = std::min(box->xmin, x[static_cast<size_t>(i)]);
             box->xmax = std::max(box->xmax, x[static_cast<size_t>(i)]);
@@ -127,6 +129,9 @@ int netz_lesen(FemPlNetz& n) {
     ok = ok && x.nKnoten >= 0 && x.nKnoten <= 81 * 81 && x.nElemente >= 0 && x.nElemente <= 80 * 80 &&
          x.knotenProElement == 4 && x.nAnker >= 0 && x.nAnker <= FemPlMaxAnker && x.nLastpunkte >= 0 &&
          x.nLastpunkte <= FemPlMaxLinien * FemPlSegmente;
+    // Element widths that are no positive numbers would give every element the area 0 (no
+    // contact area under any pressure).
+    ok = ok && std::isfinite(x.dx) && x.dx > 0.0 && std::isfinite(x.dy) && x.dy > 0.0;
     ok = ok && zeile_suchen(f, "#KOORDINATEN") && paare_lesen(f, x.nKnoten, x.knotenX, x.knotenY, &x);
     if (ok && zeile_suchen(f, "#ELEMENTVERZEICHNIS")) {
         x.elementKnoten.assign(static_cast<size_t>(x.nElemente * x.knotenProElement), 0);
@@ -152,8 +157,9 @@ int netz_lesen(FemPlNetz& n) {
     return 0;
 }
 
-// Reads one block of `anzahl` values at position k * anzahl * 8; false on a short read (the file
-// named in the read failures) or a block marked as without results.
+// Reads one block of `anzahl` values at position k * anzahl * 8; false on a short read or a value
+// that is no finite number (the file named in the read failures), or a block marked as without
+// results.
 bool block_lesen(int slot, int k, int anzahl, std::vector<double>& werte, const std::string& name) {
     werte.assign(static_cast<size_t>(anzahl), 0.0);
     if (anzahl == 0) return true;
@@ -173,8 +179,20 @@ bool block_lesen(int slot, int k, int anzahl, std::vector<double>& werte, const 
         uint64_t bits = 0;
         for (int b = 0; b < 8; ++b) bits |= static_cast<uint64_t>(puffer[static_cast<size_t>(8 * i + b)]) << (8 * b);
         std::memcpy(&werte[static_cast<size_t>(i)], &bits, 8);
+        // A word that is no number (NaN, infinite) passes every comparison of the extremes and
+        // of the steel check unnoticed: the element would drop out of the maxima.
+        if (!std::isfinite(werte[static_cast<size_t>(i)])) {
+            lesefehler(name, "ungültiger Wert");
+            return false;
+        }
     }
-    return werte[0] != FemPlUngueltig;
+    // A block the solver marked as without results (a collective not solved) is no result
+    // either: named like a short read, so that no caller lists its zeros as a result.
+    if (werte[0] == FemPlUngueltig) {
+        lesefehler(name, "ohne Ergebnisse der Lastkombination");
+        return false;
+    }
+    return true;
 }
 
 // Builds the neighbour lists of the elements for radius R and weight factor g: for each element

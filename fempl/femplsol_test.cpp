@@ -186,6 +186,84 @@ TEST(FemPlSolver, KlaffendeFugeMitZugankern) {
     EXPECT_NEAR(Fe, P, 1e-3);
 }
 
+// A plate pulled up as a whole on four anchors at (4, 4), (4, 36), (36, 4), (36, 36): the first
+// solve on full bedding lifts every element, so the soil lets go everywhere, all four anchors act
+// and the plate hangs on them alone. With the loads symmetric about y = 20 the two anchors of each
+// side carry alike, and the anchor forces follow from statics, whatever the plate's stiffness:
+//   uplift line of 20 kN at x:  2 F_a + 2 F_b = −20,  2 F_a · 4 + 2 F_b · 36 = −20 · x
+//   x = 20 (central):  F_a = F_b = −5.0 kN
+//   x = 12:            F_a + F_b = −10, 4 F_a + 36 F_b = −120  →  F_a = −7.5, F_b = −2.5 kN
+// and no element presses on the soil (σ_b = 0 everywhere).
+TEST(FemPlSolver, AnUpliftHangsThePlateOnAllItsAnchors) {
+    struct Fall {
+        double x, fa, fb;
+    };
+    for (const Fall& c : {Fall{20.0, -5.0, -5.0}, Fall{12.0, -7.5, -2.5}}) {
+        SCOPED_TRACE(c.x);
+        auto e = platte();
+        e.iterationen = 60;
+        linie(e, c.x, 8, c.x, 32, -20.0);
+        for (const auto& [x, y] : {std::pair{4.0, 4.0}, {4.0, 36.0}, {36.0, 4.0}, {36.0, 36.0}})
+            e.anker.push_back({x, y, -1.0, 0.0, 1.0, 2.0});
+        FemPlLoesung L;
+        EXPECT_EQ(FemPlRechnen(e, &L), FemPlStatusOk) << "iterations " << L.iterationen;
+        ASSERT_EQ(L.ane.size(), 4u);
+        // (anchor forces are written at 4-byte precision)
+        EXPECT_NEAR(L.ane[0], c.fa, 1e-4);
+        EXPECT_NEAR(L.ane[1], c.fa, 1e-4);
+        EXPECT_NEAR(L.ane[2], c.fb, 1e-4);
+        EXPECT_NEAR(L.ane[3], c.fb, 1e-4);
+        for (int el = 0; el < L.nele; ++el) EXPECT_EQ(L.ele[10 * el + 4], 0.0) << el;
+        for (int n = 0; n < L.nkoor; ++n) EXPECT_EQ(L.kne[6 * n], 0.0) << n;
+    }
+}
+
+// The bedding update by hand on two elements of 2 x 2 cm side by side (nodes a·2 + j at x = 2a,
+// y = 2j; element 0 centred at (1, 1), element 1 at (3, 1)), every nodal spring 1, c' = 1, so
+// f = 1/π and s = (1/π) Σ w_n / r_n over the pressed nodes. Deflections 0.2 at x = 0 and x = 2.
+// Closing gap: w = 0.1 at x = 4, element 1 had lifted (bedding 0) and now presses, w̄_1 = 0.15.
+//   s_0 = (1/π)(4 · 0.2/√2 + 2 · 0.1/√10) = 0.200195, new bedding of 0 = 0.2 · 1 / s_0 = 0.999026;
+//   element 1 takes the mean ratio Σb/Σs = 1 / 0.200195 times w̄_1: 0.15 / 0.200195 = 0.749270,
+//   damped by 0.1 from iteration 21, 0.01 from 31, 0.001 from 41.
+// Gaping: w = −0.3 at x = 4: w̄_1 = (0.4 − 0.6)/4 < 0, element 1 loses its bedding, and the lifted
+//   nodes add nothing: s_0 = (1/π) · 4 · 0.2/√2, new bedding 0.2 π √2 / 0.8 = π √2 / 4 = 1.110721.
+// An upper limit of 0.5 cuts both.
+TEST(FemPlSolver, TheBeddingOfAClosingGapTakesTheMeanRatioOfTheOthers) {
+    const FemPlRaster raster{2, 1, 2.0, 2.0};
+    const std::vector<int32_t> knoten = {0, 2, 3, 1, 2, 4, 5, 3};
+    const std::vector<double> feder(6, 1.0), alt = {1.0, 0.0};
+    struct Fall {
+        double wRand;  // the deflection at x = 4
+        int iteration;
+        double grenze, neu0, neu1;
+    };
+    const double s0 = (0.8 / std::sqrt(2.0) + 0.2 / std::sqrt(10.0)) / M_PI;
+    const Fall faelle[] = {
+        {0.1, 1, 0.0, 0.2 / s0, 0.15 / s0},
+        {0.1, 20, 0.0, 0.2 / s0, 0.15 / s0},
+        {0.1, 21, 0.0, 0.2 / s0, 0.015 / s0},
+        {0.1, 31, 0.0, 0.2 / s0, 0.0015 / s0},
+        {0.1, 41, 0.0, 0.2 / s0, 0.00015 / s0},
+        {0.1, 1, 0.5, 0.5, 0.5},
+        {-0.3, 1, 0.0, M_PI * std::sqrt(2.0) / 4.0, 0.0},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(std::to_string(c.wRand) + " it " + std::to_string(c.iteration));
+        std::vector<double> u(18, 0.0);
+        for (int n = 0; n < 6; ++n) u[static_cast<size_t>(3 * n)] = n < 4 ? 0.2 : c.wRand;
+        for (const bool referenz : {false, true}) {
+            std::vector<double> neu(2, -1.0);
+            (referenz ? FemPlBettungAnpassenReferenz : FemPlBettungAnpassen)(raster, nullptr, 6, feder.data(), u.data(),
+                                                                             knoten.data(), 2, alt.data(), neu.data(),
+                                                                             1.0, c.grenze, c.iteration);
+            EXPECT_NEAR(neu[0], c.neu0, 1e-12) << referenz;
+            EXPECT_NEAR(neu[1], c.neu1, 1e-12) << referenz;
+        }
+    }
+    EXPECT_NEAR(0.2 / s0, 0.999026, 1e-6);
+    EXPECT_NEAR(0.15 / s0, 0.749270, 1e-6);
+}
+
 TEST(FemPlSolver, AnkerAusserhalbDerPlatte) {
     auto e = moment_platte();
     e.anker.push_back({50.0, 50.0, -1.0, 0.0, 1.0, 2.0});
