@@ -1085,7 +1085,10 @@ int belastungUndBodensituation(std::FILE* l) {
 }
 
 // The steel column base of a single footing with a base plate: its step into the list (the
-// column-base mode) or into its side list; the footing's column is then the base plate.
+// column-base mode) or into its side list; the footing's column is then the base plate.  Without
+// a collective of its own (design values switched on and none entered, or load cases without
+// load) the column base is not checked, and the summary says so, as it does for the plate: a run
+// that checked nothing of it must not end as if all its checks were passed.
 int stahlstuetzenfussBemessen() {
     TALP_DATEN& t = Talp();
     if (t.Param.Fundamenttyp != 0 || t.Param.Stuetzenanschluss != 2) return TALP_ERFOLG;
@@ -1095,6 +1098,8 @@ int stahlstuetzenfussBemessen() {
             ergebnis = schritt(SCHRITT_STUETZENFUSS, 0.0);
         else
             ergebnis = seitenliste(kSeitenlisteStahl, SCHRITT_STUETZENFUSS, 0.0, 0, &stahlVorhanden);
+    } else {
+        ZavListeZeile(1, "%s", "Für den Nachweis des Stahlstützenfußes liegen keine Bemessungslasten vor.");
     }
     t.Stuetze.StuetzeBx = StahlFussPlatte().bx / 1000.0;
     t.Stuetze.StuetzeBy = StahlFussPlatte().by / 1000.0;
@@ -1183,8 +1188,15 @@ int bemessungsschritte(std::FILE* l) {
     if (ergebnis == TALP_ERFOLG) ergebnis = stahlstuetzenfussBemessen();
     if (ergebnis == TALP_ERFOLG && (pl.InnereTragfaehigkeit || pl.Durchstanzen || pl.Schubbemessung))
         ergebnis = stahlbetonBemessen(l);
-    if (ergebnis == TALP_ERFOLG && t.Boden.Standsicherheit && standsicherheitHatLasten())
-        ergebnis = standsicherheitNachweisen(l);
+    // The soil checks switched on without a collective in any of their groups (design values only,
+    // which carry no characteristic load for the soil, or load cases without load) are not made:
+    // the summary names them, in place of passing over them as if they had been met.
+    if (ergebnis == TALP_ERFOLG && t.Boden.Standsicherheit) {
+        if (standsicherheitHatLasten())
+            ergebnis = standsicherheitNachweisen(l);
+        else
+            ZavListeZeile(1, "%s", "Für die Standsicherheitsnachweise liegen keine Lastkollektive vor.");
+    }
     return ergebnis;
 }
 

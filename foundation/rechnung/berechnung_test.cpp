@@ -205,6 +205,40 @@ TEST_F(Berechnung, AFailingStepEndsWithTheErrorBlockAndStaleResults) {
     EXPECT_NE(readFile(dir.file("POS1.HIS")).find("Berechnung mit Fehler abgebrochen"), std::string::npos);
 }
 
+int bodenGezaehlt = 0;
+int bodenZaehlen(std::FILE*, double) {
+    ++bodenGezaehlt;
+    return 0;
+}
+
+// The soil checks switched on while none of their groups holds a collective (the load cases are
+// design values only, which carry no characteristic soil load, or carry no load): the checks are
+// not made, so the summary names them as a point not made, and the run does not end as if every
+// check had been passed.  With a collective in a soil group the checks run and nothing is named.
+TEST_F(Berechnung, SoilChecksWithoutAnyCollectiveAreNamedInTheSummary) {
+    const char* punkt = "Für die Standsicherheitsnachweise liegen keine Lastkollektive vor.";
+    SetTalpSchritt(SCHRITT_STANDSICHERHEIT, &bodenZaehlen);
+    Talp().Boden.Standsicherheit = 1;
+    Talp().Platte.UnbewehrtPruefen = 0;
+    bodenGezaehlt = 0;
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    EXPECT_EQ(bodenGezaehlt, 0);
+    std::string l = liste();
+    EXPECT_NE(l.find(punkt), std::string::npos);
+    EXPECT_NE(l.find("Bemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!"), std::string::npos);
+    EXPECT_EQ(l.find("Alle geführten Nachweise"), std::string::npos);
+    EXPECT_TRUE(TalpNachweiseNichtErfuellt());
+
+    TalpProgramm().Veraltet = 1;
+    Talp().LastAusmitteStaendig().Kollektive = Talp().LastStahlbeton().Kollektive;
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    EXPECT_EQ(bodenGezaehlt, 1);
+    l = liste();
+    EXPECT_EQ(l.find(punkt), std::string::npos);
+    EXPECT_NE(l.find("Alle geführten Nachweise"), std::string::npos);
+    EXPECT_FALSE(TalpNachweiseNichtErfuellt());
+}
+
 int unbewehrtGenuegt(std::FILE*, double) { return SCHRITT_OHNE_BEWEHRUNG; }
 
 // The check whether the plate may stay unreinforced answers with a result of its own: its "may

@@ -292,6 +292,40 @@ TEST_F(Stuetzenfussschritt, ColumnBaseModeWritesIntoTheOutputList) {
     EXPECT_EQ(B().blockGegeben, StahlFussPlatteTalpa().BlockGegeben);
 }
 
+// A column base without a collective of its own (design values switched on and none entered, or
+// load cases without load) is not checked: the summary names it as a point not made and the run
+// does not end as if every check had been passed, in the foundation and in the column-base mode,
+// where the column base is all there is to check.  The footing still takes the base plate as its
+// column.
+TEST_F(Stuetzenfussschritt, AColumnBaseWithoutDesignLoadsIsNamedInTheSummary) {
+    const char* punkt = "Für den Nachweis des Stahlstützenfußes liegen keine Bemessungslasten vor.";
+    for (int modus : {0, 2}) {
+        SCOPED_TRACE(modus);
+        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+            if (e.path().extension() == ".ZAV") std::filesystem::remove(e.path());
+        TalpProgramm().Modus = modus;
+        TalpProgramm().Veraltet = 1;
+        Talp().LastStahl().Kollektive.clear();
+        StahlFussPlatte().bx = 450.0;
+        StahlFussPlatte().by = 380.0;
+        B() = Beobachtung{};
+        ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+        EXPECT_EQ(B().aufrufe, 0);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("POS4_stl.zav")));
+        // The list of the mode (the column-base mode names it after its process).
+        std::string l;
+        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+            if (e.path().extension() == ".ZAV") l += readFile(e.path().string());
+        EXPECT_NE(l.find(punkt), std::string::npos);
+        EXPECT_EQ(l.find("Alle geführten Nachweise"), std::string::npos);
+        EXPECT_TRUE(TalpNachweiseNichtErfuellt());
+        if (modus == 0) {
+            EXPECT_DOUBLE_EQ(B().stuetzeBx, 0.45);
+            EXPECT_DOUBLE_EQ(B().stuetzeBy, 0.38);
+        }
+    }
+}
+
 // The example component with a steel column base, read from its input file and calculated with
 // the program's start-up wiring.
 class StuetzenfussBeispiel : public talp::test::ScriptedPlatform {
