@@ -366,4 +366,64 @@ TEST_F(StuetzenfussBeispiel, CalculatesToAFinishedListWithTheColumnBase) {
     EXPECT_TRUE(talp::test::matchesGolden(s, "foundation/testdata/stuetzenfuss.zav"));
 }
 
+// The example with design values switched on ("direkt vorgeben") and none entered: the ordinary
+// load cases take no part in the steel check, so the column base has no collective and is not
+// checked; the summary names it beside the plate, whose design has no design loads either.
+TEST_F(StuetzenfussBeispiel, DesignValuesSwitchedOnAndNoneEnteredLeaveTheColumnBaseUnchecked) {
+    Talp().Param.BemessungslastenDirekt = 1;
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    EXPECT_EQ(Talp().LastStahl().Anzahl(), 0);
+    const std::string l = readFile(dir.file("POS4.ZAV"));
+    EXPECT_NE(l.find("Für den Nachweis des Stahlstützenfußes liegen keine Bemessungslasten vor."), std::string::npos);
+    EXPECT_NE(l.find("Für die Stahlbetonbemessung liegen keine Bemessungslasten vor."), std::string::npos);
+    EXPECT_EQ(l.find("Alle geführten Nachweise"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.file("POS4_stl.zav")));
+    EXPECT_TRUE(TalpNachweiseNichtErfuellt());
+}
+
+// A fresh single footing whose only load case holds design values of the column load, with the
+// soil checks switched on: design values carry no characteristic load for the soil (they take
+// part in the steel and concrete checks only), so no soil group gets a collective.  The plate is
+// designed; the soil checks are named as not made, never passed over as met.
+class NurBemessungswerte : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
+        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        Set_CurOb_Privat_Datapath(dir.str().c_str());
+        SetComponentPath(dir.file("POS1").c_str());
+        Set_CurOb_Basicname("POS1");
+        TalpStartEinrichten();
+        SetzeStandardeingabe();
+    }
+    void TearDown() override {
+        Set_CurOb_Privat_Datapath(nullptr);
+        SetComponentPath(nullptr);
+        ScriptedPlatform::TearDown();
+    }
+    TempDir dir;
+};
+
+TEST_F(NurBemessungswerte, TheSoilChecksAreNamedAsNotMade) {
+    Talp().Param.BemessungslastenDirekt = 1;
+    Talp().Boden.Standsicherheit = 1;
+    LASTBILD_WERTE w;
+    w.Art = LASTBILD_BEMESSUNG;
+    w.Werte[0] = 1500.0;
+    ASSERT_EQ(Add_Bemessungslastfall(&w, "Bemessung", 0), 0);
+    TalpProgramm().Veraltet = 1;
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    EXPECT_GT(Talp().LastStahlbeton().Anzahl(), 0);
+    EXPECT_EQ(Talp().LastAusmitteStaendig().Anzahl(), 0);
+    EXPECT_EQ(Talp().LastRegelfall().Anzahl(), 0);
+    EXPECT_EQ(Talp().LastGrundbruch().Anzahl(), 0);
+    const std::string l = readFile(dir.file("POS1.ZAV"));
+    EXPECT_NE(l.find("Bemessung der Fundamentplatte"), std::string::npos);
+    EXPECT_NE(l.find("Für die Standsicherheitsnachweise liegen keine Lastkollektive vor."), std::string::npos);
+    EXPECT_EQ(l.find("Alle geführten Nachweise"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.file("POS1_grd.zav")));
+    EXPECT_TRUE(TalpNachweiseNichtErfuellt());
+}
+
 }  // namespace
