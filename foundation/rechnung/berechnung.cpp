@@ -814,8 +814,23 @@ int TalpGeometriePruefen() {
     const auto [x0, x1] = std::minmax_element(p.UmrissX.begin(), p.UmrissX.end());
     const auto [y0, y1] = std::minmax_element(p.UmrissY.begin(), p.UmrissY.end());
     const double bx = s.StuetzeBx / 2.0, by = (s.Querschnitt == 1 ? s.StuetzeBx : s.StuetzeBy) / 2.0;
-    if (s.StuetzeX - bx < *x0 - eps || s.StuetzeX + bx > *x1 + eps || s.StuetzeY - by < *y0 - eps ||
-        s.StuetzeY + by > *y1 + eps) {
+    bool daneben = s.StuetzeX - bx < *x0 - eps || s.StuetzeX + bx > *x1 + eps || s.StuetzeY - by < *y0 - eps ||
+                   s.StuetzeY + by > *y1 + eps;
+    if (!daneben && PlatteIstKreis(p, false)) {
+        // A circular plate: the column stands within the circle (of the outline's area, as the
+        // plate is designed and listed), not only within its extent, whose corners lie beside
+        // the plate.  The tolerance takes the polygon of the outline for the circle.
+        double D = 0.0, mx = 0.0, my = 0.0;
+        PlattenKreis(p, &D, &mx, &my);
+        const double R = D / 2.0 + 1e-4;
+        if (s.Querschnitt == 1) {
+            daneben = std::hypot(s.StuetzeX - mx, s.StuetzeY - my) + bx > R;
+        } else {
+            const double ex = std::fabs(s.StuetzeX - mx) + bx, ey = std::fabs(s.StuetzeY - my) + by;
+            daneben = std::hypot(ex, ey) > R;
+        }
+    }
+    if (daneben) {
         ZavListeZeile(2, "%s", "Die Stütze steht nicht vollständig auf der Fundamentplatte.");
         return TALP_GEOMETRIE;
     }
