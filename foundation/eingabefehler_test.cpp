@@ -134,6 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "Die Stütze steht nicht vollständig auf der Fundamentplatte.",
                    "Die Stütze steht nicht vollständig auf der Fundamentplatte.", true},
+        // The 450 x 450 mm base plate at x = 2.00 m on the 2.20 m footing reaches 2.00 + 0.225 =
+        // 2.225 m: beside the footing, which the run designed with the plate as its column.
+        Fehlerfall{"FussplatteNebenFundament", "fussplatte",
+                   [] {
+                       StahlFussPlatte().bx = StahlFussPlatte().by = 450.0;
+                       Talp().Stuetze.StuetzeX = 2.0;
+                   },
+                   "Die Fußplatte steht nicht vollständig auf der Fundamentplatte.",
+                   "Die Fußplatte steht nicht vollständig auf der Fundamentplatte.", true},
         Fehlerfall{"PlatteKonvergiertNicht", "fussplatte",
                    // Three contact iterations are too few for the plate under the
                    // first collective already.

@@ -813,7 +813,15 @@ int TalpGeometriePruefen() {
     if (p.UmrissX.empty() || p.UmrissX.size() != p.UmrissY.size()) return TALP_ERFOLG;
     const auto [x0, x1] = std::minmax_element(p.UmrissX.begin(), p.UmrissX.end());
     const auto [y0, y1] = std::minmax_element(p.UmrissY.begin(), p.UmrissY.end());
-    const double bx = s.StuetzeBx / 2.0, by = (s.Querschnitt == 1 ? s.StuetzeBx : s.StuetzeBy) / 2.0;
+    // On a steel base plate the plate stands in the column's place (the run designs the footing
+    // with it as its column), so it is the plate that has to stand on the footing.
+    const bool fussplatte = t.Param.Stuetzenanschluss == 2;
+    const double bx = fussplatte ? StahlFussPlatte().bx / 2000.0 : s.StuetzeBx / 2.0;
+    const double by =
+        fussplatte ? StahlFussPlatte().by / 2000.0 : (s.Querschnitt == 1 ? s.StuetzeBx : s.StuetzeBy) / 2.0;
+    const bool rund = !fussplatte && s.Querschnitt == 1;
+    const char* text = fussplatte ? "Die Fußplatte steht nicht vollständig auf der Fundamentplatte."
+                                  : "Die Stütze steht nicht vollständig auf der Fundamentplatte.";
     bool daneben = s.StuetzeX - bx < *x0 - eps || s.StuetzeX + bx > *x1 + eps || s.StuetzeY - by < *y0 - eps ||
                    s.StuetzeY + by > *y1 + eps;
     if (!daneben && PlatteIstKreis(p, false)) {
@@ -823,7 +831,7 @@ int TalpGeometriePruefen() {
         double D = 0.0, mx = 0.0, my = 0.0;
         PlattenKreis(p, &D, &mx, &my);
         const double R = D / 2.0 + 1e-4;
-        if (s.Querschnitt == 1) {
+        if (rund) {
             daneben = std::hypot(s.StuetzeX - mx, s.StuetzeY - my) + bx > R;
         } else {
             const double ex = std::fabs(s.StuetzeX - mx) + bx, ey = std::fabs(s.StuetzeY - my) + by;
@@ -831,7 +839,7 @@ int TalpGeometriePruefen() {
         }
     }
     if (daneben) {
-        ZavListeZeile(2, "%s", "Die Stütze steht nicht vollständig auf der Fundamentplatte.");
+        ZavListeZeile(2, "%s", text);
         return TALP_GEOMETRIE;
     }
     return TALP_ERFOLG;

@@ -292,6 +292,35 @@ TEST_F(Stuetzenfussschritt, ColumnBaseModeWritesIntoTheOutputList) {
     EXPECT_EQ(B().blockGegeben, StahlFussPlatteTalpa().BlockGegeben);
 }
 
+// On the footing the base plate stands in the column's place (the plate design takes it as its
+// column), so it is the base plate that has to stand on the footing.  The 2.20 x 2.20 m footing
+// with the 450 x 450 mm plate: centred at x = 1.90 m it reaches 1.90 + 0.225 = 2.125 m <= 2.20 m;
+// at 2.00 m it reaches 2.225 m, beside the footing, though the steel column (0.30 m: 2.15 m)
+// stands on it.  A plate of 2400 mm about the centre reaches 1.10 ± 1.20 m, beside on both sides.
+TEST_F(Stuetzenfussschritt, TheBasePlateHasToStandOnTheFooting) {
+    struct Fall {
+        double x, b;
+        bool steht;
+    };
+    for (const Fall& f : {Fall{1.9, 450.0, true}, Fall{2.0, 450.0, false}, Fall{1.1, 2400.0, false}}) {
+        SCOPED_TRACE(testing::Message() << f.x << " " << f.b);
+        TalpProgramm().Veraltet = 1;
+        Talp().Stuetze.StuetzeX = f.x;
+        StahlFussPlatte().bx = StahlFussPlatte().by = f.b;
+        B() = Beobachtung{};
+        const int r = CalcTalpa(0);
+        const std::string l = liste();
+        if (f.steht) {
+            EXPECT_EQ(r, TALP_ERFOLG);
+            EXPECT_EQ(B().aufrufe, 1);
+        } else {
+            EXPECT_EQ(r, TALP_GEOMETRIE);
+            EXPECT_EQ(B().aufrufe, 0);
+            EXPECT_NE(l.find("Die Fußplatte steht nicht vollständig auf der Fundamentplatte."), std::string::npos);
+        }
+    }
+}
+
 // A column base without a collective of its own (design values switched on and none entered, or
 // load cases without load) is not checked: the summary names it as a point not made and the run
 // does not end as if every check had been passed, in the foundation and in the column-base mode,
