@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/ibauteil.h"
+#include "base/igeo2d.h"
 #include "dialog/imsg.h"
 #include "foundation/modell/beispiele.h"
 #include "foundation/modell/eingabedatei.h"
@@ -118,6 +119,30 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"StuetzeGroesserAlsPlatte", "einzelfundament-stuetze", [] { Talp().Stuetze.StuetzeBx = 3.0; },
                    "Die Stütze steht nicht vollständig auf der Fundamentplatte.",
                    "Die Stütze steht nicht vollständig auf der Fundamentplatte.", true},
+        // A circular footing of D = 2.60 m about (1.30, 1.30) with the 0.40 m column moved to
+        // (2.20, 2.20): its centre lies inside the circle (√(0.90² + 0.90²) = 1.273 m < 1.30 m),
+        // and its corner (2.40, 2.40) beside it (√(1.10² + 1.10²) = 1.556 m > 1.30 m), while the
+        // column stays within the outline's extent 0 … 2.60 m; the run designed a column half beside the plate.
+        Fehlerfall{"StuetzeNebenKreisplatte", "einzelfundament-stuetze",
+                   [] {
+                       PLATTE& p = Talp().Platte;
+                       p.Plattenform = 2;
+                       p.UmrissX.assign(720, 0.0);
+                       p.UmrissY.assign(720, 0.0);
+                       KreisPolygon(1.3, 1.3, 1.3, 720, p.UmrissX.data(), p.UmrissY.data());
+                       Talp().Stuetze.StuetzeX = Talp().Stuetze.StuetzeY = 2.2;
+                   },
+                   "Die Stütze steht nicht vollständig auf der Fundamentplatte.",
+                   "Die Stütze steht nicht vollständig auf der Fundamentplatte.", true},
+        // The 450 x 450 mm base plate at x = 2.00 m on the 2.20 m footing reaches 2.00 + 0.225 =
+        // 2.225 m: beside the footing, which the run designed with the plate as its column.
+        Fehlerfall{"FussplatteNebenFundament", "fussplatte",
+                   [] {
+                       StahlFussPlatte().bx = StahlFussPlatte().by = 450.0;
+                       Talp().Stuetze.StuetzeX = 2.0;
+                   },
+                   "Die Fußplatte steht nicht vollständig auf der Fundamentplatte.",
+                   "Die Fußplatte steht nicht vollständig auf der Fundamentplatte.", true},
         Fehlerfall{"PlatteKonvergiertNicht", "fussplatte",
                    // Three contact iterations are too few for the plate under the
                    // first collective already.

@@ -813,10 +813,33 @@ int TalpGeometriePruefen() {
     if (p.UmrissX.empty() || p.UmrissX.size() != p.UmrissY.size()) return TALP_ERFOLG;
     const auto [x0, x1] = std::minmax_element(p.UmrissX.begin(), p.UmrissX.end());
     const auto [y0, y1] = std::minmax_element(p.UmrissY.begin(), p.UmrissY.end());
-    const double bx = s.StuetzeBx / 2.0, by = (s.Querschnitt == 1 ? s.StuetzeBx : s.StuetzeBy) / 2.0;
-    if (s.StuetzeX - bx < *x0 - eps || s.StuetzeX + bx > *x1 + eps || s.StuetzeY - by < *y0 - eps ||
-        s.StuetzeY + by > *y1 + eps) {
-        ZavListeZeile(2, "%s", "Die Stütze steht nicht vollständig auf der Fundamentplatte.");
+    // On a steel base plate the plate stands in the column's place (the run designs the footing
+    // with it as its column), so it is the plate that has to stand on the footing.
+    const bool fussplatte = t.Param.Stuetzenanschluss == 2;
+    const double bx = fussplatte ? StahlFussPlatte().bx / 2000.0 : s.StuetzeBx / 2.0;
+    const double by =
+        fussplatte ? StahlFussPlatte().by / 2000.0 : (s.Querschnitt == 1 ? s.StuetzeBx : s.StuetzeBy) / 2.0;
+    const bool rund = !fussplatte && s.Querschnitt == 1;
+    const char* text = fussplatte ? "Die Fußplatte steht nicht vollständig auf der Fundamentplatte."
+                                  : "Die Stütze steht nicht vollständig auf der Fundamentplatte.";
+    bool daneben = s.StuetzeX - bx < *x0 - eps || s.StuetzeX + bx > *x1 + eps || s.StuetzeY - by < *y0 - eps ||
+                   s.StuetzeY + by > *y1 + eps;
+    if (!daneben && PlatteIstKreis(p, false)) {
+        // A circular plate: the column stands within the circle (of the outline's area, as the
+        // plate is designed and listed), not only within its extent, whose corners lie beside
+        // the plate.  The tolerance takes the polygon of the outline for the circle.
+        double D = 0.0, mx = 0.0, my = 0.0;
+        PlattenKreis(p, &D, &mx, &my);
+        const double R = D / 2.0 + 1e-4;
+        if (rund) {
+            daneben = std::hypot(s.StuetzeX - mx, s.StuetzeY - my) + bx > R;
+        } else {
+            const double ex = std::fabs(s.StuetzeX - mx) + bx, ey = std::fabs(s.StuetzeY - my) + by;
+            daneben = std::hypot(ex, ey) > R;
+        }
+    }
+    if (daneben) {
+        ZavListeZeile(2, "%s", text);
         return TALP_GEOMETRIE;
     }
     return TALP_ERFOLG;
@@ -1085,7 +1108,10 @@ int belastungUndBodensituation(std::FILE* l) {
 }
 
 // The steel column base of a single footing with a base plate: its step into the list (the
-// column-base mode) or into its side list; the footing's column is then the base plate.
+// column-base mode) or into its side list; the footing's column is then the base plate.  Without
+// a collective of its own (design values switched on and none entered, or load cases without
+// load) the column base is not checked, and the summary says so, as it does for the plate: a run
+// that checked nothing of it must not end as if all its checks were passed.
 int stahlstuetzenfussBemessen() {
     TALP_DATEN& t = Talp();
     if (t.Param.Fundamenttyp != 0 || t.Param.Stuetzenanschluss != 2) return TALP_ERFOLG;
@@ -1095,6 +1121,8 @@ int stahlstuetzenfussBemessen() {
             ergebnis = schritt(SCHRITT_STUETZENFUSS, 0.0);
         else
             ergebnis = seitenliste(kSeitenlisteStahl, SCHRITT_STUETZENFUSS, 0.0, 0, &stahlVorhanden);
+    } else {
+        ZavListeZeile(1, "%s", "Für den Nachweis des Stahlstützenfußes liegen keine Bemessungslasten vor.");
     }
     t.Stuetze.StuetzeBx = StahlFussPlatte().bx / 1000.0;
     t.Stuetze.StuetzeBy = StahlFussPlatte().by / 1000.0;
@@ -1183,8 +1211,15 @@ int bemessungsschritte(std::FILE* l) {
     if (ergebnis == TALP_ERFOLG) ergebnis = stahlstuetzenfussBemessen();
     if (ergebnis == TALP_ERFOLG && (pl.InnereTragfaehigkeit || pl.Durchstanzen || pl.Schubbemessung))
         ergebnis = stahlbetonBemessen(l);
-    if (ergebnis == TALP_ERFOLG && t.Boden.Standsicherheit && standsicherheitHatLasten())
-        ergebnis = standsicherheitNachweisen(l);
+    // The soil checks switched on without a collective in any of their groups (design values only,
+    // which carry no characteristic load for the soil, or load cases without load) are not made:
+    // the summary names them, in place of passing over them as if they had been met.
+    if (ergebnis == TALP_ERFOLG && t.Boden.Standsicherheit) {
+        if (standsicherheitHatLasten())
+            ergebnis = standsicherheitNachweisen(l);
+        else
+            ZavListeZeile(1, "%s", "Für die Standsicherheitsnachweise liegen keine Lastkollektive vor.");
+    }
     return ergebnis;
 }
 

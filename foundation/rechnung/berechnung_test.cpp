@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/ibauteil.h"
+#include "base/igeo2d.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
 #include "dialog/imsgfort.h"
@@ -203,6 +204,75 @@ TEST_F(Berechnung, AFailingStepEndsWithTheErrorBlockAndStaleResults) {
     EXPECT_EQ(l.find("Zusammenfassung"), std::string::npos);
     EXPECT_EQ(TalpProgramm().Veraltet, 1);
     EXPECT_NE(readFile(dir.file("POS1.HIS")).find("Berechnung mit Fehler abgebrochen"), std::string::npos);
+}
+
+int bodenGezaehlt = 0;
+int bodenZaehlen(std::FILE*, double) {
+    ++bodenGezaehlt;
+    return 0;
+}
+
+// The soil checks switched on while none of their groups holds a collective (the load cases are
+// design values only, which carry no characteristic soil load, or carry no load): the checks are
+// not made, so the summary names them as a point not made, and the run does not end as if every
+// check had been passed.  With a collective in a soil group the checks run and nothing is named.
+TEST_F(Berechnung, SoilChecksWithoutAnyCollectiveAreNamedInTheSummary) {
+    const char* punkt = "Für die Standsicherheitsnachweise liegen keine Lastkollektive vor.";
+    SetTalpSchritt(SCHRITT_STANDSICHERHEIT, &bodenZaehlen);
+    Talp().Boden.Standsicherheit = 1;
+    Talp().Platte.UnbewehrtPruefen = 0;
+    bodenGezaehlt = 0;
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    EXPECT_EQ(bodenGezaehlt, 0);
+    std::string l = liste();
+    EXPECT_NE(l.find(punkt), std::string::npos);
+    EXPECT_NE(l.find("Bemessung konnte ╬_nicht╬r╬b erfolgreich durchgeführt werden!"), std::string::npos);
+    EXPECT_EQ(l.find("Alle geführten Nachweise"), std::string::npos);
+    EXPECT_TRUE(TalpNachweiseNichtErfuellt());
+
+    TalpProgramm().Veraltet = 1;
+    Talp().LastAusmitteStaendig().Kollektive = Talp().LastStahlbeton().Kollektive;
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    EXPECT_EQ(bodenGezaehlt, 1);
+    l = liste();
+    EXPECT_EQ(l.find(punkt), std::string::npos);
+    EXPECT_NE(l.find("Alle geführten Nachweise"), std::string::npos);
+    EXPECT_FALSE(TalpNachweiseNichtErfuellt());
+}
+
+// Whether the column stands on a circular plate, D = 2.00 m about (1.00, 1.00), R = 1.00 m: its
+// footprint has to lie within the circle, not within the outline's extent 0 … 2.00 m.
+//  - 0.40 x 0.40 m at (1.55, 1.00): far corner (1.75, 1.20), √(0.75² + 0.20²) = 0.776 m, on it.
+//  - 0.40 x 0.40 m at (1.70, 1.70): corner (1.90, 1.90), √(0.90² + 0.90²) = 1.273 m, beside it
+//    (within the extent, x and y up to 1.90 m).
+//  - 0.40 x 0.40 m with its corners (1 + a + 0.20, 1 ± 0.20) on the circle:
+//    (a + 0.20)² + 0.20² = 1, a = √0.96 − 0.20 = 0.779796 m: at x = 1.779796 m it stands on it,
+//    at 1.79 m (corner 0.990 + 0.200: √(0.99² + 0.20²) = 1.010 m) beside it.
+//  - circular column D = 0.40 m at (1.75, 1.00): 0.75 + 0.20 = 0.95 m, on it; at (1.60, 1.60):
+//    √(0.60² + 0.60²) + 0.20 = 1.049 m, beside it (its extent reaches 1.80 m only).
+TEST_F(Berechnung, AColumnOnACircularPlateStandsWithinTheCircle) {
+    struct Fall {
+        double x, y, b;
+        int kreis;
+        bool steht;
+    };
+    const Fall faelle[] = {{1.55, 1.00, 0.40, 0, true},  {1.70, 1.70, 0.40, 0, false}, {1.779796, 1.00, 0.40, 0, true},
+                           {1.79, 1.00, 0.40, 0, false}, {1.75, 1.00, 0.40, 1, true},  {1.60, 1.60, 0.40, 1, false}};
+    TALP_DATEN& t = Talp();
+    t.Param.Fundamenttyp = 0;
+    t.Platte.Plattenform = 2;
+    t.Platte.PlatteBx = t.Platte.PlatteBy = 2.0;
+    t.Platte.UmrissX.assign(720, 0.0);
+    t.Platte.UmrissY.assign(720, 0.0);
+    KreisPolygon(1.0, 1.0, 1.0, 720, t.Platte.UmrissX.data(), t.Platte.UmrissY.data());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.x << " " << f.y << " Kreis " << f.kreis);
+        t.Stuetze.StuetzeX = f.x;
+        t.Stuetze.StuetzeY = f.y;
+        t.Stuetze.StuetzeBx = t.Stuetze.StuetzeBy = f.b;
+        t.Stuetze.Querschnitt = f.kreis;
+        EXPECT_EQ(TalpGeometriePruefen(), f.steht ? TALP_ERFOLG : TALP_GEOMETRIE);
+    }
 }
 
 int unbewehrtGenuegt(std::FILE*, double) { return SCHRITT_OHNE_BEWEHRUNG; }

@@ -292,6 +292,69 @@ TEST_F(Stuetzenfussschritt, ColumnBaseModeWritesIntoTheOutputList) {
     EXPECT_EQ(B().blockGegeben, StahlFussPlatteTalpa().BlockGegeben);
 }
 
+// On the footing the base plate stands in the column's place (the plate design takes it as its
+// column), so it is the base plate that has to stand on the footing.  The 2.20 x 2.20 m footing
+// with the 450 x 450 mm plate: centred at x = 1.90 m it reaches 1.90 + 0.225 = 2.125 m <= 2.20 m;
+// at 2.00 m it reaches 2.225 m, beside the footing, though the steel column (0.30 m: 2.15 m)
+// stands on it.  A plate of 2400 mm about the centre reaches 1.10 ± 1.20 m, beside on both sides.
+TEST_F(Stuetzenfussschritt, TheBasePlateHasToStandOnTheFooting) {
+    struct Fall {
+        double x, b;
+        bool steht;
+    };
+    for (const Fall& f : {Fall{1.9, 450.0, true}, Fall{2.0, 450.0, false}, Fall{1.1, 2400.0, false}}) {
+        SCOPED_TRACE(testing::Message() << f.x << " " << f.b);
+        TalpProgramm().Veraltet = 1;
+        Talp().Stuetze.StuetzeX = f.x;
+        StahlFussPlatte().bx = StahlFussPlatte().by = f.b;
+        B() = Beobachtung{};
+        const int r = CalcTalpa(0);
+        const std::string l = liste();
+        if (f.steht) {
+            EXPECT_EQ(r, TALP_ERFOLG);
+            EXPECT_EQ(B().aufrufe, 1);
+        } else {
+            EXPECT_EQ(r, TALP_GEOMETRIE);
+            EXPECT_EQ(B().aufrufe, 0);
+            EXPECT_NE(l.find("Die Fußplatte steht nicht vollständig auf der Fundamentplatte."), std::string::npos);
+        }
+    }
+}
+
+// A column base without a collective of its own (design values switched on and none entered, or
+// load cases without load) is not checked: the summary names it as a point not made and the run
+// does not end as if every check had been passed, in the foundation and in the column-base mode,
+// where the column base is all there is to check.  The footing still takes the base plate as its
+// column.
+TEST_F(Stuetzenfussschritt, AColumnBaseWithoutDesignLoadsIsNamedInTheSummary) {
+    const char* punkt = "Für den Nachweis des Stahlstützenfußes liegen keine Bemessungslasten vor.";
+    for (int modus : {0, 2}) {
+        SCOPED_TRACE(modus);
+        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+            if (e.path().extension() == ".ZAV") std::filesystem::remove(e.path());
+        TalpProgramm().Modus = modus;
+        TalpProgramm().Veraltet = 1;
+        Talp().LastStahl().Kollektive.clear();
+        StahlFussPlatte().bx = 450.0;
+        StahlFussPlatte().by = 380.0;
+        B() = Beobachtung{};
+        ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+        EXPECT_EQ(B().aufrufe, 0);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("POS4_stl.zav")));
+        // The list of the mode (the column-base mode names it after its process).
+        std::string l;
+        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+            if (e.path().extension() == ".ZAV") l += readFile(e.path().string());
+        EXPECT_NE(l.find(punkt), std::string::npos);
+        EXPECT_EQ(l.find("Alle geführten Nachweise"), std::string::npos);
+        EXPECT_TRUE(TalpNachweiseNichtErfuellt());
+        if (modus == 0) {
+            EXPECT_DOUBLE_EQ(B().stuetzeBx, 0.45);
+            EXPECT_DOUBLE_EQ(B().stuetzeBy, 0.38);
+        }
+    }
+}
+
 // The example component with a steel column base, read from its input file and calculated with
 // the program's start-up wiring.
 class StuetzenfussBeispiel : public talp::test::ScriptedPlatform {
@@ -330,6 +393,66 @@ TEST_F(StuetzenfussBeispiel, CalculatesToAFinishedListWithTheColumnBase) {
     EXPECT_EQ(FussPlatteRechenStatus(), 0);
     EXPECT_EQ(FussPlatteAnzahlLk(), Talp().LastStahl().Anzahl());
     EXPECT_TRUE(talp::test::matchesGolden(s, "foundation/testdata/stuetzenfuss.zav"));
+}
+
+// The example with design values switched on ("direkt vorgeben") and none entered: the ordinary
+// load cases take no part in the steel check, so the column base has no collective and is not
+// checked; the summary names it beside the plate, whose design has no design loads either.
+TEST_F(StuetzenfussBeispiel, DesignValuesSwitchedOnAndNoneEnteredLeaveTheColumnBaseUnchecked) {
+    Talp().Param.BemessungslastenDirekt = 1;
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    EXPECT_EQ(Talp().LastStahl().Anzahl(), 0);
+    const std::string l = readFile(dir.file("POS4.ZAV"));
+    EXPECT_NE(l.find("Für den Nachweis des Stahlstützenfußes liegen keine Bemessungslasten vor."), std::string::npos);
+    EXPECT_NE(l.find("Für die Stahlbetonbemessung liegen keine Bemessungslasten vor."), std::string::npos);
+    EXPECT_EQ(l.find("Alle geführten Nachweise"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.file("POS4_stl.zav")));
+    EXPECT_TRUE(TalpNachweiseNichtErfuellt());
+}
+
+// A fresh single footing whose only load case holds design values of the column load, with the
+// soil checks switched on: design values carry no characteristic load for the soil (they take
+// part in the steel and concrete checks only), so no soil group gets a collective.  The plate is
+// designed; the soil checks are named as not made, never passed over as met.
+class NurBemessungswerte : public talp::test::ScriptedPlatform {
+protected:
+    void SetUp() override {
+        ScriptedPlatform::SetUp();
+        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
+        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
+        Set_CurOb_Privat_Datapath(dir.str().c_str());
+        SetComponentPath(dir.file("POS1").c_str());
+        Set_CurOb_Basicname("POS1");
+        TalpStartEinrichten();
+        SetzeStandardeingabe();
+    }
+    void TearDown() override {
+        Set_CurOb_Privat_Datapath(nullptr);
+        SetComponentPath(nullptr);
+        ScriptedPlatform::TearDown();
+    }
+    TempDir dir;
+};
+
+TEST_F(NurBemessungswerte, TheSoilChecksAreNamedAsNotMade) {
+    Talp().Param.BemessungslastenDirekt = 1;
+    Talp().Boden.Standsicherheit = 1;
+    LASTBILD_WERTE w;
+    w.Art = LASTBILD_BEMESSUNG;
+    w.Werte[0] = 1500.0;
+    ASSERT_EQ(Add_Bemessungslastfall(&w, "Bemessung", 0), 0);
+    TalpProgramm().Veraltet = 1;
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    EXPECT_GT(Talp().LastStahlbeton().Anzahl(), 0);
+    EXPECT_EQ(Talp().LastAusmitteStaendig().Anzahl(), 0);
+    EXPECT_EQ(Talp().LastRegelfall().Anzahl(), 0);
+    EXPECT_EQ(Talp().LastGrundbruch().Anzahl(), 0);
+    const std::string l = readFile(dir.file("POS1.ZAV"));
+    EXPECT_NE(l.find("Bemessung der Fundamentplatte"), std::string::npos);
+    EXPECT_NE(l.find("Für die Standsicherheitsnachweise liegen keine Lastkollektive vor."), std::string::npos);
+    EXPECT_EQ(l.find("Alle geführten Nachweise"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.file("POS1_grd.zav")));
+    EXPECT_TRUE(TalpNachweiseNichtErfuellt());
 }
 
 }  // namespace
