@@ -598,7 +598,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
         if (plateKind == 2) {
             _ZavTxtZeile(f,
                          "Hinweis: Ein zugehöriger äußerer Rundschnitt zu Schnitt %d, liegt ganz oder "
-                         "teilweise außerhalb",
+                         "teilweise ausserhalb",
                          rows);
             _ZavTxtZeile(
                 f, "         der Fundamentfläche %s es brauchen keine weiteren Bewehrungsreihen bemessen zu werden.",
@@ -612,7 +612,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
                 ZavPlatzReservieren(f, 3);
                 _ZavTxtZeile(f,
                              "╬bHinweis: Da der äußere Rundschnitt nicht an allen Fundamenträdern "
-                             "außerhalb liegt, wird");
+                             "ausserhalb liegt, wird");
                 _ZavTxtZeile(f,
                              "╬b         empfohlen die Querkrafttragfähigkeit in den betroffenen "
                              "Schnittbereichen gesondert");
@@ -620,7 +620,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
             }
         } else {
             _ZavTxtZeile(f,
-                         "Hinweis: Ein zugehöriger äußerer Rundschnitt zu Schnitt %d, liegt außerhalb der "
+                         "Hinweis: Ein zugehöriger äußerer Rundschnitt zu Schnitt %d, liegt ausserhalb der "
                          "Verstärkung.",
                          rows);
             _ZavTxtZeile(f, "         %s es brauchen keine weiteren Bewehrungsreihen bemessen zu werden.", kPfeil);

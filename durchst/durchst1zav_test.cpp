@@ -402,7 +402,7 @@ TEST_F(DurchstListeTest, StirrupRowsWithoutBarsAndWithDynamicLoad) {
     size_t n = 0;
     for (size_t i = text.find("        ----"); i != std::string::npos; i = text.find("        ----", i + 1)) ++n;
     EXPECT_EQ(n, 2u);
-    EXPECT_TRUE(enthaelt(text, "liegt ganz oder teilweise außerhalb"));
+    EXPECT_TRUE(enthaelt(text, "liegt ganz oder teilweise ausserhalb\n"));
     EXPECT_FALSE(enthaelt(text, "Konstruktiv"));
     EXPECT_FALSE(enthaelt(text, "nachzuweisen!"));
 }
@@ -708,6 +708,99 @@ TEST_F(DurchstListeTest, TheFailureOfCaseAFailsTheCheckThoughCaseBHolds) {
     ASSERT_NE(u, std::string::npos) << text;
     EXPECT_LT(b, u);
     EXPECT_EQ(punkt, "Nachweis gegen Durchstanzen nicht erbracht, maximale Querkrafttragfähigkeit überschritten.");
+}
+
+// An edge column of a flat slab (0.4 m square, 0.1 m from the free edge y = 0, d_m = 0.25 m,
+// C30/37, BSt 500, a_s = 10 cm²/m both ways, V_Ed = 400 kN, beta = 1.0, spans 6 m) worked by hand
+// after DIN 1045-1, 10.5 and Table 14; the section prints every value as derived:
+//   u_crit = c_x + 2(r_y + c_y) + pi 1.5 d = 0.4 + 2(0.1 + 0.4) + pi 0.375 = 2.578 m -> 2.58 m
+//   v_Ed = 400 / 2.578 = 155.15 kN/m
+//   rho_l = 0.001 / 0.25 = 0.004, kappa = 1 + (200/250)^0.5 = 1.894
+//   v_Rd,ct = 0.21/1.5 1.894 (100 0.004 30)^(1/3) 0.25 m = 0.14 1.894 2.289 250 = 151.80 kN/m
+//   v_Rd,ct <= v_Ed <= 1.5 v_Rd,ct = 227.70: stirrups (Eq. 105/106, kappa_s = 0.7 for d <= 400 mm)
+//   row 1 at 0.5 d = 12.5 cm: u_1 = 1.4 + pi 0.125 = 1.79 m, v_Ed = 400/1.7927 = 0.2231 MN/m,
+//     A_sw = (223.13 - 151.80) 1.7927 / (0.7 434.78 MN/m²) = 4.20 cm²,
+//     min A_sw = rho_w,min u_1 d = 0.6 0.16 2.896/500 1.7927 0.25 = 2.50 cm²
+//   outer perimeter at 0.125 + 1.5 d = 0.5 m: u_a = 1.4 + pi 0.5 = 2.97 m, v_Ed,a = 134.64 kN/m,
+//     kappa_a = 1 - 0.29 0.125/(3.5 0.25) = 0.959, v_Rd,ct,a = 0.9586 151.80 = 145.51 kN/m: holds,
+//     so one row; the second (minimum) row at 12.5 + 0.75 25 = 31.25 cm: u_2 = 1.4 + pi 0.3125
+//     = 2.38 m, min A_sw = 0.1875 0.000557 2.3817 = 2.49 cm²
+//   Table 14, edge parallel to x: eta = 0.25 (x top), 0 (x bottom), 0.125 (y top and bottom):
+//     m = 100.00, 0, 50.00, 50.00 kNm/m; width for x 0.15 L_y = 0.90 m, for y per metre.
+//     a_s for m = 100 kNm/m (h = 0.3, d = 0.25, f_cd = 17 MN/m²): the strain plane with
+//     eps_s = 25 ‰ and x = 0.0306 m gives F_c = 0.4215 MN; the steel's rising branch reaches
+//     525/1.15 = 456.5 MN/m² at 25 ‰: a_s = 0.4215/456.5 = 9.23 cm²/m; m = 50 kNm/m: x = 0.0183 m,
+//     F_c = 0.2056 MN, a_s = 4.50 cm²/m.
+TEST_F(DurchstListeTest, AnEdgeColumnOfASlabListsItsRowsAndMinimumMomentsAsWorkedByHand) {
+    DQM q;
+    q.Plattenart = 0;
+    q.h = 0.3;
+    q.dm = 0.25;
+    q.a[0] = q.b[0] = 0.4;
+    q.Lage[0] = 1;
+    q.rx[0] = 1e100;
+    q.ry[0] = 0.1;
+    q.Lx[0] = q.Ly[0] = 6.0;
+    q.Beton.fck = 30000.0;
+    q.Beton.alpha = 0.85;
+    q.Beton.Dichte = 2200.0;
+    q.Beton.eps_c2 = -0.002;
+    q.Beton.eps_c2u = -0.0035;
+    q.Beton.n = 2.0;
+    q.Stahl.fyk = 500000.0;
+    q.Stahl.ftk = 525000.0;
+    q.Stahl.eps_su = 0.025;
+    q.Stahl.Es = 200000000.0;
+    DQM_LAST L;
+    L.VEd[0] = 400.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.001;
+    o.SpannweitenDrucken = 1;
+    DQM_ERGEBNIS_NEU r[2];
+    ASSERT_EQ(DurchstanzenDIN1045neu(&q, &L, &o, r), 0);
+    ASSERT_EQ(r[0].Status, 2);
+    SetDurchstanzZeichenrahmen(2.0);
+    const std::string text = writtenBy([&](FILE* f) { ZavDurchstanzenDIN1045neu(f, 0.0, &q, &L, &o, r); });
+    for (const char* zeile : {
+             "u╬\\crit╬r = c╬\\x╬r+2╬/.╬r(r╬\\y╬r+c╬\\y╬r)+\xC9╬/.╬r1.5╬/.╬rd╬\\m╬r = 2.58 m\n",
+             "v╬\\Ed,crit╬r = V╬\\Ed,crit╬r/u╬\\crit╬r = 155.15 kN/m\n",
+             "╬/1/3╬r╬/.╬rd╬\\m╬r = 151.80 kN/m\n",
+             "v╬\\Rd,max╬r = 1.5╬/.╬rv╬\\Rd,ct╬r = 227.70 kN/m\n",
+             "  1   12.5   1.79  0.2231   ╬b 4.20╬r      ╬r 2.50╬r ",
+             "  2   31.2   2.38   -----    ----      ╬b 2.49╬r╬/3╬r",
+             "(l╬\\w,1╬r+1.5╬/.╬rd╬\\m╬r) = 2.97 m\n",
+             "v╬\\Ed,a╬r = \xBB╬/.╬rV╬\\Ed╬r/u╬\\a╬r = 134.64 kN/m\n",
+             "= 0.959 \xF2 0.71\n",
+             "v╬\\Rd,ct,a╬r = \xD5╬\\a╬r╬/.╬rv╬\\Rd,ct╬r = 145.51 kN/m \xF2 v╬\\Ed,a╬r\n",
+             "  oben        x     0.250   100.00      9.23      ----      0.90\n",
+             " ╬_             y     0.125    50.00      4.50      ----  (je m Plattenbreite)            \n",
+             "  unten       x     0.000     0.00      ----      ----      0.90\n",
+             "              y     0.125    50.00      ----      4.50  (je m Plattenbreite)\n",
+             " ╬bKonstruktiver Hinweis:\n",
+         })
+        EXPECT_TRUE(enthaelt(text, zeile)) << zeile;
+    EXPECT_FALSE(enthaelt(text, "NICHT M"));
+}
+
+// The notes on an outer perimeter beyond the footing's edges (partly: state 2) or beyond the
+// strengthening of a slab keep their wording "ausserhalb", as the list has always printed it.
+TEST_F(DurchstListeTest, NotesOnTheOuterPerimeterKeepTheirWording) {
+    DQM_SCHNITT reihen[2];
+    reihen[0].s = 0.2;
+    reihen[0].u = 2.86;
+    reihen[1].s = 0.5;
+    reihen[1].u = 4.74;
+    const std::string fundament = writtenBy([&](FILE* f) { ZavBuegelreihen(f, 2, reihen, 0.010, 2, 0.4, 2, 2); });
+    EXPECT_TRUE(enthaelt(fundament,
+                         "Hinweis: Ein zugehöriger äußerer Rundschnitt zu Schnitt 2, liegt ganz oder teilweise "
+                         "ausserhalb\n"));
+    EXPECT_TRUE(enthaelt(fundament,
+                         "╬bHinweis: Da der äußere Rundschnitt nicht an allen Fundamenträdern ausserhalb liegt, "
+                         "wird\n"));
+    const std::string platte = writtenBy([&](FILE* f) { ZavBuegelreihen(f, 2, reihen, 0.010, 2, 0.4, 1, 0); });
+    EXPECT_TRUE(enthaelt(platte,
+                         "Hinweis: Ein zugehöriger äußerer Rundschnitt zu Schnitt 2, liegt ausserhalb der "
+                         "Verstärkung.\n"));
 }
 
 }  // namespace

@@ -840,12 +840,14 @@ double ZavDurchstanzSystem(FILE* list, const DQM* p) {
     lage.SlotUnter = ZavPositionMerken(list);
     lage.Hoehe = hoehe;
 
+    // Both positions stay stored: the input summary returns to them to stand beside the drawing
+    // and to continue below it.
     const double rand = 1.2 * nA + 5.6;
-    if (lage.SlotVor >= 0) ZavPositionZurueck(list, lage.SlotVor);
+    if (lage.SlotVor >= 0) ZavPositionZurueckHalten(list, lage.SlotVor);
     ZavSetLinkerRand(list, rand);
     schnittZeichnen(list, p, g, r, false);
     ZavSetLinkerRand(list, DurchstZav().ListenRand);
-    if (lage.SlotUnter >= 0) ZavPositionZurueck(list, lage.SlotUnter);
+    if (lage.SlotUnter >= 0) ZavPositionZurueckHalten(list, lage.SlotUnter);
     return (W + 1.2 / s) * s + rand;
 }
 

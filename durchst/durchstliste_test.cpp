@@ -549,6 +549,36 @@ TEST_F(KopfTest, HeadingNamesNodePlateAndStandard) {
     }
 }
 
+// The input summary of a drawing narrower than 14 cm stands beside it: the list returns to the
+// position stored before the drawing, which the drawing keeps for it, and the summary's text
+// follows that return (before, the drawing had freed the position and the summary started below
+// the drawing's sections, at the drawing's right).
+TEST_F(KopfTest, TheSummaryStandsBesideANarrowDrawing) {
+    p.Plattenart = 0;
+    p.h = 0.3;
+    p.dm = 0.25;
+    DQM_LAST l;
+    l.VEd[0] = 400.0;
+    DQM_OPTION o;
+    o.asx = o.asy = 0.001;
+    double breite = 0.0;
+    const std::string text = writtenBy([&](FILE* f) {
+        ASSERT_EQ(ZavDurchstanzKopf(f, 1, 0, &p, &breite), 0);
+        ZavDurchstanzEingabe(f, &p, &l, &o, 0, 0, breite);
+    });
+    ASSERT_GT(breite, 0.0);
+    ASSERT_LT(breite, 14.0);
+    const DurchstZeichnungsLage& lage = DurchstZeichnung();
+    ASSERT_GE(lage.SlotVor, 0);
+    const std::size_t summe = text.find("Bemessungswert der Querkraft");
+    ASSERT_NE(summe, std::string::npos);
+    const std::size_t zurueck = text.rfind("@@ZAV RESTOREY ", summe);
+    ASSERT_NE(zurueck, std::string::npos);
+    EXPECT_EQ(text.substr(zurueck, text.find('\n', zurueck) - zurueck),
+              "@@ZAV RESTOREY " + std::to_string(lage.SlotVor));
+    EXPECT_LT(text.rfind("#SHOWGRAFIC", summe), zurueck);
+}
+
 TEST_F(KopfTest, NoFittingScaleLeavesOutHeadingAndSummary) {
     p.nAussparungen = 1;
     p.AussForm[0] = 1;
