@@ -573,26 +573,41 @@ int _CallStandsicherheit(std::FILE* l) {
         ZavLegende(l);
         ZavLegendeLoeschen();
     };
+    // A check switched on whose own group holds no collective (its load cases left out of it) is
+    // not made: the summary names it, in place of passing over it as if it had been met.
+    auto nichtGefuehrt = [](const char* nachweis) {
+        ZavListeZeile(1, "Für den Nachweis %s liegen keine Lastkollektive vor.", nachweis);
+    };
     const bool ausmitte = b.Resultierende && t.LastAusmitteStaendig().Anzahl() > 0;
+    if (b.Resultierende && !ausmitte) nichtGefuehrt("der zulässigen Lage der Sohldruckresultierenden");
     if (!konzept && ausmitte) _CallAusmitteStaendig(l, lauf);
     legende();
     z.Kippen = -1.0;
-    if (b.Kippen && t.LastAusmitteGesamt().Anzahl() > 0) z.Kippen = kippenGesamt(l, lauf);
+    if (b.Kippen && t.LastAusmitteGesamt().Anzahl() > 0)
+        z.Kippen = kippenGesamt(l, lauf);
+    else if (b.Kippen)
+        nichtGefuehrt("der Sicherheit gegen Kippen");
     legende();
     if (konzept) abheben(l, lauf, b.Kippen && t.LastAusmitteGesamt().Anzahl() > 0);
     legende();
     bool gegeben = false;
     if (b.Regelfall && t.LastAusmitteGesamt().Anzahl() > 0 && t.LastRegelfall().Anzahl() > 0)
         gegeben = regelfall(l, lauf, z.Kippen);
+    else if (b.Regelfall)
+        nichtGefuehrt("des aufnehmbaren Sohldrucks");
     legende();
     bool grundbruchLief = false;
     if (b.Grundbruch && t.LastGrundbruch().Anzahl() > 0 && t.LastGrundbruch2().Anzahl() > 0) {
         grundbruch(l, lauf);
         grundbruchLief = true;
+    } else if (b.Grundbruch) {
+        nichtGefuehrt("der Grundbruchsicherheit");
     }
     legende();
     if ((b.Gleiten || gegeben) && t.LastGleiten().Anzahl() > 0 && !t.Param.Unverschieblich)
         gleiten(l, lauf, grundbruchLief);
+    else if ((b.Gleiten || gegeben) && !t.Param.Unverschieblich)
+        nichtGefuehrt("der Gleitsicherheit");
     legende();
     z.GZ2Ueberschrift = 0;
     if (konzept && (b.Setzungen || b.Resultierende)) {
@@ -602,7 +617,10 @@ int _CallStandsicherheit(std::FILE* l) {
     }
     if (konzept && ausmitte) _CallAusmitteStaendig(l, lauf);
     legende();
-    if (b.Setzungen && t.LastSetzung().Anzahl() > 0) setzung(l, lauf);
+    if (b.Setzungen && t.LastSetzung().Anzahl() > 0)
+        setzung(l, lauf);
+    else if (b.Setzungen)
+        nichtGefuehrt("der Setzungen");
     legende();
     return 0;
 }

@@ -372,3 +372,45 @@ TEST_F(Standsicherheit, EachCheckNamesTheFactorisationOfItsGoverningCollective) 
 }
 
 }  // namespace
+
+namespace {
+
+// A soil check switched on whose own group holds no collective (the user left every load case out
+// of it) is not made while the other checks run: the summary names it and the run does not end
+// as if it had been met.  With every group filled nothing is named.
+TEST_F(Standsicherheit, ACheckWhoseGroupIsEmptyIsNamedAsNotMade) {
+    struct Fall {
+        std::vector<LastGruppe> leer;
+        const char* punkt;
+    };
+    const Fall faelle[] = {
+        {{LAST_GRUNDBRUCH}, "Für den Nachweis der Grundbruchsicherheit liegen keine Lastkollektive vor."},
+        {{LAST_GRUNDBRUCH2}, "Für den Nachweis der Grundbruchsicherheit liegen keine Lastkollektive vor."},
+        {{LAST_GLEITEN}, "Für den Nachweis der Gleitsicherheit liegen keine Lastkollektive vor."},
+        {{LAST_SETZUNG}, "Für den Nachweis der Setzungen liegen keine Lastkollektive vor."},
+        {{LAST_AUSMITTE_GESAMT}, "Für den Nachweis der Sicherheit gegen Kippen liegen keine Lastkollektive vor."},
+        {{LAST_AUSMITTE_STAENDIG},
+         "Für den Nachweis der zulässigen Lage der Sohldruckresultierenden liegen keine Lastkollektive vor."},
+    };
+    const std::vector<std::vector<LK>> voll = [] {
+        std::vector<std::vector<LK>> v;
+        for (const LAST& g : Talp().Gruppen) v.push_back(g.Kollektive);
+        return v;
+    }();
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    EXPECT_FALSE(enthaelt(liste(), "liegen keine Lastkollektive vor"));
+    EXPECT_FALSE(TalpNachweiseNichtErfuellt());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.punkt);
+        for (std::size_t g = 0; g < voll.size(); ++g) Talp().Gruppen[g].Kollektive = voll[g];
+        for (LastGruppe g : f.leer) Talp().Gruppen[g].Kollektive.clear();
+        TalpProgramm().Veraltet = 1;
+        ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+        const std::string l = liste();
+        EXPECT_TRUE(enthaelt(l, f.punkt));
+        EXPECT_FALSE(enthaelt(l, "Alle geführten Nachweise"));
+        EXPECT_TRUE(TalpNachweiseNichtErfuellt());
+    }
+}
+
+}  // namespace
