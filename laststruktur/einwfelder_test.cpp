@@ -148,6 +148,15 @@ protected:
         for (unsigned char c : text) key(c);
     }
     static void tab() { key(9); }
+    // A value typed into the first row of the factor table, in the column `x` pixels right of the
+    // sheet's edge (352 the load-case number, 402 the factor), taken with Tab.
+    static void tippeInDieFaktortabelle(int x, const std::string& text) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Einw_Verwaltung_Rahmen(&x1, &y1, &x2, &y2);
+        click(x1 + x + 12, y1 + 312 + 6);
+        tippe(text);
+        tab();
+    }
     static void ok() { clickElement(Einw_Verwaltung_Knopf(12)); }
 
     // Runs the dialog; the steps come at its waits.  Result of the dialog.
@@ -273,13 +282,7 @@ TEST_F(Felder, ANumberNoWholeNumberFieldCanHoldIsRefusedAndChangesNothing) {
     const Stand vorher = stand();
     ASSERT_EQ(lauf({
                   [&] { klickeImBaum(im->Baumelement); },
-                  [&] {
-                      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-                      Einw_Verwaltung_Rahmen(&x1, &y1, &x2, &y2);
-                      click(x1 + 352 + 12, y1 + 312 + 6);
-                      tippe("1e12");
-                      tab();
-                  },
+                  [&] { tippeInDieFaktortabelle(352, "1e12"); },
                   [&] { ok(); },
               }),
               1);
@@ -436,14 +439,7 @@ TEST_F(Felder, TheFactorTableOfAnImperfectionTakesATypedFactor) {
     const Stand vorher = stand();
     ASSERT_EQ(lauf({
                   [&] { klickeImBaum(im->Baumelement); },
-                  [&] {
-                      // The factor column stands 402 pixels right of the sheet's edge and 312 below it.
-                      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-                      Einw_Verwaltung_Rahmen(&x1, &y1, &x2, &y2);
-                      click(x1 + 402 + 12, y1 + 312 + 6);
-                      tippe("0,8");
-                      tab();
-                  },
+                  [&] { tippeInDieFaktortabelle(402, "0,8"); },
                   [&] { ok(); },
               }),
               1);
