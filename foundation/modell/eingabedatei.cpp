@@ -23,6 +23,7 @@
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/nachweisdefinition.h"
 #include "foundation/modell/projektdaten.h"
+#include "lastaustausch/brovnchw.h"
 #include "lastmodell/loadcase.h"
 #include "nad/inorm.h"
 #include "platform/brovwin.h"
@@ -856,7 +857,19 @@ int liesDatensatz(std::FILE* f) {
     g.i(anzahl, 4.8, 1);
     g.verschachtelt();
     if (!g.ok()) return 1;
-    if (anzahl <= 0) return nichtsDahinter(f, "der Lastfallanzahl 0") ? 0 : 1;
+    if (anzahl <= 0) {
+        if (!nichtsDahinter(f, "der Lastfallanzahl 0")) return 1;
+        // The data set stands on its own: it holds no load case, so none of a data set read
+        // before stays, nor the checks built from those, and the situation settings (not stored
+        // behind a count of 0) are those of a new data set, as the program start reads it.
+        if (t.Lastfaelle) Destroy_EinwirkungsGruppe(t.Lastfaelle);
+        t.Lastfaelle = nullptr;
+        Set_Globale_NachweisGruppe(nullptr);
+        t.LfAutomatisch = 1;
+        t.LfStandard = 0;
+        t.LfVorgabeNeu = 2;
+        return 0;
+    }
     zustand().abschnitt = "Lastfälle";
     LastfallDatenLeseFehler(true);
     EinwirkungsGruppe* gruppe = nullptr;
@@ -877,6 +890,9 @@ int liesDatensatz(std::FILE* f) {
     g.i(nachweisdaten, 5.1, 1);
     if (!g.ok()) return 1;
     if (nachweisdaten == 0) {
+        // The file carries no checks: those built from the load cases replaced above go with them
+        // (the calculation builds them anew).
+        Set_Globale_NachweisGruppe(nullptr);
         Registriere_TALPA_Nachweisdefinition();
     } else {
         // The check data as the program writes it, every count and kind in its range.

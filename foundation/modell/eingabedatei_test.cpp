@@ -256,16 +256,41 @@ TEST_F(InputFile, AFileWithTheEditionSwitchShowsNoNotice) {
     EXPECT_EQ(scripted::pending(), 1u);
 }
 
+// A data set stands on its own: one without load cases, read after another, kept the load case,
+// the checks and the situation settings that one had left (a backup without load cases loaded over
+// regular data with five kept the five, and saved them).  It now reads as none, with no checks and
+// the situation settings of a new data set (automatic on, standard "LF 1", the default bits 2), as
+// the program start reads such a file.
 TEST_F(InputFile, AComponentWithoutLoadCasesEndsAfterTheCount) {
     const std::string text = written();
     addLoadCase(100.0);
+    Set_Globale_NachweisGruppe(Create_NachweisGruppe());
+    Talp().LfAutomatisch = 0;
+    Talp().LfStandard = 1;
     Talp().LfVorgabeNeu = 8;
     MemoryFile file(text);
     ASSERT_EQ(LiesDatensatz(file.f()), 0);
     EXPECT_EQ(file.rest().find_first_not_of(" \n"), std::string::npos);
-    // The container and the situation settings stay as they were.
+    EXPECT_EQ(AnzahlLastfaelle(), 0);
+    EXPECT_EQ(Get_Globale_NachweisGruppe(), nullptr);
+    EXPECT_EQ(Talp().LfAutomatisch, 1);
+    EXPECT_EQ(Talp().LfStandard, 0);
+    EXPECT_EQ(Talp().LfVorgabeNeu, 2);
+    // Written again, the file is the same.
+    EXPECT_EQ(written(), text);
+}
+
+// The load cases of a data set replace those read before, and the checks built from those go with
+// them (the program's files carry no checks: the calculation builds them from the load cases).
+TEST_F(InputFile, ADataSetWithLoadCasesLeavesNoChecksOfTheOneBefore) {
+    addLoadCase(100.0);
+    const std::string text = written();
+    addLoadCase(250.0);
+    Set_Globale_NachweisGruppe(Create_NachweisGruppe());
+    MemoryFile file(text);
+    ASSERT_EQ(LiesDatensatz(file.f()), 0) << DatensatzLesefehler();
     EXPECT_EQ(AnzahlLastfaelle(), 1);
-    EXPECT_EQ(Talp().LfVorgabeNeu, 8);
+    EXPECT_EQ(Get_Globale_NachweisGruppe(), nullptr);
 }
 
 TEST_F(InputFile, AMalformedLoadCaseRecordFailsTheFile) {

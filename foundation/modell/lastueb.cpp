@@ -142,6 +142,24 @@ std::FILE* LiesLASTUEB_KOPF(const std::string& basis, LASTUEB_KOPF* kopf) {
     return f;
 }
 
+namespace {
+
+// The line (from 1) of the last character read from the stream; 0 where it cannot go back.
+long zeileDerPosition(std::FILE* f) {
+    const long pos = std::ftell(f);
+    if (pos < 0 || std::fseek(f, 0, SEEK_SET) != 0) return 0;
+    long zeile = 1;
+    for (long k = 0; k + 1 < pos; ++k) {
+        const int c = std::fgetc(f);
+        if (c == EOF) break;
+        if (c == '\n') ++zeile;
+    }
+    std::fseek(f, pos, SEEK_SET);
+    return zeile;
+}
+
+}  // namespace
+
 std::string& Lastueblesefehler() {
     static std::string text;
     return text;
@@ -221,6 +239,16 @@ int LastUeb_LiesDatei(const std::string& basis, LASTUEB_KOPF* kopf, EinwirkungsG
     LASTUEB_WERTE w;
     int anzahl = 0;
     if (LiesDatenfeld(&anzahl, 'i', kWerteSeit, 0.0)) return fail();
+    // At most ten further values are taken.  Where the whole file is read (with the closing int),
+    // values beyond the tenth would stand where that int is read: such a file was refused without
+    // a reason, or (with whole numbers as values) the eleventh value was taken as the closing int
+    // and the rest left unread.  It is refused with the line of its count.
+    if (extra && anzahl > kLastuebWerteAnzahl) {
+        Lastueblesefehler() = "Zeile " + std::to_string(zeileDerPosition(f)) + ": " + std::to_string(anzahl) +
+                              " weitere Werte angegeben, höchstens " + std::to_string(kLastuebWerteAnzahl) +
+                              " können übernommen werden";
+        return fail();
+    }
     anzahl = std::clamp(anzahl, 0, kLastuebWerteAnzahl);
     for (int i = 0; i < anzahl; ++i)
         if (LiesDatenfeld(&w.Wert[i], 'd', kWerteSeit, -1.0)) return fail();

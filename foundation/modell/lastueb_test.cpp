@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -254,6 +255,41 @@ TEST_F(LoadTransfer, TwoColumnLoadsOfOneLoadCaseRefuseTheTransfer) {
     EXPECT_TRUE(Lastueblesefehler().empty());
     EXPECT_EQ(gelesen.Lasten.size(), 3u);
     Destroy_EinwirkungsGruppe(g);
+}
+
+// A transfer of twelve further values, two more than the ten taken: read whole (with the closing
+// int, as at the start-up in the called mode), the eleventh value stood where that int is read, and
+// the file was refused with no reason given (or, with whole numbers as values, the eleventh value
+// was taken as the closing int).  It is refused with the line of the count and what is wrong.  The
+// load import, which does not ask for the closing int, still takes the first ten.
+TEST_F(LoadTransfer, TwelveFurtherValuesAreRefusedWithTheLineOfTheirCount) {
+    const std::string text = schreibe(daten());
+    // The writer's last line: the count 10 and ten values, the fourth 4.5, the others -1.0.
+    const std::size_t zeilenanfang = text.rfind('\n', text.size() - 2) + 1;
+    const std::string zehn = text.substr(zeilenanfang);
+    ASSERT_EQ(zehn.find_first_not_of(' '), zehn.find("10 ")) << zehn;
+    // The line of the count, counted in the file: one more than the line breaks before it.
+    const long zeile = 1 + std::count(text.begin(), text.begin() + static_cast<long>(zeilenanfang), '\n');
+    for (const char* wert : {" -1.000000e+00", " -1"}) {
+        std::string zwoelf = zehn;
+        zwoelf.replace(zwoelf.find("10 "), 2, "12");
+        zwoelf.insert(zwoelf.find_last_not_of(" \n") + 1, std::string(wert) + wert);
+        ASSERT_TRUE(talp::test::writeFile(LastuebDateiName(basis_), text.substr(0, zeilenanfang) + zwoelf));
+        LASTUEB_KOPF kopf;
+        EinwirkungsGruppe* g = nullptr;
+        LASTUEB_DATEN d;
+        LASTUEB_WERTE w;
+        int extra = 0;
+        EXPECT_EQ(LastUeb_LiesDatei(basis_, &kopf, &g, &d, &w, &extra), 1) << wert;
+        EXPECT_EQ(g, nullptr);
+        EXPECT_EQ(Lastueblesefehler(), "Zeile " + std::to_string(zeile) +
+                                           ": 12 weitere Werte angegeben, höchstens 10 können übernommen werden")
+            << wert;
+        ASSERT_EQ(LastUeb_LiesDatei(basis_, &kopf, &g, &d, &w, nullptr), 0) << wert;
+        EXPECT_DOUBLE_EQ(w.Wert[3], 4.5);
+        EXPECT_DOUBLE_EQ(w.Wert[9], -1.0);
+        Destroy_EinwirkungsGruppe(g);
+    }
 }
 
 // The load model of a transfer becomes the component's and is saved in its input file, which takes
