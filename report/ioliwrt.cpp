@@ -467,15 +467,29 @@ int ZavSetUeberschriftNr(int level, int number) {
 
 namespace {
 
-char relationsZeichen(double d, int n) {
-    const double r = RundeDezimal(d, n);
+// The difference a - b that a check line stands for. The line shows a and b each rounded to n decimals, so
+// where the two shown numbers differ, they decide: 10.05 against 10.06 is "<" even though a - b = -0.002
+// rounds to 0.00, and a utilisation shown as 1.01 against a limit of 1.00 is never reported as met. Where the
+// shown numbers are the same, a - b rounded to n decimals decides as before (1.004 against 1.000 is "=", and
+// 1.004 against 0.996, a - b = 0.008 -> 0.01, stays ">").
+double gezeigterAbstand(double a, double b, int n) {
+    if (n >= 0 && std::isfinite(a) && std::isfinite(b)) {
+        const double ga = std::strtod(ZavFormat("%.*f", n, a).c_str(), nullptr);
+        const double gb = std::strtod(ZavFormat("%.*f", n, b).c_str(), nullptr);
+        if (ga != gb) return ga - gb;
+    }
+    return RundeDezimal(a - b, n);
+}
+
+char relationsZeichen(double a, double b, int n) {
+    const double r = gezeigterAbstand(a, b, n);
     if (std::fabs(r) == 0.0) return '=';
     return r >= 0.0 ? '>' : '<';
 }
 
-bool erfuellt(const char* relation, double d, int n) {
+bool erfuellt(const char* relation, double a, double b, int n) {
     if (!relation) return false;
-    const double r = RundeDezimal(d, n);
+    const double r = gezeigterAbstand(a, b, n);
     const std::string rel = relation;
     if (rel == "<=" || rel == "=<") return r <= 0.0;
     if (rel == ">=" || rel == "=>") return r >= 0.0;
@@ -492,13 +506,13 @@ const char* oderLeer(const char* s) { return s ? s : ""; }
 
 int ZavNachweisZeile(std::FILE* file, const char* label, double a, const char* relation, double b, int decimals,
                      const char* unit, const char* okText, const char* failText) {
-    const bool ok = erfuellt(relation, a - b, decimals);
+    const bool ok = erfuellt(relation, a, b, decimals);
     if (!file) return ok ? 1 : 0;
     const char* fett = ok ? ""
                           : "\xCE"
                             "b";
     const std::string zeile = std::string(oderLeer(label)) + " " + fett +
-                              wertText(a, relationsZeichen(a - b, decimals), b, decimals) +
+                              wertText(a, relationsZeichen(a, b, decimals), b, decimals) +
                               "\xCE"
                               "r " +
                               oderLeer(unit) + " " + fett + (ok ? oderLeer(okText) : oderLeer(failText));
@@ -508,10 +522,10 @@ int ZavNachweisZeile(std::FILE* file, const char* label, double a, const char* r
     return ok ? 1 : 0;
 }
 
-char ZavVergleichZeichen(double a, double b, int decimals) { return relationsZeichen(a - b, decimals); }
+char ZavVergleichZeichen(double a, double b, int decimals) { return relationsZeichen(a, b, decimals); }
 
 char ZavVergleichZeichenRel(double a, double b, int decimals, double relTol) {
-    const char c = relationsZeichen(a - b, decimals);
+    const char c = relationsZeichen(a, b, decimals);
     if (c == '=') return c;
     if ((RundeDezimal(a, 5) != 0.0 && relTol > std::fabs(1.0 - b / a)) ||
         (RundeDezimal(b, 5) != 0.0 && relTol > std::fabs(1.0 - a / b)))
@@ -529,7 +543,7 @@ const char* ZavVergleichText(double a, double b, int decimals, double relTol, in
     else
         w.vergleichsPuffer = ZavFormat("%.*f %c %.*f", decimals, a, c, decimals, b);
     if (name) {
-        const double r = RundeDezimal(a - b, decimals);
+        const double r = gezeigterAbstand(a, b, decimals);
         bool anhaengen = false;
         double wert = a;
         switch (kind) {
@@ -560,8 +574,8 @@ const char* ZavVergleichText(double a, double b, int decimals, double relTol, in
 char* ZavVergleichGrenzText(const char* name, double a, const char* relation, double b, int decimals, char* buffer,
                             std::size_t size) {
     if (!buffer || size == 0) return buffer;
-    std::string t = wertText(a, relationsZeichen(a - b, decimals), b, decimals);
-    if (!erfuellt(relation, a - b, decimals)) t += ZavFormat("  \x88  %s = %.*f", oderLeer(name), decimals, b);
+    std::string t = wertText(a, relationsZeichen(a, b, decimals), b, decimals);
+    if (!erfuellt(relation, a, b, decimals)) t += ZavFormat("  \x88  %s = %.*f", oderLeer(name), decimals, b);
     std::snprintf(buffer, size, "%s", t.c_str());
     return buffer;
 }

@@ -208,6 +208,54 @@ TEST_F(IoliwrtTest, CheckVerdictsWithoutList) {
             << f.a << " " << (f.rel ? f.rel : "null") << " " << f.b;
 }
 
+// A check line shows a and b each rounded to the decimals given; the sign and the verdict must not contradict
+// the two numbers shown. Hand values (2 decimals unless noted):
+//   10.054 against 10.056: shown 10.05 and 10.06, so "<" (a - b = -0.002 rounds to 0.00, which alone gave "=");
+//   1.006 against 1.004: shown 1.01 and 1.00, so ">" and "<=" not met (a - b = 0.002 rounds to 0.00);
+//   1.004 against 1.006 with ">=": shown 1.00 and 1.01, so "<" and not met;
+//   54.4 against 54.6 at 0 decimals: shown 54 and 55, so "<";
+//   1.004 against 1.000: shown 1.00 and 1.00, a - b = 0.004 -> 0.00, "=" and "<=" met (unchanged);
+//   1.004 against 0.996: shown 1.00 and 1.00, a - b = 0.008 -> 0.01, ">" and "<=" not met (unchanged);
+//   -0.004 against 0: shown -0.00 and 0.00, the same number, a - b = -0.004 -> 0.00, "=".
+TEST_F(IoliwrtTest, SignAndVerdictFollowTheNumbersShown) {
+    struct Fall {
+        double a;
+        double b;
+        int n;
+        char zeichen;
+        int kleinerGleich;   // verdict of a <= b
+        int groesserGleich;  // verdict of a >= b
+    };
+    const Fall faelle[] = {
+        {10.054, 10.056, 2, '<', 1, 0}, {1.006, 1.004, 2, '>', 0, 1}, {1.004, 1.006, 2, '<', 1, 0},
+        {54.4, 54.6, 0, '<', 1, 0},     {1.004, 1.0, 2, '=', 1, 1},   {1.004, 0.996, 2, '>', 0, 1},
+        {-0.004, 0.0, 2, '=', 1, 1},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(ZavVergleichZeichen(f.a, f.b, f.n), f.zeichen) << f.a << " " << f.b;
+        EXPECT_EQ(ZavVergleichZeichenRel(f.a, f.b, f.n, 0.0), f.zeichen) << f.a << " " << f.b;
+        EXPECT_EQ(ZavNachweisZeile(nullptr, "x", f.a, "<=", f.b, f.n, "", "", ""), f.kleinerGleich) << f.a;
+        EXPECT_EQ(ZavNachweisZeile(nullptr, "x", f.a, ">=", f.b, f.n, "", "", ""), f.groesserGleich) << f.a;
+    }
+    // A utilisation shown as 1.01 against 1.00 is written bold, with the failed text and the "!!" mark.
+    const std::string bytes = schreibe([](std::FILE* f) {
+        EXPECT_EQ(ZavNachweisZeile(f, "Maximale Ausnutzung U =", 1.006, "<=", 1.004, 2, "", "eingehalten",
+                                   "nicht eingehalten"),
+                  0);
+    });
+    EXPECT_NE(bytes.find("\xCE"
+                         "b1.01 > 1.00"),
+              std::string::npos)
+        << bytes;
+    EXPECT_NE(bytes.find("nicht eingehalten"), std::string::npos);
+    EXPECT_NE(bytes.find("!!"), std::string::npos);
+    char puffer[64];
+    EXPECT_STREQ(ZavVergleichGrenzText("a", 1.006, "<=", 1.004, 2, puffer, sizeof puffer),
+                 "1.01 > 1.00  \x88  a = 1.00");
+    // Shown 2.01 > 2.00 names the larger value for kind 2, although a - b = 0.002 rounds to 0.00.
+    EXPECT_STREQ(ZavVergleichText(2.006, 2.004, 2, 0.0, 2, "E", nullptr), "2.01 > 2.00  \x88 E = 2.01 ");
+}
+
 TEST_F(IoliwrtTest, ComparisonCharactersAndTexts) {
     EXPECT_EQ(ZavVergleichZeichen(1.004, 1.0, 2), '=');
     EXPECT_EQ(ZavVergleichZeichen(1.006, 1.0, 2), '>');
