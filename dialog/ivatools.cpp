@@ -622,7 +622,12 @@ int VA_FloatRange(int x, int y, double* value, int w, int d, double min, double 
     bool found = false;
     for (const RangeEntry& e : s.ranges)
         if (e.p == value && e.level == currentLevel()) found = true;
-    if (!found && !listFull()) s.ranges.push_back({value, min, max, currentLevel()});
+    if (!found) {
+        // With the lists full the range could not be kept and a value typed beyond it (a density
+        // of 5000 kg/m³) would be taken as it stands: the field is left out.
+        if (listFull()) return 0;
+        s.ranges.push_back({value, min, max, currentLevel()});
+    }
     SVA_AddFloatField(s.area, x + 7, y, value, floatFormat(w, d).c_str(), s.font & kStyleMask,
                       on(state) ? textColour() : grey(), state ? state : &kOne);
     SVA_SetCallback(s.area, clampToRange);

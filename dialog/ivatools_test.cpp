@@ -820,11 +820,14 @@ struct Dicke {
     double fuellung[kVaListMax] = {};
     int floatItems = 0;
     int width = -1;
+    double rohdichte = 1800;  // kg/m³
+    int rohdichteWidth = -1;
 } dicke;
 
 void fillDicke(int area, int) {
     if (dicke.fillLists)
         for (double& f : dicke.fuellung) VA_FloatRange(10, 20, &f, 6, 1, 0, 10, &one);
+    if (dicke.fillLists) dicke.rohdichteWidth = VA_Rohdichte(10, 60, &dicke.rohdichte, &one);
     dicke.width = VA_FloatFieldChecked(10, 40, &dicke.d, 100.0, 6, 1, 0.1, 100.0, "Dicke", &one);
     dicke.floatItems = countKindOf(area, SVA_FLOAT);
     if (!dicke.typed && !dicke.typeText.empty()) {
@@ -888,6 +891,8 @@ TEST_F(Va, AFieldThatCannotBeScaledIsLeftOutAndItsValueKept) {
     VA_SheetDescriptor d;
     VA_EditPropertySheetRegister2(&d, 1, pages);
     EXPECT_EQ(dicke.width, 0);
+    // A density field whose range 500 ... 2200 kg/m³ cannot be kept either: left out as well.
+    EXPECT_EQ(dicke.rohdichteWidth, 0);
     EXPECT_EQ(dicke.floatItems, kVaListMax);  // the 99 range fields only
     EXPECT_EQ(dicke.d, 0.005);
     EXPECT_FALSE(shown("darf den Wert"));
