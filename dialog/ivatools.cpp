@@ -517,23 +517,31 @@ std::string floatFormat(int w, int d) {
     return f;
 }
 
+// Whether a double is held in the scale list, that is, whether it stands in the units shown.
+bool scaled(const double* value) {
+    for (const ScaleEntry& e : st().scale)
+        if (e.p == value) return true;
+    return false;
+}
+
 int floatField(int x, int y, double* value, double factor, int w, int d, int* state, int colour) {
     State& s = st();
     if (s.area < 0 || w <= 0 || !value) return 0;
     const int width = w * 8 + 15;
-    FieldLook look = fieldLook(x, y, width, state);
-    if (colour >= 0 && state && *state == 1) look.colour = colour;
     if (factor != 1.0) {
         // A double is scaled once, whichever open level registered it first: a nested sheet that
         // shows the same value again finds the outer level's entry and leaves the value alone.
-        bool found = false;
-        for (const ScaleEntry& e : s.scale)
-            if (e.p == value) found = true;
-        if (!found && !listFull()) {
+        if (!scaled(value)) {
+            // With the lists full the factor could not be undone when the sheet closes: the field
+            // would show the stored value as if it were in the units shown, and a value typed into it
+            // would be kept without the division (50 typed as cm kept as 50 m). It is left out.
+            if (listFull()) return 0;
             s.scale.push_back({value, factor, currentLevel()});
             *value *= factor;
         }
     }
+    FieldLook look = fieldLook(x, y, width, state);
+    if (colour >= 0 && state && *state == 1) look.colour = colour;
     SVA_AddFloatField(s.area, x + 7, y, value, floatFormat(w, d).c_str(), s.font & kStyleMask, look.colour,
                       look.active);
     setLast(x, x + width, y - 13, y + 5, state ? *state : 1);
@@ -580,7 +588,9 @@ int VA_FloatFieldLabelUnit(int x, int y, const char* label, double* value, int w
 int VA_FloatFieldChecked(int x, int y, double* value, double factor, int w, int d, double min, double max,
                          const char* name, int* state, const char* unit) {
     const int width = floatField(x, y, value, factor, w, d, state, -1);
-    if (!value) return width;
+    // The limits are in the units shown: a double the field could not scale is not in those units
+    // and is left as it is stored.
+    if (!value || (factor != 1.0 && !scaled(value))) return width;
     if (name && *name && (std::isnan(*value) || *value > max || *value < min)) {
         // The limits as the field shows its values; a limit beyond any field's width (1e100 and
         // the like) in the short exponent form, so that the text stays readable and bounded.
@@ -612,7 +622,12 @@ int VA_FloatRange(int x, int y, double* value, int w, int d, double min, double 
     bool found = false;
     for (const RangeEntry& e : s.ranges)
         if (e.p == value && e.level == currentLevel()) found = true;
-    if (!found && !listFull()) s.ranges.push_back({value, min, max, currentLevel()});
+    if (!found) {
+        // With the lists full the range could not be kept and a value typed beyond it (a density
+        // of 5000 kg/m³) would be taken as it stands: the field is left out.
+        if (listFull()) return 0;
+        s.ranges.push_back({value, min, max, currentLevel()});
+    }
     SVA_AddFloatField(s.area, x + 7, y, value, floatFormat(w, d).c_str(), s.font & kStyleMask,
                       on(state) ? textColour() : grey(), state ? state : &kOne);
     SVA_SetCallback(s.area, clampToRange);

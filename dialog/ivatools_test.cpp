@@ -791,3 +791,112 @@ TEST_F(Tab, FillDialogOnTheWholeColumn) {
 }
 
 }  // namespace
+
+// ---- a thickness shown in cm and stored in m, with the range 0.1 ... 100 cm --------------------------
+
+namespace {
+
+int countKindOf(int area, int kind) {
+    int n = 0;
+    const Scrollable_View_Area* a = SVA_GetArea(area);
+    for (const SVA_Item* it = a ? a->first : nullptr; it; it = it->next) n += it->kind == kind;
+    return n;
+}
+
+// Whether a message shown from the index `from` on holds the text.
+bool shownSince(std::size_t from, const std::string& text) {
+    const auto& all = scripted::messages();
+    for (std::size_t i = from; i < all.size(); ++i)
+        for (const auto& l : all[i].lines)
+            if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+struct Dicke {
+    double d = 0.25;  // m, shown as 25.0 cm
+    std::string typeText;
+    bool typed = false;
+    bool fillLists = false;
+    double fuellung[kVaListMax] = {};
+    int floatItems = 0;
+    int width = -1;
+    double rohdichte = 1800;  // kg/m³
+    int rohdichteWidth = -1;
+} dicke;
+
+void fillDicke(int area, int) {
+    if (dicke.fillLists)
+        for (double& f : dicke.fuellung) VA_FloatRange(10, 20, &f, 6, 1, 0, 10, &one);
+    if (dicke.fillLists) dicke.rohdichteWidth = VA_Rohdichte(10, 60, &dicke.rohdichte, &one);
+    dicke.width = VA_FloatFieldChecked(10, 40, &dicke.d, 100.0, 6, 1, 0.1, 100.0, "Dicke", &one);
+    dicke.floatItems = countKindOf(area, SVA_FLOAT);
+    if (!dicke.typed && !dicke.typeText.empty()) {
+        dicke.typed = true;
+        int sx, sy;
+        screenOf(area, 10 + 7 + 12, 40 - 4, &sx, &sy);
+        scripted::pushPress(sx, sy);
+        scripted::pushRelease(sx, sy);
+        scripted::pushText(dicke.typeText);
+        scripted::pushSheetResult(200);
+    } else if (!dicke.typed) {
+        dicke.typed = true;
+        scripted::pushSheetResult(200);
+    }
+}
+
+// A value typed in cm lands in the record divided by the factor 100 exactly once; the range's edges
+// (0.1 and 100 cm) are taken, a value beyond them is refused with the hint and held at the edge.
+TEST_F(Va, ACentimetreFieldStoresMetresAndHoldsItsEdges) {
+    struct Case {
+        const char* typedText;
+        double want;       // m
+        const char* hint;  // nullptr: none
+    } cases[] = {
+        {"0,1", 0.001, nullptr},   // 0.1 cm / 100 = 0.001 m, the lower edge, comma decimal
+        {" 100 ", 1.0, nullptr},   // 100 cm / 100 = 1 m, the upper edge, blanks around
+        {"12.5", 0.125, nullptr},  // 12.5 cm / 100 = 0.125 m
+        {"100,5", 1.0, "Dicke darf den Wert 100.0 nicht überschreiten"},  // held at 100 cm = 1 m
+        {"0,05", 0.001, "Dicke darf den Wert 0.1 nicht unterschreiten"},  // held at 0.1 cm = 0.001 m
+        {"abc", 0.25, nullptr},  // not a number: the field keeps 25.0 cm, the record 0.25 m
+    };
+    for (const Case& c : cases) {
+        dicke = Dicke{};
+        dicke.typeText = c.typedText;
+        const std::size_t from = scripted::messages().size();
+        VA_RegisterPage pages[1];
+        VA_InitRegisterPages(1, pages);
+        pages[0].fill = fillDicke;
+        VA_SheetDescriptor d;
+        VA_EditPropertySheetRegister2(&d, 1, pages);
+        EXPECT_DOUBLE_EQ(dicke.d, c.want) << c.typedText;
+        if (c.hint)
+            EXPECT_TRUE(shownSince(from, c.hint)) << c.typedText;
+        else
+            EXPECT_FALSE(shownSince(from, "darf den Wert")) << c.typedText;
+        EXPECT_EQ(VA_ScaleCount(), 0);
+    }
+}
+
+// With the value lists full (99 ranges registered) the factor could not be undone at the close:
+// the field is left out rather than showing 0.005 m as "0.0" cm, and the range check, whose limits
+// are in cm, leaves the stored metres alone (0.005 m is 0.5 cm, well inside 0.1 ... 100 cm; held
+// to 0.1 as if it were cm it would have become 10 cm).
+TEST_F(Va, AFieldThatCannotBeScaledIsLeftOutAndItsValueKept) {
+    dicke = Dicke{};
+    dicke.d = 0.005;
+    dicke.fillLists = true;
+    VA_RegisterPage pages[1];
+    VA_InitRegisterPages(1, pages);
+    pages[0].fill = fillDicke;
+    VA_SheetDescriptor d;
+    VA_EditPropertySheetRegister2(&d, 1, pages);
+    EXPECT_EQ(dicke.width, 0);
+    // A density field whose range 500 ... 2200 kg/m³ cannot be kept either: left out as well.
+    EXPECT_EQ(dicke.rohdichteWidth, 0);
+    EXPECT_EQ(dicke.floatItems, kVaListMax);  // the 99 range fields only
+    EXPECT_EQ(dicke.d, 0.005);
+    EXPECT_FALSE(shown("darf den Wert"));
+    EXPECT_EQ(VA_ScaleCount(), 0);
+}
+
+}  // namespace
