@@ -414,9 +414,29 @@ struct Leser {
         *s = Ohne_Endblanks(std::move(puffer));
         return true;
     }
+    // The section names objects by number only.  A number two actions (or two load cases) share
+    // cannot say which one the element meant: it is taken as an object that does not exist, so
+    // the read fails and the checks keep the objects they held, instead of one of them silently
+    // changing to the other.
     LastName* Objekt(int art, int nummer) {
-        if (art == 1) return Find_Einwirkung_Nummer(modell, nummer);
-        return Find_TeilEinwirkung_Nummer(modell, nummer < 0 ? Imperfektion_Nummer_Intern(-nummer) : nummer);
+        LastName* gefunden = nullptr;
+        const int gesucht = art == 1 || nummer >= 0 ? nummer : Imperfektion_Nummer_Intern(-nummer);
+        for (int i = 0; i < Count_Einwirkungen(modell); ++i) {
+            Einwirkung* e = Get_Einwirkung(modell, i);
+            if (art == 1) {
+                if (e->Nummer != gesucht) continue;
+                if (gefunden) return nullptr;
+                gefunden = e;
+                continue;
+            }
+            for (int j = 0; j < Count_TeilEinwirkungen(e); ++j) {
+                TeilEinwirkung* t = Get_TeilEinwirkung(e, j);
+                if (t->Nummer != gesucht) continue;
+                if (gefunden) return nullptr;
+                gefunden = t;
+            }
+        }
+        return gefunden;
     }
     static int SonderBits(const LastName* o, int art) {
         const Einwirkung* e =

@@ -492,3 +492,54 @@ TEST_F(AbgleichTest, ACancelledActionEditorChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The load structure as the action editor hands it back: G (sequence 1) with its load case g,
+// Q (sequence 2) with q; the numbers are the editor's.
+std::string Lastsektion(int nummerQ, int nummerq) {
+    std::string s = "\nEINWIRK-2003 6\n 2 2 2 2 0 0 0 0\n 1 1 1 1 0 0 0 2 \xAEG\xAF\n";
+    s += " 2 " + std::to_string(nummerQ) + " 2 1 0 0 0 2 \xAEQ\xAF\n -1\n -1\n 1 1 999 1 0 0 \xAEg\xAF\n";
+    s += " 2 " + std::to_string(nummerq) + " 999 1 1 0 \xAEq\xAF\n -1\n -1\n";
+    for (int i = 0; i < 10; ++i) s += " " + std::to_string(i) + " \xAE\xAF\n";
+    return s + " -1\n";
+}
+
+TEST_F(AbgleichTest, ANumberTwoObjectsShareLeavesEveryCheckElementWithItsObject) {
+    // The check of the input holds the rule element G (action 1) and the collective element q
+    // (load case 2, γ = 1.5, ψ = 0.7).  The editor leaves the actions numbered 1, 1 or the load
+    // cases numbered 1, 1 (it warns of double numbers, but hands them back).  The checks go to the
+    // check editor by number, so a shared number cannot tell G from Q or g from q: taken as the
+    // first one, the collective would silently hold g twice (1.35 g + 1.5·0.7 g for 1.35 g + 1.05 q)
+    // or the rule G twice.  The synchronisation fails instead, and every element keeps its object.
+    struct Fall {
+        int nummerQ, nummerq;
+    };
+    for (const Fall& fall : {Fall{1, 2}, Fall{2, 1}}) {
+        SCOPED_TRACE(fall.nummerQ * 10 + fall.nummerq);
+        Reset_LoadNchw_Zustand();
+        Set_Globale_NachweisGruppe(nullptr);
+        EinwirkungsGruppe* m = Create_EinwirkungsGruppe();
+        Einwirkung* g = Create_Add_Einwirkung(m, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        Einwirkung* q = Create_Add_Einwirkung(m, 1, 2, 1, 2, 2, "Nutzlast", 0, nullptr);
+        Create_Add_TeilEinwirkung(g, 1, 1, 1, "g", 0, nullptr, nullptr);
+        TeilEinwirkung* lq = Create_Add_TeilEinwirkung(q, 1, 2, 2, "q", 0, nullptr, nullptr);
+        Set_Lastmodell(m);
+        MemoryFile e(Eingabe());
+        ASSERT_EQ(Lies_Nachweise_Abgleich(e.f()), 1);
+        MemoryFile s(Lastsektion(fall.nummerQ, fall.nummerq));
+        ASSERT_TRUE(Read_KARST_EINWIRKUNGEN(s.f()));
+        ASSERT_EQ(Get_Einwirkung(Get_Lastmodell(), 0), g);  // the same objects, renumbered
+        EXPECT_FALSE(Abgleich_Nachweise());
+        Nachweis* a = Get_Nachweis(Get_Globale_NachweisGruppe(), 0);
+        ASSERT_EQ(Count_ExtremierungsElemente(Get_Extremierung(a, 0)), 1);
+        EXPECT_EQ(Get_ExtremierungsElement(Get_Extremierung(a, 0), 0)->Objekt, g);
+        Lastkollektiv* k = Get_Lastkollektiv(a, 0);
+        ASSERT_EQ(Count_LastkollektivElemente(k), 1);
+        EXPECT_EQ(Get_LastkollektivElement(k, 0)->Objekt, lq);
+        EXPECT_DOUBLE_EQ(Get_LastkollektivElement(k, 0)->Faktor1, 1.5);
+        EXPECT_DOUBLE_EQ(Get_LastkollektivElement(k, 0)->Faktor2, 0.7);
+    }
+}
+
+}  // namespace
