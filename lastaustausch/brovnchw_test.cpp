@@ -543,3 +543,31 @@ TEST_F(AbgleichTest, ANumberTwoObjectsShareLeavesEveryCheckElementWithItsObject)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AbgleichTest, ASynchronisationKeepsNamesTheCheckEditorCannotHold) {
+    // The check editor holds 50 characters of a check's name and 30 of a collective's, and writes
+    // « and » as '"'.  A synchronisation opens no window, so nobody edits: a check named with 60
+    // characters, a collective with 40 and a rule «Keller» (as a sheet may name it) come back as
+    // they went.
+    const std::string nachweis = "DIN 1045-1 Bemessung der Bodenplatte im Bauzustand 2, Achse 7";  // 61
+    const std::string kollektiv = "Eigengewicht und Nutzlast Lagerhalle Ost";                          // 40
+    const std::string regel = "\xAEKeller\xAF";
+    NachweisGruppe* g = Create_NachweisGruppe();
+    Nachweis* a = New_Nachweis(g, 0, 7, 3, nachweis.c_str(), 31, nullptr);
+    Extremierung* r = New_Extremierung(a, 1, 1, 1, regel.c_str());
+    Create_ExtremierungsElement(r, 1, Find_Einwirkung_Nummer(Get_Lastmodell(), 1), 1.0, 1.35, 1.0, 1.0);
+    Lastkollektiv* k = New_Lastkollektiv(a, 2, 4, 9, kollektiv.c_str());
+    Create_LastkollektivElement(k, 2, Find_TeilEinwirkung_Nummer(Get_Lastmodell(), 2), 1.5, 0.7);
+    Set_Globale_NachweisGruppe(g);
+    Init_Nachweis_DefDatei();
+    ASSERT_TRUE(Abgleich_Nachweise());
+    ASSERT_TRUE(Abgleich_Nachweise());  // and a second time
+    Nachweis* n = Get_Nachweis(Get_Globale_NachweisGruppe(), 0);
+    EXPECT_EQ(n->Name.value_or(""), nachweis);
+    EXPECT_EQ(Get_Extremierung(n, 0)->Name.value_or(""), regel);
+    EXPECT_EQ(Get_Lastkollektiv(n, 0)->Name.value_or(""), kollektiv);
+}
+
+}  // namespace
