@@ -552,7 +552,7 @@ TEST_F(AbgleichTest, ASynchronisationKeepsNamesTheCheckEditorCannotHold) {
     // characters, a collective with 40 and a rule «Keller» (as a sheet may name it) come back as
     // they went.
     const std::string nachweis = "DIN 1045-1 Bemessung der Bodenplatte im Bauzustand 2, Achse 7";  // 61
-    const std::string kollektiv = "Eigengewicht und Nutzlast Lagerhalle Ost";                          // 40
+    const std::string kollektiv = "Eigengewicht und Nutzlast Lagerhalle Ost";                      // 40
     const std::string regel = "\xAEKeller\xAF";
     NachweisGruppe* g = Create_NachweisGruppe();
     Nachweis* a = New_Nachweis(g, 0, 7, 3, nachweis.c_str(), 31, nullptr);
