@@ -571,3 +571,96 @@ TEST_F(AbgleichTest, ASynchronisationKeepsNamesTheCheckEditorCannotHold) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Gruppennamen() {
+    std::string s;
+    for (int i = 0; i < 10; ++i) s += " " + std::to_string(i) + " \xAE\xAF\n";
+    return s + " -1\n";
+}
+
+TEST_F(AbgleichTest, TheChecksFollowTheStructureTheActionEditorHandsBack) {
+    // The check of the input: rule {G (action 1), Q (action 2)}, collective {g 1.35·1.0, q 1.5·0.7}.
+    // Each case hands back a structure and gives the elements the synchronised check must hold.
+    struct Fall {
+        const char* was;
+        std::string sektion;
+        std::vector<std::string> regel, kollektiv;
+        int kollektivBits;  // 0x100000: holds a load case of an accidental action
+    };
+    const std::vector<Fall> faelle = {
+        // q deleted: the collective keeps g alone, the rule both actions.
+        {"q deleted",
+         "\nEINWIRK-2003 6\n 2 2 1 2 0 0 0 0\n 1 1 1 1 0 0 0 2 \xAEG\xAF\n 2 2 2 1 0 0 0 2 \xAEQ\xAF\n -1\n -1\n"
+         " 1 1 999 1 0 0 \xAEg\xAF\n -1\n -1\n",
+         {"G", "Q"},
+         {"g"},
+         0},
+        // G deleted with its load case g: the rule keeps Q, the collective q.
+        {"G deleted",
+         "\nEINWIRK-2003 6\n 1 2 1 2 0 0 0 0\n 2 2 2 1 0 0 0 2 \xAEQ\xAF\n -1\n -1\n 2 2 999 1 0 0 \xAEq\xAF\n -1\n "
+         "-1\n",
+         {"Q"},
+         {"q"},
+         0},
+        // q moved to a new accidental action A (class 6): the collective holds q still and now
+        // belongs to the accidental situation (bit 20 of its flag word).
+        {"q moved to A",
+         "\nEINWIRK-2003 6\n 3 3 2 2 0 0 0 0\n 1 1 1 1 0 0 0 2 \xAEG\xAF\n 2 2 2 1 0 0 0 2 \xAEQ\xAF\n"
+         " 3 3 6 1 0 0 0 2 \xAE"
+         "A\xAF\n -1\n -1\n 1 1 999 1 0 0 \xAEg\xAF\n 2 2 999 1 2 0 \xAEq\xAF\n -1\n -1\n",
+         {"G", "Q"},
+         {"g", "q"},
+         0x100000},
+        // The numbers swapped (G 2, Q 1; g 2, q 1): every element keeps its object.
+        {"numbers swapped",
+         "\nEINWIRK-2003 6\n 2 2 2 2 0 0 0 0\n 1 2 1 1 0 0 0 2 \xAEG\xAF\n 2 1 2 1 0 0 0 2 \xAEQ\xAF\n -1\n -1\n"
+         " 1 2 999 1 0 0 \xAEg\xAF\n 2 1 999 1 1 0 \xAEq\xAF\n -1\n -1\n",
+         {"G", "Q"},
+         {"g", "q"},
+         0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Set_Globale_NachweisGruppe(nullptr);
+        EinwirkungsGruppe* m = Create_EinwirkungsGruppe();
+        Einwirkung* g = Create_Add_Einwirkung(m, 0, 1, 1, 1, 1, "G", 0, nullptr);
+        Einwirkung* q = Create_Add_Einwirkung(m, 1, 2, 1, 2, 2, "Q", 0, nullptr);
+        Create_Add_TeilEinwirkung(g, 1, 1, 1, "g", 0, nullptr, nullptr);
+        Create_Add_TeilEinwirkung(q, 1, 2, 2, "q", 0, nullptr, nullptr);
+        Set_Lastmodell(m);
+        NachweisGruppe* ng = Create_NachweisGruppe();
+        Nachweis* a = New_Nachweis(ng, 0, 7, 3, "Nachweis", 31, nullptr);
+        Extremierung* r = New_Extremierung(a, 1, 1, 1, "Regel");
+        Create_ExtremierungsElement(r, 1, g, 1.0, 1.35, 1.0, 1.0);
+        Create_ExtremierungsElement(r, 1, q, 1.0, 1.5, 0.7, 0.0);
+        Lastkollektiv* k = New_Lastkollektiv(a, 2, 4, 9, "LK");
+        Create_LastkollektivElement(k, 2, Get_TeilEinwirkung(g, 0), 1.35, 1.0);
+        Create_LastkollektivElement(k, 2, Get_TeilEinwirkung(q, 0), 1.5, 0.7);
+        Set_Globale_NachweisGruppe(ng);
+        Init_Nachweis_DefDatei();
+        MemoryFile s(fall.sektion + Gruppennamen());
+        ASSERT_TRUE(Read_KARST_EINWIRKUNGEN(s.f()));
+        ASSERT_TRUE(Abgleich_Nachweise());
+        Nachweis* n = Get_Nachweis(Get_Globale_NachweisGruppe(), 0);
+        std::vector<std::string> regel, kollektiv;
+        Extremierung* rn = Get_Extremierung(n, 0);
+        for (int e = 0; e < Count_ExtremierungsElemente(rn); ++e)
+            regel.push_back(Get_ExtremierungsElement(rn, e)->Objekt->Name.value_or(""));
+        Lastkollektiv* kn = Get_Lastkollektiv(n, 0);
+        for (int e = 0; e < Count_LastkollektivElemente(kn); ++e)
+            kollektiv.push_back(Get_LastkollektivElement(kn, e)->Objekt->Name.value_or(""));
+        EXPECT_EQ(regel, fall.regel);
+        EXPECT_EQ(kollektiv, fall.kollektiv);
+        EXPECT_EQ(kn->Flagwort & 0x100000, fall.kollektivBits);
+        // the factors of q stay with q: γ 1.5, ψ 0.7
+        for (int e = 0; e < Count_LastkollektivElemente(kn); ++e)
+            if (Get_LastkollektivElement(kn, e)->Objekt->Name == "q") {
+                EXPECT_DOUBLE_EQ(Get_LastkollektivElement(kn, e)->Faktor1, 1.5);
+                EXPECT_DOUBLE_EQ(Get_LastkollektivElement(kn, e)->Faktor2, 0.7);
+            }
+    }
+}
+
+}  // namespace
