@@ -414,9 +414,29 @@ struct Leser {
         *s = Ohne_Endblanks(std::move(puffer));
         return true;
     }
+    // The section names objects by number only.  A number two actions (or two load cases) share
+    // cannot say which one the element meant: it is taken as an object that does not exist, so
+    // the read fails and the checks keep the objects they held, instead of one of them silently
+    // changing to the other.
     LastName* Objekt(int art, int nummer) {
-        if (art == 1) return Find_Einwirkung_Nummer(modell, nummer);
-        return Find_TeilEinwirkung_Nummer(modell, nummer < 0 ? Imperfektion_Nummer_Intern(-nummer) : nummer);
+        LastName* gefunden = nullptr;
+        const int gesucht = art == 1 || nummer >= 0 ? nummer : Imperfektion_Nummer_Intern(-nummer);
+        for (int i = 0; i < Count_Einwirkungen(modell); ++i) {
+            Einwirkung* e = Get_Einwirkung(modell, i);
+            if (art == 1) {
+                if (e->Nummer != gesucht) continue;
+                if (gefunden) return nullptr;
+                gefunden = e;
+                continue;
+            }
+            for (int j = 0; j < Count_TeilEinwirkungen(e); ++j) {
+                TeilEinwirkung* t = Get_TeilEinwirkung(e, j);
+                if (t->Nummer != gesucht) continue;
+                if (gefunden) return nullptr;
+                gefunden = t;
+            }
+        }
+        return gefunden;
     }
     static int SonderBits(const LastName* o, int art) {
         const Einwirkung* e =
@@ -642,7 +662,55 @@ bool Lade_Editorlisten(const Tempdatei& t) {
     return ok;
 }
 
+// The objects of a check group by check: the check, then its rules, collectives and generation
+// rules in list order.
+std::vector<std::vector<LastName*>> Benannte(NachweisGruppe* g) {
+    std::vector<std::vector<LastName*>> v;
+    for (int i = 0; i < Count_Nachweise(g); ++i) {
+        Nachweis* n = Get_Nachweis(g, i);
+        std::vector<LastName*> l{n};
+        for (int k = 0; k < Count_Extremierungen(n); ++k) l.push_back(Get_Extremierung(n, k));
+        for (int k = 0; k < Count_Lastkollektive(n); ++k) l.push_back(Get_Lastkollektiv(n, k));
+        for (int k = 0; k < Count_LastkollektivGruppen(n); ++k)
+            if (IstRegel(Get_LastkollektivGruppe(n, k))) l.push_back(Get_LastkollektivGruppe(n, k));
+        v.push_back(std::move(l));
+    }
+    return v;
+}
+
+using Namen = std::vector<std::vector<std::pair<int, std::string>>>;
+
+Namen Namen_Merken(NachweisGruppe* g) {
+    Namen v;
+    for (const std::vector<LastName*>& l : Benannte(g)) {
+        v.emplace_back();
+        for (const LastName* o : l) v.back().emplace_back(o->Nummer, o->Name.value_or(""));
+    }
+    return v;
+}
+
+// The check editor holds a check's name in 50 characters and a rule's or collective's in 30, and
+// writes a « or » as '"'.  A synchronisation opens no window, so a name that comes back as such a
+// cut or changed copy of the name that went is the editor's doing: the name that went is kept.
+void Namen_Zurueck(const Namen& alt, NachweisGruppe* neu) {
+    std::vector<std::vector<LastName*>> jetzt = Benannte(neu);
+    if (jetzt.size() != alt.size()) return;
+    for (std::size_t i = 0; i < alt.size(); ++i) {
+        if (jetzt[i].size() != alt[i].size()) continue;
+        for (std::size_t k = 0; k < alt[i].size(); ++k) {
+            const auto& [nummer, vorher] = alt[i][k];
+            LastName* o = jetzt[i][k];
+            if (o->Nummer != nummer || !o->Name || *o->Name == vorher) continue;
+            std::string gesendet = vorher;
+            for (char& c : gesendet)
+                if (c == '\xAE' || c == '\xAF') c = '"';
+            if (gesendet.compare(0, o->Name->size(), *o->Name) == 0) o->Name = vorher;
+        }
+    }
+}
+
 bool Abgleich_Durchfuehren() {
+    const Namen alt = Namen_Merken(Zustand().nachweise);
     Tempdatei t;
     if (!Lade_Editorlisten(t)) return false;
     NW_StandardFaktorenPruefen();
@@ -657,6 +725,7 @@ bool Abgleich_Durchfuehren() {
     // A read-back that fails keeps the checks as they were and is a failed synchronisation.
     ok = Read_KARST_NACHWEISE(f);
     std::fclose(f);
+    if (ok) Namen_Zurueck(alt, Zustand().nachweise);
     return ok;
 }
 

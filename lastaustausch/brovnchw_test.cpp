@@ -492,3 +492,175 @@ TEST_F(AbgleichTest, ACancelledActionEditorChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The load structure as the action editor hands it back: G (sequence 1) with its load case g,
+// Q (sequence 2) with q; the numbers are the editor's.
+std::string Lastsektion(int nummerQ, int nummerq) {
+    std::string s = "\nEINWIRK-2003 6\n 2 2 2 2 0 0 0 0\n 1 1 1 1 0 0 0 2 \xAEG\xAF\n";
+    s += " 2 " + std::to_string(nummerQ) + " 2 1 0 0 0 2 \xAEQ\xAF\n -1\n -1\n 1 1 999 1 0 0 \xAEg\xAF\n";
+    s += " 2 " + std::to_string(nummerq) + " 999 1 1 0 \xAEq\xAF\n -1\n -1\n";
+    for (int i = 0; i < 10; ++i) s += " " + std::to_string(i) + " \xAE\xAF\n";
+    return s + " -1\n";
+}
+
+TEST_F(AbgleichTest, ANumberTwoObjectsShareLeavesEveryCheckElementWithItsObject) {
+    // The check of the input holds the rule element G (action 1) and the collective element q
+    // (load case 2, γ = 1.5, ψ = 0.7).  The editor leaves the actions numbered 1, 1 or the load
+    // cases numbered 1, 1 (it warns of double numbers, but hands them back).  The checks go to the
+    // check editor by number, so a shared number cannot tell G from Q or g from q: taken as the
+    // first one, the collective would silently hold g twice (1.35 g + 1.5·0.7 g for 1.35 g + 1.05 q)
+    // or the rule G twice.  The synchronisation fails instead, and every element keeps its object.
+    struct Fall {
+        int nummerQ, nummerq;
+    };
+    for (const Fall& fall : {Fall{1, 2}, Fall{2, 1}}) {
+        SCOPED_TRACE(fall.nummerQ * 10 + fall.nummerq);
+        Reset_LoadNchw_Zustand();
+        Set_Globale_NachweisGruppe(nullptr);
+        EinwirkungsGruppe* m = Create_EinwirkungsGruppe();
+        Einwirkung* g = Create_Add_Einwirkung(m, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        Einwirkung* q = Create_Add_Einwirkung(m, 1, 2, 1, 2, 2, "Nutzlast", 0, nullptr);
+        Create_Add_TeilEinwirkung(g, 1, 1, 1, "g", 0, nullptr, nullptr);
+        TeilEinwirkung* lq = Create_Add_TeilEinwirkung(q, 1, 2, 2, "q", 0, nullptr, nullptr);
+        Set_Lastmodell(m);
+        MemoryFile e(Eingabe());
+        ASSERT_EQ(Lies_Nachweise_Abgleich(e.f()), 1);
+        MemoryFile s(Lastsektion(fall.nummerQ, fall.nummerq));
+        ASSERT_TRUE(Read_KARST_EINWIRKUNGEN(s.f()));
+        ASSERT_EQ(Get_Einwirkung(Get_Lastmodell(), 0), g);  // the same objects, renumbered
+        EXPECT_FALSE(Abgleich_Nachweise());
+        Nachweis* a = Get_Nachweis(Get_Globale_NachweisGruppe(), 0);
+        ASSERT_EQ(Count_ExtremierungsElemente(Get_Extremierung(a, 0)), 1);
+        EXPECT_EQ(Get_ExtremierungsElement(Get_Extremierung(a, 0), 0)->Objekt, g);
+        Lastkollektiv* k = Get_Lastkollektiv(a, 0);
+        ASSERT_EQ(Count_LastkollektivElemente(k), 1);
+        EXPECT_EQ(Get_LastkollektivElement(k, 0)->Objekt, lq);
+        EXPECT_DOUBLE_EQ(Get_LastkollektivElement(k, 0)->Faktor1, 1.5);
+        EXPECT_DOUBLE_EQ(Get_LastkollektivElement(k, 0)->Faktor2, 0.7);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AbgleichTest, ASynchronisationKeepsNamesTheCheckEditorCannotHold) {
+    // The check editor holds 50 characters of a check's name and 30 of a collective's, and writes
+    // « and » as '"'.  A synchronisation opens no window, so nobody edits: a check named with 60
+    // characters, a collective with 40 and a rule «Keller» (as a sheet may name it) come back as
+    // they went.
+    const std::string nachweis = "DIN 1045-1 Bemessung der Bodenplatte im Bauzustand 2, Achse 7";  // 61
+    const std::string kollektiv = "Eigengewicht und Nutzlast Lagerhalle Ost";                      // 40
+    const std::string regel = "\xAEKeller\xAF";
+    NachweisGruppe* g = Create_NachweisGruppe();
+    Nachweis* a = New_Nachweis(g, 0, 7, 3, nachweis.c_str(), 31, nullptr);
+    Extremierung* r = New_Extremierung(a, 1, 1, 1, regel.c_str());
+    Create_ExtremierungsElement(r, 1, Find_Einwirkung_Nummer(Get_Lastmodell(), 1), 1.0, 1.35, 1.0, 1.0);
+    Lastkollektiv* k = New_Lastkollektiv(a, 2, 4, 9, kollektiv.c_str());
+    Create_LastkollektivElement(k, 2, Find_TeilEinwirkung_Nummer(Get_Lastmodell(), 2), 1.5, 0.7);
+    Set_Globale_NachweisGruppe(g);
+    Init_Nachweis_DefDatei();
+    ASSERT_TRUE(Abgleich_Nachweise());
+    ASSERT_TRUE(Abgleich_Nachweise());  // and a second time
+    Nachweis* n = Get_Nachweis(Get_Globale_NachweisGruppe(), 0);
+    EXPECT_EQ(n->Name.value_or(""), nachweis);
+    EXPECT_EQ(Get_Extremierung(n, 0)->Name.value_or(""), regel);
+    EXPECT_EQ(Get_Lastkollektiv(n, 0)->Name.value_or(""), kollektiv);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Gruppennamen() {
+    std::string s;
+    for (int i = 0; i < 10; ++i) s += " " + std::to_string(i) + " \xAE\xAF\n";
+    return s + " -1\n";
+}
+
+TEST_F(AbgleichTest, TheChecksFollowTheStructureTheActionEditorHandsBack) {
+    // The check of the input: rule {G (action 1), Q (action 2)}, collective {g 1.35·1.0, q 1.5·0.7}.
+    // Each case hands back a structure and gives the elements the synchronised check must hold.
+    struct Fall {
+        const char* was;
+        std::string sektion;
+        std::vector<std::string> regel, kollektiv;
+        int kollektivBits;  // 0x100000: holds a load case of an accidental action
+    };
+    const std::vector<Fall> faelle = {
+        // q deleted: the collective keeps g alone, the rule both actions.
+        {"q deleted",
+         "\nEINWIRK-2003 6\n 2 2 1 2 0 0 0 0\n 1 1 1 1 0 0 0 2 \xAEG\xAF\n 2 2 2 1 0 0 0 2 \xAEQ\xAF\n -1\n -1\n"
+         " 1 1 999 1 0 0 \xAEg\xAF\n -1\n -1\n",
+         {"G", "Q"},
+         {"g"},
+         0},
+        // G deleted with its load case g: the rule keeps Q, the collective q.
+        {"G deleted",
+         "\nEINWIRK-2003 6\n 1 2 1 2 0 0 0 0\n 2 2 2 1 0 0 0 2 \xAEQ\xAF\n -1\n -1\n 2 2 999 1 0 0 \xAEq\xAF\n -1\n "
+         "-1\n",
+         {"Q"},
+         {"q"},
+         0},
+        // q moved to a new accidental action A (class 6): the collective holds q still and now
+        // belongs to the accidental situation (bit 20 of its flag word).
+        {"q moved to A",
+         "\nEINWIRK-2003 6\n 3 3 2 2 0 0 0 0\n 1 1 1 1 0 0 0 2 \xAEG\xAF\n 2 2 2 1 0 0 0 2 \xAEQ\xAF\n"
+         " 3 3 6 1 0 0 0 2 \xAE"
+         "A\xAF\n -1\n -1\n 1 1 999 1 0 0 \xAEg\xAF\n 2 2 999 1 2 0 \xAEq\xAF\n -1\n -1\n",
+         {"G", "Q"},
+         {"g", "q"},
+         0x100000},
+        // The numbers swapped (G 2, Q 1; g 2, q 1): every element keeps its object.
+        {"numbers swapped",
+         "\nEINWIRK-2003 6\n 2 2 2 2 0 0 0 0\n 1 2 1 1 0 0 0 2 \xAEG\xAF\n 2 1 2 1 0 0 0 2 \xAEQ\xAF\n -1\n -1\n"
+         " 1 2 999 1 0 0 \xAEg\xAF\n 2 1 999 1 1 0 \xAEq\xAF\n -1\n -1\n",
+         {"G", "Q"},
+         {"g", "q"},
+         0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Set_Globale_NachweisGruppe(nullptr);
+        EinwirkungsGruppe* m = Create_EinwirkungsGruppe();
+        Einwirkung* g = Create_Add_Einwirkung(m, 0, 1, 1, 1, 1, "G", 0, nullptr);
+        Einwirkung* q = Create_Add_Einwirkung(m, 1, 2, 1, 2, 2, "Q", 0, nullptr);
+        Create_Add_TeilEinwirkung(g, 1, 1, 1, "g", 0, nullptr, nullptr);
+        Create_Add_TeilEinwirkung(q, 1, 2, 2, "q", 0, nullptr, nullptr);
+        Set_Lastmodell(m);
+        NachweisGruppe* ng = Create_NachweisGruppe();
+        Nachweis* a = New_Nachweis(ng, 0, 7, 3, "Nachweis", 31, nullptr);
+        Extremierung* r = New_Extremierung(a, 1, 1, 1, "Regel");
+        Create_ExtremierungsElement(r, 1, g, 1.0, 1.35, 1.0, 1.0);
+        Create_ExtremierungsElement(r, 1, q, 1.0, 1.5, 0.7, 0.0);
+        Lastkollektiv* k = New_Lastkollektiv(a, 2, 4, 9, "LK");
+        Create_LastkollektivElement(k, 2, Get_TeilEinwirkung(g, 0), 1.35, 1.0);
+        Create_LastkollektivElement(k, 2, Get_TeilEinwirkung(q, 0), 1.5, 0.7);
+        Set_Globale_NachweisGruppe(ng);
+        Init_Nachweis_DefDatei();
+        MemoryFile s(fall.sektion + Gruppennamen());
+        ASSERT_TRUE(Read_KARST_EINWIRKUNGEN(s.f()));
+        ASSERT_TRUE(Abgleich_Nachweise());
+        Nachweis* n = Get_Nachweis(Get_Globale_NachweisGruppe(), 0);
+        std::vector<std::string> regel, kollektiv;
+        Extremierung* rn = Get_Extremierung(n, 0);
+        for (int e = 0; e < Count_ExtremierungsElemente(rn); ++e)
+            regel.push_back(Get_ExtremierungsElement(rn, e)->Objekt->Name.value_or(""));
+        Lastkollektiv* kn = Get_Lastkollektiv(n, 0);
+        for (int e = 0; e < Count_LastkollektivElemente(kn); ++e)
+            kollektiv.push_back(Get_LastkollektivElement(kn, e)->Objekt->Name.value_or(""));
+        EXPECT_EQ(regel, fall.regel);
+        EXPECT_EQ(kollektiv, fall.kollektiv);
+        EXPECT_EQ(kn->Flagwort & 0x100000, fall.kollektivBits);
+        // the factors of q stay with q: γ 1.5, ψ 0.7
+        for (int e = 0; e < Count_LastkollektivElemente(kn); ++e)
+            if (Get_LastkollektivElement(kn, e)->Objekt->Name == "q") {
+                EXPECT_DOUBLE_EQ(Get_LastkollektivElement(kn, e)->Faktor1, 1.5);
+                EXPECT_DOUBLE_EQ(Get_LastkollektivElement(kn, e)->Faktor2, 0.7);
+            }
+    }
+}
+
+}  // namespace
