@@ -112,9 +112,9 @@ TEST_F(Schnittgroessen, AZeroLineThatOnlyTouchesThePlateLiftsNothing) {
 //  a) Column 0.40 m at x = 0.70 m on the 3.0 m square, N = 900 kN, q = 20 kN/m2: N = 900 + 20 * 9 =
 //     1080 kN at x = (900 * 0.70 + 180 * 1.50)/1080 = 0.8333 m, e = 0.6667 m > 3.0/6: the joint
 //     gapes, contact 3 * 0.8333 = 2.50 m, sigma = 2 * 1080/(2.50 * 3.0) (2.50 - x)/2.50 =
-//     115.2 (2.50 - x) kN/m2.  Face x = 0.90 (part 0.90 .. 3.00): soil 115.2 * 1.60^3/6 =
+//     115.2 (2.50 - x) kN/m2.  Face x = 0.90 (the overhang 0.90 .. 3.00): soil 115.2 * 1.60^3/6 =
 //     78.643, load 20 * 2.10^2/2 = 44.10, M = (78.643 - 44.10) * 3.0 = 103.63 kNm.  Face x = 0.50
-//     (part 0 .. 0.50): soil 115.2 * (2.00 * 0.50^2/2 + 0.50^3/3) = 33.60, load 20 * 0.50^2/2 =
+//     (the overhang 0 .. 0.50): soil 115.2 * (2.00 * 0.50^2/2 + 0.50^3/3) = 33.60, load 20 * 0.50^2/2 =
 //     2.50, M = 31.10 * 3.0 = 93.30 kNm.  Section y = 1.70 (the pressure uniform along y): soil
 //     1080/9 * 1.30 * 3.0 * 0.65 = 304.2 less the load 20 * 3.0 * 1.30 * 0.65 = 50.7: 253.50 kNm.
 //  b) A tension column held down by the weight: N = -200 kN, q = 50 kN/m2 on 9 m2: 250 kN,
