@@ -79,6 +79,17 @@ protected:
         std::rewind(f_);
         ASSERT_EQ(LiesDatenversion(f_, 7.7), 0);
     }
+    // Writes the block, reads it back and expects the read refused with `grund` (empty: read).
+    void erwarteRueckgelesen(const STB_MATERIAL& m, const char* grund) {
+        if (f_) std::fclose(f_);
+        schreibeAnfang();
+        ASSERT_EQ(SchreibSTB_MATERIAL(&m, 1), 0);
+        leseAnfang();
+        STB_MATERIAL r;
+        InitSTB_MATERIAL(&r, 1);
+        EXPECT_EQ(LiesSTB_MATERIAL(&r, 1), *grund ? 1 : 0) << grund;
+        EXPECT_EQ(DatenFeldFehler(), grund);
+    }
     void oeffne(const std::string& t) {
         f_ = std::tmpfile();
         std::fputs(t.c_str(), f_);
@@ -147,14 +158,7 @@ TEST_F(StbDatei, AFreeMaterialThatCarriesNothingIsRefusedWithItsField) {
         m.StahlBiegung = STAHLGUETE_FREI;
         m.StahlBiegungNeu.fyk = f.fyk;
         m.StahlBiegungNeu.Es = f.Es;
-        if (f_) std::fclose(f_);
-        schreibeAnfang();
-        ASSERT_EQ(SchreibSTB_MATERIAL(&m, 1), 0);
-        leseAnfang();
-        STB_MATERIAL r;
-        InitSTB_MATERIAL(&r, 1);
-        EXPECT_EQ(LiesSTB_MATERIAL(&r, 1), *f.grund ? 1 : 0) << f.grund;
-        EXPECT_EQ(DatenFeldFehler(), f.grund);
+        erwarteRueckgelesen(m, f.grund);
     }
 }
 
@@ -180,14 +184,7 @@ TEST_F(StbDatei, AFreeConcreteTheSheetRefusesIsRefusedFromTheFile) {
         m.Beton.alpha = f.alpha;
         m.Beton.eps_c2 = f.eps_c2;
         m.Beton.eps_c2u = f.eps_c2u;
-        if (f_) std::fclose(f_);
-        schreibeAnfang();
-        ASSERT_EQ(SchreibSTB_MATERIAL(&m, 1), 0);
-        leseAnfang();
-        STB_MATERIAL r;
-        InitSTB_MATERIAL(&r, 1);
-        EXPECT_EQ(LiesSTB_MATERIAL(&r, 1), *f.grund ? 1 : 0) << f.grund;
-        EXPECT_EQ(DatenFeldFehler(), f.grund);
+        erwarteRueckgelesen(m, f.grund);
     }
 }
 
