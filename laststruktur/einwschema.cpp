@@ -154,9 +154,7 @@ namespace {
 template <class T>
 int NaechsteNummer(const EinwListe<T>& l, int* hoechste, bool* bekannt) {
     if (!*bekannt) {
-        int n = 0;
-        for (const T* p = l.head; p; p = p->next) n = std::max(n, p->Nummer);
-        *hoechste = n;
+        *hoechste = EinwListe_HoechsteNummer(l);
         *bekannt = true;
     }
     if (*hoechste < std::numeric_limits<int>::max()) return ++*hoechste;

@@ -107,10 +107,17 @@ void EinwListe_Aushaengen(EinwListe<T>& l, T* n) {
 // The number of a new node of the list: the highest number plus 1.  When the highest is already the
 // largest integer (a file can hold a number beyond it, which is read as the largest), no number
 // follows it: the new node takes the smallest number from 1 that no node of the list has.
+// The highest number of the list's nodes (0 for an empty list).
 template <class T>
-int EinwListe_NeueNummer(const EinwListe<T>& l) {
+int EinwListe_HoechsteNummer(const EinwListe<T>& l) {
     int n = 0;
     for (const T* p = l.head; p; p = p->next) n = std::max(n, p->Nummer);
+    return n;
+}
+
+template <class T>
+int EinwListe_NeueNummer(const EinwListe<T>& l) {
+    const int n = EinwListe_HoechsteNummer(l);
     if (n < std::numeric_limits<int>::max()) return n + 1;
     std::set<int> belegt;
     for (const T* p = l.head; p; p = p->next) belegt.insert(p->Nummer);
