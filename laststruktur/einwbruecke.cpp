@@ -20,7 +20,6 @@ constexpr int kSchemata = 6;
 struct Zustand {
     LASTSCHEMA_BRUECKE Block[kSchemata];
     LastschemaGrenzen Grenzen;  // the count fields of the page built last
-    bool Abgelehnt = false;     // an edit was refused since the page function ran
 };
 
 Zustand& Z() {
@@ -68,9 +67,7 @@ double Spurzahl(double c) {
 int Zeilen(double c) { return Lastschema_Anzahl(c); }
 
 // After every edit of a count field: a count beyond its bound goes back at once.
-void FeldGeaendert(intptr_t) {
-    if (Z().Grenzen.Pruefe()) Z().Abgelehnt = true;
-}
+void FeldGeaendert(intptr_t) { Z().Grenzen.NachEingabe(); }
 
 constexpr int kNormal = 4096;
 // The number fields of the basic values stand a little right of the layout's 140: in this
@@ -164,8 +161,7 @@ void Seite(Brueckenschema schema, int area, int first) {
     const Merkmale m = MerkmaleVon(schema);
     const bool spuren = m.eisenbahn || m.strasse;
     Zustand& z = Z();
-    const bool abgelehnt = !first && (z.Grenzen.Pruefe() || z.Abgelehnt);
-    z.Abgelehnt = false;
+    const bool abgelehnt = !first && z.Grenzen.AbgelehntSeitdem();
     if (spuren) b.Spuren = Spurzahl(b.Spuren);
     const int vorspannung = Vorspannung(b, m) ? 1 : 0;
     if (!first) {

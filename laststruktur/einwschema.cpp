@@ -20,7 +20,6 @@ struct Zustand {
     LASTSCHEMA_STAHLBAU Stahlbau;
     int Vorgaben = 8;
     LastschemaGrenzen Grenzen;  // the count fields of the page built last
-    bool Abgelehnt = false;     // an edit was refused since the page function ran
 };
 
 Zustand& Z() {
@@ -42,9 +41,7 @@ constexpr int kNormal = 4096;
 constexpr int kBetont = 4096 | 0x10000;  // emphasised
 
 // After every edit of a count field: a count beyond its bound goes back at once.
-void FeldGeaendert(intptr_t) {
-    if (Z().Grenzen.Pruefe()) Z().Abgelehnt = true;
-}
+void FeldGeaendert(intptr_t) { Z().Grenzen.NachEingabe(); }
 
 // A count field of the page with its bound; `name` is the field's name in the range message.
 void Zahlfeld(int f, int x, int y, double* wert, const char* format, int hoechst, const std::string& name) {
@@ -352,13 +349,7 @@ namespace {
 
 // Before the page function looks at the counts: a count edited beyond its bound goes back (a
 // first build starts a new set of fields).  True when a refused count is to be shown again.
-bool GrenzenVorher(int first) {
-    Zustand& z = Z();
-    bool abgelehnt = false;
-    if (!first) abgelehnt = z.Grenzen.Pruefe() || z.Abgelehnt;
-    z.Abgelehnt = false;
-    return abgelehnt;
-}
+bool GrenzenVorher(int first) { return !first && Z().Grenzen.AbgelehntSeitdem(); }
 
 }  // namespace
 

@@ -108,10 +108,25 @@ int Lastschema_Anzahl(double c, int hoechst = kLastschemaHoechstzahl);
 // bridge, which the page sets to 9).  Neu registers a field with its value as the one accepted.
 class LastschemaGrenzen {
 public:
-    void Leeren() { e_.clear(); }
+    void Leeren() {
+        e_.clear();
+        abgelehnt_ = false;
+    }
     void Neu(double* wert, int hoechst, const std::string& name, bool kappen = false);
     // Checks every registered count; true when one was refused or set to a limit.
     bool Pruefe();
+    // Checks every count, as after an edit; true when one was refused by this check or by one
+    // since the last call (the page then redraws its fields).
+    bool AbgelehntSeitdem() {
+        const bool jetzt = Pruefe();
+        const bool vorher = abgelehnt_;
+        abgelehnt_ = false;
+        return jetzt || vorher;
+    }
+    // The callback of a count field: the count goes back at once when it is beyond its bound.
+    void NachEingabe() {
+        if (Pruefe()) abgelehnt_ = true;
+    }
 
 private:
     struct Eintrag {
@@ -122,6 +137,7 @@ private:
         double angenommen;
     };
     std::vector<Eintrag> e_;
+    bool abgelehnt_ = false;  // a count refused since the last AbgelehntSeitdem
 };
 // printf into a std::string.
 std::string Lastschema_Text(const char* format, int a, int b = 0);
