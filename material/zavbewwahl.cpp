@@ -42,7 +42,15 @@ double _ZavBEWWAHLPOS(std::FILE* f, const char* ueberschrift, const BEWWAHLPOS* 
     const double d = StabDurchmesser(std::abs(p->dm_index));
     const bool nachAnzahl = p->anzahl >= 1;
     double A = nachAnzahl ? AsStaebe(p->anzahl, d) : (p->abstand <= 0.0 ? 0.0 : AsProLaenge(p->abstand, d));
-    if (p->schnitte != 0) A *= std::abs(p->schnitte);
+    // The line prints and compares the area as it is: the provided area the block returns is
+    // rounded to 0.01 cm² already, and printing that to 0.1 cm² would round twice (8 bars of
+    // 12 mm hold 9.048 cm², which would read 9.1).
+    double gedruckt = nachAnzahl ? AsStaebeUngerundet(p->anzahl, d)
+                                 : (p->abstand <= 0.0 ? 0.0 : AsProLaengeUngerundet(p->abstand, d));
+    if (p->schnitte != 0) {
+        A *= std::abs(p->schnitte);
+        gedruckt *= std::abs(p->schnitte);
+    }
     if (!f) return A;
 
     ZAV_setYPositionCM(f, 1, 0.3);
@@ -56,9 +64,9 @@ double _ZavBEWWAHLPOS(std::FILE* f, const char* ueberschrift, const BEWWAHLPOS* 
                                     : " ";
     const int dm = static_cast<int>(std::lround(d * 1000.0));
     std::string zeile2 =
-        nachAnzahl
-            ? ZavFormat("╬u ╬b%d%s%s %d╬r╬u = %.1f", p->anzahl, schnitte, kDurchmesser, dm, A * 1e4)
-            : ZavFormat("╬u ╬b%s%s %d / %.1f cm╬r╬u = %.2f", schnitte, kDurchmesser, dm, p->abstand * 100.0, A * 1e4);
+        nachAnzahl ? ZavFormat("╬u ╬b%d%s%s %d╬r╬u = %.1f", p->anzahl, schnitte, kDurchmesser, dm, gedruckt * 1e4)
+                   : ZavFormat("╬u ╬b%s%s %d / %.1f cm╬r╬u = %.2f", schnitte, kDurchmesser, dm, p->abstand * 100.0,
+                               gedruckt * 1e4);
     const char* proM = nachAnzahl ? "" : "/m";
     const bool kommentar = !p->kommentar.empty();
     if (BEWWAHLPOS_AsErfLeer(p)) {
@@ -70,7 +78,7 @@ double _ZavBEWWAHLPOS(std::FILE* f, const char* ueberschrift, const BEWWAHLPOS* 
         zeile2 += kommentar ? ZavFormat(" cm╬/2╬r╬u%s (konstruktiv, %s)", proM, p->kommentar.c_str())
                             : ZavFormat(" cm╬/2╬r╬u%s (konstruktiv)", proM);
     } else {
-        zeile2 += ZavFormat(nachAnzahl ? " %c %.1f" : " %c %.2f", vergleich(A, p->as_erf, nachAnzahl ? 1 : 2),
+        zeile2 += ZavFormat(nachAnzahl ? " %c %.1f" : " %c %.2f", vergleich(gedruckt, p->as_erf, nachAnzahl ? 1 : 2),
                             p->as_erf * 1e4);
         zeile2 +=
             kommentar ? ZavFormat(" cm╬/2╬r╬u%s (%s)", proM, p->kommentar.c_str()) : ZavFormat(" cm╬/2╬r╬u%s", proM);

@@ -60,4 +60,41 @@ TEST_F(ZavBewWahl, AClearedRequirementListsTheBarsWithoutAComparison) {
     }
 }
 
+// The provided area is printed and compared once rounded, from the area as it is.  8 bars of
+// 12 mm: 8 x pi/4 x 1.2² = 8 x 1.130973 = 9.0478 cm²; rounded to 0.01 cm² first it is 9.05 and
+// then prints "9.1", but 9.0478 prints "9.0".  Against a requirement of 9.04 cm² both print
+// "9.0": "=", where the twice rounded area read "9.1 > 9.0".
+// 14 bars of 20 mm: 14 x pi/4 x 2.0² = 43.982 cm², "44.0" (also 44.0 from 43.98: the edge is one-
+// sided).  By spacing 12 mm at 12.5 cm: 1.130973 / 0.125 = 9.0478 cm²/m, "9.05".
+TEST_F(ZavBewWahl, AProvidedAreaIsRoundedOnceFromTheAreaAsItIs) {
+    struct Fall {
+        int anzahl;
+        int dm;
+        double abstand;
+        double asErf;  // m² or m²/m
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {8, 3, 0.0, 8.0e-4, "╬u ╬b8 \x8C 12╬r╬u = 9.0 > 8.0 cm╬/2╬r╬u\n"},
+        {8, 3, 0.0, 9.04e-4, "╬u ╬b8 \x8C 12╬r╬u = 9.0 = 9.0 cm╬/2╬r╬u\n"},
+        {14, 6, 0.0, 40.0e-4, "╬u ╬b14 \x8C 20╬r╬u = 44.0 > 40.0 cm╬/2╬r╬u\n"},
+        {-1, 3, 0.125, 8.0e-4, "╬u ╬b \x8C 12 / 12.5 cm╬r╬u = 9.05 > 8.00 cm╬/2╬r╬u/m\n"},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.zeile);
+        BEWWAHLPOS q;
+        InitBEWWAHLPOS1(&q);
+        q.name = "x";
+        q.anzahl = c.anzahl;
+        q.dm_index = c.dm;
+        q.abstand = c.abstand;
+        q.as_erf = c.asErf;
+        q.as_vorh =
+            c.anzahl > 0 ? AsStaebe(c.anzahl, StabDurchmesser(c.dm)) : AsProLaenge(c.abstand, StabDurchmesser(c.dm));
+        double A = 0.0;
+        const std::string t = schreibe(q, &A);
+        EXPECT_NE(t.find(c.zeile), std::string::npos) << t;
+    }
+}
+
 }  // namespace

@@ -52,6 +52,10 @@ double AsProLaenge(double s, double d) {
     return RundeDezimal(kreis(d) / s, 6);
 }
 
+double AsStaebeUngerundet(int n, double d) { return n * kreis(d); }
+
+double AsProLaengeUngerundet(double s, double d) { return std::fabs(s) < 1e-8 ? 0.0 : kreis(d) / s; }
+
 int DmIndexFuerAs(double As, int n, double f) {
     for (int i = 0; i < STABDURCHMESSER_ANZAHL; ++i) {
         if (As <= f * RundeDezimal(n * kreis(StabDurchmesserTabelle[i]), 6)) return i;

@@ -16,6 +16,10 @@ int AnzahlStaebeSchnitte(double As, double d, int n);
 double StababstandAusAs(double as, double d);
 double AsStaebe(int n, double d);
 double AsProLaenge(double s, double d);
+// The same areas as they are, not rounded to 10^-6 m²: what a list line prints and compares, so
+// that a printed area is rounded once (8 bars of 12 mm hold 9.048 cm², not 9.05).
+double AsStaebeUngerundet(int n, double d);
+double AsProLaengeUngerundet(double s, double d);
 int DmIndexFuerAs(double As, int n, double f);
 // First count from nStart and within it the first index iFrom..iTo whose bars hold As.  The
 // search gives up after a count of 100000 bars (then n and i are -1 and the result is -1).
