@@ -192,7 +192,8 @@ TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
     }
     // The legend names only what the section uses: the limit 0.5·f_cd/f_yd of the 2008 edition has
     // no alpha_c.
-    EXPECT_EQ(d.find(reinterpret_cast<const char*>(u8"α_c")), std::string::npos);
+    const std::string alphaC(reinterpret_cast<const char*>(u8"α_c"));
+    EXPECT_EQ(d.find(alphaC), std::string::npos);
     const std::vector<double> r = zeileAb(finde("4.3. Durchstanznachweis"), 28);
     ASSERT_GE(r.size(), 2u);
     EXPECT_NEAR(r[0], 1.05, 0.001);
