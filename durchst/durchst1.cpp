@@ -1249,7 +1249,7 @@ int BemessungBuegelreihen(int area, const DQM* p, const DQM_OPTION* o, double Vc
         reihe(q, s1, s1 - s0, d1, 0.0);
     }
     // Bar choice of the rows.
-    if (o->BewWahl && r->dAs < 0.0 && (r->VerhMax >= 0.999 || r->dAsMax != -1.0) && position(DQM_POS_REIHE1)) {
+    if (o->BewWahl && r->dAs < 0.0 && r->dAsMax != -1.0 && position(DQM_POS_REIHE1)) {
         const int nPos = std::max(2, nReihen);
         std::vector<double> erf(nPos);
         for (int i = 0; i < nPos; ++i) {
@@ -1301,7 +1301,15 @@ struct Nachweisschritt {
     double kap = 0.0;                // kappa, at most 2
     double rhox = 0.0, rhoy = 0.0;   // the ratios of the longitudinal reinforcement
     double vRdcRows = 0.0;           // the concrete's resistance the reinforcement is designed from
+    bool haeltVRdct = false;         // v_Ed <= k v_Rd,ct (unrounded)
+    bool haeltVRdmax = false;        // v_Ed <= v_Rd,max (unrounded)
 };
+
+// The resistance carries the acting shear: v_Ed <= v_Rd (DIN 1045-1, 10.5.4), decided on the
+// values as computed.  The printed ratio is that of the values to 0.1 kN/m, whose rounding could
+// pass a shear up to 0.05 kN/m above the resistance, or fail one below it; a tolerance of 1e-9
+// keeps a resistance equal to the shear from failing on the last bit.
+bool traegt(double vRd, double vEd) { return vEd <= 1e-5 || vRd >= vEd * (1.0 - 1e-9); }
 
 // The critical perimeter at 1.5 d with and without the limits of an extended load area, its part
 // on a compact footing whose edge is nearer, and the reduced sections of a compact footing.
@@ -1420,6 +1428,8 @@ void TragfaehigkeitOhneBewehrung(const DQM* p, double sigmacd, DQM_ERGEBNIS_NEU*
     r->kvRdct = r->k * r->vRdct;
     r->vRdmax = 1.5 * r->k * r->vRdct;
     r->Verhaeltnis = verhaeltnis(r->kvRdct, n.vEd);
+    n.haeltVRdct = traegt(r->kvRdct, n.vEd);
+    n.haeltVRdmax = traegt(r->vRdmax, n.vEd);
     n.vRdcRows = r->vRdct;
 
     r->rhoWmin =
@@ -1443,7 +1453,9 @@ void ZusaetzlicheLaengsbewehrung(const DQM* p, const DQM_OPTION* o, double sigma
                                  const Nachweisschritt& n) {
     if (!o->LaengsOption) return;
     r->rhoLerf = rhoErf(p, n.vEd, r->k, n.dq, sigmacd, n.kap);
-    if (RundeDezimal(r->rhoLerf - r->rhoLmax, 4) <= 0.0 && RundeDezimal(r->rhoLerf - r->rhoLcal, 4) > 0.0) {
+    // Decided on the ratios as computed: a ratio of v_Rd,ct/v_Ed just below 1 needs a rho_l,erf
+    // that differs from rho_l in the fifth decimal only, and gets its (small) additional bars.
+    if (r->rhoLerf <= r->rhoLmax && r->rhoLerf > r->rhoLcal) {
         r->dAs = (r->rhoLerf - r->rhoL) * n.dq;
         r->dAsx = std::max(0.0, r->rhoLerf - n.rhox) * r->bycrit * n.dq;
         r->dAsy = std::max(0.0, r->rhoLerf - n.rhoy) * r->bxcrit * n.dq;
@@ -1476,12 +1488,12 @@ double Stabdurchmesser(const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r) {
 // 2/3 of the shear) and the concrete's resistance with it, which the reinforcement rows then use.
 void NachweisVRdmax(const DQM* p, const DQM_OPTION* o, double sigmacd, DQM_ERGEBNIS_NEU* r, Nachweisschritt& n) {
     r->VerhMax = verhaeltnis(r->vRdmax, n.vEd);
-    if (r->VerhMax > 0.999) {
+    if (n.haeltVRdmax) {
         r->dAsMax = 0.0;
         return;
     }
     r->rhoLerfMax = rhoErf(p, 2.0 / 3.0 * n.vEd, r->k, n.dq, sigmacd, n.kap);
-    if (RundeDezimal(r->rhoLerfMax - r->rhoLmax, 4) > 0.0 || RundeDezimal(r->rhoLerfMax - r->rhoLcal, 4) <= 0.0) {
+    if (r->rhoLerfMax > r->rhoLmax || r->rhoLerfMax <= r->rhoLcal) {
         r->dAsMax = -1.0;
         return;
     }
@@ -1558,19 +1570,14 @@ int Durchstanzbewehrung(int area, const DQM* p, const DQM_OPTION* o, double sigm
     return 0;
 }
 
-// v_Rd,ct/v_Ed (of the values rounded to 0.1 kN/m) from which the plate carries the load without
-// punching reinforcement (DIN 1045-1, 10.5.4: v_Ed <= v_Rd,ct).  The design and the status both
-// decide by it: a ratio just below it needs reinforcement, and gets it designed.
-constexpr double kOhneDurchstanzbewehrung = 0.99999;
-
 // The status of the check: 0 without shear reinforcement, 1 with additional longitudinal
 // reinforcement, 2 with shear reinforcement, 3 not possible.
-void SetzeStatus(const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r) {
-    if (r->Verhaeltnis >= kOhneDurchstanzbewehrung)
+void SetzeStatus(const DQM_OPTION* o, DQM_ERGEBNIS_NEU* r, const Nachweisschritt& n) {
+    if (n.haeltVRdct)
         r->Status = 0;
     else if (r->dAs != -1.0 && o->LaengsOption)
         r->Status = 1;
-    else if (r->VerhMax >= 0.999 || r->dAsMax != -1.0)
+    else if (n.haeltVRdmax || r->dAsMax != -1.0)
         r->Status = 2;
     else
         r->Status = 3;
@@ -1602,14 +1609,14 @@ int DurchstanzNachweisDIN1045neu(int area, const DQM* p, double VEdcal, double V
     Betonbeiwerte(p, r, n);
     Bewehrungsgrad(area, p, o, r, n);
     TragfaehigkeitOhneBewehrung(p, sigmacd, r, n);
-    if (r->Verhaeltnis >= kOhneDurchstanzbewehrung) {
+    if (n.haeltVRdct) {
         r->dAs = 0.0;
         r->dAsMax = 0.0;
         r->VerhMax = verhaeltnis(r->vRdmax, n.vEd);
     } else if (Durchstanzbewehrung(area, p, o, sigmacd, r, n) != 0) {
         return 1;
     }
-    SetzeStatus(o, r);
+    SetzeStatus(o, r, n);
     Zwischenbereiche(area, p, o, sigmacdx, sigmacdy, r, n);
     return 0;
 }

@@ -770,6 +770,45 @@ TEST_F(DurchstTest, ALoadJustAboveTheResistanceGetsItsStirrupRows) {
     }
 }
 
+// Whether the plate carries the load without a measure, and whether more longitudinal bars are
+// the measure, is decided on v_Ed <= v_Rd,ct as computed (DIN 1045-1, 10.5.4 (1)), not on the values
+// rounded to 0.1 kN/m that the ratio is printed from.  The interior column of the test above
+// (d_m = 0.50 m, rho_l = 0.005, C30/37, u_crit = 6.31239 m, v_Rd,ct = 281.819 kN/m), the
+// longitudinal option on:
+//  - V_Ed = 1778.50 kN: v_Ed = 1778.50/6.31239 = 281.748 kN/m <= 281.819: holds without a
+//    measure (status 0);
+//  - V_Ed = 1779.08 kN: v_Ed = 281.839 kN/m, printed 281.8/281.8 = 1.00, but v_Ed > v_Rd,ct by
+//    0.020 kN/m: rho_l,erf = 0.005*(281.839/281.819)^3 = 0.0050011, Delta a_s = 0.0000011*0.50 m =
+//    0.0055 cm2/m (the rounded ratio once passed it without one);
+//  - V_Ed = 1779.78 kN: v_Ed = 281.950 kN/m, 281.8/282.0 = 0.9993: rho_l,erf = 0.005*(281.950/
+//    281.819)^3 = 0.0050070, Delta a_s = 0.0000070*0.50 m = 0.035 cm2/m (rho_l,erf - rho_l rounded
+//    to 4 decimals is 0, and the row once fell through to stirrups, status 2).
+TEST_F(DurchstTest, ARatioJustBelowOneTakesItsSmallLongitudinalIncrease) {
+    const DQM p = innenstuetze(0.6, 0.5);
+    const struct {
+        double VEd, vEd;
+        int status;
+        double dAsCm2;
+    } faelle[] = {{1778.50, 281.748, 0, 0.0}, {1779.08, 281.839, 1, 0.0055}, {1779.78, 281.950, 1, 0.035}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.VEd);
+        const DQM_LAST L = last(f.VEd);
+        DQM_OPTION o = bewehrung(0.0025);
+        o.LaengsOption = 1;
+        DQM_ERGEBNIS_NEU r[2];
+        ASSERT_EQ(DurchstanzenDIN1045neu(&p, &L, &o, r), 0);
+        EXPECT_NEAR(r[0].vRdct, 281.819, 0.0005);
+        EXPECT_NEAR(r[0].Schnitt[0].vEd, f.vEd, 0.0005);
+        EXPECT_EQ(r[0].Status, f.status);
+        if (f.status == 0) {
+            EXPECT_EQ(r[0].dAs, 0.0);
+            continue;
+        }
+        EXPECT_NEAR(r[0].rhoLerf, 0.005 * std::pow(f.vEd / 281.819, 3), 5e-8);
+        EXPECT_NEAR(r[0].dAs * 1e4, f.dAsCm2, 0.0005);
+    }
+}
+
 // A compact footing (DAfStb Heft 525 to DIN 1045-1, 10.5): footing 2.00 m, column 0.40 m, d_m =
 // 0.50 m, a_R = 0.80 m < 3 d_m, V_Ed = 1200 kN centric, sigma_m = 1200/4 = 300 kN/m2, rho_l = 0.5 %
 // (v_Rd,ct = 281.82 kN/m), u_crit = 1.6 + 2 pi 0.75 = 6.3124 m.  The section at a_crit,red:

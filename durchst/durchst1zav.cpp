@@ -23,6 +23,9 @@ constexpr double kNull = 0.00001;
 
 bool nahNull(double x) { return x > -kNull && x < kNull; }
 
+// A footing's section that, run straight to the free edges, keeps no length on the footing.
+bool ganzAusserhalb(const DQM_SCHNITT& s) { return s.uFundament >= 0.0 && s.FundamentRand > 0 && s.uFundament < 0.005; }
+
 std::string format1(const char* f, const char* a) {
     char b[200];
     std::snprintf(b, sizeof b, f, a);
@@ -229,7 +232,7 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
             _ZavTxtZeile(f,
                          "   ╬/.╬r Erhöhung von V╬\\Rd,ct╬r im Verhältnis "
                          "u╬\\crit╬r/u╬\\crit,red╬r\n");
-            if (RundeDezimal(r->Verhaeltnis - 1.0, 4) < 0.0 && o->ErsteReiheRegel == 1)
+            if (r->Status != 0 && o->ErsteReiheRegel == 1)
                 _ZavTxtZeile(f,
                              "   ╬/.╬r Erster Nachweisschnitt für Durchstanzbew. bei "
                              "0.3╬/.╬rd╬\\m╬r = %.1f cm\n",
@@ -247,12 +250,11 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
         _ZavTxtZeile(f, "a╬\\R╬r = %.2f < %s = %.2f m: der Rundschnitt reicht über den Fundamentrand,\n", p->aRmin,
                      abstand.c_str(), crit.s);
         const int lit = ZavLiteraturNr(DurchstDIN1045_1Zitat());
-        if (crit.FundamentRand > 0 && crit.uFundament < 0.005)
-            _ZavTxtZeile(f,
-                         "nach [%d], 10.5.2 (Bild 39) zu den freien Rändern geführt, bleibt nichts  "
-                         "u╬\\crit╬r = 0.00 m\n",
-                         lit);
-        else if (crit.FundamentRand > 0)
+        if (ganzAusserhalb(crit)) {
+            // Run straight to the free edges, the section keeps no length on the footing.
+            _ZavTxtZeile(f, "er liegt, nach [%d], 10.5.2 (Bild 39) geradlinig zu den freien Rändern geführt,\n", lit);
+            _ZavTxtZeile(f, "ganz außerhalb des Fundamentes  u╬\\crit╬r = 0.00 m\n");
+        } else if (crit.FundamentRand > 0)
             _ZavTxtZeile(f, "er wird nach [%d], 10.5.2 (Bild 39) geradlinig %s geführt  u╬\\crit╬r = %.2f m\n", lit,
                          crit.FundamentRand == 1 ? "zum freien Rand" : "zu den freien Rändern", crit.uFundament);
         else
@@ -405,9 +407,10 @@ void ZavTragfaehigkeitOhneBewehrung(FILE* f, const DQM* p, const DQM_OPTION* o, 
                      "%s╬\\l,cal╬r = min{%s╬\\l╬r, 0.02, "
                      "0.4╬/.╬rf╬\\cd╬r/(%s╬\\c╬/.╬rf╬\\yd╬r)=%.5f} = %.5f\n",
                      rho, rho, alpha, grenze, r->rhoLcal);
+        // Only the limit of the 2001 edition names the coefficient for long-term effects.
+        ZavLegendeEintragF("%s╬\\c╬r", "Dauerstandbeiwert", alpha);
     }
     ZavLegendeEintragF("%s╬\\l╬r", "Längsbewehrungsgrad", rho);
-    ZavLegendeEintragF("%s╬\\c╬r", "Dauerstandbeiwert", alpha);
 
     const double k0 = r->Schnitt[0].kappa;
     std::string zeile;
@@ -459,7 +462,17 @@ void ZavTragfaehigkeitOhneBewehrung(FILE* f, const DQM* p, const DQM_OPTION* o, 
 
     if (r->Kompakt) {
         _ZavTxtZeile(f, "╬bErhöhung der Querkrafttragfähigkeit\n");
-        _ZavTxtZeile(f, "k = max{u╬\\crit╬r/u╬\\crit,red╬r, 1.2} = %.2f\n", r->k);
+        if (ganzAusserhalb(r->Schnitt[0])) {
+            // No part of the section at 1.5 d lies on the footing: u_crit/u_crit,red = 0, and k
+            // takes its lower bound.
+            _ZavTxtZeile(
+                f,
+                "Der Rundschnitt im Abstand 1.5╬/.╬rd╬\\m╬r liegt ganz außerhalb des Fundamentes (u╬\\crit╬r = 0),\n");
+            _ZavTxtZeile(f, "k nimmt daher seinen Mindestwert an:  k = max{u╬\\crit╬r/u╬\\crit,red╬r, 1.2} = %.2f\n",
+                         r->k);
+        } else {
+            _ZavTxtZeile(f, "k = max{u╬\\crit╬r/u╬\\crit,red╬r, 1.2} = %.2f\n", r->k);
+        }
         _ZavTxtZeile(f, "v╬\\Rd,ct╬r = k╬/.╬rV╬\\Rd,ct╬r = %.2f kN/m\n", r->kvRdct);
         ZavZeilenVorschub(f, 0.5);
     }
@@ -991,7 +1004,7 @@ const Versagen* urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, 
         return nullptr;
     case 2: {
         vRdMaxKopf(f, r);
-        if (r.VerhMax < 0.999) {
+        if (r.dAsMax > 0.0) {
             _ZavTxtZeile(f,
                          "╬bv╬\\Rd,max╬r╬b < v╬\\Ed,crit╬r╬b ╬b%s ╬_Erhöhung der "
                          "Längsbewehrung",

@@ -8,10 +8,12 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "dialog/imsg.h"
 #include "durchst/durchstliste.h"
 #include "durchst/durchstzav.h"
+#include "listensatz/zavrender.h"
 #include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
@@ -801,6 +803,67 @@ TEST_F(DurchstListeTest, NotesOnTheOuterPerimeterKeepTheirWording) {
     EXPECT_TRUE(enthaelt(platte,
                          "Hinweis: Ein zugehöriger äußerer Rundschnitt zu Schnitt 2, liegt ausserhalb der "
                          "Verstärkung.\n"));
+}
+
+// The rendered text of a list fragment, as the reader sees it ("d_m", "ρ_l").
+std::string gelesen(const std::string& zav) { return zavrender::textOfBytes(zav, "abschnitt.zav"); }
+
+// The symbols a rendered legend names: the part of each entry before " - ", a pair such as
+// "b_x,crit/b_y,crit" split into its parts.
+std::vector<std::string> legendenSymbole(const std::string& legende) {
+    std::vector<std::string> symbole;
+    std::istringstream in(legende);
+    std::string zeile;
+    while (std::getline(in, zeile)) {
+        std::size_t bei = 0;
+        while (true) {
+            const std::size_t strich = zeile.find(" - ", bei);
+            if (strich == std::string::npos) break;
+            std::size_t anfang = zeile.rfind("     ", strich);
+            anfang = anfang == std::string::npos || anfang < bei ? bei : anfang + 5;
+            std::string symbol = zeile.substr(anfang, strich - anfang);
+            symbol.erase(0, symbol.find_first_not_of(' '));
+            std::size_t teil = 0;
+            while (teil <= symbol.size()) {
+                const std::size_t ende = std::min(symbol.find('/', teil), symbol.size());
+                if (ende > teil) symbole.push_back(symbol.substr(teil, ende - teil));
+                teil = ende + 1;
+            }
+            const std::size_t naechste = zeile.find("     ", strich);
+            if (naechste == std::string::npos) break;
+            bei = naechste;
+        }
+    }
+    return symbole;
+}
+
+// A legend lists only the symbols its section uses: every symbol the punching legend names
+// stands in the text of the section above it.  The coefficient for long-term effects alpha_c
+// enters only the limit of the 2001 edition, rho_l <= 0.4 f_cd/(alpha_c f_yd); the 2008 edition
+// limits rho_l to 0.5 f_cd/f_yd (DIN 1045-1, 10.5.4 (1)), so its legend has no alpha_c.  The
+// cases run the footing of 3 m without reinforcement (300 kN), with stirrup rows (1500 kN) and
+// beyond v_Rd,max (6000 kN).
+TEST_F(DurchstListeTest, TheLegendNamesOnlySymbolsTheSectionUses) {
+    const struct {
+        double vEd;
+        int ausgabe2008;
+        bool alphaC;
+    } faelle[] = {{300.0, 1, false}, {1500.0, 1, false}, {6000.0, 1, false}, {300.0, 0, true}, {1500.0, 0, true}};
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(testing::Message() << c.vEd << " kN, 2008: " << c.ausgabe2008);
+        SetUp();
+        SetDurchstanzAusgabe2008(c.ausgabe2008);
+        const Fundamentlauf lauf(c.vEd);
+        ASSERT_EQ(lauf.rc, 0);
+        SetDurchstanzZeichenrahmen(5.0 / (1.2 * 3.0));
+        const std::string abschnitt =
+            gelesen(writtenBy([&](FILE* f) { ZavDurchstanzenDIN1045neu(f, 1.0, &lauf.q, &lauf.L, &lauf.o, lauf.r); }));
+        const std::string legende = gelesen(writtenBy([](FILE* f) { ZavLegende(f); }));
+        const std::vector<std::string> symbole = legendenSymbole(legende);
+        ASSERT_GE(symbole.size(), 8u) << legende;
+        for (const std::string& s : symbole) EXPECT_TRUE(enthaelt(abschnitt, s)) << s << "\n" << abschnitt;
+        EXPECT_EQ(enthaelt(legende, "\xCE\xB1_c - Dauerstandbeiwert"), c.alphaC) << legende;
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -309,6 +310,9 @@ struct Zeilenlauf {
     std::unique_ptr<DQM_ERGEBNIS> zeile = std::make_unique<DQM_ERGEBNIS>();
     std::unique_ptr<DQM_ERGEBNIS> massgebend = std::make_unique<DQM_ERGEBNIS>();
     std::vector<double> beta, verh, das, asw;
+    // DIN 1045-1: the status of each row's check (-1 not checked or left out, 0 held without a
+    // measure, 1 more longitudinal bars, 2 punching reinforcement, 3 not possible).
+    std::vector<int> status;
     int massg = -1, moeglich = 1, kegel = 0, kegelBau = 0;
     int schubZeile = -1;               // DIN 1045 (7.88): the row whose shear reinforcement the bars are chosen for
     std::vector<std::string> zuWenig;  // chosen positions of the final run below their requirement
@@ -344,6 +348,7 @@ Zeilenrang rangNeu(Zeilenlauf& z, int i) {
         z.asw[i] = ZAV_NICHT_ERMITTELT;
         z.moeglich = 0;
     }
+    z.status[i] = e.Entfaellt ? -1 : e.Status;
     Zeilenrang r;
     r.istKegel = e.Entfaellt;
     r.rang = e.Verhaeltnis;
@@ -737,6 +742,113 @@ void untereBewehrungInsgesamt(std::FILE* l, const PLATTENBEWEHRUNG& bw) {
     }
 }
 
+// DIN 1045-1: the governing collective takes additional longitudinal bars within the critical
+// perimeter where v_Rd,ct falls short of v_Ed,crit.  The bars lie in the plate under every
+// collective, and v_Rd,ct grows with them as (rho_l)^(1/3) (DIN 1045-1, (105)): each collective
+// that did not hold without them is checked again with the bars as chosen.  The list shows the
+// ratio each of them reaches; a collective that still falls short fails the check, with its point
+// in the summary (its punching reinforcement is not designed).
+struct ZulageNachweis {
+    std::vector<double> rho, verh;  // per row: rho_l and V_Rd,ct/V_Ed with the bars (unchecked rows: no value)
+    std::vector<int> zeigen;        // per collective: 1 when listed
+    std::vector<int> versagt;       // the rows that do not hold with the bars
+    bool gefuehrt = false;
+};
+
+ZulageNachweis zeilenMitZulagePruefen(Zeilenlauf& z, double g, double zx, double zy) {
+    ZulageNachweis n;
+    n.rho.assign(z.zeilen, kKeinWert);
+    n.verh.assign(z.zeilen, kKeinWert);
+    n.zeigen.assign(z.n, 0);
+    const DQM_OPTION option = S().option;
+    const std::vector<BEWWAHLPOS> positionen(S().positionen, S().positionen + DQM_POS_ANZAHL);
+    for (int i = 0; i < z.zeilen; ++i) {
+        if (z.status[static_cast<std::size_t>(i)] <= 0) continue;
+        SetDQM(i);
+        SetDQMLast(i, g);
+        S().option = option;
+        S().option.BewWahl = 0;
+        S().option.asx += zx;
+        S().option.asy += zy;
+        *z.zeile = DQM_ERGEBNIS{};
+        const int r = DurchstanzBerechnung(&S().problem, &S().last, &S().option, z.zeile.get(), TalpFehlerliste());
+        const DQM_ERGEBNIS_NEU& e = z.zeile->Neu[0];
+        n.gefuehrt = true;
+        if (i < z.n) n.zeigen[static_cast<std::size_t>(i)] = 1;
+        n.rho[static_cast<std::size_t>(i)] = e.rhoL;
+        n.verh[static_cast<std::size_t>(i)] = e.Verhaeltnis;
+        if (r != 0 || e.Status != 0) n.versagt.push_back(i);
+    }
+    S().option = option;
+    std::copy(positionen.begin(), positionen.end(), S().positionen);
+    S().problem.xFundament.clear();
+    S().problem.yFundament.clear();
+    S().problem.xLast.clear();
+    S().problem.yLast.clear();
+    return n;
+}
+
+std::string zeilenName(const Zeilenlauf& z, int i) {
+    return i < z.n ? "LK " + std::to_string(i + 1) : std::string("der Bauzustand");
+}
+
+void zeilenMitZulage(std::FILE* l, Zeilenlauf& z, double g, const PLATTENBEWEHRUNG& bw) {
+    if (!z.neu || z.massg < 0 || !(z.massgebend->Neu[0].dAs > 1e-7)) return;
+    const double zx = std::max(bw.ZusatzX, 0.0), zy = std::max(bw.ZusatzY, 0.0);
+    if (!(zx + zy > 1e-9)) return;
+    ZulageNachweis n = zeilenMitZulagePruefen(z, g, zx, zy);
+    if (!n.gefuehrt) return;
+    ZavZeilenVorschub(l, 0.5);
+    _ZavTxtZeile(l, "%s",
+                 "Lastkollektive mit v╬\\Rd,ct╬r < v╬\\Ed,crit╬r ohne Zulage, nachgewiesen mit der Zulage im krit. "
+                 "Rundschnitt:");
+    if (std::find(n.zeigen.begin(), n.zeigen.end(), 1) != n.zeigen.end()) {
+        std::vector<OLITABSPALTE> sp;
+        InitAllocOLITABSPALTE(3, &sp);
+        sp[0].Titel = "LK";
+        sp[0].Symbol = "Nr";
+        sp[0].Typ = "ZZ";
+        sp[0].Breite = std::max(3, AnzahlZiffern(z.n));
+        sp[0].Nachkomma = 1;
+        sp[1].Titel = "";
+        sp[1].Symbol = std::string(zavsymbol::kRho) + "╬\\l";
+        sp[1].Typ = "-";
+        sp[1].Breite = 8;
+        sp[1].Nachkomma = 5;
+        sp[1].Daten = n.rho.data();
+        sp[2].Titel = "";
+        sp[2].Symbol = "V╬\\Rd,ct╬r/V╬\\Ed╬r";
+        sp[2].Typ = "-";
+        sp[2].Breite = 8;
+        sp[2].Nachkomma = 2;
+        sp[2].Daten = n.verh.data();
+        ZavTabelleSUEK(l, 3, z.n, sp.data(), n.zeigen.data(), 0, 0, nullptr, nullptr, 0, nullptr);
+    }
+    if (z.bauzustand && z.n < z.zeilen && n.verh[static_cast<std::size_t>(z.n)] != kKeinWert)
+        _ZavTxtZeile(l, "Bauzustand:  %s╬\\l╬r = %.5f   V╬\\Rd,ct╬r/V╬\\Ed╬r = %.2f", zavsymbol::kRho,
+                     n.rho[static_cast<std::size_t>(z.n)], n.verh[static_cast<std::size_t>(z.n)]);
+    // The governing collective's own shortfall (bars chosen below its requirement) has its verdict.
+    if (!z.zuWenig.empty()) std::erase(n.versagt, z.massg);
+    if (n.versagt.empty()) {
+        _ZavTxtZeile(l,
+                     "╬b%s Mit der Zulage ist v╬\\Rd,ct╬r╬b %s v╬\\Ed,crit╬r╬b in allen Lastkollektiven: keine "
+                     "Durchstanzbewehrung erforderlich.",
+                     zavsymbol::kPfeil, zavsymbol::kGroesserGleich);
+        return;
+    }
+    std::string namen;
+    for (std::size_t k = 0; k < n.versagt.size(); ++k)
+        namen += (k == 0 ? "" : (k + 1 == n.versagt.size() ? " und " : ", ")) + zeilenName(z, n.versagt[k]);
+    const std::string was = n.versagt.size() == 1 ? " hält" : " halten";
+    NachweisNichtEingehalten(l,
+                             "Mit der Zulage " + was.substr(1) + " " + namen +
+                                 " nicht; die erforderliche Durchstanzbewehrung ist nicht bemessen, Nachweis gegen "
+                                 "Durchstanzen nicht eingehalten.",
+                             "Durchstanznachweis: " + namen + was +
+                                 " auch mit der Zulage im krit. Rundschnitt nicht (Durchstanzbewehrung nicht "
+                                 "bemessen).");
+}
+
 }  // namespace
 
 BEWWAHLPOS* DurchstanzPositionenTalp() { return S().positionen; }
@@ -763,6 +875,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
     z.verh.assign(z.zeilen, kKeinWert);
     z.das.assign(z.zeilen, 0.0);
     z.asw.assign(z.zeilen, 0.0);
+    z.status.assign(z.zeilen, -1);
     S().d = p.PlatteH - (p.RandXUnten + p.RandYUnten) / 2.0;
     S().dBau = S().d - t.Koecher.KoecherTiefe;
     MsgFortschritt_TextStep(0, "Durchstanzen");
@@ -815,6 +928,7 @@ int DurchstanzenInt(std::FILE* l, double g) {
     }
     bewehrungUebergeben(z, wahl, bw);
     untereBewehrungInsgesamt(l, bw);
+    zeilenMitZulage(l, z, g, bw);
     ZavLegende(l);
     return 0;
 }

@@ -492,4 +492,78 @@ TEST_F(Durchstanzen, UnderTheOldCodeTheStirrupsHoldTheLargestShearForceOfAnyColl
     EXPECT_EQ(t.Bewehrungswahl.Durchstanz[2].anzahl, 24);
 }
 
+// Collectives near v_Rd,ct = v_Ed beside a governing one that takes more longitudinal bars (DIN
+// 1045-1, 10.5.4, Heft 525 for a compact footing).  The footing of this suite, d_m = 0.745 m,
+// column 0.40 m, a_R = 1.30 m < 3 d_m: compact, a_crit,red = min(0.5 a_R, d_m) = 0.65 m, beta = 1.05.
+//   u_crit = 1.6 + 2 pi 1.1175 = 8.6215 m, u_crit,red = 1.6 + 2 pi 0.65 = 5.6841 m, k = 1.5168;
+//   A_crit,red = 0.16 + 4*0.4*0.65 + pi 0.65^2 = 2.5273 m2, 2.5273/9 = 0.28 <= 0.4: kappa_red = 1,
+//   sigma_m = V/9 (centric), so v_Ed = 1.05 V (1 - 0.28081)/5.6841 = 0.132853 V [kN/m].
+// The bending design puts 23 d 12 = 26.01 cm2 (x) and 24 d 12 = 27.14 cm2 (y) within
+// b_crit = 0.40 + 2*1.1175 = 2.635 m (its bars, as the list gives them):
+//   rho_x = 26.01/(263.5*74.5) = 0.0013250, rho_y = 0.0013825, rho_l = 0.0013536,
+//   kappa = 1 + (200/745)^0.5 = 1.5181, v_Rd,ct = 0.14*1.5181*(100*0.0013536*25)^(1/3)*0.745
+//   = 237.72 kN/m, k v_Rd,ct = 360.57 kN/m.
+//   LK 1, 3000 kN: v_Ed = 398.56, ratio 0.905: rho_l,erf = rho_l (398.56/360.57)^3 = 0.0018281,
+//     Delta A_s,x = (0.0018281 - 0.0013250)*263.5*74.5 = 9.87 cm2, Delta A_s,y = 8.74 cm2:
+//     governs, 9 d 12 = 10.18 and 8 d 12 = 9.05 cm2 are chosen;
+//   LK 2, 2714.4 kN: v_Ed = 360.62 > 360.57 by 0.05 kN/m (printed 360.6/360.6 = 1.00):
+//     rho_l,erf = 0.0013541, Delta A_s,x = 0.57 cm2 (rho_y is enough already);
+//   LK 3, 2716 kN: v_Ed = 360.83, ratio 0.9993: rho_l,erf = 0.0013565, Delta A_s,x = 0.62 cm2
+//     (rho_l,erf - rho_l = 0.000003: it once went to stirrups nobody designed);
+//   LK 4, 2712 kN: v_Ed = 360.30 <= 360.57, holds.
+// With the bars chosen for LK 1 every collective holds: rho_l = ((26.01 + 10.18)(27.14 + 9.05))^0.5
+// /(263.5*74.5) = 0.0018436, v_Rd,ct grows by (0.0018436/0.0013536)^(1/3) = 1.1085 to 399.68 kN/m:
+// LK 1 399.68/398.56 = 1.00, LK 2 1.11, LK 3 1.11.
+TEST_F(Durchstanzen, CollectivesNearTheResistanceAreCheckedAgainWithTheBarsOfTheGoverningOne) {
+    kollektive({3000.0, 2714.4, 2716.0, 2712.0});
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    const std::string t = zavrender::textOf(dir.file("POS1.ZAV"));
+    const std::size_t k = t.find("Durchstanznachweis\n");
+    ASSERT_NE(k, std::string::npos);
+    const std::string d = t.substr(k);
+    for (const char8_t* z8 :
+         {u8"  1  1.05       0.90     18.62         -\n", u8"  2  1.05       1.00      0.57         -\n",
+          u8"  3  1.05       1.00      0.62         -\n", u8"  4  1.05       1.00         -         -\n",
+          u8"Maßgebendes Lastkollektiv 1", u8"9 ⌀ 12 = 10.2 > 9.9 cm²", u8"8 ⌀ 12 = 9.1 > 8.7 cm²",
+          u8"nachgewiesen mit der Zulage im krit. Rundschnitt:", u8"  1  0.00184       1.00\n",
+          u8"  2  0.00184       1.11\n", u8"  3  0.00184       1.11\n",
+          u8"⇒ Mit der Zulage ist v_Rd,ct ≥ v_Ed,crit in allen Lastkollektiven: keine "
+          u8"Durchstanzbewehrung erforderlich.",
+          u8"Alle geführten Nachweise und Bemessungen konnten erfolgreich durchgeführt werden."}) {
+        const std::string z(reinterpret_cast<const char*>(z8));
+        EXPECT_NE(d.find(z), std::string::npos) << z << "\n" << d;
+    }
+    // LK 4 held without the bars: it is not listed again; no collective asks for stirrups.
+    EXPECT_EQ(d.find("  4  0.00184"), std::string::npos) << d;
+    EXPECT_EQ(d.find(reinterpret_cast<const char*>(u8"Bügelreihe")), std::string::npos) << d;
+}
+
+// The same footing with the bars fixed at 1 d 12 = 1.13 cm2 each way: rho_l = ((26.01 + 1.13)
+// (27.14 + 1.13))^0.5/(263.5*74.5) = 0.0014112, v_Rd,ct grows by (0.0014112/0.0013536)^(1/3) =
+// 1.0140 to 365.62 kN/m.  LK 1 (3000 kN, 398.56 kN/m) falls short, and its chosen bars say so;
+// LK 2, 2800 kN: v_Ed = 0.132853*2800 = 371.99 kN/m > 365.62 (ratio 0.98) still needs punching
+// reinforcement, which is not designed: the check fails for it, and the summary says so.
+TEST_F(Durchstanzen, ACollectiveThatStillFallsShortWithTheChosenBarsFailsTheCheck) {
+    TALP_DATEN& t = Talp();
+    for (BEWWAHLPOS* p : {&t.Bewehrungswahl.Rundschnitt[0], &t.Bewehrungswahl.Rundschnitt[1]}) {
+        p->anzahl = 1;
+        p->automatik = 0;
+    }
+    kollektive({3000.0, 2800.0});
+    ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
+    const std::string l = zavrender::textOf(dir.file("POS1.ZAV"));
+    const std::size_t k = l.find("Durchstanznachweis\n");
+    ASSERT_NE(k, std::string::npos);
+    const std::string d = l.substr(k);
+    for (const char8_t* z8 : {u8"  1  0.00141       0.92\n", u8"  2  0.00141       0.98\n",
+                              u8"⇒ Mit der Zulage hält LK 2 nicht; die erforderliche Durchstanzbewehrung ist nicht "
+                              u8"bemessen, Nachweis gegen Durchstanzen nicht eingehalten.",
+                              u8"Durchstanznachweis: LK 2 hält auch mit der Zulage im krit. Rundschnitt nicht"}) {
+        const std::string z(reinterpret_cast<const char*>(z8));
+        EXPECT_NE(d.find(z), std::string::npos) << z << "\n" << d;
+    }
+    EXPECT_EQ(d.find("in allen Lastkollektiven"), std::string::npos) << d;
+    EXPECT_EQ(d.find(reinterpret_cast<const char*>(u8"Alle geführten Nachweise")), std::string::npos) << d;
+}
+
 }  // namespace

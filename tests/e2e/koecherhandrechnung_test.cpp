@@ -165,8 +165,8 @@ TEST_F(Koecherhandrechnung, ThePocketsWeightStandsOnThePlateNotOnThePocketTop) {
 // perimeter runs straight to the edge and nothing along it counts (DIN 1045-1 10.5.2, Bild 39);
 // with all four edges nearer than 1.1175 m every side faces a free edge and every corner lies
 // between two, so nothing of it is left on the footing:
-//   u_crit = 0 (11.42 m round the whole, outside the footing);
-//   k = max(u_crit/u_crit,red, 1.2) = 1.20, k v_Rd,ct = 1.2*226.15
+//   u_crit = 0 (11.42 m round the whole, outside the footing), and the list says so in words;
+//   k = max(u_crit/u_crit,red, 1.2) = max(0, 1.2) = 1.20 (its lower bound), k v_Rd,ct = 1.2*226.15
 //   = 271.38 kN/m >= 207.41: no punching reinforcement, V_Rd,ct/V_Ed = 271.38/207.41 = 1.31, the
 //   smallest of all collectives.
 TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
@@ -182,12 +182,18 @@ TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
           u8"v_Ed,crit = V_Ed,crit/u_crit,red = 207.41 kN/m", u8"vorh A_s,x,crit = 24.88 cm²",
           u8"vorh A_s,y,crit = 23.75 cm²", u8"= 0.00117", u8"= 1.518", u8"·d_m = 226.15 kN/m",
           u8"a_R = 0.85 < 1.5·d_m = 1.12 m: der Rundschnitt reicht über den Fundamentrand,",
-          u8"nach [2], 10.5.2 (Bild 39) zu den freien Rändern geführt, bleibt nichts  u_crit = 0.00 m",
-          u8"k = max{u_crit/u_crit,red, 1.2} = 1.20", u8"v_Rd,ct = k·V_Rd,ct = 271.38 kN/m",
-          u8"keine zusätzliche Bewehrung erforderlich"}) {
+          u8"er liegt, nach [2], 10.5.2 (Bild 39) geradlinig zu den freien Rändern geführt,\n"
+          u8"ganz außerhalb des Fundamentes  u_crit = 0.00 m",
+          u8"Der Rundschnitt im Abstand 1.5·d_m liegt ganz außerhalb des Fundamentes (u_crit = 0),\n"
+          u8"k nimmt daher seinen Mindestwert an:  k = max{u_crit/u_crit,red, 1.2} = 1.20",
+          u8"v_Rd,ct = k·V_Rd,ct = 271.38 kN/m", u8"keine zusätzliche Bewehrung erforderlich"}) {
         const std::string u(reinterpret_cast<const char*>(t));
         EXPECT_NE(d.find(u), std::string::npos) << u;
     }
+    // The legend names only what the section uses: the limit 0.5·f_cd/f_yd of the 2008 edition has
+    // no alpha_c.
+    const std::string alphaC(reinterpret_cast<const char*>(u8"α_c"));
+    EXPECT_EQ(d.find(alphaC), std::string::npos);
     const std::vector<double> r = zeileAb(finde("4.3. Durchstanznachweis"), 28);
     ASSERT_GE(r.size(), 2u);
     EXPECT_NEAR(r[0], 1.05, 0.001);
