@@ -505,7 +505,7 @@ TEST_F(Durchstanzen, UnderTheOldCodeTheStirrupsHoldTheLargestShearForceOfAnyColl
 //   = 237.72 kN/m, k v_Rd,ct = 360.57 kN/m.
 //   LK 1, 3000 kN: v_Ed = 398.56, ratio 0.905: rho_l,erf = rho_l (398.56/360.57)^3 = 0.0018281,
 //     Delta A_s,x = (0.0018281 - 0.0013250)*263.5*74.5 = 9.87 cm2, Delta A_s,y = 8.74 cm2:
-//     governs, 9 d 12 = 10.18 and 8 d 12 = 9.05 cm2 are chosen;
+//     governs, 9 d 12 = 10.18 and 8 d 12 = 9.05 cm2 (9.048, listed "9.0") are chosen;
 //   LK 2, 2714.4 kN: v_Ed = 360.62 > 360.57 by 0.05 kN/m (printed 360.6/360.6 = 1.00):
 //     rho_l,erf = 0.0013541, Delta A_s,x = 0.57 cm2 (rho_y is enough already);
 //   LK 3, 2716 kN: v_Ed = 360.83, ratio 0.9993: rho_l,erf = 0.0013565, Delta A_s,x = 0.62 cm2
@@ -524,7 +524,7 @@ TEST_F(Durchstanzen, CollectivesNearTheResistanceAreCheckedAgainWithTheBarsOfThe
     for (const char8_t* z8 :
          {u8"  1  1.05       0.90     18.62         -\n", u8"  2  1.05       1.00      0.57         -\n",
           u8"  3  1.05       1.00      0.62         -\n", u8"  4  1.05       1.00         -         -\n",
-          u8"Maßgebendes Lastkollektiv 1", u8"9 ⌀ 12 = 10.2 > 9.9 cm²", u8"8 ⌀ 12 = 9.1 > 8.7 cm²",
+          u8"Maßgebendes Lastkollektiv 1", u8"9 ⌀ 12 = 10.2 > 9.9 cm²", u8"8 ⌀ 12 = 9.0 > 8.7 cm²",
           u8"nachgewiesen mit der Zulage im krit. Rundschnitt:", u8"  1  0.00184       1.00\n",
           u8"  2  0.00184       1.11\n", u8"  3  0.00184       1.11\n",
           u8"⇒ Mit der Zulage ist v_Rd,ct ≥ v_Ed,crit in allen Lastkollektiven: keine "
