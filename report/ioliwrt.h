@@ -74,10 +74,6 @@ requires zavfremd::mitFremdtext<A...>
 int ZavTitelZeile(std::FILE* file, const char (&format)[N], const A&... a) {
     return zavfremd::schreiben([file](const char* f, auto... x) { return ZavTitelZeile(file, f, x...); }, format, a...);
 }
-// One text line (style 7) with one tab stop, holding a text from outside.
-inline int ZavTxtTabZeile(std::FILE* file, double tab, const Fremdtext& text) {
-    return ZavTxtTabZeile(file, tab, text.c_str());
-}
 
 // Number tidying (0 at start): when 1, _ZavTxtZeile removes trailing zeros of decimal numbers.
 void ZavSetZahlenKuerzen(int on);
