@@ -37,4 +37,17 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Fremdtext,
                                          Fall{"Steuerzeichen", "\x01\x1B[0m\x7F", "  [0m "}),
                          [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
+// The type that carries an outside text to the list: it holds the cleaned bytes from its making
+// on, a second making changes nothing, and a missing text is the empty one.
+TEST(FremdtextTyp, HoldsTheCleanedTextFromItsMakingOn) {
+    const ::Fremdtext name(
+        std::string("Auff\x81llung \xCE{ 1 \xCE"
+                    "B\n2"));
+    EXPECT_EQ(name.str(), "Auff\x81llung +{ 1 +B 2");
+    EXPECT_STREQ(name.c_str(), "Auff\x81llung +{ 1 +B 2");
+    EXPECT_EQ(::Fremdtext(name.str()).str(), name.str());
+    EXPECT_TRUE(::Fremdtext(static_cast<const char*>(nullptr)).empty());
+    EXPECT_EQ(::Fremdtext("Sand, mitteldicht").str(), "Sand, mitteldicht");
+}
+
 }  // namespace

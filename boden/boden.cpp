@@ -1425,8 +1425,8 @@ Schichtarten textSpalten(SchichtTabelle& t) {
     std::vector<std::string> namen, kurz, typen;
     for (int i = 0; i < n; ++i) {
         const BODEN_SCHICHT& s = p->Schicht[static_cast<std::size_t>(i)];
-        namen.push_back(s.Name);
-        kurz.push_back(s.KurzName.substr(0, std::min<std::size_t>(s.KurzName.size(), 5)));
+        namen.push_back(Fremdtext(s.Name).str());
+        kurz.push_back(Fremdtext(s.KurzName.substr(0, std::min<std::size_t>(s.KurzName.size(), 5))).str());
         typen.push_back(s.Typ == BODEN_BINDIG ? "bindig" : s.Typ == BODEN_FELSIG ? "felsig" : "nicht bindig");
     }
     t.tName = textZellen(namen, nameLaenge);

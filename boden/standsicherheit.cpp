@@ -1761,8 +1761,9 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     bool mitC = false, mitD = false, mitK = false;
     for (std::size_t i = 0; i < nn; ++i) {
         const STAND_SCHICHT& s = schichten[i];
-        const std::size_t l = std::min(s.Name.size(), nameL);
-        std::copy(s.Name.begin(), s.Name.begin() + static_cast<std::ptrdiff_t>(l),
+        const Fremdtext name(s.Name);
+        const std::size_t l = std::min(name.size(), nameL);
+        std::copy(name.str().begin(), name.str().begin() + static_cast<std::ptrdiff_t>(l),
                   namen.begin() + static_cast<std::ptrdiff_t>(i * (nameL + 1)));
         d[i] = i + 1 == nn ? ZAV_STRICHE : s.d;
         g[i] = s.Gamma;
@@ -1869,7 +1870,7 @@ void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichte
             // stand on the name, the name goes below the mark when the layer has room.
             double y = z + 0.28 * u;
             const bool amWasser = mitWasser && y > tw - 0.6 * u && y - 0.2 * u < tw + 0.2 * u;
-            const double breite = profilTextBreite(schichten[i].Name.c_str(), 0.2);
+            const double breite = profilTextBreite(Fremdtext(schichten[i].Name).c_str(), 0.2);
             if (amWasser && tw + 0.5 * u < std::min(unten, zMax))
                 y = tw + 0.5 * u;
             else if (amWasser)
@@ -1897,7 +1898,7 @@ void ZavBodenprofilGrafik(std::FILE* liste, int n, const STAND_SCHICHT* schichte
         ZavHoehenKote(markeX * u, z, kote.c_str(), 0, 1.0);
         ZavLinie(links * u, z, std::fabs(z) < kEps ? 2.5 * u : 0.5, z);
         ZavSchreibenF(liste, " 13 %lf\n", 0.2);
-        ZavText(nameX * u, nameY[static_cast<std::size_t>(i)], schichten[i].Name.c_str());
+        ZavText(nameX * u, nameY[static_cast<std::size_t>(i)], Fremdtext(schichten[i].Name));
         z = unten;
         if (z > zMax) break;
     }

@@ -17,12 +17,14 @@
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "base/isort.h"
+#include "base/itext.h"
 #include "dialog/ipstools.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
+#include "report/zavtext.h"
 
 namespace {
 
@@ -660,6 +662,29 @@ void ZavTextRichtungF(double x, double y, int ausrichtung, int art, const char* 
     va_end(ap);
     ausgerichtet(x, y, text.c_str(), ZavTextCode(ausrichtung, art), ZavTextPlotPosition(ausrichtung, art), true,
                  kWinkelFrei);
+}
+
+void ZavText(double x, double y, const Fremdtext& text) { ZavText(x, y, ZavZeichnungsText(text.str()).c_str()); }
+void ZavTextGedreht(double x, double y, const Fremdtext& text) {
+    ZavTextGedreht(x, y, ZavZeichnungsText(text.str()).c_str());
+}
+void ZavTextRichtung(double x, double y, const Fremdtext& text) {
+    ZavTextRichtung(x, y, ZavZeichnungsText(text.str()).c_str());
+}
+void ZavTextPos6(double x, double y, const Fremdtext& text) {
+    ZavTextPos6(x, y, ZavZeichnungsText(text.str()).c_str());
+}
+void ZavTextPos5(double x, double y, const Fremdtext& text) {
+    ZavTextPos5(x, y, ZavZeichnungsText(text.str()).c_str());
+}
+void ZavTextPos5Senkrecht(double x, double y, const Fremdtext& text) {
+    ZavTextPos5Senkrecht(x, y, ZavZeichnungsText(text.str()).c_str());
+}
+void ZavTextPos8(double x, double y, const Fremdtext& text) {
+    ZavTextPos8(x, y, ZavZeichnungsText(text.str()).c_str());
+}
+void ZavTextPos2(double x, double y, const Fremdtext& text) {
+    ZavTextPos2(x, y, ZavZeichnungsText(text.str()).c_str());
 }
 
 void ZavTextPos6(double x, double y, const char* text) { ausgerichtet(x, y, text ? text : "", 212, 6, false, 0); }

@@ -11,6 +11,8 @@
 
 #include <cstdio>
 
+#include "base/itext.h"
+
 // Caption record of a block: lines 1 to 3 form the first group, 4 to 6 the second; an empty line
 // is absent.
 struct ZAV_GRAFIKTITEL {
@@ -143,6 +145,16 @@ void ZavTextPos8(double x, double y, const char* text);
 void ZavTextPos2(double x, double y, const char* text);
 void ZavTextF(double x, double y, int ausrichtung, int art, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
+// The same texts from outside the program (a layer's name, a profile's name): written cleaned and
+// with no "»" that would end the drawing text early (ZavZeichnungsText, report/zavtext.h).
+void ZavText(double x, double y, const Fremdtext& text);
+void ZavTextGedreht(double x, double y, const Fremdtext& text);
+void ZavTextRichtung(double x, double y, const Fremdtext& text);
+void ZavTextPos6(double x, double y, const Fremdtext& text);
+void ZavTextPos5(double x, double y, const Fremdtext& text);
+void ZavTextPos5Senkrecht(double x, double y, const Fremdtext& text);
+void ZavTextPos8(double x, double y, const Fremdtext& text);
+void ZavTextPos2(double x, double y, const Fremdtext& text);
 // Alignment code of records 9 and 10 and the plot position of the printf variants.
 int ZavTextCode(int ausrichtung, int art);
 int ZavTextPlotPosition(int ausrichtung, int art);

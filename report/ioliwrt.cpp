@@ -25,6 +25,7 @@
 #include "base/ibauteil.h"
 #include "base/idatei.h"
 #include "base/ingo.h"
+#include "base/itext.h"
 #include "dialog/imsg.h"
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
@@ -1839,7 +1840,8 @@ std::FILE* ZavListeOeffnenDatei(const char* pfad, const char* position, const ch
     ZAV_setFlags(f, 896);
     ZAV_setLayout(f, 4115);
     ZavSchreiben(f, "#CONTENTS\n");
-    ZavSchreibenF(f, " POS. %s: %s\n", position ? position : "", titel ? titel : "");
+    // The position and its title are the user's: they go into the head as outside text.
+    ZavSchreibenF(f, " POS. %s: %s\n", Fremdtext(position).c_str(), Fremdtext(titel).c_str());
     return f;
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "report/zavfremdtext.h"
 #include "report/zavpara.h"
 #include "report/zellcodes.h"
 
@@ -53,6 +54,27 @@ int ZavTxtZeileFormat(std::FILE* file, double tab, const char* format, ...) TALP
 int _ZavTxtNTabZeile(std::FILE* file, const char* text);
 int ZavTxtNTabZeileF(std::FILE* file, const char* format, ...) TALP_ZAV_PRINTF(2, 3);
 
+// The text writers above with outside text among their arguments (Fremdtext, base/itext.h): a
+// name goes into a line as its cleaned bytes and cannot act as markup there, while the format's
+// own markup stays.  The format is the program's own text (a literal); one whose conversions do
+// not take the arguments is written as it stands.
+template <std::size_t N, class... A>
+requires zavfremd::mitFremdtext<A...>
+int _ZavTxtZeile(std::FILE* file, const char (&format)[N], const A&... a) {
+    return zavfremd::schreiben([file](const char* f, auto... x) { return _ZavTxtZeile(file, f, x...); }, format, a...);
+}
+template <std::size_t N, class... A>
+requires zavfremd::mitFremdtext<A...>
+int ZavHinweisZeile(std::FILE* file, const char (&format)[N], const A&... a) {
+    return zavfremd::schreiben([file](const char* f, auto... x) { return ZavHinweisZeile(file, f, x...); }, format,
+                               a...);
+}
+template <std::size_t N, class... A>
+requires zavfremd::mitFremdtext<A...>
+int ZavTitelZeile(std::FILE* file, const char (&format)[N], const A&... a) {
+    return zavfremd::schreiben([file](const char* f, auto... x) { return ZavTitelZeile(file, f, x...); }, format, a...);
+}
+
 // Number tidying (0 at start): when 1, _ZavTxtZeile removes trailing zeros of decimal numbers.
 void ZavSetZahlenKuerzen(int on);
 int ZavGetZahlenKuerzen();  // the value last set
@@ -67,6 +89,13 @@ std::string ZavZahlenKuerzen(const std::string& text);
 int ZavUeberschrift(std::FILE* file, int level, const char* format, ...) TALP_ZAV_PRINTF(3, 4);
 // The same without bookmarks; results as ZavUeberschrift.
 int ZavUeberschriftOhneMarke(std::FILE* file, int level, const char* format, ...) TALP_ZAV_PRINTF(3, 4);
+// The headings with outside text among their arguments, as the text writers above.
+template <std::size_t N, class... A>
+requires zavfremd::mitFremdtext<A...>
+int ZavUeberschrift(std::FILE* file, int level, const char (&format)[N], const A&... a) {
+    return zavfremd::schreiben(
+        [file, level](const char* f, auto... x) { return ZavUeberschrift(file, level, f, x...); }, format, a...);
+}
 // levels = min(levels, 4); all counters 0; digits of each level; flags bit 0: numbers in front of
 // the text, bit 1: no numbers.
 void ZavInitUeberschriften(int levels, int digits, int flags);
@@ -201,6 +230,17 @@ int ZavLiteratur(std::FILE* file);  // 0, or -1 on a write failure
 // lines for other lists are refused.
 void ZavListeLoeschen(int liste);
 void ZavListeZeile(int liste, const char* format, ...) TALP_ZAV_PRINTF(2, 3);
+// A line with outside text among its arguments, as the text writers above.
+template <std::size_t N, class... A>
+requires zavfremd::mitFremdtext<A...>
+void ZavListeZeile(int liste, const char (&format)[N], const A&... a) {
+    zavfremd::schreiben(
+        [liste](const char* f, auto... x) {
+            ZavListeZeile(liste, f, x...);
+            return 0;
+        },
+        format, a...);
+}
 void ZavListeZeileF1(int liste, const char* format, const char* argument);
 void ZavListeZeileF2(int liste, const char* format, double argument);
 void ZavListeZeileF3(int liste, const char* format, double argument1, double argument2);
@@ -232,7 +272,8 @@ int ZavInlineZelle(std::FILE* file, int flag, int muster);
 // for its mode ("_07.ZAV", "_tal.ZAV").
 void ZavSetListenSuffix(const char* suffix);
 const char* ZavGetListenSuffix();
-// Opens the component's list file ("w") and writes its head; null when it cannot be opened.
+// Opens the component's list file ("w") and writes its head; null when it cannot be opened.  The
+// position and the title are the user's and written as outside text (Fremdtext, base/itext.h).
 std::FILE* ZavListeOeffnen(const char* position, const char* titel, int keineNeueSeite);
 // The same for a list file of the given path.
 std::FILE* ZavListeOeffnenDatei(const char* pfad, const char* position, const char* titel, int keineNeueSeite);

@@ -462,10 +462,12 @@ void Write_Stahl_Querschnitt(uint32_t /*normmodus*/, int /*nachweis*/, const Pro
     }
     if (def->typ == ProfilTyp_QImport) {
         const std::string name = def->qimport != nullptr ? def->qimport->name : Profilname(bezeichnung);
-        z << Text(" %sBenutzerdefinierter Querschnitt aus 7Q-MIRL: %s\n", e, Profilname(name.c_str()).c_str());
+        z << Text(" %sBenutzerdefinierter Querschnitt aus 7Q-MIRL: %s\n", e,
+                  Fremdtext(Profilname(name.c_str())).c_str());
     } else if (def->typisiert == 0) {
         const bool gedreht = bezeichnung != nullptr && bezeichnung[0] == '-';
-        z << Text(" %sProfil %s, Biegung um die %s-Achse\n", e, Profilname(bezeichnung).c_str(), gedreht ? "z" : "y");
+        z << Text(" %sProfil %s, Biegung um die %s-Achse\n", e, Fremdtext(Profilname(bezeichnung)).c_str(),
+                  gedreht ? "z" : "y");
     } else {
         float masse[8];
         const int art = Typ_Art(def, masse);

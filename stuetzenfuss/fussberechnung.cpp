@@ -284,7 +284,8 @@ bool querschnittAnalysieren(STAHL_FUSSPLATTE& f, Querschnitt& q) {
 // The section cannot be analysed: the design step fails visibly instead of passing silently.
 int querschnittFehlt(const STAHL_FUSSPLATTE& f, Zustand& z) {
     MsgFehler("Der Stützenquerschnitt kann nicht berechnet werden");
-    ZavListeZeile(2, "Der Stützenquerschnitt %s kann nicht berechnet werden.", Get_STAHLPROFIL_Name(&f.Profil));
+    ZavListeZeile(2, "Der Stützenquerschnitt %s kann nicht berechnet werden.",
+                  Fremdtext(Get_STAHLPROFIL_Name(&f.Profil)));
     z.status = 1;
     return 2;
 }

@@ -447,7 +447,7 @@ void ZavQuerschnittsbild(std::FILE* l, const STAHL_FUSSPLATTE& f) {
 
     ZAV_setFlags(l, 896);
     ZAV_reserveSpaceCM(l, d + 2.0);
-    _ZavTxtZeile(l, "╬bQuerschnittsbeschreibung des Stützenprofils (%s)", Get_STAHLPROFIL_Name(&p));
+    _ZavTxtZeile(l, "╬bQuerschnittsbeschreibung des Stützenprofils (%s)", Fremdtext(Get_STAHLPROFIL_Name(&p)));
     const double rand = ZavGetLinkerRand();
     const int oben = ZavPositionMerken(l);
     std::fprintf(l, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n");
@@ -549,12 +549,12 @@ void ZavStuetzenfussEingabe(std::FILE* liste) {
     _ZavTxtZeile(liste, "╬bStützenquerschnitt");
     const char* guete = Get_StahlGuete_Name(f.StuetzenGuete);
     if (p.Normprofil) {
-        _ZavTxtZeile(liste, "genormtes Profil: %s", Get_STAHLPROFIL_Name(&p));
-        _ZavTxtZeile(liste, "%s, der Güte %s", Get_STAHLPROFIL_Name(&p), guete);
+        _ZavTxtZeile(liste, "genormtes Profil: %s", Fremdtext(Get_STAHLPROFIL_Name(&p)));
+        _ZavTxtZeile(liste, "%s, der Güte %s", Fremdtext(Get_STAHLPROFIL_Name(&p)), guete);
     } else {
-        _ZavTxtZeile(liste, p.Art == STAHLPROFIL_QIMPORT ? "frei definiertes Profil: %s" : "nicht genormtes %s",
-                     Get_STAHLPROFIL_Name(&p));
-        _ZavTxtZeile(liste, "%s, der Güte %s", Get_STAHLPROFIL_Name(&p), guete);
+        _ZavTxtZeile(liste, "%s%s", p.Art == STAHLPROFIL_QIMPORT ? "frei definiertes Profil: " : "nicht genormtes ",
+                     Fremdtext(Get_STAHLPROFIL_Name(&p)));
+        _ZavTxtZeile(liste, "%s, der Güte %s", Fremdtext(Get_STAHLPROFIL_Name(&p)), guete);
         if (p.Art == STAHLPROFIL_I)
             _ZavTxtZeile(liste, "h = %.1f mm  b = %.1f mm  s = %.1f mm  t = %.1f mm", 10 * p.Mass[0], 10 * p.Mass[1],
                          10 * p.Mass[6], 10 * p.Mass[5]);

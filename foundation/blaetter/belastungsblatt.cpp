@@ -781,7 +781,7 @@ void _PreviewButtonReaction() {
         if (einzel.empty() && linie.empty()) continue;
         std::string name = Get_LastfallName(index);
         TrimString(name, 3);
-        _ZavTxtZeile(l, "╬bLF %d: %s", index + 1, name.c_str());
+        _ZavTxtZeile(l, "╬bLF %d: %s", index + 1, Fremdtext(name));
         _ZavZusatzlast(l, static_cast<int>(einzel.size() / 3), einzel.data(), static_cast<int>(linie.size() / 5),
                        linie.data());
     }

@@ -222,7 +222,7 @@ void inhaltsblock(std::FILE* l, const std::string& titel) {
         std::fprintf(l, "#CONTENTS\n");
         // The component's name is a file name (UTF-8); the list is code page 850.
         const char* name = CurOb_Basicname();
-        std::fprintf(l, " %s\n", cp850::fromUtf8(name ? name : "").c_str());
+        std::fprintf(l, " %s\n", Fremdtext(cp850::fromUtf8(name ? name : "")).c_str());
     } else if (modus == 1) {
         std::fprintf(l, "#CONTENTS\n");
         const char* text = std::strcmp(TalpProgramm().Aufrufer, "7Q-KORV") == 0 ? "Fundamentbemessung für Auflager A"
@@ -293,8 +293,8 @@ void abmessungen(std::FILE* l) {
             // (mm there), not the concrete column's dimensions.
             const STAHL_FUSSPLATTE& f = StahlFussPlatte();
             _ZavTxtZeile(l, "Stütze  %s,  Fußplatte  b╬\\x╬r/b╬\\y╬r/t = %.1f/%.1f/%.1f cm  bei  x/y = %.1f/%.1f cm",
-                         Get_STAHLPROFIL_Name(&f.Profil), f.bx / 10.0, f.by / 10.0, f.tp / 10.0, inCm(s.StuetzeX),
-                         inCm(s.StuetzeY));
+                         Fremdtext(Get_STAHLPROFIL_Name(&f.Profil)), f.bx / 10.0, f.by / 10.0, f.tp / 10.0,
+                         inCm(s.StuetzeX), inCm(s.StuetzeY));
         } else if (s.Querschnitt == 1)
             _ZavTxtZeile(l, "Stütze  D = %.1f cm  bei  x/y = %.1f/%.1f cm", inCm(s.StuetzeBx), inCm(s.StuetzeX),
                          inCm(s.StuetzeY));

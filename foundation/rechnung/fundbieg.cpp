@@ -959,7 +959,7 @@ void zuWenigGewaehlt(std::FILE* l, bool strip, const HEFT240_STREIFEN& sx, const
                       "gewählte Biegebewehrung %s in %c-Richtung geringer als die erforderliche.", lage, achse);
         std::snprintf(zusammen, sizeof zusammen,
                       "Die gewählte Biegebewehrung %s in %c-Richtung (%s) ist geringer als die erforderliche.", lage,
-                      achse, p.name.c_str());
+                      achse, Fremdtext(p.name).c_str());
         NachweisNichtEingehalten(l, urteil, zusammen);
     };
     // DIN 1045-1 13.3.2 (1): bars across the wall, chosen beside the basic reinforcement, fixed
@@ -985,7 +985,7 @@ void zuWenigGewaehlt(std::FILE* l, bool strip, const HEFT240_STREIFEN& sx, const
         std::snprintf(zusammen, sizeof zusammen,
                       "Der Stababstand der gewählten Biegebewehrung %s in %c-Richtung (%s: %d Stäbe auf %.1f cm) ist "
                       "größer als %.1f cm.",
-                      lage, achse, p.name.c_str(), p.anzahl, inCm(breite), inCm(sMax));
+                      lage, achse, Fremdtext(p.name).c_str(), p.anzahl, inCm(breite), inCm(sMax));
         NachweisNichtEingehalten(l, urteil, zusammen);
     };
     // DIN 1045-1 12.2 (1) (DIN 1045 (7.88) 18.2): the clear spacing of parallel bars at least d_s
@@ -1004,7 +1004,7 @@ void zuWenigGewaehlt(std::FILE* l, bool strip, const HEFT240_STREIFEN& sx, const
         std::snprintf(zusammen, sizeof zusammen,
                       "Der lichte Stababstand der gewählten Biegebewehrung %s in %c-Richtung (%s: %.1f cm) ist "
                       "kleiner als %.1f cm.",
-                      lage, achse, p.name.c_str(), inCm(s - ds), inCm(minimum));
+                      lage, achse, Fremdtext(p.name).c_str(), inCm(s - ds), inCm(minimum));
         NachweisNichtEingehalten(l, urteil, zusammen);
     };
     for (char achse : {'x', 'y'}) {

@@ -139,7 +139,7 @@ void bewehrungPruefen(std::FILE* l, bool heft411) {
     for (int i = 0; i < 3; ++i)
         if (BEWWAHLPOS_ZuWenigGewaehlt(&p[i])) {
             std::snprintf(zeile, sizeof zeile, "Die gewählte Köcherbewehrung (%s) ist geringer als die erforderliche.",
-                          p[i].name.c_str());
+                          Fremdtext(p[i].name).c_str());
             NachweisNichtEingehalten(l, zeile, zeile);
         }
 }
