@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/ingo.h"
+#include "base/itext.h"
 #include "platform/brovgrft.h"
 #include "report/zavpara.h"
 #include "werkstoffe/staebe.h"
@@ -55,8 +56,11 @@ double _ZavBEWWAHLPOS(std::FILE* f, const char* ueberschrift, const BEWWAHLPOS* 
 
     ZAV_setYPositionCM(f, 1, 0.3);
     ZavSchreiben(f, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
-    std::string zeile1 = ZavFormat("╬u ╬b%s╬r╬u,  %s%s", ueberschrift ? ueberschrift : "", p->name.c_str(),
-                                   p->text.empty() ? "" : ZavFormat(" (%s)", p->text.c_str()).c_str());
+    // The position's name, text and comment and the steel's name come from the input file: outside
+    // text, which reaches the line only with the list's escape byte masked.
+    const Fremdtext name(p->name), text(p->text), kommentarText(p->kommentar), stahl(ueberschrift);
+    std::string zeile1 = ZavFormat("╬u ╬b%s╬r╬u,  %s%s", stahl.c_str(), name.c_str(),
+                                   text.empty() ? "" : ZavFormat(" (%s)", text.c_str()).c_str());
     const int s = std::abs(p->schnitte);
     const char* schnitte = s == 2   ? " zweischnittige Bügel "
                            : s == 3 ? " dreischnittige Bügel "
@@ -73,15 +77,15 @@ double _ZavBEWWAHLPOS(std::FILE* f, const char* ueberschrift, const BEWWAHLPOS* 
         // A cleared requirement (a design that could not be done) has no area to compare the bars
         // with: the line names the bars alone, never the marker value as a number.
         zeile2 +=
-            kommentar ? ZavFormat(" cm╬/2╬r╬u%s (%s)", proM, p->kommentar.c_str()) : ZavFormat(" cm╬/2╬r╬u%s", proM);
+            kommentar ? ZavFormat(" cm╬/2╬r╬u%s (%s)", proM, kommentarText.c_str()) : ZavFormat(" cm╬/2╬r╬u%s", proM);
     } else if (RundeDezimal(p->as_erf, 5) <= 0.0) {
-        zeile2 += kommentar ? ZavFormat(" cm╬/2╬r╬u%s (konstruktiv, %s)", proM, p->kommentar.c_str())
+        zeile2 += kommentar ? ZavFormat(" cm╬/2╬r╬u%s (konstruktiv, %s)", proM, kommentarText.c_str())
                             : ZavFormat(" cm╬/2╬r╬u%s (konstruktiv)", proM);
     } else {
         zeile2 += ZavFormat(nachAnzahl ? " %c %.1f" : " %c %.2f", vergleich(gedruckt, p->as_erf, nachAnzahl ? 1 : 2),
                             p->as_erf * 1e4);
         zeile2 +=
-            kommentar ? ZavFormat(" cm╬/2╬r╬u%s (%s)", proM, p->kommentar.c_str()) : ZavFormat(" cm╬/2╬r╬u%s", proM);
+            kommentar ? ZavFormat(" cm╬/2╬r╬u%s (%s)", proM, kommentarText.c_str()) : ZavFormat(" cm╬/2╬r╬u%s", proM);
     }
     const int laenge = std::max(MT_String_Length(zeile1.c_str()), MT_String_Length(zeile2.c_str()));
     zeile1 = auffuellen(zeile1, laenge);

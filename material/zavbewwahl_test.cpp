@@ -97,4 +97,29 @@ TEST_F(ZavBewWahl, AProvidedAreaIsRoundedOnceFromTheAreaAsItIs) {
     }
 }
 
+// The position's name, text and comment and the steel's name come from the input file: the list's
+// escape byte in them is masked ("╬" becomes "+"), so "╬{" opens no drawing and "╬B" sets no bold,
+// and the line keeps its bars and areas (4 bars of 12 mm: 4.524 cm², "4.5 > 4.0").
+TEST_F(ZavBewWahl, OutsideTextsOfAPositionAreMaskedAndTheLineKeepsItsValues) {
+    BEWWAHLPOS q;
+    InitBEWWAHLPOS1(&q);
+    q.name = "Wand╬{L 0 0 3 3}";
+    q.text = "Seite╬B1";
+    q.kommentar = "gest╬{a";
+    q.anzahl = 4;
+    q.dm_index = 3;
+    q.as_erf = 4.0e-4;
+    q.as_vorh = AsStaebe(4, 0.012);
+    const std::string pfad = dir.file("liste.zav");
+    std::FILE* f = std::fopen(pfad.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    ZavBEWWAHLPOS(f, "BSt╬B500", &q, "Gewählt:");
+    std::fclose(f);
+    const std::string t = talp::test::readFile(pfad);
+    EXPECT_NE(t.find("BSt+B500╬r╬u,  Wand+{L 0 0 3 3} (Seite+B1)"), std::string::npos) << t;
+    EXPECT_NE(t.find("╬u ╬b4 \x8C 12╬r╬u = 4.5 > 4.0 cm╬/2╬r╬u (gest+{a)"), std::string::npos) << t;
+    EXPECT_EQ(t.find("╬{"), std::string::npos) << t;
+    EXPECT_EQ(t.find("╬B"), std::string::npos) << t;
+}
+
 }  // namespace
