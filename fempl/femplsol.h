@@ -1,8 +1,7 @@
 // The plate finite-element solver of the base plate: reads its input file, meshes the plate,
 // places anchors and loads, assembles the plate stiffness in profile storage, iterates the
-// contact state of the compression-only bedding and the tension-only anchors (by element; by node
-// where the plate tips about an edge), and writes the mesh file and one result block per load
-// collective.
+// contact state of the compression-only bedding and the tension-only anchors, and writes the
+// mesh file and one result block per load collective.
 #pragma once
 
 #include <cstdint>
