@@ -64,12 +64,12 @@ protected:
         ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
         fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
         bool ok = false;
-        std::string inp = talp::test::readFile((talp::test::sourceDir() / "examples" / "fussplatte" / "POS4.INP").string(), &ok);
+        std::string inp =
+            talp::test::readFile((talp::test::sourceDir() / "examples" / "fussplatte" / "POS4.INP").string(), &ok);
         ASSERT_TRUE(ok);
-        const char* alt[4] = {"6 420.0000 0.0000 0.0000 0.0000 0.0000 0.0000",
-                              "6 260.0000 0.0000 0.0000 0.0000 0.0000 0.0000",
-                              "6 110.0000 0.0000 0.0000 0.0000 0.0000 0.0000",
-                              "6 -35.0000 30.0000 0.0000 0.0000 45.0000 0.0000"};
+        const char* alt[4] = {
+            "6 420.0000 0.0000 0.0000 0.0000 0.0000 0.0000", "6 260.0000 0.0000 0.0000 0.0000 0.0000 0.0000",
+            "6 110.0000 0.0000 0.0000 0.0000 0.0000 0.0000", "6 -35.0000 30.0000 0.0000 0.0000 45.0000 0.0000"};
         for (int i = 0; i < 4; ++i) {
             const std::size_t p = inp.find(alt[i]);
             ASSERT_NE(p, std::string::npos) << alt[i];
