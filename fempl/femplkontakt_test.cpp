@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "fempl/femplsol.h"
@@ -109,6 +110,8 @@ struct ZugFall {
     double z6, z39;      // hand values of the anchor forces at x = 6 and x = 39 cm (kN, tension)
     double tol6, tol39;  // their tolerances (kN)
 };
+
+void PrintTo(const ZugFall& f, std::ostream* os) { *os << f.name << " (N = " << f.N << ", M = " << f.M << ")"; }
 
 class FemPlGezogenePlatte : public talp::test::FreshState, public ::testing::WithParamInterface<ZugFall> {};
 
