@@ -784,6 +784,10 @@ struct Lauf {
     bool geteilt = false;                     // the first iteration takes the shared factorisation
     FemPlPlatte kennung;                      // the plate, to tell the kept matrices whose they are
     std::vector<char> aktiv;                  // per anchor: active in the last solve
+    // The contact by node (see knotenKontakt): whether it decided the last solve, and per node
+    // whether its spring pressed in it.
+    bool knotenweise = false;
+    std::vector<char> gedrueckt;
     std::vector<double> gFeder, gLoesung;
     int status = FemPlStatusIteration;
 
@@ -1250,9 +1254,180 @@ bool bettungHaelt(const Lauf& r) {
     return x >= -tol && x <= lx + tol && y >= -tol && y <= ly + tol;
 }
 
-// The contact iteration: compression-only bedding, tension-only anchors. False on a singular
-// system, and on a converged bedding that cannot hold the plate (the iterations done are in the
-// result).
+// The bedding of the contact by node: the modulus of the first solve, within the upper bedding
+// limit the iteration keeps to.
+double knotenBettung(const Lauf& r) {
+    double b = r.e.c;
+    if (r.grenze > 0.0 && b > r.grenze) b = r.grenze;
+    return b;
+}
+
+// The springs of the contact by node: the bedding acts at the pressed nodes alone, each with the
+// corner shares of its elements; an element bears on the ground (has bedding) where a corner of
+// it presses.  The active anchors act with their springs.
+void knotenFedern(Lauf& r) {
+    Arbeit& A = r.A;
+    RealFuellen(A.feder, 1, r.ndof, 0.0);
+    const double b = knotenBettung(r);
+    const double s = static_cast<double>(f32(b * r.dx * r.dy / 4.0));
+    for (int el = 0; el < r.nele; ++el) {
+        bool traegt = false;
+        for (int c = 0; c < 4; ++c) {
+            const int n = A.elementKnoten[4 * el + c];
+            if (!r.gedrueckt[static_cast<size_t>(n)]) continue;
+            A.feder[3 * n] += s;
+            traegt = true;
+        }
+        A.bettung[el] = traegt && b > 0.0 ? b : 0.0;
+    }
+    VekOperation(A.feder, 3, A.knotenFeder, 1, r.nkoor, 1.0);
+    for (int a = 0; a < r.nank; ++a) {
+        const auto& o = r.orte[static_cast<size_t>(a)];
+        if (!r.aktiv[static_cast<size_t>(a)] || o.element < 0) continue;
+        const double kr = r.e.anker[static_cast<size_t>(a)].kr;
+        for (int c = 0; c < 4; ++c) {
+            const int n = A.elementKnoten[4 * o.element + c];
+            A.feder[3 * n] += o.gewicht[c] * r.ankerK[static_cast<size_t>(a)];
+            A.feder[3 * n + 1] += o.gewicht[c] * kr;
+            A.feder[3 * n + 2] += o.gewicht[c] * kr;
+        }
+    }
+}
+
+// The contact state the last solution asks for: a node presses where it goes into the ground, an
+// anchor pulls where the plate lifts at it.  With `halten` a node or anchor changes its state only
+// when the solution moves it beyond a hair's breadth of the largest deflection (a node on the line
+// the plate turns about would otherwise change at every solve).  Whether the state changed.
+bool kontaktStand(Lauf& r, bool halten) {
+    const Arbeit& A = r.A;
+    double wmax = 0.0;
+    for (int n = 0; n < r.nkoor; ++n) wmax = std::max(wmax, std::fabs(A.u[3 * n]));
+    const double eps = halten ? 1e-9 * wmax : 0.0;
+    bool geaendert = false;
+    auto neu = [&](char alt, double druck) {
+        const char n = halten ? (alt ? druck >= -eps : druck > eps) : druck > 0.0;
+        geaendert = geaendert || n != alt;
+        return n;
+    };
+    for (int n = 0; n < r.nkoor; ++n) {
+        char& g = r.gedrueckt[static_cast<size_t>(n)];
+        g = neu(g, A.u[3 * n]);
+    }
+    for (int a = 0; a < r.nank; ++a) {
+        const auto& o = r.orte[static_cast<size_t>(a)];
+        char& z = r.aktiv[static_cast<size_t>(a)];
+        if (o.element < 0) {
+            z = 0;
+            continue;
+        }
+        double s = 0.0;
+        for (int c = 0; c < 4; ++c) s += o.gewicht[c] * A.u[3 * A.elementKnoten[4 * o.element + c]];
+        z = neu(z, -s);
+    }
+    return geaendert;
+}
+
+// Whether the last solve holds the plate: its springs' forces balance the loads in force and in
+// both moments (the plate's stiffness has none against its rigid motions).  A state that is a
+// mechanism may still pass the factorisation, its pivots spoiled by rounding instead of zero;
+// its solution then balances nothing.
+bool haeltLast(const Lauf& r) {
+    const Arbeit& A = r.A;
+    double rest[3] = {}, mass[3] = {};
+    for (int n = 0; n < r.nkoor; ++n) {
+        const double x = A.koord[2 * n], y = A.koord[2 * n + 1];
+        double f[3], b[3];
+        for (int d = 0; d < 3; ++d) {
+            const double s = A.feder[3 * n + d] * A.u[3 * n + d];
+            f[d] = A.last[3 * n + d] - s;
+            b[d] = std::fabs(A.last[3 * n + d]) + std::fabs(s);
+        }
+        rest[0] += f[0];
+        rest[1] += f[0] * x + f[1];
+        rest[2] += f[0] * y + f[2];
+        mass[0] += b[0];
+        mass[1] += b[0] * std::fabs(x) + b[1];
+        mass[2] += b[0] * std::fabs(y) + b[2];
+    }
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(rest[i]) > 1e-6 * mass[i]) return false;
+    return true;
+}
+
+// The contact by node, where the iteration by element cannot find the state of the plate.  That
+// iteration takes an element as pressed by the mean of its corners, so that its springs pull at
+// corners that lift; when the plate tips about an edge (a column in tension with a moment, whose
+// resultant lies near or beyond the anchors), only a strip of edge elements stays pressed, their
+// inner corners pull as much as the edge presses, and the springs left cannot hold the plate (or
+// the bedding is switched off altogether while one row of anchors pulls, a mechanism).  Here the
+// bedding acts at the pressed nodes alone, and the anchors where the plate lifts at them, both taken
+// anew from each solution, from the state of the last good solution of the iteration by element on
+// until neither changes: the plate bears at its pressed edge and the far anchors pull, or it hangs
+// on its anchors alone.  A state that cannot hold the plate (a mechanism) is solved once more with
+// every anchor pulling, and then with every node bearing as well.  False when even that is
+// singular (no bedding, and anchors in one row).
+bool knotenKontakt(Lauf& r, int it0) {
+    r.knotenweise = true;
+    r.gedrueckt.assign(static_cast<size_t>(r.nkoor), 0);
+    kontaktStand(r, false);
+    r.status = FemPlStatusIteration;
+    const int bis = it0 + std::max(r.e.iterationen, 1);
+    std::vector<char> gedruecktGeloest, aktivGeloest;  // the state of the last solve
+    bool ganzGebettet = false;                         // a mechanism was solved on full bedding
+    int it = it0 + 1;
+    for (; it <= bis; ++it) {
+        if (r.kontext.meldet) FemPlIterationAnzeigen(it);
+        knotenFedern(r);
+        if (!loesen(r, it) || !haeltLast(r)) {
+            // A mechanism: every anchor pulls; where they cannot hold the plate either (in a row
+            // it turns about), every node bears as well, from where the state is sought again,
+            // once: a plate that comes back to a mechanism from there has none that holds it.
+            bool geloest = false;
+            for (int stufe = 0; stufe < 2 && !geloest; ++stufe) {
+                bool neu = false;
+                if (stufe == 0) {
+                    for (int a = 0; a < r.nank; ++a) {
+                        char& z = r.aktiv[static_cast<size_t>(a)];
+                        if (r.orte[static_cast<size_t>(a)].element < 0 || z) continue;
+                        z = 1;
+                        neu = true;
+                    }
+                } else if (knotenBettung(r) > 0.0 && !ganzGebettet) {
+                    ganzGebettet = true;
+                    for (char& g : r.gedrueckt) {
+                        neu = neu || !g;
+                        g = 1;
+                    }
+                }
+                if (!neu) continue;
+                knotenFedern(r);
+                geloest = loesen(r, it) && haeltLast(r);
+            }
+            if (!geloest) {
+                r.L.iterationen = it;
+                return false;
+            }
+        }
+        gedruecktGeloest = r.gedrueckt;
+        aktivGeloest = r.aktiv;
+        if (!kontaktStand(r, true)) {
+            r.status = FemPlStatusOk;
+            break;
+        }
+    }
+    r.L.iterationen = std::min(it, bis);
+    // After the limit the results are those of the last solve, in its state.
+    if (r.status != FemPlStatusOk) {
+        r.gedrueckt = std::move(gedruecktGeloest);
+        r.aktiv = std::move(aktivGeloest);
+    }
+    return true;
+}
+
+// The contact iteration: compression-only bedding, tension-only anchors. Where it cannot find the
+// state of the plate (a singular system after the first solve, or a converged bedding that cannot
+// hold the plate) the contact by node takes over. False on a singular system of the plate on full
+// bedding, or of the contact by node.
 bool kontaktIteration(Lauf& r) {
     Arbeit& A = r.A;
     RealFuellen(A.wAlt, 1, r.nkoor, 0.0);
@@ -1261,6 +1436,7 @@ bool kontaktIteration(Lauf& r) {
     r.gLoesung.assign(static_cast<size_t>(r.ndof), 0.0);
     const FemPlRaster raster{r.nx, r.ny, r.dx, r.dy};
     r.aktiv.assign(static_cast<size_t>(r.nank), 0);
+    r.knotenweise = false;
     r.status = FemPlStatusIteration;
     int it = 1;
     for (; it <= r.e.iterationen; ++it) {
@@ -1269,7 +1445,8 @@ bool kontaktIteration(Lauf& r) {
         if (it >= 2) ankerFedern(r);
         if (!loesen(r, it)) {
             r.L.iterationen = it;
-            return false;
+            // The displacements are those of the solve before.
+            return it >= 2 && knotenKontakt(r, it);
         }
         if (konvergiert(r)) {
             r.status = FemPlStatusOk;
@@ -1280,7 +1457,8 @@ bool kontaktIteration(Lauf& r) {
     }
     r.L.iterationen = std::min(it, r.e.iterationen);
     // A state the iteration did not reach stays what it is: its limit is reported.
-    return r.status != FemPlStatusOk || bettungHaelt(r);
+    if (r.status != FemPlStatusOk || bettungHaelt(r)) return true;
+    return knotenKontakt(r, r.L.iterationen);
 }
 
 // Anchor forces of the active anchors and the anchor moment test.
@@ -1357,11 +1535,15 @@ void schnittgroessen(Lauf& r) {
         const FemPlElementMittelwerte mw = FemPlElementMittel(A.eleErg);
         // The bedding of the last solve, also after the iteration limit: the one of the update
         // after it was used by no solve and would give pressures that do not carry the load.
+        // With the contact by node only the pressed corners bear: the element pressures then sum
+        // to the spring forces of the pressed nodes.
         const double b = A.faktor[el];
         double sigma = 0.0;
         if (b > 0.0) {
-            const double wm = (A.u[3 * k[0]] + A.u[3 * k[1]] + A.u[3 * k[2]] + A.u[3 * k[3]]) / 4.0;
-            sigma = b * wm;
+            double wm = 0.0;
+            for (int c = 0; c < 4; ++c)
+                if (!r.knotenweise || r.gedrueckt[static_cast<size_t>(k[c])]) wm += A.u[3 * k[c]];
+            sigma = b * (wm / 4.0);
             for (int c = 0; c < 4; ++c) A.knotenDruck[k[c]] += sigma;
         }
         for (int c = 0; c < 4; ++c) ++A.knotenZaehler[k[c]];

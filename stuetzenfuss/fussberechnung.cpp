@@ -757,10 +757,13 @@ void ergebnisse(const Lauf& l, int i, double N, double gMu, FUSSPLATTE_LK_ERGEBN
         r.Zd[j] = FemPlAnkerErgebnis(i, j).kraft;
         summe += r.Zd[j];
     }
-    r.Nc = N - summe;
+    // A plate lifted off the concrete (a column in tension hanging on its anchors) has no
+    // compression in the joint: N and the anchor forces then balance to their rounding, and
+    // friction needs compression.
+    r.Nc = r.ADruck > 0.1 ? N - summe : 0.0;
     r.sigmaCm = r.ADruck > 0.1 ? r.Nc / r.ADruck : 0.0;
     r.Hres = std::hypot(lk.Hx, lk.Hy);
-    r.HRd = std::fabs(r.Nc) >= kNull ? r.Nc * 0.6 / gMu : 0.0;
+    r.HRd = r.Nc >= kNull ? r.Nc * 0.6 / gMu : 0.0;
 }
 
 }  // namespace

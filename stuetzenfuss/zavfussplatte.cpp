@@ -410,6 +410,49 @@ int lkNummer(const FUSSPLATTE_LASTGRUPPE* last, int i) {
                                                                                              : i + 1;
 }
 
+// The numbers of the collectives `welche` (indexes into the check group), runs of three and more
+// as "a bis b": "LK 1 bis 8, 11, 12".
+std::string lkAufzaehlung(const FUSSPLATTE_LASTGRUPPE* last, const std::vector<int>& welche) {
+    std::string text = "LK";
+    for (std::size_t a = 0; a < welche.size();) {
+        std::size_t b = a;
+        while (b + 1 < welche.size() && lkNummer(last, welche[b + 1]) == lkNummer(last, welche[b]) + 1) ++b;
+        const auto nummer = [&](std::size_t k) { return std::to_string(lkNummer(last, welche[k])); };
+        if (b >= a + 2) {
+            text += (a > 0 ? ", " : " ") + nummer(a) + " bis " + nummer(b);
+        } else {
+            for (std::size_t c = a; c <= b; ++c) text += (c > 0 ? ", " : " ") + nummer(c);
+        }
+        a = b + 1;
+    }
+    return text;
+}
+
+// A text as lines of the list, broken between words at about `breite` characters.
+void absatz(std::FILE* liste, const std::string& text, std::size_t breite = 95) {
+    std::string zeile;
+    std::size_t p = 0;
+    while (p < text.size()) {
+        std::size_t q = text.find(' ', p);
+        if (q == std::string::npos) q = text.size();
+        const std::string wort = text.substr(p, q - p);
+        if (!zeile.empty() && zeile.size() + 1 + wort.size() > breite) {
+            _ZavTxtZeile(liste, "%s", zeile.c_str());
+            zeile.clear();
+        }
+        zeile += (zeile.empty() ? "" : " ") + wort;
+        p = q + 1;
+    }
+    if (!zeile.empty()) _ZavTxtZeile(liste, "%s", zeile.c_str());
+}
+
+// Whether every collective of `welche` pulls at the column (N < 0).
+bool alleAufZug(const FUSSPLATTE_LASTGRUPPE* last, const std::vector<int>& welche) {
+    for (const int i : welche)
+        if (!last || i < 0 || i >= static_cast<int>(last->lk.size()) || !(last->lk[i].N < -1e-5)) return false;
+    return !welche.empty();
+}
+
 // Contour plots side by side, 4.75 cm apart; a row that would reach beyond 12.25 cm starts a new
 // row 0.3 cm lower at the margin.  Between the plots of all collectives the list flags keep them
 // together on one page.
@@ -586,6 +629,27 @@ void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTG
     n = std::min(n, FussPlatteAnzahlLk());
     ZavUeberschrift(liste, level, "Betonpressung unter der Fußplatte");
     ZavZeilenVorschub(liste, 0.3);
+    // A collective in tension may lift the plate off the concrete: it hangs on its anchors and
+    // presses nowhere.  Its row shows no pressures.
+    std::vector<int> ohneKontakt;
+    for (int i = 0; i < n; ++i)
+        if (!(E(i).ADruck > 0.1)) ohneKontakt.push_back(i);
+    const bool zug = alleAufZug(last, ohneKontakt);
+    if (n > 0 && static_cast<int>(ohneKontakt.size()) == n) {
+        if (zug) {
+            _ZavTxtZeile(liste,
+                         "Die Fußplatte liegt in keinem Lastkollektiv auf dem Beton auf: die Stütze ist auf Zug");
+            _ZavTxtZeile(liste, "beansprucht, die Platte hängt an den Ankern. Es entstehen keine Betonpressungen.");
+        } else {
+            _ZavTxtZeile(liste,
+                         "Die Fußplatte drückt in keinem Lastkollektiv auf den Beton: es entstehen keine "
+                         "Betonpressungen.");
+        }
+        _ZavTxtZeile(liste, "%s Der Nachweis der Betonpressung entfällt.", "\x88");
+        ZavZeilenVorschub(liste, 0.5);
+        *ergebnis(FUSSPLATTE_ERG_PRESSUNG) = 0.0;
+        return;
+    }
     _ZavTxtZeile(liste, "Der zulässige Anteil der Druckfläche mit Betonpressungen größer als der");
     _ZavTxtZeile(liste, "Bemessungswert der Betondruckfestigkeit (fcd) beträgt %.0f%%%%.", f.AnteilPressung);
     ZavZeilenVorschub(liste, 0.3);
@@ -599,6 +663,13 @@ void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTG
     std::vector<double> lim(n), A(n), smax(n), sm(n), fcd(n), U(n), anteil(n);
     for (int i = 0; i < n; ++i) {
         const FUSSPLATTE_LK_ERGEBNIS& r = E(i);
+        lim[i] = r.limSigma;
+        A[i] = r.ADruck;
+        fcd[i] = r.fcd;
+        if (!(r.ADruck > 0.1)) {
+            smax[i] = sm[i] = U[i] = anteil[i] = kKeinWert;
+            continue;
+        }
         U[i] = r.fcd > 0 ? r.sigmaCm / r.fcd : 0.0;
         UmaxMittel = std::max(UmaxMittel, U[i]);
         if (U[i] > Umax) {
@@ -610,11 +681,8 @@ void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTG
             Umax = w * k;
             iMax = i;
         }
-        lim[i] = r.limSigma;
-        A[i] = r.ADruck;
         smax[i] = r.sigmaCmax;
         sm[i] = r.sigmaCm;
-        fcd[i] = r.fcd;
         anteil[i] = r.anteilFcd;
     }
     const Auswahl aus(n, iMax);
@@ -628,6 +696,13 @@ void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTG
     t.spalte("U", "-", 5, 2, U, fu.data());
     t.spalte("╠╬\\c╬r(A╬\\D╬r) > f╬\\cd", "%", 8, 2, anteil, fu.data());
     t.schreib(liste, aus);
+    if (!ohneKontakt.empty()) {
+        absatz(liste, "Ohne Betonpressung (---): in " + lkAufzaehlung(last, ohneKontakt) +
+                          (zug ? " hebt die auf Zug beanspruchte Stütze die Fußplatte vom Beton ab, sie hängt an "
+                                 "den Ankern."
+                               : " drückt die Fußplatte nicht auf den Beton."));
+        ZavZeilenVorschub(liste, 0.3);
+    }
     ZavLegendeEintrag("A╬\\Druck╬r", "Fläche mit Betonpressungen");
     ZavLegendeEintrag("╠╬\\c,max", "maximale Betonpressung");
     ZavLegendeEintrag("╠╬\\c,m╬r", "mittlere Betonpressung");
@@ -647,15 +722,18 @@ void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTG
     ZavLegende(liste);
     if (FussPlatteParam().AusgabePressungen && n > 0) {
         int iA = 0, iMaxP = 0, iM = 0;
+        // The rows without pressure hold no value ("---") and never give a maximum.
+        auto groesser = [](double a, double b) { return a != kKeinWert && (b == kKeinWert || a > b); };
         for (int i = 1; i < n; ++i) {
             if (A[i] > A[iA]) iA = i;
-            if (smax[i] > smax[iMaxP]) iMaxP = i;
-            if (sm[i] > sm[iM]) iM = i;
+            if (groesser(smax[i], smax[iMaxP])) iMaxP = i;
+            if (groesser(sm[i], sm[iM])) iM = i;
         }
         const bool alle = FussPlatteParam().AusgabePressungenAlle && alleKonturen(n);
         std::vector<Kontur> plots;
         for (int i = 0; i < n; ++i) {
             if (!alle && i != iMax) continue;
+            if (alle && !(A[i] > 0.1)) continue;
             std::string titel = "LK " + std::to_string(lkNummer(last, i));
             if (i == iM)
                 titel += " (max ╠╬\\c,m╬r)";
@@ -1020,6 +1098,10 @@ void ZavGleiten(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) 
     std::vector<double> H(n), Nz(n), HRd(n), U(n, kKeinWert);
     double Umax = -1.0;
     int iMax = -1;
+    // Friction needs compression in the joint (EN 1993-1-8, 6.2.2 (6)): a collective whose column
+    // pulls the plate up, so that the joint carries none, has no friction resistance at all; its
+    // horizontal force must go to a shear connector.
+    std::vector<int> ohneDruck;
     for (int i = 0; i < n; ++i) {
         const FUSSPLATTE_LK_ERGEBNIS& r = E(i);
         H[i] = r.Hres;
@@ -1032,18 +1114,17 @@ void ZavGleiten(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) 
                 iMax = i;
             }
         } else if (RundeDezimal(r.Hres, 2) > 0) {
-            U[i] = 9999.99;
-            Umax = std::max(Umax, U[i]);
-            iMax = i;
+            ohneDruck.push_back(i);
         }
     }
-    if (RundeDezimal(Umax, 2) != 0) {
+    if (RundeDezimal(Umax, 2) != 0 || !ohneDruck.empty()) {
         ZavHinweisZeile(liste, "H╬\\res,d╬r = (H╬\\x,St,d╬r²+H╬\\y,St,d╬r²)╬/0.5");
         ZavHinweisZeile(liste, "N╬\\z,d╬r = A╬\\Druck╬r╬/.╬r╠╬\\c,m╬r");
         ZavHinweisZeile(liste, "H╬\\Rd╬r = ã╬\\k╬r/└╬\\ã╬r╬/.╬rN╬\\z,d╬r  mit ã╬\\k╬r = %.1f entsprechend [%d]", 0.6,
                         ZavLiteraturNr("DIN V 4141-1: Lager im Bauwesen, Teil 1, Mai 2003"));
         ZavZeilenVorschub(liste, 0.3);
-        const Auswahl aus(n, iMax);
+        const int massgebend = iMax >= 0 || ohneDruck.empty() ? iMax : ohneDruck.front();
+        const Auswahl aus(n, massgebend);
         const std::vector<int> fu = fettZeile(n, iMax);
         Tabelle t(n);
         t.spalte("H╬\\res,d", "kN", 8, 2, H);
@@ -1056,10 +1137,30 @@ void ZavGleiten(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) 
         ZavLegendeEintrag("ã╬\\k╬r", "charakt. Wert der Reibungszahl");
         ZavLegendeEintrag("H╬\\Rd╬r", "Bemessungswert der Grenzgleitkraft");
         ZavLegendeEintrag("U", "Ausnutzung");
-        if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
+        if ((iMax >= 0 || ohneDruck.empty()) &&
+            ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
                              "ê Zulässiger Gleitwiderstand überschritten") != 1)
             ZavListeZeile(1, "Der zulässige Gleitwiderstand unter der Fußplatte ist überschritten.");
-        FussPlatteFaktorTabelle(liste, last, iMax);
+        if (!ohneDruck.empty()) {
+            ZavZeilenVorschub(liste, 0.3);
+            const bool zug = alleAufZug(last, ohneDruck);
+            absatz(liste, "In " + lkAufzaehlung(last, ohneDruck) +
+                              (zug ? " hebt die auf Zug beanspruchte Stütze die Fußplatte vom Beton ab: die Fuge "
+                                     "erhält keine Druckkraft,"
+                                   : " erhält die Fuge unter der Fußplatte keine Druckkraft:") +
+                              " ein Reibungswiderstand besteht nicht (H╬\\Rd╬r = 0).");
+            _ZavTxtZeile(liste, "Die Horizontalkraft muss durch einen Schubdübel übertragen werden.");
+            ZavTxtZeileMarkiert(liste, "╬bê Kein Gleitwiderstand ohne Druckkraft in der Fuge", 0);
+            if (zug)
+                ZavListeZeile(1, "Kein Gleitwiderstand unter der Fußplatte: die Stütze ist auf Zug beansprucht, die");
+            else
+                ZavListeZeile(1, "Kein Gleitwiderstand unter der Fußplatte: die Fuge erhält keine Druckkraft, die");
+            ZavListeZeile(1, "+Horizontalkraft muss durch einen Schubdübel übertragen werden.");
+            // No resistance against a horizontal force: the check fails whatever friction the
+            // collectives in compression have.
+            Umax = std::max(Umax, 9999.99);
+        }
+        FussPlatteFaktorTabelle(liste, last, massgebend);
         ZavLegende(liste);
     } else {
         _ZavTxtZeile(liste, "Es sind keine Horizontallasten vorhanden. %s Der Nachweis kann entfallen.", "\x88");
