@@ -270,15 +270,16 @@ void GetLocalvalue() {
     st.StuetzeY = inMMalHundertstel(a.StuetzeY) + eckeY;
 
     // 4. Design sections.
+    // The extra sections count only while they are switched on; their lists stay as they are
+    // while the sheet is open, so that switching them off and on again (a preview between) keeps
+    // what the dialog holds.
     pl.SchnittLage = a.SchnittLage != 1 ? 1 : 0;
-    if (!a.ZusatzEin) {
-        w.ZusatzX.clear();
-        w.ZusatzY.clear();
-    }
     const double xs = st.StuetzeX, ys = st.StuetzeY, cx = st.StuetzeBx, cy = st.StuetzeBy;
     std::vector<BIEGESCHNITT> s = PlattenStandardschnitte(st, pl.SchnittLage);
-    for (double x : w.ZusatzX) s.push_back(Biegeschnitt(x, ys, cx, std::numbers::pi / 2, 2));
-    for (double y : w.ZusatzY) s.push_back(Biegeschnitt(xs, y, cy, 0.0, 1));
+    if (a.ZusatzEin) {
+        for (double x : w.ZusatzX) s.push_back(Biegeschnitt(x, ys, cx, std::numbers::pi / 2, 2));
+        for (double y : w.ZusatzY) s.push_back(Biegeschnitt(xs, y, cy, 0.0, 1));
+    }
     pl.Schnitte = std::move(s);
 
     // 5. The options the sheet shows coded otherwise.
