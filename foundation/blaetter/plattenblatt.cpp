@@ -764,7 +764,7 @@ void seite1Felder() {
         else
             feld(102, 85, 140, &a.StuetzeBy, "%5.1f", "Dicke der Wand", "Wanddicke [cm]");
         feld(103, 52, 189, &a.StuetzeX, "%6.1f", "Randabstand des Wandendes", "Wandende [cm]");
-        feld(106, 22, 245, &a.StuetzeY, "%6.1f", "Position der Wand auf der Platte", "Lage der Wand [cm]");
+        feld(106, 22, 245, &a.StuetzeY, "%7.2f", "Position der Wand auf der Platte", "Lage der Wand [cm]");
         feld(107, 282, 389, &a.PlatteBx, "%6.1f", "Abmessungen der Platte in x-Richtung", "Platte x [cm]");
         feld(104, 50, 370, &a.PlatteBy, "%6.1f", "Abmessungen der Platte in y-Richtung", "Platte y [cm]");
         feld(105, 225, 385, &a.PlatteH, "%5.1f", "Höhe der Fundamentplatte", "Höhe [cm]");
@@ -773,8 +773,14 @@ void seite1Felder() {
             feld(101, 101, 109, &a.StuetzeBx, "%5.1f", "Abmessungen der Stütze in x-Richtung", "Stütze x [cm]");
             feld(102, 275, 110, &a.StuetzeBy, "%5.1f", "Abmessungen der Stütze in y-Richtung", "Stütze y [cm]");
         }
-        feld(103, 52, 189, &a.StuetzeX, "%6.1f", "Position der Stütze in x-Richtung", "Lage x [cm]");
-        feld(106, 22, 337, &a.StuetzeY, "%6.1f", "Position der Stütze in y-Richtung", "Lage y [cm]");
+        // The positions with two decimals: centred on a plate of 280.5 cm the column stands at
+        // 140.25 cm, which one decimal would show as 140.2.  The fields are a digit wider than the
+        // others; they grow to the left, so that they end before the picture's labels x_St and
+        // y_St as before (the y field stays inside the page's frame).
+        const int ziffer = PS_Inquire_Text_Width("0", 4096);
+        feld(103, 52 - ziffer, 189, &a.StuetzeX, "%7.2f", "Position der Stütze in x-Richtung", "Lage x [cm]");
+        feld(106, std::max(16, 22 - ziffer), 337, &a.StuetzeY, "%7.2f", "Position der Stütze in y-Richtung",
+             "Lage y [cm]");
         if (a.Plattenform == 2)
             feld(107, 282, 389, &a.PlatteBx, "%6.1f", "Durchmesser der Platte", "Durchmesser [cm]");
         else

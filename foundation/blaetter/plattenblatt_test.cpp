@@ -254,6 +254,23 @@ TEST_F(PlatteSheet, CentringMovesTheColumnToThePlateMiddleAndTheWallOnlyAcross) 
     EXPECT_DOUBLE_EQ(Talp().Stuetze.Wandabstand, 0.3);
 }
 
+// Centred on a plate of 280.5 cm the column stands at 280.5 / 2 = 140.25 cm: the field shows the
+// value it holds (one decimal showed 140.2), and the record takes 1.4025 m.
+TEST_F(PlatteSheet, ACentredPositionIsShownAsTheValueItIs) {
+    Talp().Platte.PlatteBx = 2.805;
+    SetPlattenUmriss(&Talp().Platte);
+    bool gezeigt = false;
+    code(141);
+    schritt([&] {
+        for (const scripted::LaidOut& t : scripted::sheetLayout().texts)
+            gezeigt = gezeigt || t.text.find("140.25") != std::string::npos;
+        nextSheetReturns(1002);
+    });
+    ASSERT_EQ(EditPlattePropertySheet(), 1);
+    EXPECT_TRUE(gezeigt);
+    EXPECT_DOUBLE_EQ(Talp().Stuetze.StuetzeX, 1.4025);
+}
+
 // In the mat picker: the row of "R257 A" (2.57 cm²/m lengthwise, 1.13 cm²/m across), then confirm.
 void matteR257() {
     int x = 0, y = 0;
