@@ -236,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "(Wichte: zulässig 0.0 bis 30.0 kN/m³)",
                    "Eingabefehler (Mittlere Wichte des Bodens über OK Platte)", true},
         Fehlerfall{"PlattenhoeheNull", "streifenfundament", [] { Talp().Platte.PlatteH = 0.0; },
-                   "Eingabefehler (Höhe der Fundamentplatte): Negative Plattenhöhe nicht zulässig",
+                   // zero is no height, not a negative one
+                   "Eingabefehler (Höhe der Fundamentplatte): Plattenhöhe muß größer Null sein",
                    "Eingabefehler (Höhe der Fundamentplatte)", true}),
     [](const testing::TestParamInfo<Fehlerfall>& i) { return std::string(i.param.name); });
 

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -1290,6 +1291,61 @@ bool ZavMassZahlText(double laenge, char* text, int textSize, char* hoch, int ho
         if (L < 1) std::snprintf(text, static_cast<size_t>(textSize), "%d", static_cast<int>(std::floor(l + 0.0001)));
     }
     return true;
+}
+
+long ZavMassHalbeZentimeter(double laenge) {
+    const double L = RundeDezimal(laenge, 3);
+    if (L < 0.01) return 0;
+    const double l = 100 * L;
+    const double r = std::floor(l + 0.0001);
+    const double f = RundeDezimal(l - r, 2);
+    return 2 * static_cast<long>(r) + (f < 0.25 ? 0 : f < 0.74999 ? 1 : 2);
+}
+
+std::vector<long> ZavMasskettenTeile(const std::vector<double>& lagen) {
+    const std::size_t n = lagen.size() < 2 ? 0 : lagen.size() - 1;
+    std::vector<long> teile(n, 0);
+    if (n == 0) return teile;
+    // Each printed part in half centimetres, its whole half centimetres and what is left over.
+    std::vector<double> rest(n, -1.0);
+    long summe = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double d = lagen[k + 1] - lagen[k];
+        if (RundeDezimal(d, 3) < 0.01) continue;
+        // (to 1/10000 of a half centimetre: equal parts keep equal remainders whatever the
+        // positions' last bits)
+        const double u = RundeDezimal(200.0 * d, 4);
+        teile[k] = static_cast<long>(std::floor(u + 1e-6));
+        rest[k] = u - static_cast<double>(teile[k]);
+        summe += teile[k];
+    }
+    long fehlt = ZavMassHalbeZentimeter(lagen.back() - lagen.front()) - summe;
+    // The half centimetres the whole has more go to the parts with the largest remainders (the
+    // first of equal ones first), one each.
+    std::vector<std::size_t> folge(n);
+    std::iota(folge.begin(), folge.end(), std::size_t{0});
+    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) { return rest[a] > rest[b]; });
+    for (std::size_t i = 0; fehlt > 0 && i < n; ++i)
+        if (rest[folge[i]] > 0.0) {
+            ++teile[folge[i]];
+            --fehlt;
+        }
+    return teile;
+}
+
+double ZavMassZahlHalbe(double x1, double y1, double x2, double y2, double h, long halbe) {
+    if (halbe <= 0) return 0;
+    if (!blockOffen()) return 0;
+    // The text in centimetres below a metre, else in metres, as ZavMassZahl writes the distance.
+    const double L = RundeDezimal(std::hypot(x2 - x1, y2 - y1), 3);
+    char text[64], hoch[8] = "";
+    if (L < 1)
+        std::snprintf(text, sizeof text, "%ld", halbe / 2);
+    else
+        std::snprintf(text, sizeof text, "%.2f", static_cast<double>(halbe / 2) * 0.01);
+    if (halbe % 2) std::snprintf(hoch, sizeof hoch, "5");
+    const double platz = 1.68 * h * zeichen(text) / G().sx;
+    return ZavMassLinie(x1, y1, x2, y2, h, text, hoch, platz, 0);
 }
 
 double ZavMassZahl(double x1, double y1, double x2, double y2, double h) {

@@ -9,6 +9,8 @@
 // stream (ZavSchreibFehlerDatei) and a null stream writes nothing.
 #pragma once
 
+#include <vector>
+
 #include <cstdio>
 
 #include "base/itext.h"
@@ -207,6 +209,19 @@ double ZavMassZahlEinheit(double x1, double y1, double x2, double y2, double h, 
 double ZavMassZahlZehntel(double x1, double y1, double x2, double y2, double h, int modus);
 // The text and superscript ZavMassZahl writes for a distance in metres; false below 0.01.
 bool ZavMassZahlText(double laenge, char* text, int textSize, char* hoch, int hochSize);
+// The half centimetres ZavMassZahl prints for a distance in metres (1.20 with its raised 5 is
+// 241): whole centimetres below a quarter, a half from a quarter on, the next centimetre from
+// three quarters on.  0 below 0.01 m, which is not printed.
+long ZavMassHalbeZentimeter(double laenge);
+// The parts of a dimension chain through the sorted positions (m) as their dimension numbers
+// print them, in half centimetres: each part rounded so that they add up to the chain's whole
+// length as its own dimension number prints it, by the largest remainders (a part that prints
+// alone 120.25 cm as 1.20 with its raised 5 may print 1.20 beside another one, so that 1.20⁵ +
+// 0.40 + 1.20 make the 2.80⁵ of the whole).  A part below 0.01 m is not printed and counts 0.
+std::vector<long> ZavMasskettenTeile(const std::vector<double>& lagen);
+// ZavMassZahl with the number given in half centimetres (as ZavMasskettenTeile gives it), written
+// as ZavMassZahl writes the distance between the points.
+double ZavMassZahlHalbe(double x1, double y1, double x2, double y2, double h, long halbe);
 void ZavMasskettePolygon(int n, const double* xs, const double* ys, double ax, double ay, double bx, double by,
                          double h);
 void ZavPfeilMitText(double x, double y, const char* text1, const char* text2, double groesse, double winkel);

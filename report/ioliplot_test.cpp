@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,68 @@ TEST_F(Grafik, DimensionNumbers) {
     ZavGrafikAnfangAlt(liste_.f(), 0, 0, 10, 10, 1, 1);
     EXPECT_EQ(ZavMassZahl(0, 0, 0.005, 0, 0.2), 0.0);
     EXPECT_EQ(liste_.text().find(" 30\n"), std::string::npos);
+}
+
+// The half centimetres a dimension prints agree with its text: 36.6 cm prints 36 and a raised 5
+// (73 halves), 36.8 cm 37 (74), 1.236 m 1.23⁵ (247), 1.238 m 1.24 (248), 0.60 m 60 (120); below
+// 0.01 m nothing.
+TEST_F(Grafik, HalfCentimetresOfADimensionNumber) {
+    const std::pair<double, long> faelle[] = {{0.366, 73},  {0.368, 74}, {1.236, 247},
+                                              {1.238, 248}, {0.60, 120}, {0.005, 0}};
+    for (const auto& [laenge, halbe] : faelle) EXPECT_EQ(ZavMassHalbeZentimeter(laenge), halbe) << laenge;
+}
+
+struct KettenFall {
+    const char* name;
+    std::vector<double> lagen;  // m
+    std::vector<long> teile;    // half centimetres
+};
+
+// A chain's parts add up to its whole as printed, each part its own rounding or the next half
+// centimetre up where its remainder is among the largest:
+// - a 40 cm column centred on a plate of 280.5 cm: 120.25 + 40 + 120.25 cm; alone each side
+//   prints 1.20⁵ (241 halves) and the three 2.81 against the whole's 2.80⁵ (561); the parts'
+//   whole halves 240 + 80 + 240 = 560 leave one, which goes to the first of the two equal
+//   remainders: 1.20⁵ + 0.40 + 1.20;
+// - thirds of a metre, 33.33 + 33.34 + 33.33 cm: each alone 33⁵, together 100.5 against 100; whole
+//   halves 66 + 66 + 66 = 198 of 200, the two left to the largest remainders 0.68 (the middle
+//   part) and then the first 0.66: 33⁵ + 33⁵ + 33;
+// - parts that print as they are stay: 1.30 + 1.30 = 2.60;
+// - a part below 1 cm is not printed: 0.4 cm + 99.6 cm, the second 199.2 halves, to the whole's
+//   200: it prints 100.
+TEST_F(Grafik, AChainsPartsAddUpToItsWholeAsPrinted) {
+    const KettenFall faelle[] = {
+        {"MittigeStuetze", {0.0, 1.2025, 1.6025, 2.805}, {241, 80, 240}},
+        {"Drittel", {0.0, 0.3333, 0.6667, 1.0}, {67, 67, 66}},
+        {"Glatt", {0.0, 1.3, 2.6}, {260, 260}},
+        {"Winzig", {0.0, 0.004, 1.0}, {0, 200}},
+    };
+    for (const KettenFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::vector<long> t = ZavMasskettenTeile(f.lagen);
+        EXPECT_EQ(t, f.teile);
+        long summe = 0;
+        for (long x : t) summe += x;
+        EXPECT_EQ(summe, ZavMassHalbeZentimeter(f.lagen.back() - f.lagen.front()));
+    }
+    // Written with the number given: 241 halves over 1.2025 m read 1.20 with the raised 5, 240 read 1.20.
+    ZavGrafikAnfangAlt(liste_.f(), 0, 0, 10, 10, 1, 1);
+    ZavMassZahlHalbe(0, 0, 1.2025, 0, 0.1, 241);
+    ZavMassZahlHalbe(0, 1, 1.2025, 1, 0.1, 240);
+    const std::string l = liste_.text();
+    auto anzahl = [&l](const std::string& t) {
+        int n = 0;
+        for (std::size_t p = l.find(t); p != std::string::npos; p = l.find(t, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(anzahl("\xAE"
+                     "1.20\xAF"),
+              2)
+        << l;
+    EXPECT_EQ(anzahl("\xAE"
+                     "5\xAF"),
+              1)
+        << l;
 }
 
 // A dimension of 1.175 m ("1.17" and the raised "5") drawn in each of the four directions: on the

@@ -251,16 +251,18 @@ void kettenRaender(double X, double Y, bool mehrere) {
 }
 
 // A section's dimension chain: the texts that do not fit between their extension lines go to the
-// far side of the line, which the chains of a section keep free.
+// far side of the line, which the chains of a section keep free.  The parts add up to the whole
+// as its dimension prints it.
 void kette(std::vector<double>& werte, bool horizontal, double lage) {
     if (werte.empty()) return;
     QsortD(static_cast<int>(werte.size()), werte.data(), 1);
+    const std::vector<long> teile = ZavMasskettenTeile(werte);
     ZavMassReiheGegenueber(true);
     for (size_t k = 0; k + 1 < werte.size(); ++k) {
         if (horizontal)
-            ZavMassZahl(werte[k], lage, werte[k + 1], lage, 0.1);
+            ZavMassZahlHalbe(werte[k], lage, werte[k + 1], lage, 0.1, teile[k]);
         else
-            ZavMassZahl(lage, werte[k], lage, werte[k + 1], 0.1);
+            ZavMassZahlHalbe(lage, werte[k], lage, werte[k + 1], 0.1, teile[k]);
     }
     ZavMassReiheGegenueber(false);
 }

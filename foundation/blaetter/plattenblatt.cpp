@@ -331,7 +331,7 @@ void optionenDurchstanzen() {
 const std::vector<int>& seitenFelder(int seite) {
     static const std::vector<int> f[5] = {{},
                                           {101, 102, 103, 104, 105, 106, 107, 131, 132, 141},
-                                          {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 215},
+                                          {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 215, 216},
                                           {301, 302, 303, 304},
                                           {401}};
     return f[seite];
@@ -595,6 +595,7 @@ void DrawPlattePage() {
         for (int c = 201; c <= 210; ++c) setze(c, 1);
         setze(211, PlattenWerte().Anzeige.ZusatzEin ? 1 : -1);
         setze(215, 1);
+        setze(216, 1);
         stahlAktiv(z.stahlBiegung, 1);
         PSStahlButtonRefresh(z.stahlBiegung, 25, 380);
         if (z.optionenBiegung >= 0) SVA_SetActive(z.optionenBiegung, 1);
@@ -662,13 +663,37 @@ namespace {
 
 void schubZeile(int mode, int area, int x, int y, void* record) { DrawSchubschnittRow(mode, area, x, y, record); }
 
-std::vector<SCHUBSCHNITT_ZEILE> schubZeilen() {
-    std::vector<SCHUBSCHNITT_ZEILE> v;
+std::vector<SCHUBSCHNITT_ZEILE*> schubZeilenDerTabelle() {
+    std::vector<SCHUBSCHNITT_ZEILE*> v;
     const int t = Z().schubTabelle;
+    if (t < 0) return v;
     for (auto* r = static_cast<SCHUBSCHNITT_ZEILE*>(Tab_FirstRow(t)); r;
          r = static_cast<SCHUBSCHNITT_ZEILE*>(Tab_NextRow(t)))
-        v.push_back(*r);
+        v.push_back(r);
     return v;
+}
+
+std::vector<SCHUBSCHNITT_ZEILE> schubZeilen() {
+    std::vector<SCHUBSCHNITT_ZEILE> v;
+    for (const SCHUBSCHNITT_ZEILE* r : schubZeilenDerTabelle()) v.push_back(*r);
+    return v;
+}
+
+// A position typed into a row of the shear table that lies beside the plate is refused there, as
+// the plate's size is: its message names the row, the position and the range, and the row gets
+// its position back.  (A row whose direction was turned is measured on confirmation.)
+void schubLageAbgelehnt(const std::vector<SCHUBSCHNITT_ZEILE>& vor) {
+    const std::vector<SCHUBSCHNITT_ZEILE*> jetzt = schubZeilenDerTabelle();
+    if (jetzt.size() != vor.size()) return;  // a row inserted or deleted: nothing typed
+    for (std::size_t i = 0; i < jetzt.size(); ++i) {
+        SCHUBSCHNITT_ZEILE& r = *jetzt[i];
+        if (r.Lage == vor[i].Lage) continue;
+        const std::string t =
+            PlattenSchnittLageFehler("Schubschnitt " + std::to_string(i + 1), r.Art == 2 ? 2 : 1, r.Lage);
+        if (t.empty()) continue;
+        r.Lage = vor[i].Lage;
+        MsgFehlerM(0, "%s", t.c_str());
+    }
 }
 
 void matteWaehlen() {
@@ -739,7 +764,7 @@ void seite1Felder() {
         else
             feld(102, 85, 140, &a.StuetzeBy, "%5.1f", "Dicke der Wand", "Wanddicke [cm]");
         feld(103, 52, 189, &a.StuetzeX, "%6.1f", "Randabstand des Wandendes", "Wandende [cm]");
-        feld(106, 22, 245, &a.StuetzeY, "%6.1f", "Position der Wand auf der Platte", "Lage der Wand [cm]");
+        feld(106, 22, 245, &a.StuetzeY, "%7.2f", "Position der Wand auf der Platte", "Lage der Wand [cm]");
         feld(107, 282, 389, &a.PlatteBx, "%6.1f", "Abmessungen der Platte in x-Richtung", "Platte x [cm]");
         feld(104, 50, 370, &a.PlatteBy, "%6.1f", "Abmessungen der Platte in y-Richtung", "Platte y [cm]");
         feld(105, 225, 385, &a.PlatteH, "%5.1f", "Höhe der Fundamentplatte", "Höhe [cm]");
@@ -748,8 +773,14 @@ void seite1Felder() {
             feld(101, 101, 109, &a.StuetzeBx, "%5.1f", "Abmessungen der Stütze in x-Richtung", "Stütze x [cm]");
             feld(102, 275, 110, &a.StuetzeBy, "%5.1f", "Abmessungen der Stütze in y-Richtung", "Stütze y [cm]");
         }
-        feld(103, 52, 189, &a.StuetzeX, "%6.1f", "Position der Stütze in x-Richtung", "Lage x [cm]");
-        feld(106, 22, 337, &a.StuetzeY, "%6.1f", "Position der Stütze in y-Richtung", "Lage y [cm]");
+        // The positions with two decimals: centred on a plate of 280.5 cm the column stands at
+        // 140.25 cm, which one decimal would show as 140.2.  The fields are a digit wider than the
+        // others; they grow to the left, so that they end before the picture's labels x_St and
+        // y_St as before (the y field stays inside the page's frame).
+        const int ziffer = PS_Inquire_Text_Width("0", 4096);
+        feld(103, 52 - ziffer, 189, &a.StuetzeX, "%7.2f", "Position der Stütze in x-Richtung", "Lage x [cm]");
+        feld(106, std::max(16, 22 - ziffer), 337, &a.StuetzeY, "%7.2f", "Position der Stütze in y-Richtung",
+             "Lage y [cm]");
         if (a.Plattenform == 2)
             feld(107, 282, 389, &a.PlatteBx, "%6.1f", "Durchmesser der Platte", "Durchmesser [cm]");
         else
@@ -802,6 +833,13 @@ void seite2Felder() {
     // follows the caption where this platform's font makes it reach the fixed place.
     const int nachText = 354 + 40 + 4 + PS_Inquire_Text_Width("zusätzliche", 4096) + 6;
     z.feld[211] = Add_Single_Button_to_PS(std::max(450, nachText) + g, 128 + unten, 0, 211, 0, SYMBOLIC_MORE_RASTER);
+    // The yes/no switch with its picture reports no event of its own: an escape area over it
+    // (on top, so a click or the space bar on the switch reaches the area) reports code 210,
+    // the sheet turns the switch and draws the page again, so that the more-button beside it
+    // follows at once.
+    // (The pictured switch is 40 x 20 pixels.)
+    z.feld[216] = Add_Escape_Area_to_PS(354 + g, 133 + unten, 354 + g + 39, 133 + unten + 19, 1, 210);
+    Change_Activity_PS(z.feld[216], 0);
     z.feld[215] = Add_Escape_Area_to_PS(348 + g, 183, 525 + mehrBreite(), 436 + kTiefer, 1, 215);
     Change_Activity_PS(z.feld[215], 0);
     z.optionenBiegung = SVA_Create(348 + g, 183, 525 + mehrBreite(), 436 + kTiefer, 0, 0);
@@ -961,12 +999,14 @@ void EditZusatzschnittePropertySheet() {
     std::vector<double> xs, ys;
     for (double v : w.ZusatzX) xs.push_back(inCm(v));
     for (double v : w.ZusatzY) ys.push_back(inCm(v));
+    // The columns report each value typed (codes 11 and 12), so that a position beside the plate
+    // is refused in its cell.
     const int tx = Add_Tabel_to_PS(0, 5, 5);
-    const int sx = Add_Doub_Column_to_Tabel(43, 68, "%6.2f", 6, 0, streifen() ? -1 : 1);
+    const int sx = Add_Doub_Column_to_Tabel(43, 68, "%6.2f", 6, 11, streifen() ? -1 : 1);
     Add_Count_Column_to_Tabel(2);
     Fill_Doub_Column_of_Tabel(sx, xs.data(), static_cast<int>(xs.size()));
     const int ty = Add_Tabel_to_PS(0, 5, 5);
-    const int sy = Add_Doub_Column_to_Tabel(161, 68, "%6.2f", 6, 0, 1);
+    const int sy = Add_Doub_Column_to_Tabel(161, 68, "%6.2f", 6, 12, 1);
     Add_Count_Column_to_Tabel(2);
     Fill_Doub_Column_of_Tabel(sy, ys.data(), static_cast<int>(ys.size()));
     const int ab = Add_Single_Button_to_PS(16, 176, 1, 7, 0, SYMBOLIC_BREAK_RASTER);
@@ -979,22 +1019,44 @@ void EditZusatzschnittePropertySheet() {
     Set_Prop_Sheet_Edit_Float_Auto_Mode(1);
     Activate_Prop_Sheet();
     pxBuff(puffer);
+    auto spalte = [](int tabelle, int sp) {
+        const int n = Inquire_Tabel_Length(tabelle);
+        std::vector<double> v(static_cast<std::size_t>(n > 0 ? n : 0));
+        if (n > 0) Get_Doub_Column_of_Tabel(sp, v.data(), n);
+        return v;
+    };
+    // A value typed beside the plate: its message with the range, and the column as it was.
+    auto abgelehnt = [&](int tabelle, int sp, int art, std::vector<double>* angenommen) {
+        const std::vector<double> v = spalte(tabelle, sp);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (i < angenommen->size() && v[i] == (*angenommen)[i]) continue;
+            if (const std::string t = PlattenSchnittLageFehler("Zusätzlicher Bemessungsschnitt", art, v[i]);
+                !t.empty()) {
+                MsgFehlerM(0, "%s", t.c_str());
+                Fill_Doub_Column_of_Tabel(sp, angenommen->data(), static_cast<int>(angenommen->size()));
+                return true;
+            }
+        }
+        *angenommen = v;
+        return false;
+    };
     int code = 0;
-    do {
+    for (;;) {
         code = Edit_Prop_Sheet();
-    } while (code != 7 && code != 9);
+        if (code == 11) abgelehnt(tx, sx, 2, &xs);
+        if (code == 12) abgelehnt(ty, sy, 1, &ys);
+        if (code == 7) break;
+        if (code == 9 && !abgelehnt(tx, sx, 2, &xs) && !abgelehnt(ty, sy, 1, &ys)) break;
+    }
     z.zx += dx;
     z.zy += dy;
     if (code == 9) {
-        auto lesen = [](int tabelle, int spalte, std::vector<double>* ziel) {
-            const int n = Inquire_Tabel_Length(tabelle);
-            std::vector<double> v(static_cast<std::size_t>(n > 0 ? n : 0));
-            if (n > 0) Get_Doub_Column_of_Tabel(spalte, v.data(), n);
+        auto lesen = [](const std::vector<double>& v, std::vector<double>* ziel) {
             ziel->clear();
             for (double x : v) ziel->push_back(inMMalHundertstel(x));
         };
-        lesen(tx, sx, &w.ZusatzX);
-        lesen(ty, sy, &w.ZusatzY);
+        lesen(xs, &w.ZusatzX);
+        lesen(ys, &w.ZusatzY);
     }
     Undefine_Prop_Sheet();
 }
@@ -1063,7 +1125,7 @@ int EditPlattePropertySheet() {
     z.feld[kAbbrechen] = ab;
     z.feld[kBestaetigen] = ok;
     z.feld[kVorschau] = vorschau;
-    SetPlattenFelder(PLATTEN_FELDER{farbe, editieren});
+    SetPlattenFelder(PLATTEN_FELDER{farbe, editieren, schubZeilen});
 
     // 7. Start.
     Move_Mouse_Cursor_to_Button_of_PS(ab);
@@ -1110,8 +1172,12 @@ int EditPlattePropertySheet() {
         case 207:
             matteWaehlen();
             break;
+        case 210:
+            a.ZusatzEin = a.ZusatzEin ? 0 : 1;
+            break;
         case 211:
-            EditZusatzschnittePropertySheet();
+            // Only while the extra sections are on (the button is grey otherwise).
+            if (a.ZusatzEin) EditZusatzschnittePropertySheet();
             break;
         case 215:
             SVA_Event(z.optionenBiegung);
@@ -1119,9 +1185,12 @@ int EditPlattePropertySheet() {
         case 304:
             SVA_Event(z.optionenDurchstanzen);
             break;
-        case 401:
+        case 401: {
+            const std::vector<SCHUBSCHNITT_ZEILE> vor = schubZeilen();
             if (!Tab_Event(z.schubTabelle)) SVA_Event(z.schubFlaeche);
+            schubLageAbgelehnt(vor);
             break;
+        }
         default:
             PSBetonButtonCallback(z.beton, code);
             PSStahlButtonCallback(z.stahlBiegung, code);
@@ -1137,6 +1206,7 @@ int EditPlattePropertySheet() {
 
 int PlatteSheetSeite() { return Z().seite; }
 int PlatteSheetFeld(int code) { return handle(code); }
+int PlatteSheetSchubFlaeche() { return Z().schubFlaeche; }
 
 void ResetPlatteSheet() { Z() = Zustand{}; }
 

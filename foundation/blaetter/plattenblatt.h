@@ -30,6 +30,8 @@ void EditZusatzschnittePropertySheet();
 // the sheet has no such control), for tests.
 int PlatteSheetSeite();
 int PlatteSheetFeld(int code);
+// The scroll area of the shear-section table while the sheet is open (-1 otherwise).
+int PlatteSheetSchubFlaeche();
 
 void ResetPlatteSheet();
 

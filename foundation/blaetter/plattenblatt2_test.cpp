@@ -685,9 +685,9 @@ TEST_F(PlatteSheet2, APreviewOfValuesThatCannotBeCalculatedDrawsNothing) {
     EXPECT_EQ(EditPlattePropertySheet2(), 0);
     EXPECT_EQ(gesehen.aufrufe, 0);
     EXPECT_TRUE(scripted::viewerCalls().empty());
-    EXPECT_EQ(meldungen(),
-              std::vector<std::string>{
-                  "FEHLER: Negative Plattenhöhe nicht zulässig (Plattenhöhe: zulässig 10.0 bis 500.0 cm)!"});
+    // A height of 0 is no height: refused as zero, not as a negative one.
+    EXPECT_EQ(meldungen(), std::vector<std::string>{
+                               "FEHLER: Plattenhöhe muß größer Null sein (Plattenhöhe: zulässig 10.0 bis 500.0 cm)!"});
 }
 
 // The four pages as pictures (PLATTE2_PNG=dir keeps them); the sheet reopens on the page shown last.

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "base/ibauteil.h"
+#include "dialog/isva.h"
 #include "foundation/modell/plattenwerte.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/berechnung.h"
@@ -27,7 +28,8 @@
 namespace {
 
 // The run of the sheet: whenever it waits with no event queued, the next step queues its events.
-// A wait after the last step cancels the sheet, so a wrong step cannot leave it waiting.
+// A wait after the last step cancels the sheet (and in turn the extra sections' dialog, which
+// ends with its code 7), so a wrong step cannot leave it waiting.
 struct Lauf {
     std::deque<std::function<void()>> schritte;
     int ueberzaehlig = 0;
@@ -37,7 +39,7 @@ void warten() {
     if (scripted::pending() > 0) return;
     if (lauf.schritte.empty()) {
         ++lauf.ueberzaehlig;
-        scripted::pushSheetResult(1000);
+        scripted::pushSheetResult(lauf.ueberzaehlig % 2 ? 1000 : 7);
         return;
     }
     auto s = std::move(lauf.schritte.front());
@@ -252,6 +254,23 @@ TEST_F(PlatteSheet, CentringMovesTheColumnToThePlateMiddleAndTheWallOnlyAcross) 
     EXPECT_DOUBLE_EQ(Talp().Stuetze.Wandabstand, 0.3);
 }
 
+// Centred on a plate of 280.5 cm the column stands at 280.5 / 2 = 140.25 cm: the field shows the
+// value it holds (one decimal showed 140.2), and the record takes 1.4025 m.
+TEST_F(PlatteSheet, ACentredPositionIsShownAsTheValueItIs) {
+    Talp().Platte.PlatteBx = 2.805;
+    SetPlattenUmriss(&Talp().Platte);
+    bool gezeigt = false;
+    code(141);
+    schritt([&] {
+        for (const scripted::LaidOut& t : scripted::sheetLayout().texts)
+            gezeigt = gezeigt || t.text.find("140.25") != std::string::npos;
+        nextSheetReturns(1002);
+    });
+    ASSERT_EQ(EditPlattePropertySheet(), 1);
+    EXPECT_TRUE(gezeigt);
+    EXPECT_DOUBLE_EQ(Talp().Stuetze.StuetzeX, 1.4025);
+}
+
 // In the mat picker: the row of "R257 A" (2.57 cm²/m lengthwise, 1.13 cm²/m across), then confirm.
 void matteR257() {
     int x = 0, y = 0;
@@ -346,6 +365,129 @@ TEST_F(PlatteSheet, ExtraSectionsEnteredInTheDialogBecomeDesignSections) {
     EXPECT_EQ(p.Schnitte[2].Art, 1);
     EXPECT_DOUBLE_EQ(p.Schnitte[2].y, 1.0);
     EXPECT_DOUBLE_EQ(p.Schnitte[2].x, 1.5);
+}
+
+// ---- the extra design sections' switch and their dialog ------------------------------------------
+
+// The cells of the extra sections' dialog (240 x 204 around the screen centre, the tables' first
+// rows at y 72): the x column at 43, the y column at 161 (with the cell's text 14 pixels in).
+void zusatzZelle(bool x) { scripted::pushClick(NPIXEL_X / 2 - 120 + (x ? 57 : 175), NPIXEL_Y / 2 - 102 + 72); }
+
+bool zeigt(const std::string& text) {
+    for (const scripted::LaidOut& t : scripted::sheetLayout().texts)
+        if (t.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// "zusätzliche" switched on makes its more-button usable in the same pass, switched off grey
+// again; switched off and on (a preview between) the dialog still holds its section, and the
+// sheet confirms it.  Before, the switch reported nothing: the button kept its state until the
+// page was changed, and the preview emptied the dialog.
+TEST_F(PlatteSheet, TheMoreButtonFollowsItsSwitchAtOnceAndTheDialogKeepsItsSections) {
+    Talp().Platte.InnereTragfaehigkeit = 1;
+    std::vector<int> zustand;  // the more-button's activity at each look
+    auto schau = [&zustand] { zustand.push_back(ActivState_of_Button_PS(PlatteSheetFeld(211))); };
+    bool imDialog = false;
+    code(10002);
+    schritt([&] {
+        schau();  // off
+        clickElement(PlatteSheetFeld(210));
+    });
+    schritt([&] {
+        schau();  // on
+        clickElement(PlatteSheetFeld(211));
+    });
+    schritt([] {
+        zusatzZelle(false);
+        type("100");
+    });
+    schritt([] { nextSheetReturns(9); });
+    schritt([&] {
+        schau();  // still on
+        clickElement(PlatteSheetFeld(210));
+    });
+    schritt([&] {
+        schau();                 // off
+        nextSheetReturns(2000);  // the preview, with the sections off
+    });
+    schritt([&] { clickElement(PlatteSheetFeld(210)); });
+    schritt([&] {
+        schau();  // on again
+        clickElement(PlatteSheetFeld(211));
+    });
+    schritt([&] {
+        imDialog = zeigt("100.00");
+        nextSheetReturns(7);
+    });
+    code(1002);
+    ASSERT_EQ(EditPlattePropertySheet(), 1);
+    EXPECT_EQ(zustand, (std::vector<int>{-1, 1, 1, -1, 1}));
+    EXPECT_TRUE(imDialog) << "the dialog lost its section";
+    const PLATTE& p = Talp().Platte;
+    ASSERT_EQ(p.Schnitte.size(), 3u);
+    EXPECT_DOUBLE_EQ(p.Schnitte[2].y, 1.0);
+}
+
+// ---- sections beside the plate, refused where they are typed -------------------------------------
+
+// A plate of 280.5 cm by 260.0 cm: an extra design section at x = 300 cm and a shear section at
+// y = 500 cm (50 typed with a 0 too many) lie beside it.  Each is refused when typed, naming the
+// section, its position and the plate's range (0.0 to 280.5 cm in x, 0.0 to 260.0 cm in y); the
+// cell or row keeps what it held, and the sheet confirms without the position.  Before, both were
+// taken and listed as checked sections with no force in them.
+TEST_F(PlatteSheet, ASectionBesideThePlateIsRefusedWhereItIsTyped) {
+    PLATTE& p = Talp().Platte;
+    p.InnereTragfaehigkeit = 1;
+    p.PlatteBx = 2.805;
+    p.PlatteBy = 2.6;
+    SetPlattenUmriss(&p);
+    Talp().Stuetze.StuetzeX = 1.4025;
+    Talp().Stuetze.StuetzeY = 1.3;
+    p.Schubschnitte.resize(1);
+    p.Schubschnitte[0].Art = 1;
+    p.Schubschnitte[0].y = 0.5;
+    std::vector<std::string> nachZusatz, nachSchub;
+    code(10002);
+    schritt([] { clickElement(PlatteSheetFeld(210)); });
+    code(211);
+    schritt([] {
+        zusatzZelle(true);
+        type("300");
+    });
+    schritt([&] {
+        nachZusatz = meldungen();
+        nextSheetReturns(9);
+    });
+    code(10004);
+    schritt([] {
+        const int area = PlatteSheetSchubFlaeche();
+        ASSERT_GE(area, 0);
+        const SVA_Item* f = nullptr;
+        for (const SVA_Item* it = SVA_GetArea(area)->first; it; it = it->next)
+            if (it->kind == SVA_FLOAT && !f) f = it;
+        ASSERT_NE(f, nullptr);
+        int ox = 0, oy = 0;
+        SVA_GetScreenOrigin(area, &ox, &oy);
+        scripted::pushPress(ox + f->x1 + 12, oy + f->y1 - 4);
+        scripted::pushRelease(ox + f->x1 + 12, oy + f->y1 - 4);
+        scripted::pushText("500");
+        scripted::pushSheetResult(7);  // a code the sheet ignores
+    });
+    schritt([&] {
+        nachSchub = meldungen();
+        nextSheetReturns(1002);
+    });
+    ASSERT_EQ(EditPlattePropertySheet(), 1);
+    EXPECT_EQ(nachZusatz, std::vector<std::string>{"FEHLER: Zusätzlicher Bemessungsschnitt bei x = 300.0 cm liegt "
+                                                   "außerhalb der Platte (zulässig 0.0 bis 280.5 cm)!"});
+    ASSERT_EQ(nachSchub.size(), 2u);
+    EXPECT_EQ(nachSchub[1],
+              "FEHLER: Schubschnitt 1 bei y = 500.0 cm liegt außerhalb der Platte (zulässig 0.0 bis "
+              "260.0 cm)!");
+    EXPECT_EQ(meldungen().size(), 2u) << "the confirmation found nothing more";
+    EXPECT_EQ(p.Schnitte.size(), 2u);  // the two at the column's centroid
+    ASSERT_EQ(p.Schubschnitte.size(), 1u);
+    EXPECT_DOUBLE_EQ(p.Schubschnitte[0].y, 0.5);
 }
 
 // Each heading of the bending page stands on its bar inside its frame, whatever the width of the

@@ -312,7 +312,16 @@ void nwFuellen(int area, int) {
     VA_TextSmall(20, y += 16,
                  "Bei einheitlichen und überschaubaren Bodenverhältnissen als Alternative für Grundbruch-,", &z.aktiv);
     VA_TextSmall(20, y += 13, "Gleitsicherheit und Nachw. der zul. Setzung.", &z.aktiv);
-    VA_CheckBox(20, y += 22, "Aufnehmbarer Sohldruck (zulässige Bodenpressung)", &b.Regelfall, nachweis);
+    // The unit weight over the plate stands above the choices of the table procedure, whose
+    // length depends on the ground: below them it ran off the page's foot.
+    int x = 20;
+    x += VA_Text(x, y += 24, "Mittlere Wichte des Bodens über OK Platte", &z.aktiv) + 10;
+    x += VA_TextIndex(x, y, "cal \xC0", "", &z.aktiv) + 6;
+    x += VA_FloatFieldChecked(x, y, &b.WichteUeberPlatte, 1.0, 6, 2, 0.0, 30.0, "Die mittlere Wichte des Bodens",
+                              &z.aktiv, "kN/m³") +
+         4;
+    VA_Text(x, y, "kN/m\xFA", &z.aktiv);
+    VA_CheckBox(20, y += 24, "Aufnehmbarer Sohldruck (zulässige Bodenpressung)", &b.Regelfall, nachweis);
     if (b.Regelfall) {
         VA_RadioButton(40, y += 20, "aus Bodengutachten übernehmen", 1, &b.SohldruckAusGutachten, &z.aktiv);
         if (b.SohldruckAusGutachten) {
@@ -327,20 +336,28 @@ void nwFuellen(int area, int) {
             VA_Text(60, y += 20, "Der vorhandene Baugrund ist ", &z.aktiv);
             VA_StrLst(260, y, z.baugrund.c_str(), nullptr, 13, 3, &b.Baugrund, &z.aktiv);
             if (b.Baugrund == 1) {
+                // The four compositions in two columns, the three consistencies in a row beside
+                // them: the choices take two lines below their headings.
                 ueberschrift(60, y += 22, "Bodenzusammensetzung");
+                ueberschrift(420, y, "Bodenkonsistenz");
                 const char* zus[4] = {"reiner Schluff", "gemischtkörnig", "tonig bis schluffig", "fetter Ton"};
-                for (int i = 0; i < 4; ++i) VA_RadioButton(70, y += 18, zus[i], i, &b.Bodenzusammensetzung, &z.aktiv);
-                int yk = y - 4 * 18;
-                ueberschrift(300, yk, "Bodenkonsistenz");
+                const int yz = y;
+                for (int i = 0; i < 4; ++i)
+                    VA_RadioButton(i % 2 ? 240 : 70, yz + 18 * (1 + i / 2), zus[i], i, &b.Bodenzusammensetzung,
+                                   &z.aktiv);
                 const char* kon[3] = {"steif", "halbfest", "fest"};
-                for (int i = 0; i < 3; ++i) VA_RadioButton(310, yk += 18, kon[i], i, &b.Bodenkonsistenz, &z.aktiv);
+                for (int i = 0; i < 3; ++i)
+                    VA_RadioButton(430 + 95 * i, yz + 18, kon[i], i, &b.Bodenkonsistenz, &z.aktiv);
+                y = yz + 2 * 18;
             } else if (b.Baugrund == 2) {
+                // The bedding and the state of the rock side by side.
                 ueberschrift(60, y += 22, "Lagerungszustand");
+                ueberschrift(420, y, "Zustand des Gesteins");
+                const int yz = y;
                 VA_RadioButton(70, y += 18, "in gleichmäßigem festem verband", 0, &b.Lagerungszustand, &z.aktiv);
                 VA_RadioButton(70, y += 18, "in wechselnder Schichtung oder klüftig", 1, &b.Lagerungszustand, &z.aktiv);
-                ueberschrift(60, y += 22, "Zustand des Gesteins");
-                VA_RadioButton(70, y += 18, "nicht brüchig oder leicht verwittert", 0, &b.Gesteinszustand, &z.aktiv);
-                VA_RadioButton(70, y += 18, "brüchig oder stark verwittert", 1, &b.Gesteinszustand, &z.aktiv);
+                VA_RadioButton(430, yz + 18, "nicht brüchig oder leicht verwittert", 0, &b.Gesteinszustand, &z.aktiv);
+                VA_RadioButton(430, yz + 36, "brüchig oder stark verwittert", 1, &b.Gesteinszustand, &z.aktiv);
             } else {
                 VA_CheckBox(60, y += 20, "Das Bauwerk ist setzungsempfindlich", &b.Setzungsempfindlich, &z.aktiv);
                 VA_CheckBox(60, y += 20, "Der Boden weist eine hohe Festigkeit auf", &b.HoheFestigkeit, &z.aktiv);
@@ -355,13 +372,6 @@ void nwFuellen(int area, int) {
             }
         }
     }
-    int x = 20;
-    x += VA_Text(x, y += 26, "Mittlere Wichte des Bodens über OK Platte", &z.aktiv) + 10;
-    x += VA_TextIndex(x, y, "cal \xC0", "", &z.aktiv) + 6;
-    x += VA_FloatFieldChecked(x, y, &b.WichteUeberPlatte, 1.0, 6, 2, 0.0, 30.0, "Die mittlere Wichte des Bodens",
-                              &z.aktiv, "kN/m³") +
-         4;
-    VA_Text(x, y, "kN/m\xFA", &z.aktiv);
     SVA_Refresh(area);
     EingabeBeobachten(area, 1);
 }
@@ -517,6 +527,9 @@ int EditStandsicherheitPropertySheet() {
         seiten[n].init = _SetValuesNwParam;
         seiten[n].fill = nwFuellen;
         seiten[n].check = nwPruefen;
+        // Whatever the page holds stays reachable where it is taller than the sheet's view (the
+        // individual mode with every check and a cohesive ground of the table procedure).
+        seiten[n].vSlider = 1;
         ++n;
     }
     // The soil table without its type column: the types stay as the layers have them.  Setting

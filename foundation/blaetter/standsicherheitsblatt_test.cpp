@@ -252,6 +252,52 @@ TEST_F(StandSheet, TheIndividualModeShowsTheCheckParameters) {
     EXPECT_TRUE(hat(b, "\xF8  (um die x-Achse)"));
 }
 
+// The check parameters with a cohesive ground for the table of DIN 1054 (its four compositions
+// and three consistencies), and with rock: in the mode of simple cases and in the individual mode
+// with every check and its options on, each item of the page lies inside the page's view, or the
+// page's slider is usable to bring it there.  Before, "fetter Ton" was cut at the page's foot and the
+// unit weight over the plate below it could be reached by the mouse wheel alone.
+TEST_F(StandSheet, WithACohesiveGroundEveryParameterCanBeSeen) {
+    for (const int fall : {0, 2, 12}) {
+        // the simple mode and the individual one with a cohesive ground, the individual one with rock
+        const int modus = fall % 10, baugrund = fall >= 10 ? 2 : 1;
+        SCOPED_TRACE(fall);
+        lauf = Lauf{};
+        BODEN& b = Talp().Boden;
+        b.Standsicherheit = 1;
+        b.Nachweisfuehrung = modus;
+        b.Kippen = b.KippenSohldruck = b.Grundbruch = b.Gleiten = b.Resultierende = b.ResultierendeSohldruck = 1;
+        b.Setzungen = b.GrenztiefeVorgeben = b.Regelfall = 1;
+        b.SohldruckAusGutachten = 0;
+        b.Baugrund = baugrund;
+        Talp().Param.NormBoden = 0;
+        struct Blick {
+            int unten = 0, hoehe = 0, regler = 0;
+            bool wichte = false;
+        } blick;
+        schritt([](int) { seite(1); });
+        schritt([&blick, fall](int area) {
+            const Scrollable_View_Area* a = SVA_GetArea(area);
+            ASSERT_NE(a, nullptr);
+            for (const SVA_Item* it = a->first; it; it = it->next) {
+                blick.unten = std::max(blick.unten, std::max(it->y1, it->y2) + 4);
+                blick.wichte = blick.wichte || it->text == "Mittlere Wichte des Bodens über OK Platte";
+            }
+            blick.hoehe = a->y2 - a->y1 - (a->hSlider ? 17 : 0);
+            blick.regler = a->vSlider ? ActivState_of_Button_PS(a->vSlider) : 0;
+            if (const char* d = std::getenv("STAND_PNG"))
+                snapshotAtNextWait(std::string(d) + "/stand-baugrund-" + std::to_string(fall) + ".png");
+            nextSheetReturns(7);
+        });
+        schritt([](int) { abbrechen(); });
+        EditStandsicherheitPropertySheet();
+        EXPECT_TRUE(blick.wichte);
+        EXPECT_TRUE(blick.unten <= blick.hoehe || blick.regler == 1)
+            << "the page holds items down to " << blick.unten << " in a view of " << blick.hoehe << ", slider "
+            << blick.regler;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -317,7 +317,29 @@ int ZavPlotSystem(std::FILE* l, double f) { return ZavPlotSystemMitProfil(l, f, 
 
 int ZavPlotSystemVorschau(std::FILE* l, double f) { return ZavPlotSystemMitProfil(l, f, false); }
 
+namespace {
+
+// Whether every body of the drawing has a size: a plate or column of no height, width or depth
+// (refused by the input checks, whose list still shows the footing's dimensions) has no outline
+// to draw, and its views would hold coordinates of no meaning.
+bool zeichenbar(const TALP_DATEN& t) {
+    const auto positiv = [](double v) { return std::isfinite(v) && RundeDezimal(v, 4) > 0; };
+    const PLATTE& p = t.Platte;
+    const STUETZE& s = t.Stuetze;
+    if (!positiv(p.PlatteH) || !positiv(p.PlatteBy)) return false;
+    if (t.Param.Fundamenttyp == 1) return positiv(s.StuetzeBy);
+    if (!positiv(p.PlatteBx)) return false;
+    if (t.Param.Stuetzenanschluss == 2) return true;  // the column of the base plate's records
+    return positiv(s.StuetzeBx) && (s.Querschnitt == 1 || positiv(s.StuetzeBy));
+}
+
+}  // namespace
+
 int ZavPlotSystemMitProfil(std::FILE* l, double f, bool profil) {
+    if (!zeichenbar(Talp())) {
+        ZavHinweisZeile(l, "%s", "Keine Systemdarstellung: die Abmessungen müssen größer Null sein.");
+        return 1;
+    }
     if (ZavPlotSystemMassstab() != 0) return 1;
     const int oben = profil && mitBodenprofil() ? ZavPositionMerken(l) : -1;
     const TALP_DATEN& t = Talp();

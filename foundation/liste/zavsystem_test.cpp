@@ -322,6 +322,42 @@ TEST_F(SystemZeichnung, TheSoilProfileStandsBesideTheDrawingWhenTheChecksReadThe
     EXPECT_EQ(readFile(name).find("Bodenprofil"), std::string::npos);
 }
 
+struct OhneGroesse {
+    const char* name;
+    int fundamenttyp, querschnitt;
+    double PLATTE::*platte;
+    double STUETZE::*stuetze;
+    double wert;
+};
+
+class ZeichnungOhneGroesse : public SystemZeichnung, public ::testing::WithParamInterface<OhneGroesse> {};
+
+// A body of no size (the input checks refuse it, the error list still shows the dimensions) is
+// no drawing: a note, no block.  Before, a column of no width gave its side view coordinates of
+// no meaning (1e86), which the renderer refused with "Grafik ohne Fensterzeile".
+TEST_P(ZeichnungOhneGroesse, IsANoteAndNoBlock) {
+    const OhneGroesse& c = GetParam();
+    TALP_DATEN& t = Talp();
+    t.Param.Fundamenttyp = c.fundamenttyp;
+    t.Stuetze.Querschnitt = c.querschnitt;
+    if (c.platte) t.Platte.*c.platte = c.wert;
+    if (c.stuetze) t.Stuetze.*c.stuetze = c.wert;
+    int r = -1;
+    const std::string s = zeichnen(&r);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(bloecke(s), 0);
+    EXPECT_NE(s.find("Keine Systemdarstellung: die Abmessungen müssen größer Null sein."), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ZeichnungOhneGroesse,
+                         ::testing::Values(OhneGroesse{"StuetzeOhneBreite", 0, 0, nullptr, &STUETZE::StuetzeBx, 0.0},
+                                           OhneGroesse{"StuetzeOhneTiefe", 0, 0, nullptr, &STUETZE::StuetzeBy, 1e-300},
+                                           OhneGroesse{"RundeStuetzeOhneDurchmesser", 0, 1, nullptr,
+                                                       &STUETZE::StuetzeBx, 0.0},
+                                           OhneGroesse{"PlatteOhneHoehe", 0, 0, &PLATTE::PlatteH, nullptr, 0.0},
+                                           OhneGroesse{"WandOhneDicke", 1, 0, nullptr, &STUETZE::StuetzeBy, 0.0}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(SystemZeichnung, NoFittingScaleDrawsNothing) {
     Talp().Platte.PlatteBx = 21.0;
     Talp().Platte.UmrissX = {0.0, 21.0, 21.0, 0.0};

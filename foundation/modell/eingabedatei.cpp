@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 
 #include "base/idatei.h"
+#include "base/ingo.h"
 #include "base/iversdat.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgbuffer.h"
@@ -355,6 +357,41 @@ void param(Feldgang& g, PARAM& p) {
     g.zeile();
 }
 
+// The extent of the plate a section of the file must lie on, in m: the outline's for a single
+// footing (the plate's size without one), the width 0 … b across a strip footing; false for an x
+// position on a strip footing, which runs on along x.
+bool schnittBereich(const PLATTE& p, int art, double* von, double* bis) {
+    if (Talp().Param.Fundamenttyp == 1) {
+        if (art == 2) return false;
+        *von = 0.0;
+        *bis = p.PlatteBy;
+        return true;
+    }
+    const std::vector<double>& u = art == 2 ? p.UmrissX : p.UmrissY;
+    if (u.size() >= 3) {
+        *von = *std::min_element(u.begin(), u.end());
+        *bis = *std::max_element(u.begin(), u.end());
+    } else {
+        *von = 0.0;
+        *bis = art == 2 ? p.PlatteBx : p.PlatteBy;
+    }
+    return true;
+}
+
+// A section whose position lies beside the plate would be listed as checked with no force in it:
+// the file is refused, naming the section (nr counted from 1), its position and the plate's extent.
+void schnittAufPlatte(Feldgang& g, const PLATTE& p, const char* was, int nr, int art, double lage) {
+    double von = 0.0, bis = 0.0;
+    if (!g.ok() || !g.lesen() || !schnittBereich(p, art, &von, &bis)) return;
+    // Compared in cm to two decimals, as the plate sheet compares.
+    const double v = RundeDezimal(lage * 100.0, 2), a = RundeDezimal(von * 100.0, 2), b = RundeDezimal(bis * 100.0, 2);
+    if (v >= a && v <= b) return;
+    char text[200];
+    std::snprintf(text, sizeof text, "%s %d bei %s = %g cm liegt außerhalb der Platte (%g bis %g cm)", was, nr,
+                  art == 2 ? "x" : "y", v, a, b);
+    g.abgelehnt(text);
+}
+
 void platte(Feldgang& g, PLATTE& p) {
     g.wahl(p.Plattenform, 0, 2);
     g.wahl(p.Streifenart, 0, 2, 1.9, 0);
@@ -397,6 +434,12 @@ void platte(Feldgang& g, PLATTE& p) {
         g.d(s.Breite);
         g.d(s.Winkel);
         g.wahl(s.Art, 1, 2);
+    }
+    // The extra sections behind the standard ones of the column (two at its centroid, four at
+    // its faces), which stand where the column stands.
+    for (int k = p.SchnittLage ? 4 : 2; k < static_cast<int>(p.Schnitte.size()); ++k) {
+        const BIEGESCHNITT& s = p.Schnitte[k];
+        schnittAufPlatte(g, p, "Bemessungsschnitt", k + 1, s.Art, s.Art == 2 ? s.x : s.y);
     }
     g.zeile();
 
@@ -441,6 +484,10 @@ void platte(Feldgang& g, PLATTE& p) {
         g.d(s.y);
         g.d(s.Winkel);
         g.wahl(s.Art, 1, 2);
+    }
+    for (int k = 0; k < static_cast<int>(p.Schubschnitte.size()); ++k) {
+        const SCHUBSCHNITTLAGE& s = p.Schubschnitte[k];
+        schnittAufPlatte(g, p, "Schubschnitt", k + 1, s.Art, s.Art == 2 ? s.x : s.y);
     }
     g.zeile();
 }

@@ -850,6 +850,53 @@ TEST_F(InputFile, AValueItsRecordDoesNotAllowIsRefusedAtItsLine) {
     }
 }
 
+// Design and shear sections of the single-footing example's plate of 2.60 m × 2.60 m: a section
+// beside the plate was listed as checked with no force in it.  An extra design section at
+// x = 3.00 m (kind 2, behind the two at the column's centroid) and the shear section moved from
+// y = 0.50 m to 5.00 m (a typed 50 → 500 cm) are refused at their line, naming the section, its
+// position and the plate's extent 0 … 260 cm; sections on the plate's edges read.
+TEST_F(InputFile, ASectionBesideThePlateIsRefusedAtItsLine) {
+    struct Fall {
+        long zeile;  // 0: read without a word
+        std::string vorher, nachher;
+        const char* grund;
+    };
+    const std::string zweiSchnitte =
+        "\n 0  2  1.300000e+000  1.300000e+000  4.000000e-001  0.000000e+000  1  1.300000e+000  1.300000e+000  "
+        "4.000000e-001  7.853982e-001  2 \n";
+    auto mitDrittem = [&](const char* x) {
+        return "\n 0  3  1.300000e+000  1.300000e+000  4.000000e-001  0.000000e+000  1  1.300000e+000  "
+               "1.300000e+000  4.000000e-001  7.853982e-001  2  " +
+               std::string(x) + "  1.300000e+000  4.000000e-001  1.570796e+000  2 \n";
+    };
+    const std::string schub = "\n 1  1  5.000000e-001  5.000000e-001  0.000000e+000  1 \n";
+    const Fall faelle[] = {
+        {27, zweiSchnitte, mitDrittem("3.000000e+000"),
+         "Bemessungsschnitt 3 bei x = 300 cm liegt außerhalb der Platte (0 bis 260 cm)"},
+        {27, zweiSchnitte, mitDrittem("-1.000000e-002"),
+         "Bemessungsschnitt 3 bei x = -1 cm liegt außerhalb der Platte (0 bis 260 cm)"},
+        {0, zweiSchnitte, mitDrittem("2.600000e+000"), ""},
+        {33, schub, "\n 1  1  5.000000e-001  5.000000e+000  0.000000e+000  1 \n",
+         "Schubschnitt 1 bei y = 500 cm liegt außerhalb der Platte (0 bis 260 cm)"},
+        {33, schub, "\n 1  1  2.700000e+000  5.000000e-001  1.570796e+000  2 \n",
+         "Schubschnitt 1 bei x = 270 cm liegt außerhalb der Platte (0 bis 260 cm)"},
+        {0, schub, "\n 1  1  5.000000e-001  0.000000e+000  0.000000e+000  1 \n", ""},
+    };
+    const std::string beispiel = beispielText();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.nachher);
+        std::string text = beispiel;
+        const std::size_t pos = text.find(fall.vorher);
+        ASSERT_NE(pos, std::string::npos);
+        text.replace(pos, fall.vorher.size(), fall.nachher);
+        if (fall.zeile == 0)
+            erwarteGelesen(text);
+        else
+            erwarteAbgelehnt(text, "Zeile " + std::to_string(fall.zeile) + ", Abschnitt \"Fundamentplatte\"",
+                             fall.grund);
+    }
+}
+
 // Values of the stability sheet that no field of it leaves, each in the single-footing example
 // (embedment 1.20 m, ground water 3.50 m below the ground, δ_s = 30°, mobilisation of the passive
 // earth pressure 50 %): read, each changed the checks without a word.  A sole friction angle of

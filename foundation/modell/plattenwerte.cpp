@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -269,15 +270,16 @@ void GetLocalvalue() {
     st.StuetzeY = inMMalHundertstel(a.StuetzeY) + eckeY;
 
     // 4. Design sections.
+    // The extra sections count only while they are switched on; their lists stay as they are
+    // while the sheet is open, so that switching them off and on again (a preview between) keeps
+    // what the dialog holds.
     pl.SchnittLage = a.SchnittLage != 1 ? 1 : 0;
-    if (!a.ZusatzEin) {
-        w.ZusatzX.clear();
-        w.ZusatzY.clear();
-    }
     const double xs = st.StuetzeX, ys = st.StuetzeY, cx = st.StuetzeBx, cy = st.StuetzeBy;
     std::vector<BIEGESCHNITT> s = PlattenStandardschnitte(st, pl.SchnittLage);
-    for (double x : w.ZusatzX) s.push_back(Biegeschnitt(x, ys, cx, std::numbers::pi / 2, 2));
-    for (double y : w.ZusatzY) s.push_back(Biegeschnitt(xs, y, cy, 0.0, 1));
+    if (a.ZusatzEin) {
+        for (double x : w.ZusatzX) s.push_back(Biegeschnitt(x, ys, cx, std::numbers::pi / 2, 2));
+        for (double y : w.ZusatzY) s.push_back(Biegeschnitt(xs, y, cy, 0.0, 1));
+    }
     pl.Schnitte = std::move(s);
 
     // 5. The options the sheet shows coded otherwise.
@@ -323,7 +325,70 @@ void _GetValuesSchubbemessung(const std::vector<SCHUBSCHNITT_ZEILE>& zeilen) {
 
 std::vector<PLATTEN_FEHLER> PlattenwerteFehler() {
     const PLATTEN_WERTE& w = Z().werte;
-    return PlattenwerteFehlerVon(w.Anzeige, w.StuetzeEditierbar, w.BiegungAktiv);
+    std::vector<PLATTEN_FEHLER> f = PlattenwerteFehlerVon(w.Anzeige, w.StuetzeEditierbar, w.BiegungAktiv);
+    // The sections are measured against the plate's size only where that size is one.
+    for (const PLATTEN_FEHLER& e : f)
+        if (e.Bereich && (e.Feld == 104 || e.Feld == 107)) return f;
+    const PLATTEN_FELDER& h = Z().felder;
+    for (PLATTEN_FEHLER& e : PlattenSchnittFehler(h.schubzeilen ? h.schubzeilen() : SchubschnittZeilen()))
+        f.push_back(std::move(e));
+    return f;
+}
+
+namespace {
+
+// A length in cm as the checks' messages give it: one decimal, two where the value has them
+// (a centred column on a plate of 280.5 cm stands at 140.25 cm).
+std::string cm(double v) {
+    char b[48];
+    const double r = RundeDezimal(v, 2);
+    std::snprintf(b, sizeof b, RundeDezimal(r, 1) == r ? "%.1f" : "%.2f", r);
+    return b;
+}
+
+}  // namespace
+
+bool PlattenSchnittBereich(int art, double* von, double* bis) {
+    const PLATTEN_WERTE& w = Z().werte;
+    const PLATTEN_ANZEIGE& a = w.Anzeige;
+    if (art == 2 && streifen()) return false;
+    double lo = 0.0, laenge = art == 2 ? a.PlatteBx : a.PlatteBy;
+    if (a.Plattenform == 2) {
+        // A circular plate: its diameter from the left and front tangent of its circle.
+        laenge = a.PlatteBx;
+        lo = inCm(art == 2 ? w.KreisMitteX : w.KreisMitteY) - laenge / 2.0;
+    } else if (w.Platte.UmrissX.size() >= 4) {
+        lo = inCm(art == 2 ? w.Platte.UmrissX[3] : w.Platte.UmrissY[3]);
+    }
+    *von = lo;
+    *bis = lo + laenge;
+    return true;
+}
+
+std::string PlattenSchnittLageFehler(const std::string& was, int art, double lageCm) {
+    double von = 0.0, bis = 0.0;
+    if (!PlattenSchnittBereich(art, &von, &bis)) return {};
+    const double v = r2(lageCm);
+    if (std::isfinite(lageCm) && v >= r2(von) && v <= r2(bis)) return {};
+    const char* achse = art == 2 ? "x" : "y";
+    return was + " bei " + achse + " = " + (std::isfinite(lageCm) ? cm(lageCm) : std::string("?")) +
+           " cm liegt außerhalb der Platte (zulässig " + cm(von) + " bis " + cm(bis) + " cm)";
+}
+
+std::vector<PLATTEN_FEHLER> PlattenSchnittFehler(const std::vector<SCHUBSCHNITT_ZEILE>& schubzeilen) {
+    const PLATTEN_WERTE& w = Z().werte;
+    std::vector<PLATTEN_FEHLER> f;
+    if (!w.BiegungAktiv) return f;
+    auto pruefe = [&](int feld, const std::string& was, int art, double lageCm) {
+        if (std::string t = PlattenSchnittLageFehler(was, art, lageCm); !t.empty()) f.push_back({feld, 0, t, true});
+    };
+    if (w.Anzeige.ZusatzEin) {
+        for (double x : w.ZusatzX) pruefe(211, "Zusätzlicher Bemessungsschnitt", 2, inCm(x));
+        for (double y : w.ZusatzY) pruefe(211, "Zusätzlicher Bemessungsschnitt", 1, inCm(y));
+    }
+    for (std::size_t i = 0; i < schubzeilen.size(); ++i)
+        pruefe(401, "Schubschnitt " + std::to_string(i + 1), schubzeilen[i].Art == 2 ? 2 : 1, schubzeilen[i].Lage);
+    return f;
 }
 
 namespace {
@@ -336,9 +401,10 @@ struct Eigenpruefung {
     double min, max;
     const char* name;
     const char* einheit;
-    const char* vorzeichenText;  // for a value below zero (or at zero with nullVerboten)
+    const char* vorzeichenText;  // for a value below zero (or at zero with nullVerboten and no nullText)
     bool nullVerboten;
-    const char* nullText = nullptr;  // a value of zero, where it has a message of its own
+    const char* nullText = nullptr;  // a value of zero (as it is compared, to 2 decimals), where it has a
+                                     // message of its own; zero is then refused
 };
 
 std::string zahl(double v) {
@@ -353,21 +419,22 @@ std::vector<Eigenpruefung> eigenpruefungen(const PLATTEN_ANZEIGE& a, bool stuetz
     const bool kreisPlatte = !str && a.Plattenform == 2;
     const int art = PlattenWerte().Platte.Streifenart;
     const char* stuetzeNeg = "Negative Stützenabmessungen nicht zulässig";
+    const char* stuetzeNull = "Stützenabmessungen müssen größer Null sein";
     const char* platteNeg = "Negative Plattenabmessungen nicht zulässig";
     const char* platteNull = "Plattenabmessungen müssen größer Null sein";
     std::vector<Eigenpruefung> p;
     if (stuetzeEditierbar) {
         if (!str)
             p.push_back({101, a.StuetzeBx, 5.0, 1000.0,
-                         kreisStuetze ? "Stützendurchmesser" : "Stützenabmessung in x-Richtung", "cm", stuetzeNeg,
-                         true});
+                         kreisStuetze ? "Stützendurchmesser" : "Stützenabmessung in x-Richtung", "cm", stuetzeNeg, true,
+                         stuetzeNull});
         else if (art == 2)
             p.push_back({101, a.StuetzeBx, 0.0, 5000.0, "Länge der Wandlücke", "cm", stuetzeNeg, false});
         else
             p.push_back({101, a.StuetzeBx, -1e300, 1e300, "Stützenabmessung in x-Richtung", "cm", stuetzeNeg, false});
         if (!kreisStuetze)
             p.push_back({102, a.StuetzeBy, 5.0, 1000.0, str ? "Dicke der Wand" : "Stützenabmessung in y-Richtung", "cm",
-                         stuetzeNeg, true});
+                         stuetzeNeg, true, stuetzeNull});
     }
     p.push_back({107, a.PlatteBx, 10.0, 5000.0, kreisPlatte ? "Plattendurchmesser" : "Plattenabmessung in x-Richtung",
                  "cm", platteNeg, false, platteNull});
@@ -375,7 +442,8 @@ std::vector<Eigenpruefung> eigenpruefungen(const PLATTEN_ANZEIGE& a, bool stuetz
         p.push_back({104, a.PlatteBy, 10.0, 5000.0,
                      str ? "Breite des Streifenfundaments" : "Plattenabmessung in y-Richtung", "cm", platteNeg, false,
                      platteNull});
-    p.push_back({105, a.PlatteH, 10.0, 500.0, "Plattenhöhe", "cm", "Negative Plattenhöhe nicht zulässig", true});
+    p.push_back({105, a.PlatteH, 10.0, 500.0, "Plattenhöhe", "cm", "Negative Plattenhöhe nicht zulässig", true,
+                 "Plattenhöhe muß größer Null sein"});
     if (str && art == 1) p.push_back({103, a.StuetzeX, 0.0, 5000.0, "Randabstand des Wandendes", "cm", nullptr, false});
     if (biegungAktiv) {
         p.push_back({202, a.RandXOben, 1.0, 50.0, "Randabstand (x-Richtung, oben)", "cm",
@@ -478,6 +546,11 @@ void SetPlattenFelder(const PLATTEN_FELDER& f) { Z().felder = f; }
 int CheckPlatteValues(int mode) {
     const PLATTEN_FELDER& h = Z().felder;
     static const int kFelder[] = {101, 102, 103, 104, 105, 106, 107, 201, 202, 203, 204, 205, 206};
+    // The sections (211 the extra design sections' dialog, 401 the shear table) are no float
+    // fields of the sheet: they are neither coloured nor edited.
+    auto feldDesBlatts = [](int feld) {
+        return std::find(std::begin(kFelder), std::end(kFelder), feld) != std::end(kFelder);
+    };
     if (h.farbe)
         for (int feld : kFelder) h.farbe(feld, -11);
     const std::vector<PLATTEN_FEHLER> f = PlattenwerteFehler();
@@ -485,13 +558,13 @@ int CheckPlatteValues(int mode) {
         for (const PLATTEN_FEHLER& e : f) MsgFehlerM(0, "%s", e.Text.c_str());
     if (h.farbe)
         for (const PLATTEN_FEHLER& e : f) {
-            if (e.Feld) h.farbe(e.Feld, RED_CI);
-            if (e.Feld2) h.farbe(e.Feld2, RED_CI);
+            if (feldDesBlatts(e.Feld)) h.farbe(e.Feld, RED_CI);
+            if (feldDesBlatts(e.Feld2)) h.farbe(e.Feld2, RED_CI);
         }
     if (f.empty()) return 0;
     if (mode == 1 && h.editieren)
         for (const PLATTEN_FEHLER& e : f)
-            if (e.Feld) {
+            if (feldDesBlatts(e.Feld)) {
                 h.editieren(e.Feld);
                 break;
             }

@@ -113,7 +113,8 @@ struct PLATTEN_FEHLER {
     bool Bereich = false;
 };
 
-// Runs the input checks on the display block, in their order.  A field may appear twice.
+// Runs the input checks on the display block, in their order, then those of the section
+// positions (PlattenSchnittFehler) where the plate's size passed its own.  A field may appear twice.
 std::vector<PLATTEN_FEHLER> PlattenwerteFehler();
 // The same checks on any block of display values (cm): the column checks count the column
 // dimension fields only when they are editable, the edge distances only with the bending design.
@@ -123,11 +124,30 @@ std::vector<PLATTEN_FEHLER> PlattenwerteFehlerVon(const PLATTEN_ANZEIGE& a, bool
 // just typed: the sheet refuses it there.
 std::vector<PLATTEN_FEHLER> PlattenFeldFehler(int feld);
 
+// The range (cm, in the coordinates the positions of the design and shear sections are shown in)
+// of a section position on the plate of the display block: an x position (kind 2) from the plate's
+// left edge to its right (0 … b_x for a rectangular plate), a y position (kind 1) from its front
+// edge to its back (0 … b_y).  False where any position lies on the plate: an x position on a
+// strip footing, which runs on along x.
+bool PlattenSchnittBereich(int art, double* von, double* bis);
+// The failure of one section position (empty when it lies on the plate, rounded to 2 decimals as
+// every check): was names the section ("Schubschnitt 1", "Zusätzlicher Bemessungsschnitt"), the
+// message its position and the range, "Schubschnitt 1 bei y = 500.0 cm liegt außerhalb der
+// Platte (zulässig 0.0 bis 260.0 cm)".
+std::string PlattenSchnittLageFehler(const std::string& was, int art, double lageCm);
+// The failures of the extra design sections (field 211, while they are switched on) and of the
+// shear-section rows (field 401), each a failure of its own range; only while the page
+// "Biegebemessung" can be shown.
+std::vector<PLATTEN_FEHLER> PlattenSchnittFehler(const std::vector<SCHUBSCHNITT_ZEILE>& schubzeilen);
+
 // Colour hooks of the running sheet: the field colours are reset before the checks and the
-// failing ones coloured; in report mode the first failing field is edited.  Null: no sheet.
+// failing ones coloured; in report mode the first failing field is edited.  schubzeilen gives the
+// rows of the sheet's shear-section table as they stand.  Null: no sheet (the checks take the
+// shear sections of the working PLATTE).
 struct PLATTEN_FELDER {
     void (*farbe)(int feld, int colour) = nullptr;
     void (*editieren)(int feld) = nullptr;
+    std::vector<SCHUBSCHNITT_ZEILE> (*schubzeilen)() = nullptr;
 };
 void SetPlattenFelder(const PLATTEN_FELDER& f);
 

@@ -205,6 +205,78 @@ TEST_F(Plattenwerte, ShearRowsBecomeShearSectionsAtTheColumn) {
     EXPECT_TRUE(PlattenWerte().Platte.Schubschnitte.empty());
 }
 
+// ---- design and shear sections on the plate ----------------------------------------------------
+
+struct SchnittFall {
+    const char* name;
+    int fundamenttyp;
+    std::vector<double> zusatzX, zusatzY;  // extra design sections, m
+    std::vector<SCHUBSCHNITT_ZEILE> schub;
+    std::vector<std::string> texte;  // the failures in order
+};
+
+class Schnittlage : public Plattenwerte, public ::testing::WithParamInterface<SchnittFall> {};
+
+// A plate of 280.5 cm by 260.0 cm: a section position lies on it from 0 to 280.5 cm in x and from
+// 0 to 260.0 cm in y, the edges included; the strip footing runs on along x.
+TEST_P(Schnittlage, APositionBesideThePlateIsRefusedWithTheRange) {
+    const SchnittFall& c = GetParam();
+    Talp().Param.Fundamenttyp = c.fundamenttyp;
+    Talp().Platte.InnereTragfaehigkeit = 1;
+    Talp().Platte.PlatteBx = 2.805;
+    Talp().Platte.PlatteBy = 2.6;
+    SetPlattenUmriss(&Talp().Platte);
+    Talp().Stuetze.StuetzeX = 1.4025;
+    Talp().Stuetze.StuetzeY = 1.3;
+    PlattenWerteOeffnen();
+    PlattenWerte().ZusatzX = c.zusatzX;
+    PlattenWerte().ZusatzY = c.zusatzY;
+    a().ZusatzEin = 1;
+    std::vector<std::string> t;
+    for (const PLATTEN_FEHLER& f : PlattenSchnittFehler(c.schub)) {
+        EXPECT_TRUE(f.Bereich);
+        t.push_back(f.Text);
+    }
+    EXPECT_EQ(t, c.texte);
+    // The same checks run before every confirmation and calculation (on the rows the sheet's
+    // table holds), without colouring a field.
+    static std::vector<SCHUBSCHNITT_ZEILE> zeilen;
+    zeilen = c.schub;
+    PLATTEN_FELDER h;
+    h.farbe = [](int feld, int col) { felder.farben.push_back({feld, col}); };
+    h.schubzeilen = [] { return zeilen; };
+    SetPlattenFelder(h);
+    EXPECT_EQ(CheckPlatteValues(0) != 0, !c.texte.empty());
+    EXPECT_TRUE(rot().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Schnittlage,
+    ::testing::Values(
+        SchnittFall{"AufDenRaendern", 0, {0.0, 2.805}, {0.0, 2.6}, {{0, 1, 260.0}, {1, 2, 280.5}}, {}},
+        SchnittFall{"ZusaetzlicherSchnittHinterDerPlatte",
+                    0,
+                    {3.0},
+                    {},
+                    {},
+                    {"Zusätzlicher Bemessungsschnitt bei x = 300.0 cm liegt außerhalb der Platte (zulässig 0.0 bis "
+                     "280.5 cm)"}},
+        SchnittFall{"SchubschnittVertippt",
+                    0,
+                    {},
+                    {},
+                    {{0, 1, 50.0}, {1, 1, 500.0}, {2, 2, -0.5}},
+                    {"Schubschnitt 2 bei y = 500.0 cm liegt außerhalb der Platte (zulässig 0.0 bis 260.0 cm)",
+                     "Schubschnitt 3 bei x = -0.5 cm liegt außerhalb der Platte (zulässig 0.0 bis 280.5 cm)"}},
+        SchnittFall{"StreifenLaeuftInXWeiter",
+                    1,
+                    {},
+                    {2.61},
+                    {{0, 2, 900.0}},
+                    {"Zusätzlicher Bemessungsschnitt bei y = 261.0 cm liegt außerhalb der Platte (zulässig 0.0 bis "
+                     "260.0 cm)"}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 struct Lage {
     const char* name;
     double x;
@@ -275,8 +347,9 @@ TEST_F(Plattenwerte, ZeroPlateOrColumnIsRefused) {
     EXPECT_EQ(CheckPlatteValues(0), 102);
     const std::vector<PLATTEN_FEHLER> f = PlattenwerteFehler();
     ASSERT_GE(f.size(), 2u);
+    // a column of no width is refused for what it is, not as a negative one
     EXPECT_EQ(f[0].Text,
-              "Negative Stützenabmessungen nicht zulässig (Stützenabmessung in y-Richtung: zulässig 5.0 "
+              "Stützenabmessungen müssen größer Null sein (Stützenabmessung in y-Richtung: zulässig 5.0 "
               "bis 1000.0 cm)");
     EXPECT_EQ(f[1].Feld, 104);
     // a plate of no width is refused for what it is, not as a negative one
@@ -375,7 +448,22 @@ INSTANTIATE_TEST_SUITE_P(
         Absurd{"GrundbewehrungRiesig", &PLATTEN_ANZEIGE::GrundbewehrungY, 1e308, 206,
                "Grundbewehrung in y-Richtung zu groß (Grundbewehrung in y-Richtung: zulässig 0.0 bis 100.0 cm²/m)"},
         Absurd{"GrundbewehrungNegativ", &PLATTEN_ANZEIGE::GrundbewehrungX, -3.0, 205,
-               "Grundbewehrung in x-Richtung zu klein (Grundbewehrung in x-Richtung: zulässig 0.0 bis 100.0 cm²/m)"}),
+               "Grundbewehrung in x-Richtung zu klein (Grundbewehrung in x-Richtung: zulässig 0.0 bis 100.0 cm²/m)"},
+        // Zero, and a value that is zero to the two decimals every check compares with, is no
+        // size at all: it is refused as zero, not as a negative value; a value just below zero
+        // keeps the sign's message.
+        Absurd{"PlattenhoeheNull", &PLATTEN_ANZEIGE::PlatteH, 0.0, 105,
+               "Plattenhöhe muß größer Null sein (Plattenhöhe: zulässig 10.0 bis 500.0 cm)"},
+        Absurd{"PlattenhoeheWinzig", &PLATTEN_ANZEIGE::PlatteH, 1e-300, 105,
+               "Plattenhöhe muß größer Null sein (Plattenhöhe: zulässig 10.0 bis 500.0 cm)"},
+        Absurd{"PlattenhoeheNegativ", &PLATTEN_ANZEIGE::PlatteH, -0.5, 105,
+               "Negative Plattenhöhe nicht zulässig (Plattenhöhe: zulässig 10.0 bis 500.0 cm)"},
+        Absurd{"StuetzenbreiteNull", &PLATTEN_ANZEIGE::StuetzeBx, 0.0, 101,
+               "Stützenabmessungen müssen größer Null sein (Stützenabmessung in x-Richtung: zulässig 5.0 bis 1000.0 "
+               "cm)"},
+        Absurd{"StuetzentiefeNull", &PLATTEN_ANZEIGE::StuetzeBy, 0.0, 102,
+               "Stützenabmessungen müssen größer Null sein (Stützenabmessung in y-Richtung: zulässig 5.0 bis 1000.0 "
+               "cm)"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // A negative width is the one fault: the column that fits the plate as it was is not reported
