@@ -1,6 +1,7 @@
 // Memory wrappers and allocation checks with the memory-error abort, the base message hook,
 // rounding and small arithmetic, and interpolation in point lists and tables.
 #include "base/ingo.h"
+#include "platform/exitcode.h"
 #include "platform/hookregistry.h"
 
 #include <unistd.h>
@@ -95,7 +96,7 @@ void FatalerAbbruch(const char* text) {
         std::fprintf(stderr, "%s\n", text);
         std::fflush(stderr);
     }
-    std::exit(3);
+    talp::prozessBeenden(talp::Exitcode::Fatal);
 }
 
 void SpeicherFehlerAbbruch() { FatalerAbbruch(kSpeicherFehlerText); }

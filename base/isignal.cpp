@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 #include "platform/brovwin.h"
+#include "platform/cp850.h"
+#include "platform/exitcode.h"
 #include "platform/modulereset.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -37,11 +40,28 @@ struct SignalState {
     volatile sig_atomic_t subCode = 0;
     SignalAbbruchFn abortFunction = nullptr;
     bool installed = false;
+    // A scripted run: every signal ends the process at once (SignalSofortEnde).
+    volatile sig_atomic_t sofort = 0;
+    SignalAufraeumenFn aufraeumen = nullptr;
 };
 
 SignalState g_signal;
 
 const int kSignale[4] = {kSignalAbbruch, kSignalBreak, kSignalFloat, kSignalCtrlC};
+// The signals that end a scripted run beside the four: the end of its session or its job.
+const int kSofortSignale[2] = {SIGTERM, SIGHUP};
+
+// The line a scripted run writes when a signal ends it, made before any signal can come (a
+// signal handler may not allocate), UTF-8 for the terminal.
+struct SofortText {
+    int signal;
+    const char* name;
+    std::string zeile;
+};
+SofortText g_sofortTexte[] = {
+    {SIGINT, "SIGINT (Unterbrechung)", {}},       {SIGTERM, "SIGTERM (Beendigung)", {}},
+    {SIGHUP, "SIGHUP (Sitzung beendet)", {}},     {SIGQUIT, "SIGQUIT (Abbruch)", {}},
+    {SIGABRT, "SIGABRT (Abbruch von außen)", {}}, {SIGFPE, "SIGFPE (von außen gesendet)", {}}};
 
 // Writes a text with write(2) (usable in signal context).
 void writeStderr(const char* text) {
@@ -54,6 +74,19 @@ void writeStderr(const char* text) {
     }
 }
 
+// The end of a scripted run at a signal: its line on standard error, the clean-up the shell
+// registered, the exit code of a signal.  Nothing of the run is saved or written on: the input
+// file stays as it was (with the backup of a calculation, as after a kill), a list being written
+// stays in its side file, which the next run removes.
+[[noreturn]] void sofortEnde(int signal) {
+    const char* zeile = "talp: Signal empfangen: der Lauf wird sofort beendet.\n";
+    for (const SofortText& t : g_sofortTexte)
+        if (t.signal == signal && !t.zeile.empty()) zeile = t.zeile.c_str();
+    writeStderr(zeile);
+    if (SignalAufraeumenFn fn = g_signal.aufraeumen) fn();
+    talp::prozessBeenden(talp::Exitcode::Signal, talp::Ende::Sofort);
+}
+
 void onSignal(int signal, siginfo_t* info, void*) {
     int sub = info ? info->si_code : 0;
     if (signal == SIGFPE && sub > 0) {
@@ -63,22 +96,24 @@ void onSignal(int signal, siginfo_t* info, void*) {
         const char* typ = SignalTypText(signal, sub);
         writeStderr(*typ ? typ : "TYP:");
         writeStderr("\n");
-        ::_exit(3);
+        talp::prozessBeenden(talp::Exitcode::Fatal, talp::Ende::Sofort);
     }
     if (signal == SIGABRT && info && sub == SI_TKILL && info->si_pid == ::getpid()) {
         // The program's own abort(): it never returns to the caller, so the program ends here.
         writeStderr("SIGNAL EMPFANGEN - TYP: ABNORMAL TERM.\n");
-        ::_exit(3);
+        talp::prozessBeenden(talp::Exitcode::Fatal, talp::Ende::Sofort);
     }
+    if (g_signal.sofort) sofortEnde(signal);
     SignalHandler(signal, sub);
 }
 
-void install(bool on) {
+void install(bool on, bool auchSofortSignale = false) {
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
     sigemptyset(&sa.sa_mask);
-    // While the handler runs the four signals wait.
+    // While the handler runs the other signals wait.
     for (int s : kSignale) sigaddset(&sa.sa_mask, s);
+    for (int s : kSofortSignale) sigaddset(&sa.sa_mask, s);
     if (on) {
         sa.sa_sigaction = onSignal;
         sa.sa_flags = SA_SIGINFO | SA_RESTART;
@@ -86,6 +121,8 @@ void install(bool on) {
         sa.sa_handler = SIG_DFL;
     }
     for (int s : kSignale) sigaction(s, &sa, nullptr);
+    if (auchSofortSignale)
+        for (int s : kSofortSignale) sigaction(s, &sa, nullptr);
 }
 
 }  // namespace
@@ -99,8 +136,20 @@ int InitSignalBehandlung(SignalAbbruchFn abortFunction) {
     return Put_Signal_Response_to_Event_Loop(&g_signal.pending, SignalEmpfangenDialog);
 }
 
+void SignalSofortEnde(SignalAufraeumenFn aufraeumen) {
+    const std::string code = std::to_string(talp::exitcodeZahl(talp::Exitcode::Signal));
+    for (SofortText& t : g_sofortTexte)
+        t.zeile = cp850::toUtf8(std::string("talp: Signal ") + t.name +
+                                " empfangen: der Lauf wird sofort beendet (Exit-Code " + code +
+                                "). Die Eingabedatei bleibt, wie sie war; eine angefangene Liste gilt nicht.\n");
+    g_signal.aufraeumen = aufraeumen;
+    g_signal.sofort = 1;
+    install(true, true);
+    g_signal.installed = true;
+}
+
 void EndeSignalBehandlung() {
-    if (g_signal.installed) install(false);
+    if (g_signal.installed) install(false, g_signal.sofort != 0);
     g_signal.installed = false;
 }
 
@@ -209,7 +258,7 @@ const AbbruchBild& abbruchBild() {
 
 [[noreturn]] void abbrechen() {
     if (SignalAbbruchFn fn = g_signal.abortFunction) fn();
-    std::exit(3);
+    talp::prozessBeenden(talp::Exitcode::Fatal);
 }
 
 }  // namespace
@@ -272,6 +321,8 @@ void ResetSignalBehandlung() {
     g_signal.number = 0;
     g_signal.subCode = 0;
     g_signal.abortFunction = nullptr;
+    g_signal.sofort = 0;
+    g_signal.aufraeumen = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -44,6 +44,16 @@ int InitSignalBehandlung(SignalAbbruchFn abortFunction);
 // Puts the default handling of the four signals back (for tests).
 void EndeSignalBehandlung();
 
+// A scripted run (TALP_SCRIPT) has nobody to answer the sheet, and its batch job must not take an
+// interrupted run for a finished one.  From this call on every signal that would show the sheet
+// (SIGINT, SIGQUIT, SIGABRT and SIGFPE sent by another process) and SIGTERM and SIGHUP end the
+// process at once: a line on standard error naming the signal ("talp: Signal SIGTERM
+// (Beendigung) empfangen: ..."), then `aufraeumen` (null: none; it runs in the signal handler and
+// may only call what is safe there, such as unlink), then the exit code Exitcode::Signal
+// (platform/exitcode.h).  Nothing else is written: the input file stays as it was.
+using SignalAufraeumenFn = void (*)();
+void SignalSofortEnde(SignalAufraeumenFn aufraeumen);
+
 // Records a signal as the handler does (signal number and sub-code: for SIGFPE the si_code).
 void SignalHandler(int signal, int subCode);
 // The point where the floating-point unit is reset after a signal; does nothing.  Returns 0.
@@ -68,7 +78,7 @@ const char* SignalTypText(int signal, int subCode);
 // the program ends with exit code 3.
 void SignalEmpfangenDialog();
 
-// Back to the initial state and default signal handling (for tests).
+// Back to the initial state and default signal handling, without the immediate end (for tests).
 void ResetSignalBehandlung();
 
 // ---------------------------------------------------------------------------------------------

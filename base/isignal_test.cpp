@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/brovwin.h"
+#include "platform/exitcode.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
@@ -145,6 +146,41 @@ TEST_F(Signale, AbortSignalFromOutsideIsRecorded) {
     ASSERT_EQ(sigqueue(::getpid(), SIGABRT, value), 0);
     EXPECT_EQ(SignalAnstehend(), 1);
     EXPECT_EQ(SignalLetzteNummer(), SIGABRT);
+}
+
+// A scripted run has nobody to answer the sheet: from SignalSofortEnde on, a signal from outside
+// ends the process at once with the code of a signal, a line naming it and the clean-up, also
+// where the sheet's handling is installed after it.  Before, SIGINT showed the sheet, which took
+// the script's events as the answer, and SIGTERM and SIGHUP were not caught at all.
+void aufraeumen() {
+    static const char text[] = "aufgeraeumt\n";
+    const ssize_t n = ::write(STDERR_FILENO, text, sizeof text - 1);
+    (void)n;
+}
+
+TEST_F(Signale, AScriptedRunEndsAtASignalAtOnce) {
+    struct Fall {
+        int signal;
+        const char* zeile;
+    };
+    for (const Fall& f : {Fall{SIGINT, "SIGINT \\(Unterbrechung\\)"}, Fall{SIGTERM, "SIGTERM \\(Beendigung\\)"},
+                          Fall{SIGHUP, "SIGHUP \\(Sitzung beendet\\)"}, Fall{SIGQUIT, "SIGQUIT \\(Abbruch\\)"}}) {
+        SCOPED_TRACE(f.signal);
+        EXPECT_EXIT(
+            {
+                SignalSofortEnde(aufraeumen);
+                InitSignalBehandlung(abortFn);
+                std::raise(f.signal);
+                std::fputs("weiter\n", stderr);
+            },
+            ::testing::ExitedWithCode(talp::exitcodeZahl(talp::Exitcode::Signal)),
+            std::string("talp: Signal ") + f.zeile + " empfangen: der Lauf wird sofort beendet \\(Exit-Code 12\\)" +
+                "[^\n]*\naufgeraeumt\n$");
+    }
+    // Without it the signal is recorded for the sheet, as in a window.
+    InitSignalBehandlung(abortFn);
+    std::raise(SIGINT);
+    EXPECT_EQ(SignalAnstehend(), 1);
 }
 
 TEST(SignalTexte, ComparisonSigns) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/brovwin.h"
+#include "platform/exitcode.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -183,7 +184,7 @@ void Env_MemoryAbort() {
     std::fflush(nullptr);
     // Not status 0: a session broken off for want of memory must not look finished to whoever
     // started the program.
-    std::exit(3);
+    talp::prozessBeenden(talp::Exitcode::Fatal);
 }
 
 TALP_MODULE_RESET(

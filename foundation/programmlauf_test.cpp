@@ -585,7 +585,8 @@ TEST_F(Programm, AWindowRunKeepsExitCodeZeroForARefusal) {
 // What is read is opened only when it is an ordinary file: an input file that is a FIFO (which
 // would wait for a writer) or a device (which gives bytes for ever) is refused at once, in German,
 // and stays as it is; a history file that is a FIFO is not appended to (the run goes on, says so,
-// and leaves no backup in the input file).
+// leaves no backup in the input file, and a scripted run ends with 11, the code of a history
+// line not written).
 TEST_F(Programm, SpecialFilesAreRefusedAtOnceInsteadOfWaitedFor) {
     fs::remove(inp());
     ASSERT_EQ(::mkfifo(inp().c_str(), 0644), 0);
@@ -605,7 +606,7 @@ TEST_F(Programm, SpecialFilesAreRefusedAtOnceInsteadOfWaitedFor) {
     fs::copy_file(talp::test::sourceDir() / "examples/einzelfundament-stuetze/POS1.INP", inp());
     ASSERT_EQ(::mkfifo(work_.file("B/POS1.HIS").c_str(), 0644), 0);
     l = run({bauteil()}, kRechnen, {{"TALP_SICHERUNG", "nein"}});
-    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_EQ(l.rc, 11) << l.err;
     EXPECT_NE(l.err.find("wird nicht fortgeschrieben: keine normale Datei (FIFO)"), std::string::npos) << l.err;
     EXPECT_EQ(readFile(inp()).find("#temp"), std::string::npos);
     EXPECT_TRUE(fs::is_fifo(work_.file("B/POS1.HIS")));

@@ -18,6 +18,7 @@
 
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
+#include "platform/exitcode.h"
 #include "platform/gsu.h"
 #include "platform/laufkonfig.h"
 #include "platform/layer.h"
@@ -392,7 +393,7 @@ bool closeRequest() {
     E().inClose = false;
     if (result & 0x8000) {
         std::fflush(nullptr);
-        std::exit(result & 0x7FFF);
+        talp::prozessBeenden(talp::exitcodeVonZahl(result & 0x7FFF));
     }
     return true;
 }
@@ -411,7 +412,7 @@ void dryWait(const char* where) {
                  "%d\n",
                  where ? where : "?", scripted::kDryScriptExitCode);
     std::fflush(nullptr);
-    std::exit(scripted::kDryScriptExitCode);
+    talp::prozessBeenden(talp::Exitcode::SkriptZuEnde);
 }
 
 }  // namespace layer

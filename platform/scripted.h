@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/exitcode.h"
+
 namespace scripted {
 
 // ---------------------------------------------------------------------------------------------
@@ -155,6 +157,6 @@ std::vector<std::string> layoutFaults(const SheetLayout& layout);
 // ---------------------------------------------------------------------------------------------
 // Batch runs.  When the event source is dry, every wait delivers the close request once; a run
 // that still waits after that ends with this exit code and a line on standard error.
-constexpr int kDryScriptExitCode = 4;
+constexpr int kDryScriptExitCode = talp::exitcodeZahl(talp::Exitcode::SkriptZuEnde);
 
 }  // namespace scripted

@@ -2,6 +2,7 @@
 // list: text, heading, check and table lines, the legend, literature, pictures and the list files.
 #include "report/ioliwrt.h"
 #include "dialog/imsgbuffer.h"
+#include "platform/exitcode.h"
 #include "platform/modulereset.h"
 #include "platform/zavtable.h"
 #include "report/ioliplot.h"
@@ -891,7 +892,7 @@ bool enthaelt(const std::vector<int>& v, int i) { return std::find(v.begin(), v.
     const char* text = "Fehler in Funktion 'ZavTabelle': zuwenig Spalten allociert! -> Programmabbruch";
     MsgSetMode(0);
     MsgFatal(text);
-    std::exit(3);
+    talp::prozessBeenden(talp::Exitcode::Fatal);
 }
 
 int vorzeichen(double d) { return d < 0.0 ? -1 : 1; }

@@ -31,6 +31,19 @@ esac
 what=${1:-einzelfundament-stuetze}
 work=${2:-$build/example}
 
+# The argument first: a misspelt example or a missing file is said before anything is set up or
+# built.
+if [ -d "$root/examples/$what" ]; then
+  if ! ls "$root/examples/$what"/*.INP >/dev/null 2>&1; then
+    echo "example.sh: $what hat keine Eingabedatei: es ist die Lastübergabe für den Aufruf durch 7Q-KORV (TALP_APPLICATION=33), in $work/BAUTEILE/$what angelegt; README.md (\"The two commands\") zeigt den Aufruf." >&2
+    exit 2
+  fi
+elif [ ! -f "$what" ]; then
+  beispiele=$(for d in "$root/examples"/*/; do ls "$d"*.INP >/dev/null 2>&1 && printf '%s ' "$(basename "$d")"; done)
+  echo "example.sh: kein Beispiel und keine Datei: $what (Beispiele: $beispiele)" >&2
+  exit 2
+fi
+
 # What the build needs, installed with apt-get when missing (as scripts/test.sh does).
 bash "$root/scripts/setup.sh"
 . "$root/scripts/build.sh"
@@ -41,18 +54,11 @@ bash "$root/scripts/workfolder.sh" "$work"
 
 if [ -d "$root/examples/$what" ]; then
   inp=$(ls "$work/BAUTEILE/$what"/*.INP 2>/dev/null | head -n 1 || true)
-  if [ -z "$inp" ]; then
-    echo "example.sh: $what hat keine Eingabedatei: es ist die Lastübergabe für den Aufruf durch 7Q-KORV (TALP_APPLICATION=33), in $work/BAUTEILE/$what angelegt; README.md (\"The two commands\") zeigt den Aufruf." >&2
-    exit 2
-  fi
-elif [ -f "$what" ]; then
+else
   name=$(basename "$what")
   mkdir -p "$work/BAUTEILE/eigen"
   cp "$what" "$work/BAUTEILE/eigen/${name%.*}.INP"
   inp="$work/BAUTEILE/eigen/${name%.*}.INP"
-else
-  echo "example.sh: kein Beispiel und keine Datei: $what (Beispiele: $(ls "$root/examples" | tr '\n' ' '))" >&2
-  exit 2
 fi
 component=${inp%.*}
 

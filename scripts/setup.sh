@@ -2,7 +2,7 @@
 # Installs what the build and the tests need on a Debian machine (run as root or with sudo).
 # One dpkg-query call asks for every package at once; apt-get runs only when one is missing.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ ccache googletest libgtest-dev libgmock-dev libbenchmark-dev
+pkgs=(cmake ninja-build g++ ccache pkg-config python3 googletest libgtest-dev libgmock-dev libbenchmark-dev
       libcminpack-dev liblapack-dev libfreetype-dev fonts-dejavu-core libcairo2-dev poppler-utils clang-format-14
       libsdl2-dev xvfb xauth xdotool x11-apps x11-utils openbox)
 # A package dpkg does not know is named on standard error and left out of the answer; it is

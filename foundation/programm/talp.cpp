@@ -1,8 +1,5 @@
 // The entry point of the program talp: the run-time start-up, then the program's main function,
-// whose result is the exit code (1 saved, 0 otherwise; 3 a fatal stop; 4 a scripted run that
-// still waits when its script is dry; 5 a scripted run whose calculation was aborted; 9 one whose
-// checks were not met; 2, 6, 7, 8, 10, 11 the other failures of a scripted run,
-// foundation/shell/hauptprogramm.h).
+// whose result is the exit code (the table of platform/exitcode.h, which `talp --help` prints).
 #include <strings.h>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +13,7 @@
 #include "foundation/shell/shell.h"
 #include "foundation/shell/verdrahtung.h"
 #include "platform/cp850.h"
+#include "platform/exitcode.h"
 #include "platform/laufkonfig.h"
 #include "platform/scripted.h"
 #include "platform/window.h"
@@ -49,25 +47,21 @@ constexpr const char* kHilfe =
     "  TALP_SNAPSHOT_DIR     Ordner für PNG-Bilder jedes Blatts\n"
     "  TALP_FONT_DIR         Ordner der DejaVu-Schriften\n"
     "\n"
-    "Exit-Codes:\n"
-    "  0  ohne Sichern verlassen; im Fenster auch jede Ablehnung und jeder Fehler\n"
-    "  1  mit Sichern verlassen (Stützenfuß-Position: auch Schließen ohne Sichern)\n"
-    "  2  Stapellauf abgelehnt: Aufruf, DATA/EXEC/TEMP fehlen (EXEC/TEMP auch: kein Ordner,\n"
-    "     TEMP nicht beschreibbar, EXEC/7Q-TALP/VERSION fehlt), Ereignisskript unlesbar,\n"
-    "     Grafikmodus nicht verfügbar (es wird nichts geschrieben)\n"
-    "  3  Abbruch (Speichermangel, Signal)\n"
-    "  4  Stapellauf: Ereignisskript zu Ende, das Programm wartet noch\n"
-    "  5  Stapellauf: eine Berechnung wurde mit Fehler abgebrochen, oder ihre Liste\n"
-    "     oder ihr PDF konnte nicht geschrieben werden\n"
-    "  6  Stapellauf: die Eingabedatei (oder die übergebenen Daten) nicht lesbar\n"
-    "  7  Stapellauf: mit Sichern verlassen, die Eingabedatei konnte nicht geschrieben werden\n"
-    "  8  Stapellauf: die Position wird bereits bearbeitet\n"
-    "  9  Stapellauf: Nachweise nicht erfüllt, Liste und PDF geschrieben (auch nach\n"
-    "     Verlassen mit Sichern: die Eingabedatei ist dann geschrieben)\n"
-    " 10  Stapellauf: die Sperrdatei BAUTEIL.LCK kann nicht gesperrt werden (keine\n"
-    "     normale Datei, nicht anlegbar)\n"
-    " 11  Stapellauf: mit Sichern verlassen, die Eingabedatei geschrieben, die Zeile\n"
-    "     der Historie BAUTEIL.HIS nicht\n";
+    "Exit-Codes:\n";
+
+// The table of the exit codes (platform/exitcode.h), as the README prints it: the code right
+// aligned in three places, its text behind it, each further line of the text indented below it.
+std::string exitcodeTabelle() {
+    std::string text;
+    for (const talp::ExitcodeEintrag& e : talp::kExitcodes) {
+        char code[8];
+        std::snprintf(code, sizeof code, "%3d  ", talp::exitcodeZahl(e.code));
+        text += code;
+        for (const char* c = e.bedeutung; *c; ++c) text += *c == '\n' ? std::string("\n     ") : std::string(1, *c);
+        text += '\n';
+    }
+    return text;
+}
 
 bool endetAufInp(const char* text) {
     const std::size_t n = std::strlen(text);
@@ -90,8 +84,9 @@ void eingabeDateiPruefen(const std::string& genannt) {
 
 int main(int argc, char** argv) {
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(cp850::toUtf8(kHilfe).c_str(), stdout);
-        return 0;
+        std::fputs(cp850::toUtf8(kHilfe + exitcodeTabelle()).c_str(), stdout);
+        std::fflush(stdout);
+        talp::prozessBeenden(talp::Exitcode::Verlassen);
     }
     // A component given with its input file's name is that component.
     std::string bauteil;
@@ -108,5 +103,5 @@ int main(int argc, char** argv) {
     const talp::LaufKonfiguration& k = talp::laufKonfiguration();
     if (talp::LaufKonfiguration::belegt(k.skript) && !talp::LaufKonfiguration::belegt(k.bilderOrdner))
         scripted::setPicturesPainted(false);
-    return TalpMain(argc, argv);
+    talp::prozessBeenden(TalpMain(argc, argv));
 }

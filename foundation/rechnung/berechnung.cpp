@@ -63,13 +63,23 @@
 
 namespace {
 
-int biegung(std::FILE* l, double g);
-int schub(std::FILE* l, double g);
-int unbewehrt(std::FILE* l, double) {
+TalpSchrittErgebnis biegung(std::FILE* l, double g);
+TalpSchrittErgebnis schub(std::FILE* l, double g);
+TalpSchrittErgebnis bodensituation(std::FILE* l, double);
+// The check whether the plate may stay unreinforced: its 1 says that it may.
+TalpSchrittErgebnis unbewehrt(std::FILE* l, double) {
     ZavLegendeLoeschen();
-    int r = UnbewBemZulaessig(l);
+    const int r = UnbewBemZulaessig(l);
     ZavLegende(l);
-    return r;
+    return r == 1 ? SCHRITT_OHNE_BEWEHRUNG : TalpSchrittErgebnis::ausCode(r);
+}
+// The steps of the other files, whose checks answer with a code.
+TalpSchrittErgebnis stahlstuetzenfuss(std::FILE* l, double g) {
+    return TalpSchrittErgebnis::ausCode(StahlStuetzenfussSchritt(l, g));
+}
+TalpSchrittErgebnis durchstanzen(std::FILE* l, double g) { return TalpSchrittErgebnis::ausCode(DurchstanzenInt(l, g)); }
+TalpSchrittErgebnis standsicherheit(std::FILE* l, double g) {
+    return TalpSchrittErgebnis::ausCode(StandsicherheitSchritt(l, g));
 }
 
 // Size and time of the last change of the input file, to tell whether anything else wrote it.
@@ -113,14 +123,16 @@ struct CalcZustand {
     // put a stand-in in their place.
     TalpLastaufbauFn lastaufbau = &TalpLastaufbau;
     TalpBewehrungswahlFn bewehrungswahl = nullptr;
-    TalpSchrittFn schritte[SCHRITT_ANZAHL] = {
-        &StahlStuetzenfussSchritt, &KoecherInt, &unbewehrt, &biegung, &DurchstanzenInt, &schub,
-        &StandsicherheitSchritt};
+    TalpSchrittFn schritte[SCHRITT_ANZAHL] = {&stahlstuetzenfuss, &KoecherInt, &unbewehrt,       &biegung,
+                                              &durchstanzen,      &schub,      &standsicherheit, &bodensituation};
+    // The step whose error ended the last run (TALP_SCHRITT_FEHLER), and its own code.
+    TalpSchrittFehler schrittfehler;
     int bewehrungBemessen = 0;
     PLATTENBEWEHRUNG bewehrung;
     int gz2Ueberschrift = 0;     // the soil checks of the side list wrote their second level-1 heading
     bool abgebrochen = false;    // a calculation of this run ended with an error
     bool nichtErfuellt = false;  // the last calculation went through, but checks were not met
+    bool historieFehlt = false;  // a calculation's history line could not be written
     // What the notes (0) and the summary's points (1) held after the load set-up of the first pass,
     // and what the step of each side list added to them: a later pass starts from the former and
     // takes the latter over with a side list it does not write again.
@@ -197,17 +209,20 @@ std::string modusTeil() {
 
 bool hatKollektive(const LAST& g) { return g.Anzahl() > 0; }
 
-void historie(int ergebnis, int pass) {
+// The history line of a run; false when it could not be written (the file and the cause are on
+// standard error).
+bool historie(TalpErgebnis ergebnis, int pass) {
     const int modus = TalpProgramm().Modus;
-    if (ergebnis > TALP_ERFOLG) {
-        AppendHistory(modus == 1   ? "Fundamentberechnung mit Fehler abgebrochenührt"
-                      : modus == 2 ? "Stützenfußberechnung mit Fehler abgebrochen"
-                                   : "Berechnung mit Fehler abgebrochen");
+    if (ergebnis != TALP_ERFOLG) {
+        return AppendHistory(modus == 1   ? "Fundamentberechnung mit Fehler abgebrochenührt"
+                             : modus == 2 ? "Stützenfußberechnung mit Fehler abgebrochen"
+                                          : "Berechnung mit Fehler abgebrochen") == 0;
     } else if (pass == 0) {
-        AppendHistory(modus == 1   ? "Fundamentberechnung durchgeführt"
-                      : modus == 2 ? "Stützenfußberechnung durchgeführt"
-                                   : "Berechnung durchgeführt");
+        return AppendHistory(modus == 1   ? "Fundamentberechnung durchgeführt"
+                             : modus == 2 ? "Stützenfußberechnung durchgeführt"
+                                          : "Berechnung durchgeführt") == 0;
     }
+    return true;
 }
 
 void inhaltsblock(std::FILE* l, const std::string& titel) {
@@ -320,26 +335,26 @@ void abmessungen(std::FILE* l) {
 
 // The soil situation under the footing: self-weight of the plate, soil cover, embedment and
 // ground water (with the buoyancy), the layer table when the checks need the soil's values and
-// the passive earth pressure.  A positive result ends the run.
-int bodensituation(std::FILE* l) {
+// the passive earth pressure.  A positive code of its listings ends the run.
+TalpSchrittErgebnis bodensituation(std::FILE* l, double) {
     TALP_DATEN& t = Talp();
     ZavUeberschrift(l, 1, "%s", "Bodensituation");
     STAND s;
     Init_STAND(&s);
     _SetStand(&s);
     int r = ZavEigengewichtErdauflast(l, 2, &s, 2);
-    if (r > 0) return r;
+    if (r > 0) return TalpSchrittErgebnis::ausCode(r);
     if (BodenkennwerteErforderlich()) ZavBodenSchichtProtokollTab(l, s.nSchichten, s.Schicht.data(), 2);
     if (t.Boden.Erdwiderstand) {
         r = ZavErdwiderstand(l, 2, &s, 2);
-        if (r > 0) return r;
+        if (r > 0) return TalpSchrittErgebnis::ausCode(r);
     }
-    return 0;
+    return SCHRITT_DURCHGELAUFEN;
 }
 
 // Bending of the plate.  With the sections at the faces of a toothed pocket without depth below
 // the plate top the four outer faces of the pocket become the design sections of the run.
-int biegung(std::FILE* l, double g) {
+TalpSchrittErgebnis biegung(std::FILE* l, double g) {
     TALP_DATEN& t = Talp();
     PLATTE& p = t.Platte;
     const STUETZE& s = t.Stuetze;
@@ -359,29 +374,30 @@ int biegung(std::FILE* l, double g) {
     const LAST& grp = t.LastStahlbeton();
     int r = BiegeBemRechteck(l, grp.Anzahl(), grp.Kollektive.data(), g, t.Boden.MobilZusatz, a, &Z().bewehrung);
     if (r == 0) ZavLegende(l);
-    return r;
+    return TalpSchrittErgebnis::ausCode(r);
 }
 
 // Shear in the shear sections, with the bars of the bending and punching steps.
-int schub(std::FILE* l, double g) {
+TalpSchrittErgebnis schub(std::FILE* l, double g) {
     ZavLegendeLoeschen();
     const int r = _SchubInt(l, Talp().LastStahlbeton().Anzahl(), &Z().bewehrung, g, Talp().Boden.MobilZusatz);
     if (r == 0) ZavLegende(l);
-    return r;
+    return TalpSchrittErgebnis::ausCode(r);
 }
 
 // A step the run needs and nobody set up fails the run with its own code, naming the step: a
 // missing step must not read as one that went through.
-// The result is the run's (TalpLaufergebnis); the step's own result goes to *eigenes.
-int schritt(TalpSchritt k, double g, int* eigenes = nullptr) {
+// The result is the run's (TalpLaufergebnis), a step's error kept as its detail; the step's own
+// result goes to *eigenes.
+TalpErgebnis schritt(TalpSchritt k, double g, TalpSchrittErgebnis* eigenes = nullptr) {
     if (TalpSchrittFn f = Z().schritte[k]) {
-        const int r = f(Z().liste, g);
+        const TalpSchrittErgebnis r = f(Z().liste, g);
         if (eigenes) *eigenes = r;
-        return TalpLaufergebnis(k, r);
+        const TalpErgebnis ergebnis = TalpLaufergebnis(k, r);
+        if (ergebnis == TALP_SCHRITT_FEHLER) Z().schrittfehler = {k, r.code};
+        return ergebnis;
     }
-    static constexpr const char* kNamen[SCHRITT_ANZAHL] = {
-        "Stahlstützenfuß", "Köcher", "unbewehrte Platte", "Biegung", "Durchstanzen", "Querkraft", "Standsicherheit"};
-    ZavListeZeile(2, "Der Bemessungsschritt \"%s\" ist im Programm nicht eingerichtet.", kNamen[k]);
+    ZavListeZeile(2, "Der Bemessungsschritt \"%s\" ist im Programm nicht eingerichtet.", TalpSchrittName(k));
     return TALP_SCHRITT_FEHLT;
 }
 
@@ -396,7 +412,7 @@ int schritt(TalpSchritt k, double g, int* eigenes = nullptr) {
 constexpr const char* kSeitenlisteStahl = "_stl.zav";
 constexpr const char* kSeitenlisteBoden = "_grd.zav";
 
-int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (*vorhanden)()) {
+TalpErgebnis seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (*vorhanden)()) {
     CalcZustand& z = Z();
     const char* n = ComponentFileName(suffix);
     const std::string name = n ? n : "";
@@ -410,7 +426,7 @@ int seitenliste(const char* suffix, TalpSchritt k, double g, int legende, void (
         std::fprintf(stderr, "talp: %s: %s\n", name.c_str(), cp850::toUtf8(grund).c_str());
         return TALP_LISTE_NICHT_GEOEFFNET;
     };
-    int r = 0;
+    TalpErgebnis r = TALP_ERFOLG;
     const auto eigene = z.seitenlisten.find(suffix);
     if (ComponentFileExists(suffix) && !IstNormaleDatei(name.c_str())) {
         // A folder or a device of that name is no list to include (the output list reads it back
@@ -798,7 +814,7 @@ void duebelHinweis() {
 
 }  // namespace
 
-int TalpGeometriePruefen() {
+TalpErgebnis TalpGeometriePruefen() {
     const TALP_DATEN& t = Talp();
     const PLATTE& p = t.Platte;
     const STUETZE& s = t.Stuetze;
@@ -845,12 +861,30 @@ int TalpGeometriePruefen() {
     return TALP_ERFOLG;
 }
 
-int TalpLaufergebnis(TalpSchritt k, int schrittErgebnis) {
-    if (k == SCHRITT_UNBEWEHRT) return TALP_ERFOLG;
-    return schrittErgebnis == SCHRITT_DURCHGELAUFEN ? TALP_ERFOLG : schrittErgebnis;
+TalpErgebnis TalpLaufergebnis(TalpSchritt k, TalpSchrittErgebnis r) {
+    switch (r.art) {
+    case TalpSchrittErgebnis::DURCHGELAUFEN:
+    case TalpSchrittErgebnis::OHNE_BEWEHRUNG:
+        return TALP_ERFOLG;
+    case TalpSchrittErgebnis::PARAMETER_UNZULAESSIG:
+        return TALP_KOECHER_PARAMETER;
+    case TalpSchrittErgebnis::FEHLER:
+        break;
+    }
+    // Whatever the check whether the plate may stay unreinforced found, the run goes on or is done.
+    return k == SCHRITT_UNBEWEHRT ? TALP_ERFOLG : TALP_SCHRITT_FEHLER;
 }
 
-TalpLaufstand TalpLaufstandLesen() { return {Z().abgebrochen, Z().nichtErfuellt}; }
+TalpSchrittFehler TalpLetzterSchrittfehler() { return Z().schrittfehler; }
+
+const char* TalpSchrittName(TalpSchritt k) {
+    static constexpr const char* kNamen[SCHRITT_ANZAHL] = {"Stahlstützenfuß", "Köcher",        "unbewehrte Platte",
+                                                           "Biegung",         "Durchstanzen",  "Querkraft",
+                                                           "Standsicherheit", "Bodensituation"};
+    return k >= 0 && k < SCHRITT_ANZAHL ? kNamen[k] : "?";
+}
+
+TalpLaufstand TalpLaufstandLesen() { return {Z().abgebrochen, Z().nichtErfuellt, Z().historieFehlt}; }
 bool TalpBerechnungAbgebrochen() { return TalpLaufstandLesen().berechnungAbgebrochen; }
 bool TalpNachweiseNichtErfuellt() { return TalpLaufstandLesen().nachweiseNichtErfuellt; }
 std::FILE* TalpListe() { return Z().liste; }
@@ -883,6 +917,7 @@ double TalpFlaechenlast() {
 }
 
 void SetTalpLastaufbau(TalpLastaufbauFn fn) { Z().lastaufbau = fn; }
+int TalpGruppenBelassen() { return 0; }
 void SetTalpBewehrungswahl(TalpBewehrungswahlFn fn) { talp::setHook(Z().bewehrungswahl, startBewehrungswahl(), fn); }
 void SetTalpSchritt(TalpSchritt k, TalpSchrittFn fn) {
     if (k >= 0 && k < SCHRITT_ANZAHL) Z().schritte[k] = fn;
@@ -1003,9 +1038,9 @@ std::vector<std::string> eingabefehlerSammeln(int pass) {
 // The start of a pass: refused input ends it; the first pass builds the check set and its design
 // loads.  A later pass designs again: its notes and points start from those of the load set-up, so
 // that nothing of the pass before is said twice or stays when it no longer holds.
-int nachweiseAufbauen(int pass, const std::vector<std::string>& eingabefehler) {
+TalpErgebnis nachweiseAufbauen(int pass, const std::vector<std::string>& eingabefehler) {
     CalcZustand& z = Z();
-    int ergebnis = TALP_ERFOLG;
+    TalpErgebnis ergebnis = TALP_ERFOLG;
     if (pass != 0) {
         ZavListeLoeschen(0);
         ZavListeLoeschen(1);
@@ -1016,12 +1051,17 @@ int nachweiseAufbauen(int pass, const std::vector<std::string>& eingabefehler) {
         for (const std::string& e : eingabefehler) ZavListeZeile(2, "%s", e.c_str());
     }
     // Building the check set takes a while with many load cases: the wait box says so.
-    const bool aufbauen = ergebnis == TALP_ERFOLG && pass == 0 && z.lastaufbau;
-    const bool warten = aufbauen && AnzahlLastfaelle() > 6;
+    const bool aufbauen = ergebnis == TALP_ERFOLG && pass == 0;
+    const bool warten = aufbauen && z.lastaufbau && AnzahlLastfaelle() > 6;
     if (warten) MsgWarten("%s", "Erstelle Nachweise");
-    const int aufbau = aufbauen ? z.lastaufbau() : 0;
+    const int aufbau = aufbauen && z.lastaufbau ? z.lastaufbau() : 0;
     if (warten) MsgWarten_Close();
-    if (aufbau != 0) {
+    if (aufbauen && !z.lastaufbau) {
+        // No builder: the groups would stand as an earlier run left them, a list of stale loads.
+        ergebnis = TALP_NACHWEISE_NICHT_ERSTELLT;
+        ZavListeZeile(2, "%s",
+                      "Der Aufbau der Nachweise und ihrer Bemessungslasten ist im Programm nicht eingerichtet.");
+    } else if (aufbau != 0) {
         // The list is written all the same, with the error block, so that no list of an earlier
         // run stays behind as if it were the result.  The block names what failed.
         ergebnis = TALP_NACHWEISE_NICHT_ERSTELLT;
@@ -1081,7 +1121,7 @@ std::FILE* ausgabelisteOeffnen(const std::string& teil) {
 // The head of the list: its layout, the contents block, the dimensions with the drawing and the
 // materials, then the geometry check (a foundation only, and only while nothing failed).  Without
 // any load case the list ends after the dimensions and says why: true then.
-bool listenkopfSchreiben(std::FILE* l, const std::string& titel, int& ergebnis) {
+bool listenkopfSchreiben(std::FILE* l, const std::string& titel, TalpErgebnis& ergebnis) {
     TALP_DATEN& t = Talp();
     ZAV_setLayout(l, 4115);
     ZAV_setFlags(l, 896);
@@ -1100,10 +1140,10 @@ bool listenkopfSchreiben(std::FILE* l, const std::string& titel, int& ergebnis) 
 }
 
 // The loads of the run and, when the plate or the soil is checked, the soil situation.
-int belastungUndBodensituation(std::FILE* l) {
+TalpErgebnis belastungUndBodensituation(std::FILE* l) {
     const TALP_DATEN& t = Talp();
     ZavProtokollBelastung(l, 1);
-    if (t.Platte.InnereTragfaehigkeit || t.Boden.Standsicherheit) return bodensituation(l);
+    if (t.Platte.InnereTragfaehigkeit || t.Boden.Standsicherheit) return schritt(SCHRITT_BODENSITUATION, 0.0);
     return TALP_ERFOLG;
 }
 
@@ -1112,10 +1152,10 @@ int belastungUndBodensituation(std::FILE* l) {
 // a collective of its own (design values switched on and none entered, or load cases without
 // load) the column base is not checked, and the summary says so, as it does for the plate: a run
 // that checked nothing of it must not end as if all its checks were passed.
-int stahlstuetzenfussBemessen() {
+TalpErgebnis stahlstuetzenfussBemessen() {
     TALP_DATEN& t = Talp();
     if (t.Param.Fundamenttyp != 0 || t.Param.Stuetzenanschluss != 2) return TALP_ERFOLG;
-    int ergebnis = TALP_ERFOLG;
+    TalpErgebnis ergebnis = TALP_ERFOLG;
     if (hatKollektive(t.LastStahl())) {
         if (TalpProgramm().Modus == 2)
             ergebnis = schritt(SCHRITT_STUETZENFUSS, 0.0);
@@ -1133,7 +1173,7 @@ int stahlstuetzenfussBemessen() {
 // The plate's design under the surface load g: its loads (and the soil pressure), the check
 // whether it may stay unreinforced, then bending, punching and shear; the reinforcement counts as
 // designed when all of them went through.
-int fundamentplatteBemessen(std::FILE* l, double g) {
+TalpErgebnis fundamentplatteBemessen(std::FILE* l, double g) {
     CalcZustand& z = Z();
     TALP_DATEN& t = Talp();
     const PLATTE& pl = t.Platte;
@@ -1145,11 +1185,11 @@ int fundamentplatteBemessen(std::FILE* l, double g) {
                                ErsterUebernommenerBemessungslastfall() - 1, t.Boden.MobilZusatz, 1, nullptr);
     if (pl.SohldruckAusgeben) _ZavSohldruck(l, g, t.Boden.MobilZusatz);
     if (pl.UnbewehrtPruefen && t.Param.Stuetzenanschluss == 0) {
-        int unbewehrt = SCHRITT_DURCHGELAUFEN;
-        if (const int r = schritt(SCHRITT_UNBEWEHRT, g, &unbewehrt); r != TALP_ERFOLG) return r;
+        TalpSchrittErgebnis unbewehrt = SCHRITT_DURCHGELAUFEN;
+        if (const TalpErgebnis r = schritt(SCHRITT_UNBEWEHRT, g, &unbewehrt); r != TALP_ERFOLG) return r;
         if (unbewehrt == SCHRITT_OHNE_BEWEHRUNG) return TALP_ERFOLG;
     }
-    int ergebnis = TALP_ERFOLG;
+    TalpErgebnis ergebnis = TALP_ERFOLG;
     if (pl.InnereTragfaehigkeit) ergebnis = schritt(SCHRITT_BIEGUNG, g);
     if (ergebnis == TALP_ERFOLG && pl.Durchstanzen) ergebnis = schritt(SCHRITT_DURCHSTANZEN, g);
     if (ergebnis == TALP_ERFOLG && t.Param.NormBeton == 1 && pl.Schubbemessung) ergebnis = schritt(SCHRITT_SCHUB, g);
@@ -1165,7 +1205,7 @@ int fundamentplatteBemessen(std::FILE* l, double g) {
 
 // The reinforced-concrete design: the pocket first (the force from the column into the footing),
 // then the plate; without design loads the summary says so instead.
-int stahlbetonBemessen(std::FILE* l) {
+TalpErgebnis stahlbetonBemessen(std::FILE* l) {
     TALP_DATEN& t = Talp();
     Z().bewehrungBemessen = 0;
     if (!hatKollektive(t.LastStahlbeton())) {
@@ -1173,7 +1213,7 @@ int stahlbetonBemessen(std::FILE* l) {
         return TALP_ERFOLG;
     }
     const double g = TalpFlaechenlast();
-    int ergebnis = TALP_ERFOLG;
+    TalpErgebnis ergebnis = TALP_ERFOLG;
     if (t.Param.Stuetzenanschluss == 1) {
         ZavSetLinkerRand(l, 0.0);
         ZavUeberschrift(l, 1, "%s", "Kraftübertragung von der Stütze auf das Fundament");
@@ -1192,21 +1232,21 @@ bool standsicherheitHatLasten() {
 }
 
 // The soil checks, into their side list.
-int standsicherheitNachweisen(std::FILE* l) {
+TalpErgebnis standsicherheitNachweisen(std::FILE* l) {
     CalcZustand& z = Z();
     ZavSetLinkerRand(l, 0.0);
     const bool neu = !ComponentFileExists(kSeitenlisteBoden);
-    const int ergebnis = seitenliste(kSeitenlisteBoden, SCHRITT_STANDSICHERHEIT, 0.0, 1, &bodenVorhanden);
+    const TalpErgebnis ergebnis = seitenliste(kSeitenlisteBoden, SCHRITT_STANDSICHERHEIT, 0.0, 1, &bodenVorhanden);
     if (neu) z.gz2Ueberschrift = StandnachweisZustand().GZ2Ueberschrift;
     return ergebnis;
 }
 
 // The design steps in the order of the list: the loads and the soil situation, the column base,
 // the reinforced concrete, the soil checks.  The first step that fails ends the run with its code.
-int bemessungsschritte(std::FILE* l) {
+TalpErgebnis bemessungsschritte(std::FILE* l) {
     const TALP_DATEN& t = Talp();
     const PLATTE& pl = t.Platte;
-    int ergebnis = belastungUndBodensituation(l);
+    TalpErgebnis ergebnis = belastungUndBodensituation(l);
     if (ergebnis == TALP_ERFOLG) TalpFortschrittOeffnen();
     if (ergebnis == TALP_ERFOLG) ergebnis = stahlstuetzenfussBemessen();
     if (ergebnis == TALP_ERFOLG && (pl.InnereTragfaehigkeit || pl.Durchstanzen || pl.Schubbemessung))
@@ -1261,15 +1301,10 @@ void anmerkungenSchreiben(std::FILE* l) {
     ZavLiteratur(l);
 }
 
-// The end of a run that failed: the user's abort is said in a message; any other failure writes
-// the error block into the list (when it is open).
-void fehlerblockSchreiben(std::FILE* l, int ergebnis) {
+// The end of a run that failed: the error block into the list (when it is open).
+void fehlerblockSchreiben(std::FILE* l, TalpErgebnis ergebnis) {
     CalcZustand& z = Z();
-    if (ergebnis == TALP_BENUTZERABBRUCH) {
-        PrintMessage("Bemessung durch Benutzer abgebrochen!\n");
-        return;
-    }
-    if (ergebnis <= TALP_ERFOLG || !l) return;
+    if (ergebnis == TALP_ERFOLG || !l) return;
     ZavSetLinkerRand(l, 0.0);
     ZavZeilenVorschub(l, 3.0);
     _ZavTxtZeile(l, "%s", "╬bAbbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:\n");
@@ -1282,9 +1317,14 @@ void fehlerblockSchreiben(std::FILE* l, int ergebnis) {
 
 // What a batch run says on standard error: why the run stopped, or which points of the summary
 // were not passed or not made although the run went through.
-void konsolenmeldungen(std::FILE* l, bool fertig, int ergebnis) {
-    if (ergebnis > TALP_ERFOLG) {
-        std::fprintf(stderr, "Berechnung mit Fehler abgebrochen (%d)\n", ergebnis);
+void konsolenmeldungen(std::FILE* l, bool fertig, TalpErgebnis ergebnis) {
+    if (ergebnis != TALP_ERFOLG) {
+        // A step's error is named with the step and its own code, apart from the run's codes.
+        if (const TalpSchrittFehler f = Z().schrittfehler; ergebnis == TALP_SCHRITT_FEHLER)
+            std::fprintf(stderr, "Berechnung mit Fehler abgebrochen (%d: Bemessungsschritt %s, Fehler %d)\n", ergebnis,
+                         cp850::toUtf8(TalpSchrittName(f.schritt)).c_str(), f.code);
+        else
+            std::fprintf(stderr, "Berechnung mit Fehler abgebrochen (%d)\n", ergebnis);
         fehlerAufKonsole(Z().fehler);
     } else if (l && !fertig && ZavListeAnzahl(1) > 0) {
         std::fprintf(stderr, "%s\n", cp850::toUtf8("Bemessung konnte nicht erfolgreich durchgeführt werden:").c_str());
@@ -1303,7 +1343,7 @@ void fehlerlisteSchliessen(const std::string& teil) {
 // Closes the output list: a list not written whole fails the run (unless it failed before) and
 // takes the list of the previous run away; a new list that took the old one's place takes the PDF
 // rendered from the old one away (the viewer renders the new one).
-int ausgabelisteSchliessen(std::FILE* l, int ergebnis) {
+TalpErgebnis ausgabelisteSchliessen(std::FILE* l, TalpErgebnis ergebnis) {
     if (ZavListeSchliessen(l) != 0) {
         if (ergebnis == TALP_ERFOLG) ergebnis = TALP_LISTE_UNVOLLSTAENDIG;
         if (!ZavListenFehler().empty()) std::fprintf(stderr, "talp: %s\n", cp850::toUtf8(ZavListenFehler()).c_str());
@@ -1316,15 +1356,16 @@ int ausgabelisteSchliessen(std::FILE* l, int ergebnis) {
 
 }  // namespace
 
-int CalcTalpa(int pass) {
+TalpErgebnis CalcTalpa(int pass) {
     CalcZustand& z = Z();
     const std::string titel = listentitel();
     if (!TalpProgramm().Veraltet) {
-        if (pass == 0) historie(TALP_ERFOLG, 0);
+        if (pass == 0 && !historie(TALP_ERFOLG, 0)) z.historieFehlt = true;
         MsgFortschritt_Close();
         return TALP_ERFOLG;
     }
     TalpProgramm().Veraltet = 0;
+    z.schrittfehler = {};
     SetNormAusgabe(Talp().Din1045Ausgabe2008 ? 0 : 1);
 
     // The run calculates on its working copy of the data set, which it adapts below; the user's
@@ -1341,7 +1382,7 @@ int CalcTalpa(int pass) {
     // The footing as the block under a steel base plate, and the list options of the column base.
     const StuetzenfussLauf stuetzenfuss(t, TalpProgramm().Modus, TalpProgramm().ProzessNr);
 
-    int ergebnis = nachweiseAufbauen(pass, eingabefehler);
+    TalpErgebnis ergebnis = nachweiseAufbauen(pass, eingabefehler);
     if (ergebnis == TALP_ERFOLG && t.Param.Fundamenttyp == 1) streifenlastenQuerZurWand();
 
     // A failed set-up and refused input still get their list, with the error block, so that no
@@ -1372,8 +1413,8 @@ int CalcTalpa(int pass) {
     z.nichtErfuellt = ergebnis == TALP_ERFOLG && punkteOffen;
 
     arbeit.reset();  // t is the user's data set no more
-    if (ergebnis > TALP_ERFOLG) TalpProgramm().Veraltet = 1;
-    historie(ergebnis, pass);
+    if (ergebnis != TALP_ERFOLG) TalpProgramm().Veraltet = 1;
+    if (!historie(ergebnis, pass)) z.historieFehlt = true;
     MsgFortschritt_Close();
     return ergebnis;
 }
@@ -1407,7 +1448,7 @@ int StartCalc(int flags) {
         RemoveComponentList(kSeitenlisteBoden);
     }
     z.bewehrungBemessen = 0;
-    int r = CalcTalpa(0);
+    TalpErgebnis r = CalcTalpa(0);
     // The interactive reinforcement choice: the user chooses bars for what the first pass found
     // necessary; a confirmed change is calculated once more with the chosen bars.
     const TALP_DATEN& t = Talp();

@@ -12,14 +12,13 @@
 int StartCalc(int flags);
 
 // One design run.  pass 0 is a normal run, pass 1 the second run after the reinforcement choice.
-// A code of TalpErgebnis (rechenergebnis.h): TALP_ERFOLG (0) success, TALP_LISTE_NICHT_GEOEFFNET
-// the output list cannot be opened, TALP_KOECHER_PARAMETER pocket parameters not allowed,
+// The run's result (rechenergebnis.h): TALP_ERFOLG (0) success, TALP_LISTE_NICHT_GEOEFFNET the
+// output list cannot be opened, TALP_KOECHER_PARAMETER pocket parameters not allowed,
 // TALP_NACHWEISE_NICHT_ERSTELLT the design-check set cannot be built, TALP_GEOMETRIE the column
-// beside the plate, TALP_EINGABEFEHLER refused input, TALP_SCHRITT_FEHLT a step not set up,
-// TALP_LISTE_UNVOLLSTAENDIG a list not written
-// whole, TALP_BENUTZERABBRUCH aborted by the user; any other positive value is the first error code
-// of a design step.
-int CalcTalpa(int pass);
+// beside the plate, TALP_EINGABEFEHLER refused input, TALP_SCHRITT_FEHLER a design step's check
+// failed (the step and its code: TalpLetzterSchrittfehler), TALP_SCHRITT_FEHLT a step not set up,
+// TALP_LISTE_UNVOLLSTAENDIG a list not written whole.
+TalpErgebnis CalcTalpa(int pass);
 
 // The list the calculation is writing (the output list or, for a while, a side list); null
 // outside a run.
@@ -35,9 +34,13 @@ void TalpCalcReset();
 // loads of the foundation register it); 0 success, non-zero: the check set cannot be built (the run
 // then ends with TALP_NACHWEISE_NICHT_ERSTELLT).
 // The calculation builds them with TalpLastaufbau (nachweisset.h); the setter puts a stand-in in
-// its place (a test's seam), and without a builder the groups are taken as they stand.
+// its place (a test's seam).  Without a builder the first pass fails as without a step: its check
+// groups would stand as an earlier run left them.
 using TalpLastaufbauFn = int (*)();
 void SetTalpLastaufbau(TalpLastaufbauFn fn);
+// A builder that takes the check groups as they stand: the stand-in of a test (or a benchmark)
+// that filled the groups itself.  Always 0.
+int TalpGruppenBelassen();
 
 // A design step of the plate that the calculation runs in its place in the list (bending,
 // punching, shear, pocket, stability, column base); each returns its own result
@@ -53,25 +56,52 @@ enum TalpSchritt : int {
     SCHRITT_DURCHSTANZEN,
     SCHRITT_SCHUB,
     SCHRITT_STANDSICHERHEIT,
+    SCHRITT_BODENSITUATION,  // the listing of the soil situation (self-weight, cover, layers, earth pressure)
     SCHRITT_ANZAHL
 };
-using TalpSchrittFn = int (*)(std::FILE* liste, double g);
-void SetTalpSchritt(TalpSchritt schritt, TalpSchrittFn fn);
+// What a design step returns: the step's own result, a type apart from the run's TalpErgebnis.
+struct TalpSchrittErgebnis {
+    enum Art : int {
+        DURCHGELAUFEN = 0,
+        // The check whether the plate may stay unreinforced (SCHRITT_UNBEWEHRT) found that it may:
+        // the reinforced design is not needed.
+        OHNE_BEWEHRUNG,
+        // The step's check failed: `code` is its first error code (positive).
+        FEHLER,
+        // The parameters the step was given are not allowed (the pocket's design model).
+        PARAMETER_UNZULAESSIG,
+    };
+    Art art = DURCHGELAUFEN;
+    int code = 0;
 
-// What a design step returns (as the int of TalpSchrittFn): the step's own result, a space apart
-// from the run's TalpErgebnis.  Any other positive value is the first error code of the step's
-// check.
-enum TalpSchrittErgebnis : int {
-    SCHRITT_DURCHGELAUFEN = 0,
-    // The check whether the plate may stay unreinforced (SCHRITT_UNBEWEHRT) found that it may: the
-    // reinforced design is not needed.  Not the run's TALP_LISTE_NICHT_GEOEFFNET.
-    SCHRITT_OHNE_BEWEHRUNG = 1,
+    // The result of a step whose check answers with a code: 0 went through, a positive code (or
+    // a negative one, which no check should give) failed with that code.
+    static constexpr TalpSchrittErgebnis ausCode(int code) {
+        return code == 0 ? TalpSchrittErgebnis{} : TalpSchrittErgebnis{FEHLER, code};
+    }
+    bool operator==(const TalpSchrittErgebnis&) const = default;
 };
+inline constexpr TalpSchrittErgebnis SCHRITT_DURCHGELAUFEN{};
+inline constexpr TalpSchrittErgebnis SCHRITT_OHNE_BEWEHRUNG{TalpSchrittErgebnis::OHNE_BEWEHRUNG};
+
+using TalpSchrittFn = TalpSchrittErgebnis (*)(std::FILE* liste, double g);
+void SetTalpSchritt(TalpSchritt schritt, TalpSchrittFn fn);
 
 // The run's result for the result a step gave: the one place where a step's result becomes the
 // run's.  The check whether the plate may stay unreinforced ends no run with an error (whatever it
-// found, the run goes on or is done); another step's error code is handed on as the run's result.
-int TalpLaufergebnis(TalpSchritt schritt, int schrittErgebnis);
+// found, the run goes on or is done); another step's error is the run's TALP_SCHRITT_FEHLER,
+// parameters a step does not allow the run's TALP_KOECHER_PARAMETER (the pocket is the one step
+// that has them).
+TalpErgebnis TalpLaufergebnis(TalpSchritt schritt, TalpSchrittErgebnis schrittErgebnis);
+
+// The detail of the run result TALP_SCHRITT_FEHLER: the step and its own error code.
+struct TalpSchrittFehler {
+    TalpSchritt schritt = SCHRITT_ANZAHL;  // SCHRITT_ANZAHL: no step failed in the last run
+    int code = 0;
+};
+TalpSchrittFehler TalpLetzterSchrittfehler();
+// The step's name as the list and standard error name it ("Biegung", "Durchstanzen", ...).
+const char* TalpSchrittName(TalpSchritt schritt);
 
 // The sheet "Wahl der Bewehrung" that a run with the interactive reinforcement choice opens after
 // its first pass, when that pass designed reinforcement: non-zero when the user confirmed a changed
@@ -98,13 +128,15 @@ double TalpFlaechenlast();
 
 // What the calculations of this run (of the process) ended with, as the program's end reads it.
 struct TalpLaufstand {
-    // A calculation ended with an error (TalpFehlgeschlagen: a positive result other than the
-    // user's abort), or its list could not be shown or printed: a scripted run then ends with
-    // kExitBerechnungAbgebrochen.
+    // A calculation ended with an error (TalpFehlgeschlagen), or its list could not be shown or
+    // printed: a scripted run then ends with Exitcode::BerechnungAbgebrochen.
     bool berechnungAbgebrochen = false;
     // The last calculation went through with points of its summary not passed or not made (the
-    // checks not met): a scripted run then ends with kExitNachweiseNichtErfuellt.
+    // checks not met): a scripted run then ends with Exitcode::NachweiseNichtErfuellt.
     bool nachweiseNichtErfuellt = false;
+    // A calculation's history line could not be written (the file and the cause on standard
+    // error): a scripted run then ends with Exitcode::Historie.
+    bool historieFehlt = false;
 };
 TalpLaufstand TalpLaufstandLesen();
 // The two fields of TalpLaufstandLesen().
@@ -114,4 +146,4 @@ bool TalpNachweiseNichtErfuellt();
 // 0 when the column (or wall) of the working data stands entirely on the plate; otherwise the
 // error text goes into the collected error list and the result is TALP_GEOMETRIE, which ends the
 // run.
-int TalpGeometriePruefen();
+TalpErgebnis TalpGeometriePruefen();

@@ -32,7 +32,7 @@ namespace {
 using talp::test::readFile;
 using talp::test::TempDir;
 
-int ausgelassen(std::FILE*, double) { return 0; }
+TalpSchrittErgebnis ausgelassen(std::FILE*, double) { return SCHRITT_DURCHGELAUFEN; }
 
 class Berechnung : public talp::test::FreshState {
 protected:
@@ -47,7 +47,7 @@ protected:
         // The reinforcement choice between the passes is the sheet's, as the wiring sets it.
         SetTalpBewehrungswahl(&EditBewehrungswahlPropertySheet);
         andereSchritteAuslassen();
-        SetTalpLastaufbau(nullptr);  // the design loads are the collectives filled below
+        SetTalpLastaufbau(&TalpGruppenBelassen);  // the design loads are the collectives filled below
         SetPlattenUmriss(&Talp().Platte);
         Talp().Boden.Standsicherheit = 0;
         Talp().Platte.SohldruckAusgeben = 1;
@@ -131,9 +131,9 @@ Arbeitsblick& blick() {
     static Arbeitsblick b;
     return b;
 }
-int arbeitsstreifenMerken(std::FILE*, double) {
+TalpSchrittErgebnis arbeitsstreifenMerken(std::FILE*, double) {
     blick() = {Talp().Platte.PlatteBx, TalpEingabe().Platte.PlatteBx, Talp().Stuetze.StuetzeX};
-    return 0;
+    return SCHRITT_DURCHGELAUFEN;
 }
 
 TEST_F(Berechnung, TheStepsSeeTheWorkingStripWhileTheUsersRecordsStayAsEntered) {
@@ -189,15 +189,22 @@ TEST_F(Berechnung, AStripFootingKeepsTheLoadsAcrossTheWallAndDropsThoseAlongIt) 
     EXPECT_NE(zeile.find("9.00"), std::string::npos) << zeile;
 }
 
-int fehlerSchritt(std::FILE* l, double) {
+TalpSchrittErgebnis fehlerSchritt(std::FILE* l, double) {
     ZavListeZeile(2, "%s", "Der Schritt ist fehlgeschlagen");
-    return l ? 7 : 8;
+    return TalpSchrittErgebnis::ausCode(l ? 7 : 8);
 }
 
 TEST_F(Berechnung, AFailingStepEndsWithTheErrorBlockAndStaleResults) {
     SetTalpSchritt(SCHRITT_BIEGUNG, &fehlerSchritt);
     Talp().Platte.UnbewehrtPruefen = 0;
-    EXPECT_EQ(CalcTalpa(0), 7);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(CalcTalpa(0), TALP_SCHRITT_FEHLER);
+    // The step's own code is the detail of the run's result where it is printed.
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(
+                  "Berechnung mit Fehler abgebrochen (8: Bemessungsschritt Biegung, Fehler 7)"),
+              std::string::npos);
+    EXPECT_EQ(TalpLetzterSchrittfehler().schritt, SCHRITT_BIEGUNG);
+    EXPECT_EQ(TalpLetzterSchrittfehler().code, 7);
     const std::string l = liste();
     EXPECT_NE(l.find("Abbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:"), std::string::npos);
     EXPECT_NE(l.find("Der Schritt ist fehlgeschlagen"), std::string::npos);
@@ -207,9 +214,9 @@ TEST_F(Berechnung, AFailingStepEndsWithTheErrorBlockAndStaleResults) {
 }
 
 int bodenGezaehlt = 0;
-int bodenZaehlen(std::FILE*, double) {
+TalpSchrittErgebnis bodenZaehlen(std::FILE*, double) {
     ++bodenGezaehlt;
-    return 0;
+    return SCHRITT_DURCHGELAUFEN;
 }
 
 // The soil checks switched on while none of their groups holds a collective (the load cases are
@@ -275,17 +282,22 @@ TEST_F(Berechnung, AColumnOnACircularPlateStandsWithinTheCircle) {
     }
 }
 
-int unbewehrtGenuegt(std::FILE*, double) { return SCHRITT_OHNE_BEWEHRUNG; }
+TalpSchrittErgebnis unbewehrtGenuegt(std::FILE*, double) { return SCHRITT_OHNE_BEWEHRUNG; }
 
 // The check whether the plate may stay unreinforced answers with a result of its own: its "may
-// stay unreinforced" (1) makes the plate's design done, and is not the run's 1 (the list not
-// opened).  Another step's 1 is its error, handed on as the run's result.
-TEST_F(Berechnung, AStepsMayStayUnreinforcedIsNotTheRunsListNotOpened) {
+// stay unreinforced" makes the plate's design done, and is not the run's 1 (the list not opened).
+// Another step's error code 1 (or 4, the run's code of the pocket's parameters) is the run's step
+// failure, the code its detail: the step's codes never pass for the run's.
+TEST_F(Berechnung, AStepsResultsAreApartFromTheRunsResults) {
     EXPECT_EQ(TalpLaufergebnis(SCHRITT_UNBEWEHRT, SCHRITT_OHNE_BEWEHRUNG), TALP_ERFOLG);
-    EXPECT_NE(TalpLaufergebnis(SCHRITT_UNBEWEHRT, SCHRITT_OHNE_BEWEHRUNG), TALP_LISTE_NICHT_GEOEFFNET);
     EXPECT_EQ(TalpLaufergebnis(SCHRITT_UNBEWEHRT, SCHRITT_DURCHGELAUFEN), TALP_ERFOLG);
-    EXPECT_EQ(TalpLaufergebnis(SCHRITT_BIEGUNG, 1), 1);
-    EXPECT_EQ(TalpLaufergebnis(SCHRITT_DURCHSTANZEN, 7), 7);
+    EXPECT_EQ(TalpLaufergebnis(SCHRITT_UNBEWEHRT, TalpSchrittErgebnis::ausCode(3)), TALP_ERFOLG);
+    for (int code : {1, 4, 5, 7, 102, 998}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(TalpLaufergebnis(SCHRITT_BIEGUNG, TalpSchrittErgebnis::ausCode(code)), TALP_SCHRITT_FEHLER);
+        EXPECT_EQ(TalpLaufergebnis(SCHRITT_DURCHSTANZEN, TalpSchrittErgebnis::ausCode(code)), TALP_SCHRITT_FEHLER);
+    }
+    EXPECT_EQ(TalpLaufergebnis(SCHRITT_KOECHER, {TalpSchrittErgebnis::PARAMETER_UNZULAESSIG}), TALP_KOECHER_PARAMETER);
     EXPECT_EQ(TalpLaufergebnis(SCHRITT_SCHUB, SCHRITT_DURCHGELAUFEN), TALP_ERFOLG);
 
     // In a run: the plate may stay unreinforced, so bending is not designed and the run succeeds.
@@ -315,12 +327,25 @@ TEST_F(Berechnung, AStepNobodySetUpFailsTheRunWithItsOwnCode) {
     EXPECT_TRUE(TalpBerechnungAbgebrochen());
 }
 
+// Without a load builder the first pass fails as without a step: its check groups would stand as
+// an earlier run left them.  Before, the run went through on whatever they held.
+TEST_F(Berechnung, ARunWithoutALoadBuilderFailsLikeOneWithoutAStep) {
+    SetTalpLastaufbau(nullptr);
+    EXPECT_EQ(CalcTalpa(0), TALP_NACHWEISE_NICHT_ERSTELLT);
+    const std::string l = liste();
+    EXPECT_NE(l.find("Abbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:"), std::string::npos);
+    EXPECT_NE(l.find("Der Aufbau der Nachweise und ihrer Bemessungslasten ist im Programm nicht eingerichtet."),
+              std::string::npos);
+    EXPECT_EQ(l.find("Zusammenfassung"), std::string::npos);
+    EXPECT_TRUE(TalpBerechnungAbgebrochen());
+}
+
 // The calculation holds its own design steps and load builder: without the program's start-up
 // wiring, once the fixture's stand-ins are taken back by a reset, the footing is designed for
 // punching.
 TEST_F(Berechnung, TheCalculationHoldsItsOwnStepsWithoutTheStartUpWiring) {
     TalpCalcReset();
-    SetTalpLastaufbau(nullptr);  // the design loads are the fixture's collectives
+    SetTalpLastaufbau(&TalpGruppenBelassen);  // the design loads are the fixture's collectives
     Talp().Platte.Durchstanzen = 1;
     Talp().Platte.UnbewehrtPruefen = 0;
     ASSERT_EQ(CalcTalpa(0), TALP_ERFOLG);
@@ -366,10 +391,10 @@ TEST_F(Berechnung, TheFourPocketFacesAreTheDesignSectionsOfTheRun) {
 // the plate, whose unit weight comes from the layers when the checks use them.
 double bekommeneFlaechenlast = -1.0;
 double bekommeneMobilisierung = -1.0;
-int flaechenlastMerken(std::FILE*, double g) {
+TalpSchrittErgebnis flaechenlastMerken(std::FILE*, double g) {
     bekommeneFlaechenlast = g;
     bekommeneMobilisierung = Talp().Boden.MobilZusatz;
-    return 0;
+    return SCHRITT_DURCHGELAUFEN;
 }
 
 struct Bodenfall {
@@ -460,9 +485,9 @@ TEST_F(Berechnung, TheBackupIsTakenOutOfTheInputFileAfterEveryCalculation) {
 int biegungen = 0;
 int bewehrungswahlen = 0;
 
-int gezaehlteBiegung(std::FILE*, double) {
+TalpSchrittErgebnis gezaehlteBiegung(std::FILE*, double) {
     ++biegungen;
-    return 0;
+    return SCHRITT_DURCHGELAUFEN;
 }
 
 // The user keeps the proposed bars, or confirms a change.
@@ -528,13 +553,13 @@ TEST(TempSicherung, ABackupAtAnOffsetReplacesTheEarlierOneAndIsCutOffAgain) {
 
 namespace {
 
-int warnenderSchritt(std::FILE*, double) {
+TalpSchrittErgebnis warnenderSchritt(std::FILE*, double) {
     MsgWarnung("%s", "Die Platte ist sehr dünn");
     MsgHinweis("%s", "Es wird weiter gerechnet");
-    return 0;
+    return SCHRITT_DURCHGELAUFEN;
 }
 
-int stummerSchritt(std::FILE*, double) { return 0; }
+TalpSchrittErgebnis stummerSchritt(std::FILE*, double) { return SCHRITT_DURCHGELAUFEN; }
 
 // The messages of a run are collected in the buffer "Fehler und Warnungen" and shown together
 // when the run is over; a run without a screen writes them to standard error under the buffer's
@@ -619,7 +644,7 @@ TEST_F(Berechnung, TheWaitBoxShowsWhileTheCheckSetOfManyLoadCasesIsBuilt) {
         EXPECT_EQ(offen, faelle > 6) << faelle;
         EXPECT_EQ(MsgWarten_IsOpen(), 0);
     }
-    SetTalpLastaufbau(nullptr);
+    SetTalpLastaufbau(&TalpGruppenBelassen);
 }
 
 }  // namespace

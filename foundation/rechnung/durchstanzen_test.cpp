@@ -26,7 +26,7 @@ namespace {
 
 // A stand-in for the pocket's design step where these tests leave it out (a step nobody set up
 // would fail the run).
-int ohneKoecher(std::FILE*, double) { return 0; }
+TalpSchrittErgebnis ohneKoecher(std::FILE*, double) { return SCHRITT_DURCHGELAUFEN; }
 
 using talp::test::readFile;
 using talp::test::TempDir;
@@ -41,7 +41,7 @@ protected:
         SetzeStandardeingabe();
         SetPlattenUmriss(&Talp().Platte);
         TalpStartEinrichten();
-        SetTalpLastaufbau(nullptr);  // the check groups are filled directly
+        SetTalpLastaufbau(&TalpGruppenBelassen);  // the check groups are filled directly
         Talp().Boden.Standsicherheit = 0;
         Talp().Param.NormBeton = 1;
         Talp().Platte.InnereTragfaehigkeit = 1;
@@ -371,7 +371,7 @@ TEST_F(Durchstanzen, TheSoilDeductionTakesTheMomentAboutXWithItsSignOffTheCentre
         ZavIoliwrtReset();
         DurchstanzZuruecksetzen();
         TalpStartEinrichten();
-        SetTalpLastaufbau(nullptr);
+        SetTalpLastaufbau(&TalpGruppenBelassen);
         Talp().Param.NormBeton = 0;
         InitSTB_MATERIAL(&Talp().Platte.Material, 0);  // B 25, BSt 500 S
         ASSERT_DOUBLE_EQ(Talp().Platte.PlatteBy, 3.0);

@@ -45,7 +45,7 @@ protected:
         for (const BEISPIEL& b : Beispiele())
             if (std::string(b.ordner) == "koecherfundament") b.setzen();
         TalpStartEinrichten();
-        SetTalpLastaufbau(nullptr);  // the check groups are filled directly
+        SetTalpLastaufbau(&TalpGruppenBelassen);  // the check groups are filled directly
         TALP_DATEN& t = Talp();
         t.Boden.Standsicherheit = 0;
         t.Param.NormBeton = 1;
@@ -188,7 +188,9 @@ TEST_F(Koecher, UnderTheOldCodeTheColumnBarsAreAnchoredWithItsRules) {
 // instead of dividing by zero.
 TEST_F(Koecher, ASteelWithoutYieldStrengthStopsTheDesign) {
     Talp().Koecher.KoecherMaterial.StahlBiegungNeu.fyk = 0.0;
-    EXPECT_EQ(CalcTalpa(0), 2);
+    EXPECT_EQ(CalcTalpa(0), TALP_SCHRITT_FEHLER);
+    EXPECT_EQ(TalpLetzterSchrittfehler().schritt, SCHRITT_KOECHER);
+    EXPECT_EQ(TalpLetzterSchrittfehler().code, 2);
     EXPECT_NE(liste().find("Keine Streckgrenze des Betonstahls von Stütze oder Köcher vorhanden"), std::string::npos);
 }
 
@@ -249,7 +251,8 @@ TEST_F(Koecher, AMomentOnSidesWithoutBarsStopsTheDesignWithItsMessage) {
     EXPECT_EQ(_KoecherStuetzenbewehrung(lasten()), 1);
     // In the calculation the run ends with the error block.
     Talp().LastStahlbeton().Kollektive = Talp().LastKoecher().Kollektive;
-    EXPECT_EQ(CalcTalpa(0), 1);
+    EXPECT_EQ(CalcTalpa(0), TALP_SCHRITT_FEHLER);
+    EXPECT_EQ(TalpLetzterSchrittfehler().code, 1);
     const std::string l = liste();
     EXPECT_NE(l.find("Abbruch der Berechnung"), std::string::npos);
     EXPECT_NE(l.find("Keine Stützenbewehrung zur Übertragung von Mx vorhanden"), std::string::npos);

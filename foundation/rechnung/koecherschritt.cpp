@@ -14,7 +14,6 @@
 #include "foundation/rechnung/koecher.h"
 #include "foundation/rechnung/koecher411.h"
 #include "foundation/rechnung/koecherintern.h"
-#include "foundation/rechnung/rechenergebnis.h"
 #include "foundation/rechnung/urteil.h"
 #include "report/ioliwrt.h"
 #include "werkstoffe/bewwahlpos.h"
@@ -316,7 +315,7 @@ void KoecherVerankerungStuetzenbewehrung(std::FILE* l, int L, int block) {
     }
 }
 
-int KoecherInt(std::FILE* l, double /*g*/) {
+TalpSchrittErgebnis KoecherInt(std::FILE* l, double /*g*/) {
     TALP_DATEN& t = Talp();
     KOECHER& k = t.Koecher;
     const LAST& grp = t.Gruppen[LAST_KOECHER];
@@ -341,20 +340,21 @@ int KoecherInt(std::FILE* l, double /*g*/) {
             ZavTxtZeileMarkiert(l, "╬bKöcherbemessung unter Zugbeanspruchung nicht möglich.", 0);
             ZavListeZeile(1, "%s", "Die Köcherbemessung ist nicht möglich.");
             ZavZeilenVorschub(l, 1.0);
-            return 0;
+            return SCHRITT_DURCHGELAUFEN;
         }
     }
-    if (lasten.empty()) return 0;
+    if (lasten.empty()) return SCHRITT_DURCHGELAUFEN;
     // The variant of the pocket designed, for either model, so that what is stored with the
     // input file describes this pocket.
     k.KoecherSchalter = block ? 1 : 2;
+    constexpr TalpSchrittErgebnis kParameterUnzulaessig{TalpSchrittErgebnis::PARAMETER_UNZULAESSIG};
     int r;
     if (dbv) {
         if (k.Fuge == 1) {
             ZavListeZeile(2, "%s",
                           "Unzulässiger Parameter für Köcherbemessung: Modell nach DBV nicht für glatte "
                           "Köcherbemessung zulässig");
-            return TALP_KOECHER_PARAMETER;
+            return kParameterUnzulaessig;
         }
         // The strut in the joint turns the column's tie into the horizontal tie T_h2 = T_v2/tan theta:
         // at 0 degrees that force has no bound, at 90 degrees and beyond it vanishes or turns
@@ -365,7 +365,7 @@ int KoecherInt(std::FILE* l, double /*g*/) {
                           "Unzulässiger Parameter für Köcherbemessung: Druckstrebenwinkel in der Fuge %.0f° "
                           "(zulässig über 0° und unter 90°)",
                           std::isfinite(theta) ? theta : 0.0);
-            return TALP_KOECHER_PARAMETER;
+            return kParameterUnzulaessig;
         }
         r = KoecherBemessungDBV(grp.Anzahl(), lasten, block);
         if (r == 0) r = ZavKoecherDBV(l, 1, block);
@@ -378,7 +378,7 @@ int KoecherInt(std::FILE* l, double /*g*/) {
                           "Unzulässiger Parameter für Köcherbemessung: Beiwert für Bemessung der "
                           "Vertikalbewehrung f = %.1f (zulässig über 0)",
                           std::isfinite(f) ? f : 0.0);
-            return TALP_KOECHER_PARAMETER;
+            return kParameterUnzulaessig;
         }
         r = KoecherBemessungHeft411(grp.Anzahl(), lasten);
         if (r == 0) r = ZavKoecherHeft411(l, 1);
@@ -386,9 +386,9 @@ int KoecherInt(std::FILE* l, double /*g*/) {
     if (r > 0) {
         // A missing column reinforcement has put its reason into the error block already.
         if (r != 1) ZavListeZeile(2, "%s", "Bemessung der Köcherbewehrung nicht möglich");
-        return r;
+        return TalpSchrittErgebnis::ausCode(r);
     }
     bewehrungPruefen(l, !dbv);
     ZavLegende(l);
-    return 0;
+    return SCHRITT_DURCHGELAUFEN;
 }

@@ -40,7 +40,7 @@ protected:
         SetzeStandardeingabe();
         SetPlattenUmriss(&Talp().Platte);
         Talp().Boden.Standsicherheit = 0;
-        SetTalpLastaufbau(nullptr);  // the design loads are these collectives
+        SetTalpLastaufbau(&TalpGruppenBelassen);  // the design loads are these collectives
         Talp().LastStahlbeton().Kollektive = {kollektiv(900.0, 0.0, 0.0), kollektiv(1200.0, 30.0, -150.0)};
         bew.ObenX = bew.ObenY = 2e-4;
         bew.UntenX = bew.UntenY = 8e-4;
@@ -157,7 +157,7 @@ TEST_F(Schub, TheCalculationDesignsTheShearSectionsAfterThePlate) {
     EXPECT_NE(l.find("x-Schnitt, bei y = 50.0 cm"), std::string::npos);
     // Old code: no shear step.
     TalpCalcReset();
-    SetTalpLastaufbau(nullptr);
+    SetTalpLastaufbau(&TalpGruppenBelassen);
     Talp().Param.NormBeton = 0;
     InitSTB_MATERIAL(&Talp().Platte.Material, 0);  // B 25, BSt 500 S
     TalpProgramm().Veraltet = 1;

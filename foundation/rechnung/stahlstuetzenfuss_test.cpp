@@ -109,7 +109,7 @@ Beobachtung& B() {
     return b;
 }
 
-int stahlBeobachten(std::FILE* l, double) {
+TalpSchrittErgebnis stahlBeobachten(std::FILE* l, double) {
     ++B().aufrufe;
     const STAHL_FUSSPLATTE_TALPA& t = StahlFussPlatteTalpa();
     B().blockGegeben = t.BlockGegeben;
@@ -118,25 +118,25 @@ int stahlBeobachten(std::FILE* l, double) {
     B().blockH = t.BlockH;
     B().blockBeton = t.Beton.Betonguete;
     ZavUeberschrift(l, 1, "%s", "Nachweis des Stahlstützenfußes");
-    return 0;
+    return SCHRITT_DURCHGELAUFEN;
 }
 
-int stahlScheitert(std::FILE* l, double) {
+TalpSchrittErgebnis stahlScheitert(std::FILE* l, double) {
     ZavUeberschrift(l, 1, "%s", "Nachweis des Stahlstützenfußes");
     ZavListeZeile(2, "%s", "Fehler bei der FEM-Berechnung in LK 1");
-    return 1;
+    return TalpSchrittErgebnis::ausCode(1);
 }
 
-int biegungBeobachten(std::FILE*, double) {
+TalpSchrittErgebnis biegungBeobachten(std::FILE*, double) {
     B().stuetzeBx = Talp().Stuetze.StuetzeBx;
     B().stuetzeBy = Talp().Stuetze.StuetzeBy;
-    return 0;
+    return SCHRITT_DURCHGELAUFEN;
 }
 
-int bodenScheitert(std::FILE* l, double) {
+TalpSchrittErgebnis bodenScheitert(std::FILE* l, double) {
     ZavUeberschrift(l, 1, "%s", "Standsicherheit");
     ZavListeZeile(2, "%s", "Grundbruch nicht berechenbar");
-    return 3;
+    return TalpSchrittErgebnis::ausCode(3);
 }
 
 void allesZuruecksetzen() {
@@ -169,7 +169,7 @@ protected:
         t.LastStahlbeton().Kollektive = {lk};
         SetTalpSchritt(SCHRITT_STUETZENFUSS, &stahlBeobachten);
         SetTalpSchritt(SCHRITT_BIEGUNG, &biegungBeobachten);
-        SetTalpLastaufbau(nullptr);  // the design loads are the collectives above
+        SetTalpLastaufbau(&TalpGruppenBelassen);  // the design loads are the collectives above
     }
     void TearDown() override { reset(); }
     static void reset() { allesZuruecksetzen(); }
@@ -258,7 +258,9 @@ TEST_F(Stuetzenfussschritt, AStaleSideListIsWrittenAgain) {
 // output list, stale results and the failure history line, never the success summary.
 TEST_F(Stuetzenfussschritt, AFailedColumnBaseEndsTheRunWithTheErrorBlock) {
     SetTalpSchritt(SCHRITT_STUETZENFUSS, &stahlScheitert);
-    EXPECT_EQ(CalcTalpa(0), 1);
+    EXPECT_EQ(CalcTalpa(0), TALP_SCHRITT_FEHLER);
+    EXPECT_EQ(TalpLetzterSchrittfehler().schritt, SCHRITT_STUETZENFUSS);
+    EXPECT_EQ(TalpLetzterSchrittfehler().code, 1);
     const std::string l = liste();
     EXPECT_NE(l.find("Abbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:"), std::string::npos);
     EXPECT_NE(l.find("Fehler bei der FEM-Berechnung in LK 1"), std::string::npos);
@@ -273,7 +275,9 @@ TEST_F(Stuetzenfussschritt, AFailingSoilCheckWritesTheErrorBlockIntoTheOutputLis
     Talp().Boden.Standsicherheit = 1;
     Talp().LastRegelfall().Kollektive = Talp().LastStahl().Kollektive;
     SetTalpSchritt(SCHRITT_STANDSICHERHEIT, &bodenScheitert);
-    EXPECT_EQ(CalcTalpa(0), 3);
+    EXPECT_EQ(CalcTalpa(0), TALP_SCHRITT_FEHLER);
+    EXPECT_EQ(TalpLetzterSchrittfehler().schritt, SCHRITT_STANDSICHERHEIT);
+    EXPECT_EQ(TalpLetzterSchrittfehler().code, 3);
     const std::string l = liste();
     EXPECT_NE(l.find("Abbruch der Berechnung nach folgendem Fehler im Bemessungsprozeß:"), std::string::npos);
     EXPECT_NE(l.find("Grundbruch nicht berechenbar"), std::string::npos);

@@ -41,7 +41,7 @@ protected:
         ZavIoliwrtReset();
         ResetStandnachweis();
         TalpStartEinrichten();
-        SetTalpLastaufbau(nullptr);  // the check groups are filled directly
+        SetTalpLastaufbau(&TalpGruppenBelassen);  // the check groups are filled directly
         SetComponentPath(dir.file("POS1").c_str());
         Set_CurOb_Basicname("POS1");
         SetzeStandardeingabe();

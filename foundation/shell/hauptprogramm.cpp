@@ -50,18 +50,20 @@ void verlassen() {
 // A scripted run (TALP_SCRIPT set): its caller is a batch job that can only tell by the exit code.
 bool skriptlauf() { return talp::LaufKonfiguration::belegt(talp::laufKonfiguration().skript); }
 
+using talp::Exitcode;
+
 // The exit code of a failure (ExitCode).
-int fehlerCode(int code) { return ExitCode({skriptlauf(), TalpLaufstand{}, code, true, false}); }
+Exitcode fehlerCode(Exitcode code) { return ExitCode({skriptlauf(), TalpLaufstand{}, code, true, false}); }
 
 // Refusal before the graphic mode: the text on standard output, in a scripted run also on
-// standard error; exit code 0 in a window, `code` in a scripted run.  The process stops here at
-// once (std::exit): nothing of the component is read or locked yet, and the refusals sit in helpers
-// of the start-up that have no way back into the main function's flow.
-[[noreturn]] void ablehnen(const std::string& text, int code) {
-    std::fputs(text.c_str(), stdout);
+// standard error (UTF-8 for the terminal); exit code 0 in a window, `code` in a scripted run.  The process stops here
+// at once: nothing of the component is read or locked yet, and the refusals sit in helpers of the start-up that have no
+// way back into the main function's flow.
+[[noreturn]] void ablehnen(const std::string& text, Exitcode code) {
+    std::fputs(cp850::toUtf8(text).c_str(), stdout);
     if (skriptlauf()) std::fputs(cp850::toUtf8("talp: " + text).c_str(), stderr);
     std::fflush(nullptr);
-    std::exit(fehlerCode(code));
+    talp::prozessBeenden(fehlerCode(code));
 }
 
 // The lock of the component, held from the start to the end of the run.
@@ -82,6 +84,13 @@ void sperreFreigeben() {
     ::unlink(s.name.c_str());
     ::close(s.fd);
     s.fd = -1;
+}
+
+// The same from a signal handler that ends the run at once: only the lock file goes (unlink is
+// safe there; the lock itself goes with the process).  The name is set before the handler is.
+void sperreImSignalFreigeben() {
+    const Sperre& s = sperre();
+    if (s.fd >= 0) ::unlink(s.name.c_str());
 }
 
 }  // namespace
@@ -259,7 +268,7 @@ bool sicherungLaden() {
         std::fflush(nullptr);
         // A stop at once, before the file is touched: the script's own code for a question it
         // does not answer (as for a script that runs dry), whatever the run's state.
-        std::exit(scripted::kDryScriptExitCode);
+        talp::prozessBeenden(Exitcode::SkriptZuEnde);
     }
     return antwort != 0;
 }
@@ -402,21 +411,53 @@ int InputDateiSchreiben() {
     return SpeichereDatensatz(pfad);
 }
 
-int TalpMain(int argc, char** argv) {
+namespace {
+
+// What keeps a component path from naming a component whose files the run can write: a line
+// break or carriage return (the list names its files on lines of their own), or a folder that
+// is not there; empty when there is none.
+std::string bauteilpfadMangel(const std::string& pfad) {
+    if (pfad.find_first_of("\n\r") != std::string::npos)
+        return "Bauteilkennung mit Zeilenumbruch oder Wagenrücklauf: die Dateien des Bauteils könnten in "
+               "der Liste nicht genannt werden.";
+    const std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
+    if (ordner.empty()) return "";
+    struct stat st {};
+    if (::stat(ordner.c_str(), &st) != 0)
+        return "Der Ordner des Bauteils " + ordner.string() + " fehlt: " + platform::fehlerText(errno) + ".";
+    if (!S_ISDIR(st.st_mode)) return "Der Ordner des Bauteils " + ordner.string() + " ist kein Ordner.";
+    return "";
+}
+
+}  // namespace
+
+Exitcode TalpMain(int argc, char** argv) {
     // At a file-size limit a write fails with EFBIG, like one on a full disk, and the program
     // takes its clean way (the backup cut out, side files removed, the cause said) instead of
     // dying silently by the signal.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A signal to a scripted run ends it at once, and takes the lock file away once the run holds
+    // it: its batch job has nobody to answer the signal sheet.
+    if (skriptlauf()) SignalSofortEnde(sperreImSignalFreigeben);
     TalpShell aufruf;
     std::string refusal;
     if (AufrufAuswerten(argc, argv, CurOb_Application_Number(), &aufruf, &refusal) != 0)
-        ablehnen(refusal, kExitAbgelehnt);
+        ablehnen(refusal, Exitcode::Abgelehnt);
     // An empty path names no component: its files would be hidden files of the working folder.
-    if (!argv[1] || !*argv[1]) ablehnen("Bauteilkennung leer\n", kExitAbgelehnt);
+    if (!argv[1] || !*argv[1]) ablehnen("Bauteilkennung leer\n", Exitcode::Abgelehnt);
     // Nor does a folder without a name ("B/", "B/.", ".."): its files would be hidden files there.
     if (const std::string name = std::filesystem::path(argv[1]).filename().string();
         name.empty() || name == "." || name == "..")
-        ablehnen("Bauteilkennung ohne Namen (nur ein Ordner): " + std::string(argv[1]) + "\n", kExitAbgelehnt);
+        ablehnen("Bauteilkennung ohne Namen (nur ein Ordner): " + std::string(argv[1]) + "\n", Exitcode::Abgelehnt);
+    if (const std::string mangel = bauteilpfadMangel(argv[1]); !mangel.empty())
+        ablehnen(mangel + " Die Position wird nicht bearbeitet.\n", Exitcode::Abgelehnt);
+    // A batch job that calls the program as another program would must say what it wants: an
+    // unknown sub-mode would open the index sheet and leave it without a word.  (In a window the
+    // run opens the index sheet, as the caller's user sees.)
+    if (aufruf.modus == kModusAufgerufen && aufruf.untermodus == kUntermodusKeiner && skriptlauf())
+        ablehnen("Fehler beim Aufruf durch " + aufruf.aufrufer + ": unbekannter Auftrag \"" +
+                     std::string(argc > 3 && argv[3] ? argv[3] : "") + "\" (erwartet INPUT oder CALC)\n",
+                 Exitcode::Abgelehnt);
     SetComponentPath(argv[1]);
     // The clean-up of what a killed run left, and everything after it, runs only under the lock.
     std::string sperrgrund;
@@ -424,9 +465,9 @@ int TalpMain(int argc, char** argv) {
     case Sperrstand::Gesperrt:
         break;
     case Sperrstand::Belegt:
-        ablehnen("Die Position wird bereits bearbeitet.\n", kExitGesperrt);
+        ablehnen("Die Position wird bereits bearbeitet.\n", Exitcode::Gesperrt);
     case Sperrstand::Unmoeglich:
-        ablehnen(sperrgrund + " Die Position wird nicht bearbeitet.\n", kExitSperreUnmoeglich);
+        ablehnen(sperrgrund + " Die Position wird nicht bearbeitet.\n", Exitcode::SperreUnmoeglich);
     }
     Shell() = aufruf;
     TalpShell& p = Shell();
@@ -441,7 +482,7 @@ int TalpMain(int argc, char** argv) {
         // The graphic mode said why (a script that cannot be read, no display).  A stop at once:
         // nothing was read.
         std::fflush(nullptr);
-        std::exit(fehlerCode(kExitAbgelehnt));
+        talp::prozessBeenden(fehlerCode(Exitcode::Abgelehnt));
     }
     SetTalpFortschrittsanzeige(1);
     Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
@@ -456,7 +497,7 @@ int TalpMain(int argc, char** argv) {
         verlassen();
         std::fflush(nullptr);
         // A stop at once, before the component's input is read (the lock goes with the process).
-        std::exit(fehlerCode(kExitAbgelehnt));
+        talp::prozessBeenden(fehlerCode(Exitcode::Abgelehnt));
     }
     // The list's head names the program's version from the program folder's version file: a
     // scripted run without it would write a list lacking it without a word.
@@ -466,7 +507,7 @@ int TalpMain(int argc, char** argv) {
         verlassen();
         std::fflush(nullptr);
         // A stop at once, before the component's input is read (a scripted run only).
-        std::exit(fehlerCode(kExitAbgelehnt));
+        talp::prozessBeenden(fehlerCode(Exitcode::Abgelehnt));
     }
     Init_Helpview(p.privatPfad.c_str(), p.modus == kModusStuetzenfuss ? "DAVODUV.hlp" : "TALP.hlp");
     // The program's own short help on its bar and sheets, shipped in its folder: it answers the
@@ -498,7 +539,7 @@ int TalpMain(int argc, char** argv) {
     SetDatensatzSchreibenErlaubt(1);
     if (!EingabeLesen()) {
         verlassen();
-        return fehlerCode(kExitEingabe);
+        return fehlerCode(Exitcode::Eingabe);
     }
 
     TALP_DATEN& d = Talp();
@@ -511,7 +552,7 @@ int TalpMain(int argc, char** argv) {
     }
     if (p.modus == kModusAufgerufen && p.aufrufer == "7Q-KORV" && LastuebernahmeKorv() != 0) {
         verlassen();
-        return fehlerCode(kExitEingabe);
+        return fehlerCode(Exitcode::Eingabe);
     }
 
     TalpProgramm().Veraltet = 1;
@@ -528,7 +569,7 @@ int TalpMain(int argc, char** argv) {
         if (InputDateiSchreiben() != 0) {
             EingabeSchreibfehlerMelden();
             verlassen();
-            return fehlerCode(kExitSpeichern);
+            return fehlerCode(Exitcode::Speichern);
         }
         // The input file is written; a history line that was not (standard error names the file
         // and why) is a failure of its own, not the 1 of a save with its history.
@@ -544,18 +585,18 @@ int TalpMain(int argc, char** argv) {
         verlassen();
         shell::_fem_dateien_loeschen();
         // (A window run keeps the 1 of a save: its input file was written.)
-        return ExitCode({skriptlauf(), TalpLaufstandLesen(), 1, false, historieFehlt});
+        return ExitCode({skriptlauf(), TalpLaufstandLesen(), Exitcode::Gesichert, false, historieFehlt});
     }
     verlassen();
     shell::_fem_dateien_loeschen();
-    return ExitCode({skriptlauf(), TalpLaufstandLesen(), 0, false, false});
+    return ExitCode({skriptlauf(), TalpLaufstandLesen(), Exitcode::Verlassen, false, false});
 }
 
-int ExitCode(const Laufausgang& a) {
-    if (a.fehlschlag) return a.skript ? a.code : 0;
+Exitcode ExitCode(const Laufausgang& a) {
+    if (a.fehlschlag) return a.skript ? a.code : Exitcode::Verlassen;
     if (!a.skript) return a.code;
-    if (a.rechnung.berechnungAbgebrochen) return kExitBerechnungAbgebrochen;
-    if (a.historieFehlt) return kExitHistorie;
-    if (a.rechnung.nachweiseNichtErfuellt) return kExitNachweiseNichtErfuellt;
+    if (a.rechnung.berechnungAbgebrochen) return Exitcode::BerechnungAbgebrochen;
+    if (a.historieFehlt || a.rechnung.historieFehlt) return Exitcode::Historie;
+    if (a.rechnung.nachweiseNichtErfuellt) return Exitcode::NachweiseNichtErfuellt;
     return a.code;
 }

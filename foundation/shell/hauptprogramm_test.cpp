@@ -19,25 +19,36 @@ using talp::test::readFile;
 using talp::test::TempDir;
 using talp::test::writeFile;
 
+using talp::Exitcode;
+
 struct Ende {
     const char* name;
     Laufausgang ausgang;
-    int exitCode;
+    Exitcode exitCode;
 };
 
 // The documented exit codes (talp --help): a failure's code only in a scripted run; a window run
 // keeps 0 or the 1 of a save; a scripted run tells a failed calculation (5) before a missing
-// history line (11) before checks not met (9).
+// history line (11, of a save or of a calculation) before checks not met (9).
 const Ende kEnden[] = {
-    {"FensterVerlassen", {false, {}, 0, false, false}, 0},
-    {"FensterGesichert", {false, {true, true}, 1, false, true}, 1},
-    {"FensterFehlschlag", {false, {}, kExitEingabe, true, false}, 0},
-    {"SkriptVerlassen", {true, {}, 0, false, false}, 0},
-    {"SkriptGesichert", {true, {}, 1, false, false}, 1},
-    {"SkriptFehlschlag", {true, {true, true}, kExitGesperrt, true, true}, kExitGesperrt},
-    {"SkriptBerechnungAbgebrochen", {true, {true, true}, 1, false, true}, kExitBerechnungAbgebrochen},
-    {"SkriptHistorieFehlt", {true, {false, true}, 1, false, true}, kExitHistorie},
-    {"SkriptNachweiseNichtErfuellt", {true, {false, true}, 0, false, false}, kExitNachweiseNichtErfuellt},
+    {"FensterVerlassen", {false, {}, Exitcode::Verlassen, false, false}, Exitcode::Verlassen},
+    {"FensterGesichert", {false, {true, true, true}, Exitcode::Gesichert, false, true}, Exitcode::Gesichert},
+    {"FensterFehlschlag", {false, {}, Exitcode::Eingabe, true, false}, Exitcode::Verlassen},
+    {"SkriptVerlassen", {true, {}, Exitcode::Verlassen, false, false}, Exitcode::Verlassen},
+    {"SkriptGesichert", {true, {}, Exitcode::Gesichert, false, false}, Exitcode::Gesichert},
+    {"SkriptFehlschlag", {true, {true, true, true}, Exitcode::Gesperrt, true, true}, Exitcode::Gesperrt},
+    {"SkriptBerechnungAbgebrochen",
+     {true, {true, true, true}, Exitcode::Gesichert, false, true},
+     Exitcode::BerechnungAbgebrochen},
+    {"SkriptHistorieFehlt", {true, {false, true}, Exitcode::Gesichert, false, true}, Exitcode::Historie},
+    // A calculation whose history line was not written, left without saving: 11 as for a save.
+    {"SkriptRechenhistorieFehlt", {true, {false, true, true}, Exitcode::Verlassen, false, false}, Exitcode::Historie},
+    {"FensterRechenhistorieFehlt",
+     {false, {false, false, true}, Exitcode::Verlassen, false, false},
+     Exitcode::Verlassen},
+    {"SkriptNachweiseNichtErfuellt",
+     {true, {false, true}, Exitcode::Verlassen, false, false},
+     Exitcode::NachweiseNichtErfuellt},
 };
 
 class ExitCodes : public ::testing::TestWithParam<Ende> {};

@@ -29,6 +29,7 @@
 #include "lastmodell/loadcase.h"
 #include "platform/brovwin.h"
 #include "platform/cp850.h"
+#include "platform/exitcode.h"
 #include "platform/fehlertext.h"
 #include "platform/gsu.h"
 #include "platform/laufkonfig.h"
@@ -80,7 +81,7 @@ void fatalSignal(int) {
     static const char text[] = "talp: schwerer Fehler (Signal), Programmabbruch\n";
     const ssize_t n = ::write(2, text, sizeof text - 1);
     (void)n;
-    ::_exit(3);
+    talp::prozessBeenden(talp::Exitcode::Fatal, talp::Ende::Sofort);
 }
 }  // namespace
 
@@ -189,14 +190,15 @@ std::string StuetzenfussTitel(const std::string& nummer, const std::string& tite
 
 namespace shell {
 
-// The signal handling calls it when the process must end now (an interrupt or a fatal signal):
-// its caller does not return, so the process ends here with std::exit.
+// The signal handling calls it when the user ends the program on the signal sheet (a run in a
+// window; a scripted run ends at the signal itself): its caller does not return, so the process
+// ends here, left without saving.
 void _programm_abbrechen() {
     Undefine_Prop_Sheet();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     std::fflush(nullptr);
-    std::exit(0);
+    talp::prozessBeenden(talp::Exitcode::Verlassen);
 }
 
 void _fem_dateien_loeschen() {
@@ -205,7 +207,7 @@ void _fem_dateien_loeschen() {
         RemoveComponentFile((state().modusTeil + ext).c_str());
 }
 
-int ScriptExitCode(int code) {
+talp::Exitcode ScriptExitCode(talp::Exitcode code) {
     return ExitCode(
         {talp::LaufKonfiguration::belegt(talp::laufKonfiguration().skript), TalpLaufstandLesen(), code, false, false});
 }
@@ -221,7 +223,8 @@ int _bearbeitung_abbrechen() {
     // A scripted run whose calculation was aborted ends with exit code 5, one whose checks were
     // not met with 9, so that a batch job sees it; a run in a window keeps the codes its
     // environment expects.
-    return 0x8000 | ScriptExitCode(state().modus == kModusStuetzenfuss ? 1 : 0);
+    return 0x8000 | talp::exitcodeZahl(ScriptExitCode(state().modus == kModusStuetzenfuss ? talp::Exitcode::Gesichert
+                                                                                          : talp::Exitcode::Verlassen));
 }
 
 void _farben_setzen() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/modell/laufzustand.h"
+#include "platform/exitcode.h"
 
 // State of the run (one instance).
 struct TalpShell {
@@ -65,13 +66,13 @@ void LastimportUebernehmen(const LASTUEB_DATEN& daten, const LASTUEB_WERTE& wert
 namespace shell {
 
 // The exit callback of the signal handling: leaves the sheets and the graphic mode and ends the
-// process with exit code 0.
+// process with exit code 0 (Exitcode::Verlassen).
 void _programm_abbrechen();
-// The exit code of a run: kExitBerechnungAbgebrochen (5, hauptprogramm.h) in a scripted run
-// (TALP_SCRIPT set) when a calculation of the run was aborted with an error,
-// kExitNachweiseNichtErfuellt (9) when the last calculation went through with checks not met,
-// else `code`.
-int ScriptExitCode(int code);
+// The exit code of a run (ExitCode, hauptprogramm.h): in a scripted run (TALP_SCRIPT set)
+// BerechnungAbgebrochen when a calculation of the run was aborted with an error, Historie when a
+// history line could not be written, NachweiseNichtErfuellt when the last calculation went
+// through with checks not met, else `code`.
+talp::Exitcode ScriptExitCode(talp::Exitcode code);
 // The close handler: asks "Aktuelle Bearbeitung abbrechen?"; 0 on no; on yes it leaves the sheets
 // and the graphic mode, removes the plate solver's work files and returns 0x8000 with the exit
 // code (ScriptExitCode of 0, of 1 in the column-base mode).  Nothing is saved.

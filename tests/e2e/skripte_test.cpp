@@ -245,4 +245,87 @@ TEST_F(Skripte, TheCalledModeWorksInTheWorkFolderOfTheExample) {
     EXPECT_TRUE(fs::exists(pos7 + "_tal.ret"));
 }
 
+// setup.sh names what CMake (pkg-config) and the checks of the tests (python3) need itself,
+// instead of leaving them to come as dependencies of other packages.
+TEST_F(Skripte, SetupNamesPkgConfigAndPython) {
+    const Lauf l = skript("setup.sh", {}, {{"TALP_TEST_ENTFERNT", "pkg-config python3"}});
+    EXPECT_EQ(l.rc, 0) << l.err;
+    const std::vector<std::string> apt = aufrufe("apt-get");
+    ASSERT_EQ(apt.size(), 2u);
+    EXPECT_EQ(apt[1], "apt-get install -y -qq --no-install-recommends pkg-config python3");
+}
+
+// A misspelt example, a file that is not there and the example without an input file are said
+// before anything is set up, configured or built (no dpkg-query, no cmake); the examples offered
+// are those that can be calculated.  Before, the message came after the whole build.
+TEST_F(Skripte, ExampleChecksItsArgumentBeforeItBuilds) {
+    struct Fall {
+        std::string argument;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"einzelfundament", "example.sh: kein Beispiel und keine Datei: einzelfundament (Beispiele: "},
+        {dir_.file("fehlt/POS9.INP"), "example.sh: kein Beispiel und keine Datei: " + dir_.file("fehlt/POS9.INP")},
+        {"aufruf-7q-korv", "example.sh: aufruf-7q-korv hat keine Eingabedatei"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argument);
+        fs::remove(log());
+        const Lauf l = skript("example.sh", {f.argument});
+        EXPECT_EQ(l.rc, 2);
+        EXPECT_NE(l.err.find(f.meldung), std::string::npos) << l.err;
+        EXPECT_TRUE(aufrufe("dpkg-query").empty());
+        EXPECT_TRUE(aufrufe("-S ").empty());
+        EXPECT_TRUE(aufrufe("--build").empty());
+        EXPECT_FALSE(fs::exists(work()));
+        if (f.argument == "einzelfundament") {
+            EXPECT_NE(l.err.find("einzelfundament-stuetze "), std::string::npos) << l.err;
+            EXPECT_EQ(l.err.find("aufruf-7q-korv"), std::string::npos) << l.err;
+        }
+    }
+}
+
+// The installed talp-beispiel (laid out here as cmake --install lays it out, from the tree and
+// the built program) answers --help with its usage and the examples it can calculate, and names
+// the PDF of a run once.  Before, --help was taken for an example ("kein Beispiel mit
+// Eingabedatei: --help", exit 2), the list of examples held aufruf-7q-korv, and the PDF was
+// named on standard output and again on standard error.
+TEST_F(Skripte, TheInstalledExampleRunnerAnswersHelpAndNamesThePdfOnce) {
+    const fs::path prefix = dir_.file("prefix");
+    const fs::path share = prefix / "share" / "talp";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(share / "EXEC");
+    const fs::path quelle = talp::test::sourceDir();
+    fs::copy_file(quelle / "scripts" / "talp-beispiel", prefix / "bin" / "talp-beispiel");
+    fs::create_symlink(TALP_EXE, prefix / "bin" / "talp");
+    fs::copy_file(quelle / "scripts" / "workfolder.sh", share / "workfolder.sh");
+    fs::create_directory_symlink(quelle / "foundation" / "exec" / "7Q-TALP", share / "EXEC" / "7Q-TALP");
+    fs::create_directory_symlink(quelle / "data", share / "DATA");
+    fs::create_directory_symlink(quelle / "examples", share / "examples");
+    const std::string beispiel = (prefix / "bin" / "talp-beispiel").string();
+    for (const char* hilfe : {"--help", "-h"}) {
+        SCOPED_TRACE(hilfe);
+        const Lauf l = run({"bash", beispiel, hilfe});
+        EXPECT_EQ(l.rc, 0) << l.err;
+        EXPECT_NE(l.out.find("Aufruf: talp-beispiel [BEISPIEL] [ARBEITSORDNER]"), std::string::npos) << l.out;
+        EXPECT_NE(l.out.find("einzelfundament-stuetze"), std::string::npos) << l.out;
+        EXPECT_EQ(l.out.find("aufruf-7q-korv"), std::string::npos) << l.out;
+        EXPECT_EQ(l.err, "");
+    }
+    Lauf l = run({"bash", beispiel, "aufruf-7q-korv"});
+    EXPECT_EQ(l.rc, 2);
+    const std::size_t angebot = l.err.find("(Beispiele: ");
+    ASSERT_NE(angebot, std::string::npos) << l.err;
+    EXPECT_NE(l.err.find("einzelfundament-stuetze", angebot), std::string::npos) << l.err;
+    EXPECT_EQ(l.err.find("aufruf-7q-korv", angebot), std::string::npos) << l.err;
+
+    const std::string arbeit = dir_.file("lauf");
+    l = run({"bash", beispiel, "einzelfundament-stuetze", arbeit});
+    ASSERT_EQ(l.rc, 0) << l.out << l.err;
+    const std::string pdf = arbeit + "/BAUTEILE/einzelfundament-stuetze/POS1.pdf";
+    EXPECT_TRUE(fs::is_regular_file(pdf));
+    EXPECT_EQ(anzahl(l.out + l.err, pdf), 1u) << l.out << l.err;
+    EXPECT_NE(l.out.find("  Liste (PDF): " + pdf), std::string::npos) << l.out;
+}
+
 }  // namespace
