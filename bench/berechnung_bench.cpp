@@ -15,7 +15,7 @@ static void BM_Einzelfundament(benchmark::State& state) {
     TalpStartEinrichten();
     // The collectives below are the check groups of the run: the load set-up from the actions of
     // the component (which has none) would replace them by nothing.
-    SetTalpLastaufbau(nullptr);
+    SetTalpLastaufbau(&TalpGruppenBelassen);
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "berechnung_bench";
     std::filesystem::create_directories(dir);
     SetComponentPath((dir / "POS1").string().c_str());

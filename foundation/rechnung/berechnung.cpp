@@ -282,6 +282,13 @@ void inhaltsblock(std::FILE* l, const std::string& titel) {
     std::fprintf(l, " 0 0 -1 -1\n#END_OF_TEXT\n");
 }
 
+// A column position in cm as the value it is: one decimal, two where the position has a second
+// one (a centred column on a = 280.5 cm stands at 140.25 cm, not "140.2").
+std::string lageCm(double m) {
+    const double cm = inCm(m);
+    return ZavFormat(RundeDezimal(cm, 1) == RundeDezimal(cm, 2) ? "%.1f" : "%.2f", cm);
+}
+
 void abmessungen(std::FILE* l) {
     TALP_DATEN& t = Talp();
     const PLATTE& p = t.Platte;
@@ -292,7 +299,8 @@ void abmessungen(std::FILE* l) {
     if (t.Param.Fundamenttyp == 0 && t.Param.Stuetzenanschluss == 2) ZavStuetzenfussEingabe(l);
     if (t.Param.Fundamenttyp == 1) {
         _ZavTxtZeile(l, "Fundamentbreite  b = %.1f cm,  Höhe  h = %.1f cm", inCm(p.PlatteBy), inCm(p.PlatteH));
-        _ZavTxtZeile(l, "Wanddicke  d = %.1f cm,  Lage der Wand  y = %.1f cm", inCm(s.StuetzeBy), inCm(s.StuetzeY));
+        _ZavTxtZeile(l, "Wanddicke  d = %.1f cm,  Lage der Wand  y = %s cm", inCm(s.StuetzeBy),
+                     lageCm(s.StuetzeY).c_str());
     } else {
         if (PlatteIstKreis(p, false)) {
             // A circular plate by the diameter of its outline's area, as its sheet shows it.
@@ -307,15 +315,15 @@ void abmessungen(std::FILE* l) {
             // A steel column: its section and base plate are those of the column-base records
             // (mm there), not the concrete column's dimensions.
             const STAHL_FUSSPLATTE& f = StahlFussPlatte();
-            _ZavTxtZeile(l, "Stütze  %s,  Fußplatte  b╬\\x╬r/b╬\\y╬r/t = %.1f/%.1f/%.1f cm  bei  x/y = %.1f/%.1f cm",
+            _ZavTxtZeile(l, "Stütze  %s,  Fußplatte  b╬\\x╬r/b╬\\y╬r/t = %.1f/%.1f/%.1f cm  bei  x/y = %s/%s cm",
                          Fremdtext(Get_STAHLPROFIL_Name(&f.Profil)), f.bx / 10.0, f.by / 10.0, f.tp / 10.0,
-                         inCm(s.StuetzeX), inCm(s.StuetzeY));
+                         lageCm(s.StuetzeX).c_str(), lageCm(s.StuetzeY).c_str());
         } else if (s.Querschnitt == 1)
-            _ZavTxtZeile(l, "Stütze  D = %.1f cm  bei  x/y = %.1f/%.1f cm", inCm(s.StuetzeBx), inCm(s.StuetzeX),
-                         inCm(s.StuetzeY));
+            _ZavTxtZeile(l, "Stütze  D = %.1f cm  bei  x/y = %s/%s cm", inCm(s.StuetzeBx), lageCm(s.StuetzeX).c_str(),
+                         lageCm(s.StuetzeY).c_str());
         else
-            _ZavTxtZeile(l, "Stütze  b╬\\x╬r/b╬\\y╬r = %.1f/%.1f cm  bei  x/y = %.1f/%.1f cm", inCm(s.StuetzeBx),
-                         inCm(s.StuetzeBy), inCm(s.StuetzeX), inCm(s.StuetzeY));
+            _ZavTxtZeile(l, "Stütze  b╬\\x╬r/b╬\\y╬r = %.1f/%.1f cm  bei  x/y = %s/%s cm", inCm(s.StuetzeBx),
+                         inCm(s.StuetzeBy), lageCm(s.StuetzeX).c_str(), lageCm(s.StuetzeY).c_str());
     }
     // The drawing of the footing; when no scale fits it, the blocks below it are left out.
     int ohneZeichnung = 0;

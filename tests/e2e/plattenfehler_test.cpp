@@ -117,6 +117,10 @@ TEST_F(Plattenliste, TheChainOfACentredColumnAddsUpToThePlate) {
     EXPECT_GE(ganz, 1);
     EXPECT_EQ(mitFuenf, 2);  // one side of the column in the elevation and in the plan
     EXPECT_EQ(ohne, 2);      // the other side
+    // The list's head gives the centred position as the value it is, 140.25 cm (it read 140.2);
+    // y = 100 cm keeps its one decimal.
+    EXPECT_NE(finde("bei  x/y = 140.25/"), std::string::npos) << text;
+    EXPECT_EQ(finde("140.2/"), std::string::npos) << text;
 }
 
 }  // namespace
