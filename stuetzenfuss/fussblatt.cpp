@@ -658,8 +658,13 @@ void Ausnutzung_Seite(int area, int) {
         auto zeile = [&](int yy, const char* text, double u) {
             const int c = Ausnutzung_Farbe(u);
             SVA_AddText(area, 142, yy, text, 4096, c, 0);
+            // A utilisation beyond 999 % is no number to read (the shear transfer without friction
+            // and without a connector has no resistance at all): the row says only that it is over.
             char prozent[32];
-            std::snprintf(prozent, sizeof prozent, "%3d%%", static_cast<int>(std::lround(std::min(u * 100.0, 1e9))));
+            if (!(u * 100.0 < 999.5))
+                std::snprintf(prozent, sizeof prozent, ">999%%");
+            else
+                std::snprintf(prozent, sizeof prozent, "%3d%%", static_cast<int>(std::lround(u * 100.0)));
             SVA_AddText(area, 392, yy, prozent, 4096, c, 0);
             Ausnutzung_Balken(area, yy, u);
         };

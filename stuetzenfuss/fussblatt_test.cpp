@@ -2,6 +2,7 @@
 // colours, the plan drawing's scale, the footing dialog and the stand-alone sheet with its pages and menu.
 #include "stuetzenfuss/fussblatt.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -298,6 +299,31 @@ TEST_F(FussBlatt, StandAloneTheResultsPageCalculatesAndColoursEachResult) {
     EXPECT_EQ(farbe("100%"), gruen);
     EXPECT_EQ(farbe("101%"), rot);
     EXPECT_EQ(farbe("Gesamtnachweis"), rot);
+}
+
+// A shear transfer with no resistance (a column in tension, no friction, no connector) comes as
+// the utilisation 9999.99: the row reads ">999%" in red, never "999999%"; 9.99 still reads "999%".
+TEST_F(FussBlatt, StandAloneAUtilisationWithoutResistanceReadsAsOverNotAsANumber) {
+    programm.lastfaelle = 1;
+    const double e[5] = {0.5, 9.99, -1.0, -1.0, 9999.99};
+    for (int i = 0; i < 5; ++i) programm.ergebnisse[i] = e[i];
+    schritt([](int) { zur(6); });
+    schritt([](int) {});
+    schritt([](int) { scripted::pushSheetResult(100); });
+    EXPECT_EQ(EditStuetzenfussPropertySheet(1), 0);
+    ASSERT_EQ(lauf.bilder.size(), 3u);
+    const Bild& b = lauf.bilder.back();
+    const int rot = Nearest_Color_Index(255, 0, 0);
+    int ueber = 0;
+    for (size_t i = 0; i < b.texte.size(); ++i) {
+        EXPECT_EQ(b.texte[i].find("999999"), std::string::npos) << b.texte[i];
+        if (b.texte[i] == ">999%") {
+            ++ueber;
+            EXPECT_EQ(b.farben[i], rot);
+        }
+    }
+    EXPECT_EQ(ueber, 2);  // the shear transfer and the whole
+    EXPECT_NE(std::find(b.texte.begin(), b.texte.end(), "999%"), b.texte.end());
 }
 
 TEST_F(FussBlatt, StandAloneAPageChangeWithAnEditMakesTheDataUnsavedOnceOnly) {
