@@ -17,6 +17,7 @@
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
+#include "platform/laufkonfig.h"
 #include "platform/modulereset.h"
 #include "steel/profil.h"
 #include "steel/stahlguete.h"
@@ -172,8 +173,8 @@ int Profilmanager_Aufrufen(std::string* bezeichnung) {
     Exit_Number_Storage(0);
     std::fflush(nullptr);
 
-    const char* exec = GSUGetEnv("EXEC");
-    const char* temp = GSUGetEnv("TEMP");
+    const char* exec = talp::LaufKonfiguration::text(talp::laufKonfiguration().exec);
+    const char* temp = talp::LaufKonfiguration::text(talp::laufKonfiguration().temp);
     const std::string programm = std::string(exec ? exec : "") + "/SHAPEDB";
     const std::string antwort = std::string(temp ? temp : "") + "/PROFIL";
     bool gestartet = false;
