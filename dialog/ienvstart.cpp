@@ -28,6 +28,7 @@ constexpr int kSchwarz = 0;
 struct StartZustand {
     intptr_t viewer = -1;
     std::atomic<bool> wartet{false};
+    std::atomic<bool> gestartet{false};  // the last transfer run started the manager
     std::string profil;
     ENV_GSOSELCT auswahl;
     ENV_PROFIL satz;
@@ -42,6 +43,7 @@ void ResetStart() {
     StartZustand& z = Z();
     z.viewer = -1;
     z.wartet = false;
+    z.gestartet = false;
     z.profil.clear();
     z.auswahl = ENV_GSOSELCT{};
     z.satz = ENV_PROFIL{};
@@ -193,14 +195,21 @@ void Env_Start_LUMENBOX(const char* argument) {
 
 void Env_SHAPEDB_TransferThread(void*) {
     const std::string exec = Ordner(talp::laufKonfiguration().exec);
-    if (!exec.empty()) {
+    const std::string temp = Ordner(talp::laufKonfiguration().temp);
+    bool gestartet = false;
+    if (!exec.empty() && Ausfuehrbar(exec + "/SHAPEDB")) {
+        // An answer left by an earlier start must not count as this one's.
+        if (!temp.empty()) std::remove((temp + "/PROFIL").c_str());
         // The manager in transfer mode, started directly: a folder name cannot become a command.
         const std::string pfad = exec + "/SHAPEDB";
         const char* argv[] = {pfad.c_str(), "TRANSFER", nullptr};
-        GSUSpawnv(0, pfad.c_str(), argv);
+        gestartet = GSUSpawnv(0, pfad.c_str(), argv) != -1;
     }
+    Z().gestartet = gestartet;
     Z().wartet = false;
 }
+
+bool Env_SHAPEDB_Gestartet() { return Z().gestartet; }
 
 const char* Env_Start_SHAPEDB(int transfer) {
     StartZustand& z = Z();
@@ -213,6 +222,7 @@ const char* Env_Start_SHAPEDB(int transfer) {
         return nullptr;
     }
     z.wartet = true;
+    z.gestartet = false;
     const intptr_t faden = GSUBeginThread(Env_SHAPEDB_TransferThread, 5000, nullptr);
     if (faden == 0) z.wartet = false;
     ProfilPanel();
