@@ -61,7 +61,8 @@ TEST_F(Fehlerblatt, AFailedRunShowsItsErrorListAndTheErrorTexts) {
     std::string text;
     for (const std::string& z : blatt.lines) text += z + "\n";
     EXPECT_NE(text.find(cp850::toUtf8("Stützenfuß: Lastkollektiv 1 ohne Auflager")), std::string::npos) << text;
-    EXPECT_NE(text.find(cp850::toUtf8(">>>  Fehler bei der FE-Berechnung (LK 1): Gleichungssystem singulär !")), std::string::npos)
+    EXPECT_NE(text.find(cp850::toUtf8(">>>  Fehler bei der FE-Berechnung (LK 1): Gleichungssystem singulär !")),
+              std::string::npos)
         << text;  // the table sheet's lines are UTF-8
     // The scratch list of the sheet is gone again, as the run's own error list is.
     for (const auto& e : std::filesystem::directory_iterator(dir.str()))
