@@ -15,6 +15,7 @@
 #include "base/idatei.h"
 #include "platform/cp850.h"
 #include "platform/gsu.h"
+#include "platform/laufkonfig.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -72,7 +73,7 @@ std::size_t lastComponent(const std::string& path) {
 }
 
 std::string tempFolder() {
-    const char* temp = GSUGetEnv("TEMP");
+    const char* temp = talp::LaufKonfiguration::text(talp::laufKonfiguration().temp);
     if (temp && *temp) return temp;
     std::error_code ec;
     std::filesystem::path p = std::filesystem::temp_directory_path(ec);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/laufkonfig.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
@@ -26,6 +27,7 @@ protected:
         hadTemp_ = t != nullptr;
         if (t) oldTemp_ = t;
         setenv("TEMP", temp_.str().c_str(), 1);
+        talp::laufKonfigurationNeuLesen();
         scripted::reset();  // the layer reads the environment again
     }
     void TearDown() override {
@@ -34,6 +36,7 @@ protected:
             setenv("TEMP", oldTemp_.c_str(), 1);
         else
             unsetenv("TEMP");
+        talp::laufKonfigurationNeuLesen();
         scripted::reset();
     }
     std::string base() const { return dir_.file("WAND1"); }

@@ -446,7 +446,7 @@ double TabInterpol2D(const double* table, int r, int m, double rowKey, double f,
 int IstQuerschnittsprogrammVorhanden() {
     IngoState& s = state();
     if (s.querschnittsprogramm < 0) {
-        const std::optional<std::string> exec = talp::umgebung("EXEC");
+        const std::optional<std::string> exec = talp::laufKonfiguration().exec;
         if (!exec) {
             s.querschnittsprogramm = 0;
         } else {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/laufkonfig.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -278,6 +279,7 @@ TEST(IngoMisc, CrossSectionProgramDecidedOnce) {
     const char* old = std::getenv("EXEC");
     std::string saved = old ? old : "";
     setenv("EXEC", dir.str().c_str(), 1);
+    talp::laufKonfigurationNeuLesen();
     ResetIngoState();
     EXPECT_EQ(IstQuerschnittsprogrammVorhanden(), 0);
     ASSERT_TRUE(talp::test::writeFile(dir.file("7Q-MIRL/M.exe"), "x"));
@@ -288,6 +290,7 @@ TEST(IngoMisc, CrossSectionProgramDecidedOnce) {
         setenv("EXEC", saved.c_str(), 1);
     else
         unsetenv("EXEC");
+    talp::laufKonfigurationNeuLesen();
     ResetIngoState();
 }
 

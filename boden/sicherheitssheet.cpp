@@ -412,8 +412,8 @@ int EditSicherheitsbeiwertePropertySheet(BODEN_SICHERHEIT_GLOBAL* global, BODEN_
 }
 
 void SetSicherheitsbeiwerteBeobachter(void (*beobachter)(int area, int seite)) { Z().beobachter = beobachter; }
-TALP_HOOK_OPTIONAL(Boden, "SetSicherheitsbeiwerteBeobachter", "a watcher of the filled pages, for scripted runs",
-                   [] { return Z().beobachter != nullptr; })
+TALP_TEST_SEAM(Boden, "SetSicherheitsbeiwerteBeobachter", "tests watch the filled pages through it",
+               [] { return Z().beobachter != nullptr; })
 
 void SicherheitsbeiwerteSheetZuruecksetzen() { Z() = Zustand{}; }
 

@@ -17,6 +17,7 @@
 #include "dialog/ienv.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
+#include "platform/laufkonfig.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -27,6 +28,7 @@ constexpr int kSchwarz = 0;
 struct StartZustand {
     intptr_t viewer = -1;
     std::atomic<bool> wartet{false};
+    std::atomic<bool> gestartet{false};  // the last transfer run started the manager
     std::string profil;
     ENV_GSOSELCT auswahl;
     ENV_PROFIL satz;
@@ -41,6 +43,7 @@ void ResetStart() {
     StartZustand& z = Z();
     z.viewer = -1;
     z.wartet = false;
+    z.gestartet = false;
     z.profil.clear();
     z.auswahl = ENV_GSOSELCT{};
     z.satz = ENV_PROFIL{};
@@ -50,10 +53,9 @@ TALP_MODULE_RESET(Dialog, "dialog/ienvstart", ResetStart)
 
 // The folder named by an environment variable, or empty when it is not set (or too long to be a
 // folder).
-std::string Ordner(const char* variable) {
-    const char* v = GSUGetEnv(variable);
-    if (!v || !*v || std::strlen(v) > kMaxPfad) return {};
-    return v;
+std::string Ordner(const std::optional<std::string>& v) {
+    if (!v || v->empty() || v->size() > kMaxPfad) return {};
+    return *v;
 }
 
 // The tool's file in EXEC: the name as the environment gives it, or without its ".exe" ending.
@@ -177,7 +179,7 @@ void Env_Start_LUMENBOX(const char* argument) {
         ShowGSUProcessWindow(z.viewer, 4);
         return;
     }
-    const std::string exec = Ordner("EXEC");
+    const std::string exec = Ordner(talp::laufKonfiguration().exec);
     if (exec.empty()) {
         Box("Installationsfehler", {"Das EXEC-Verzeichnis", "ist nicht ermittelbar!"});
         return;
@@ -192,20 +194,27 @@ void Env_Start_LUMENBOX(const char* argument) {
 }
 
 void Env_SHAPEDB_TransferThread(void*) {
-    const std::string exec = Ordner("EXEC");
-    if (!exec.empty()) {
+    const std::string exec = Ordner(talp::laufKonfiguration().exec);
+    const std::string temp = Ordner(talp::laufKonfiguration().temp);
+    bool gestartet = false;
+    if (!exec.empty() && Ausfuehrbar(exec + "/SHAPEDB")) {
+        // An answer left by an earlier start must not count as this one's.
+        if (!temp.empty()) std::remove((temp + "/PROFIL").c_str());
         // The manager in transfer mode, started directly: a folder name cannot become a command.
         const std::string pfad = exec + "/SHAPEDB";
         const char* argv[] = {pfad.c_str(), "TRANSFER", nullptr};
-        GSUSpawnv(0, pfad.c_str(), argv);
+        gestartet = GSUSpawnv(0, pfad.c_str(), argv) != -1;
     }
+    Z().gestartet = gestartet;
     Z().wartet = false;
 }
+
+bool Env_SHAPEDB_Gestartet() { return Z().gestartet; }
 
 const char* Env_Start_SHAPEDB(int transfer) {
     StartZustand& z = Z();
     if (!transfer) {
-        const std::string exec = Ordner("EXEC");
+        const std::string exec = Ordner(talp::laufKonfiguration().exec);
         if (exec.empty()) return nullptr;
         const std::string pfad = exec + "/SHAPEDB";
         const char* argv[] = {pfad.c_str(), nullptr};
@@ -213,11 +222,12 @@ const char* Env_Start_SHAPEDB(int transfer) {
         return nullptr;
     }
     z.wartet = true;
+    z.gestartet = false;
     const intptr_t faden = GSUBeginThread(Env_SHAPEDB_TransferThread, 5000, nullptr);
     if (faden == 0) z.wartet = false;
     ProfilPanel();
     if (faden != 0) GSUWaitThread(faden);
-    const std::string temp = Ordner("TEMP");
+    const std::string temp = Ordner(talp::laufKonfiguration().temp);
     if (temp.empty()) return nullptr;
     const std::string antwort = temp + "/PROFIL";
     std::FILE* f = std::fopen(antwort.c_str(), "r");
@@ -233,7 +243,7 @@ const char* Env_Start_SHAPEDB(int transfer) {
 
 const ENV_GSOSELCT* Env_Start_GSOSelct(int nummer) {
     if (BereitsAktiv("GSU - Bauteilauswahl", "Das GSU-Werkzeug zur Auswahl von Bauteilen")) return nullptr;
-    const std::string exec = Ordner("EXEC");
+    const std::string exec = Ordner(talp::laufKonfiguration().exec);
     if (exec.empty()) return nullptr;
     std::fflush(nullptr);
     const std::string pfad = exec + "/GSOSelct.exe";
@@ -242,7 +252,7 @@ const ENV_GSOSELCT* Env_Start_GSOSelct(int nummer) {
     const char* argv[] = {pfad.c_str(), zahl, nullptr};
     const intptr_t prozess = GSUSpawnv(1, pfad.c_str(), argv);
     FensterPanel("Bitte wählen Sie ein Bauteil aus", -110, "GSU - Bauteilauswahl", prozess);
-    const std::string temp = Ordner("TEMP");
+    const std::string temp = Ordner(talp::laufKonfiguration().temp);
     if (temp.empty()) return nullptr;
     const std::string antwort = temp + "/GSOSelct.tmp";
     std::FILE* f = std::fopen(antwort.c_str(), "rb");
@@ -255,7 +265,7 @@ const ENV_GSOSELCT* Env_Start_GSOSelct(int nummer) {
 
 int Env_Start_DiagLens(const char* argument) {
     if (BereitsAktiv("GSU - Planbearbeitung", "Das GSU-Werkzeug zur Planbearbeitung")) return 0;
-    const std::string exec = Ordner("EXEC");
+    const std::string exec = Ordner(talp::laufKonfiguration().exec);
     if (exec.empty()) return 0;
     std::fflush(nullptr);
     const std::string pfad = exec + "/DiagLens.exe";
@@ -271,7 +281,7 @@ const ENV_PROFIL* Env_ReadProfil(const char* name) {
     if (gesucht.size() > 15) gesucht.resize(15);
     for (char& c : gesucht) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (gesucht.empty()) return nullptr;
-    const std::string data = Ordner("DATA");
+    const std::string data = Ordner(talp::laufKonfiguration().data);
     if (data.empty()) return nullptr;
     std::FILE* f = std::fopen((data + "/PROFIL").c_str(), "rb");
     if (!f) return nullptr;

@@ -27,8 +27,12 @@ void Env_Start_LUMENBOX(const char* argument);
 // Without transfer: starts the profile manager and returns null.  With transfer: waits (with the
 // panel) for the manager and returns the name of the chosen profile (one word), or null.
 const char* Env_Start_SHAPEDB(int transfer);
-// The transfer run of the profile manager: waits for its end and clears the waiting flag.
+// The transfer run of the profile manager: removes an answer left by an earlier start, starts the
+// manager when EXEC holds it, waits for its end and clears the waiting flag.
 void Env_SHAPEDB_TransferThread(void*);
+// Whether the last transfer run could start the profile manager (EXEC set and holding it), so
+// that a caller tells a manager that is not installed from one that gave no answer.
+bool Env_SHAPEDB_Gestartet();
 // The component selection with its number; the answer, or null (tool running already, EXEC or
 // TEMP not set, no answer file).
 const ENV_GSOSELCT* Env_Start_GSOSelct(int nummer);

@@ -86,6 +86,34 @@ TEST_F(EnvStart, TheProfileManagersAnswerIsReadOnce) {
     EXPECT_EQ(Env_Start_SHAPEDB(1), nullptr);
 }
 
+// The transfer run says whether it started the manager, so that the column page tells a manager
+// that is not installed from one that gave no answer; an answer an earlier start left counts for
+// neither.
+TEST_F(EnvStart, TheTransferRunSaysWhetherItStartedAndAnOldAnswerDoesNotCount) {
+    const std::string exec = tempDir() + "/bin";
+    setEnv("TEMP", tempDir());
+    struct Fall {
+        const char* rumpf;  // the stand-in manager; null: none in EXEC
+        bool gestartet;
+        const char* antwort;  // null: none
+    };
+    for (const Fall f : {Fall{"[ \"$1\" = TRANSFER ] && echo 'IPE300' > \"$TEMP/PROFIL\"", true, "IPE300"},
+                         Fall{"true", true, nullptr}, Fall{nullptr, false, nullptr}}) {
+        std::filesystem::remove_all(exec);
+        if (f.rumpf) Werkzeug(exec, "SHAPEDB", f.rumpf);
+        setEnv("EXEC", exec);
+        ASSERT_TRUE(writeFile(tempDir() + "/PROFIL", "HE100A\n"));  // left by an earlier start
+        const char* name = Env_Start_SHAPEDB(1);
+        EXPECT_EQ(Env_SHAPEDB_Gestartet(), f.gestartet) << (f.rumpf ? f.rumpf : "kein Programm");
+        if (f.antwort) {
+            ASSERT_NE(name, nullptr);
+            EXPECT_STREQ(name, f.antwort);
+        } else if (f.gestartet) {
+            EXPECT_EQ(name, nullptr) << f.rumpf;
+        }
+    }
+}
+
 // The component selection's answer: two numbers and the texts the file gives; a text it does not
 // give keeps its value.
 TEST_F(EnvStart, TheComponentSelectionsAnswer) {

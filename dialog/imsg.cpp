@@ -1,7 +1,6 @@
 // Message output by mode (message box, console, buffer, discard, sheet drawing), the wrapped
 // error, warning and hint texts, and the ten message buffers.
 #include "dialog/imsg.h"
-#include "platform/hookregistry.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -269,8 +268,6 @@ const char* MsgBuffer_Line(int n, int i) {
 // Drawing of mode 4.
 
 void MsgSetZeichneZeile(MsgZeichneZeileFn fn) { st().drawer = fn; }
-TALP_HOOK_OPTIONAL(Dialog, "MsgSetZeichneZeile", "the buffer sheet sets its line drawing while it is shown",
-                   [] { return st().drawer != nullptr; })
 
 void MsgGetDrawPosition(int* x, int* y) {
     if (x) *x = st().drawX;

@@ -61,8 +61,10 @@ const char* MsgBuffer_Line(int n, int i);  // stored line with its line break, o
 // Skips the leading format pairs of a text.
 const char* MsgSkipFormatPairs(const char* text);
 
-// Drawing of mode 4: the sheet's line drawing registers itself here and receives each text with
-// its format pairs; it advances the draw position itself.  Without a drawer the text is dropped.
+// Drawing of mode 4: the buffer sheet of this library (imsgbuffer.cpp) sets its line drawing here
+// while it is shown, and it receives each text with its format pairs; it advances the draw
+// position itself.  Without a drawer the text is dropped.  No hook: the sheet and the messages are
+// one library, and tests put their own drawing in.
 using MsgZeichneZeileFn = void (*)(const char* text);
 void MsgSetZeichneZeile(MsgZeichneZeileFn fn);
 void MsgGetDrawPosition(int* x, int* y);

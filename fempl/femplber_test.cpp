@@ -15,6 +15,7 @@
 #include "fempl/femplerg.h"
 #include "fempl/femplio.h"
 #include "fempl/femplsol.h"
+#include "platform/laufkonfig.h"
 #include "platform/modulereset.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
@@ -303,6 +304,7 @@ TEST_F(FemPlLauf, ZweiAnkerWiederholungAufKopie) {
 
 TEST_F(FemPlLauf, ZuWenigSpeicher) {
     ::setenv("RIRERID", "1", 1);
+    talp::laufKonfigurationNeuLesen();
     SpeicherZuruecksetzen();
     EXPECT_EQ(SpeicherBudget(), 1 << 20);
     platte(modell);
@@ -310,6 +312,7 @@ TEST_F(FemPlLauf, ZuWenigSpeicher) {
     EXPECT_EQ(rechnen(1), 1);
     EXPECT_EQ(FemPlLetzterFehler(), " Fehler bei der FE-Berechnung (LK 1): zu wenig Speicher!");
     ::unsetenv("RIRERID");
+    talp::laufKonfigurationNeuLesen();
     SpeicherZuruecksetzen();
 }
 
@@ -318,6 +321,7 @@ TEST_F(FemPlLauf, ZuWenigSpeicher) {
 // 12 x 12 plate's (0.2 MB each) do.
 TEST_F(FemPlLauf, BudgetHaeltAuchDieProfile) {
     ::setenv("RIRERID", "2", 1);
+    talp::laufKonfigurationNeuLesen();
     SpeicherZuruecksetzen();
     platte(modell);
     modell.nx = modell.ny = 40;
@@ -327,6 +331,7 @@ TEST_F(FemPlLauf, BudgetHaeltAuchDieProfile) {
     EXPECT_EQ(rechnen(1), 0) << FemPlLetzterFehler();
     EXPECT_EQ(SpeicherBudget(), 2 << 20);  // the work block went back to the pool
     ::unsetenv("RIRERID");
+    talp::laufKonfigurationNeuLesen();
     SpeicherZuruecksetzen();
 }
 

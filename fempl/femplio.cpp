@@ -59,7 +59,7 @@ void pool_init() {
     if (g_pool.init) return;
     g_pool = Pool{};
     g_pool.init = true;
-    if (const std::optional<std::string> v = talp::umgebung("RIRERID")) {
+    if (const std::optional<std::string>& v = talp::laufKonfiguration().speicher) {
         long mb = 0;
         if (std::sscanf(v->c_str(), " %ld", &mb) == 1 && mb > 0)
             g_pool.budget = static_cast<int64_t>(mb) * (int64_t{1} << 20);

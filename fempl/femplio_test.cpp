@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/laufkonfig.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -129,6 +130,7 @@ class FemPlSpeicher : public ::testing::Test {
 protected:
     void TearDown() override {
         ::unsetenv("RIRERID");
+        talp::laufKonfigurationNeuLesen();
         SpeicherZuruecksetzen();
     }
     void budget(const char* wert) {
@@ -136,6 +138,7 @@ protected:
             ::setenv("RIRERID", wert, 1);
         else
             ::unsetenv("RIRERID");
+        talp::laufKonfigurationNeuLesen();
         SpeicherZuruecksetzen();
     }
 };

@@ -19,6 +19,7 @@
 #include "fempl/femplio.h"
 #include "fempl/femplsky.h"
 #include "platform/fehlertext.h"
+#include "platform/laufkonfig.h"
 #include "platform/modulereset.h"
 
 #if defined(__SSE2__)
@@ -1594,7 +1595,8 @@ int FemPlRechnen(FemPlKontext& kontext, const FemPlEingabe& e, FemPlLoesung* erg
 }
 
 int FemPlRechenThreads() {
-    const std::string wert = UmgebungsWert("TALP_THREADS");
+    std::string wert = talp::laufKonfiguration().threads.value_or("");
+    wert.erase(wert.find_last_not_of(' ') + 1);  // blanks at the end do not count
     int n = 0;
     if (!wert.empty() && ganz(wert, n) && n >= 1) return std::min(n, 64);
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 64);

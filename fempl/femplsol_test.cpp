@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fempl/femplsky.h"
+#include "platform/laufkonfig.h"
 #include "platform/modulereset.h"
 #include "tests/support/testsupport.h"
 
@@ -843,6 +844,7 @@ TEST(FemPlSolver, RechenThreads) {
     };
     for (const Fall f : {Fall{"3", 3}, Fall{"1", 1}, Fall{"1000", 64}, Fall{"0", 0}, Fall{"x", 0}, Fall{"", 0}}) {
         setenv("TALP_THREADS", f.wert, 1);
+        talp::laufKonfigurationNeuLesen();
         const int n = FemPlRechenThreads();
         if (f.erwartet > 0)
             EXPECT_EQ(n, f.erwartet) << f.wert;
@@ -853,6 +855,7 @@ TEST(FemPlSolver, RechenThreads) {
         setenv("TALP_THREADS", gemerkt.c_str(), 1);
     else
         unsetenv("TALP_THREADS");
+    talp::laufKonfigurationNeuLesen();
 }
 
 }  // namespace

@@ -749,13 +749,13 @@ int Abgleich_Nach_Lesen() {
 }  // namespace
 
 void Set_NachweisErzeugt_Hook(NachweisErzeugtFkt fkt) { Zustand().nachweisHook = fkt; }
-TALP_HOOK_OPTIONAL(Lastaustausch, "Set_NachweisErzeugt_Hook",
-                   "unset, the collectives are numbered from 1000001 as the program wants",
-                   [] { return Zustand().nachweisHook != nullptr; })
+TALP_TEST_SEAM(Lastaustausch, "Set_NachweisErzeugt_Hook",
+               "unset, the collectives are numbered from 1000001 as the program wants",
+               [] { return Zustand().nachweisHook != nullptr; })
 void Set_AustauschFehler_Hook(AustauschFehlerFkt fkt) { Zustand().fehlerHook = fkt; }
-TALP_HOOK_OPTIONAL(Lastaustausch, "Set_AustauschFehler_Hook",
-                   "a failed exchange is reported by its caller's result as well",
-                   [] { return Zustand().fehlerHook != nullptr; })
+TALP_TEST_SEAM(Lastaustausch, "Set_AustauschFehler_Hook",
+               "a failed exchange is reported by its caller's result as well",
+               [] { return Zustand().fehlerHook != nullptr; })
 
 bool Abgleich_Nachweise() {
     bool ok = Abgleich_Durchfuehren();
@@ -852,12 +852,12 @@ Nachweisbearbeitung_Anfrage Anfrage_Mit(Nachweis* n) {
 TALP_MODULE_RESET(Lastaustausch, "lastaustausch/brovnchw-editor", resetEditor)
 
 void Set_Nachweistyp_Filter(int (*filter)(int typ)) { EZ().filter = filter; }
-TALP_HOOK_OPTIONAL(Lastaustausch, "Set_Nachweistyp_Filter",
-                   "this program allows every check type of its definition file", [] { return EZ().filter != nullptr; })
+TALP_TEST_SEAM(Lastaustausch, "Set_Nachweistyp_Filter", "this program allows every check type of its definition file",
+               [] { return EZ().filter != nullptr; })
 void Set_NAD_Schalter(bool an) { EZ().nadSchalter = an; }
 void Set_Detail_Hook(void (*hook)()) { EZ().detail = hook; }
-TALP_HOOK_OPTIONAL(Lastaustausch, "Set_Detail_Hook", "the extra button of the national annex is off in this program",
-                   [] { return EZ().detail != nullptr; })
+TALP_TEST_SEAM(Lastaustausch, "Set_Detail_Hook", "the extra button of the national annex is off in this program",
+               [] { return EZ().detail != nullptr; })
 
 bool Nachweistyp_Zulaessig(int typ) { return !EZ().filter || EZ().filter(typ) != 0; }
 

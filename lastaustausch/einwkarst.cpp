@@ -370,8 +370,9 @@ struct Abgleich {
 }  // namespace
 
 void Set_EinwKarst_Hooks(const EinwKarst_Hooks& hooks) { Zustand().hooks = hooks; }
-TALP_HOOK_OPTIONAL(Lastaustausch, "Set_EinwKarst_Hooks", "unset, the library creates its own records",
-                   [] { return Zustand().hooks.Einwirkung != nullptr; })
+TALP_SEAM_NO_CALLER(Lastaustausch, "Set_EinwKarst_Hooks",
+                    "no creator is installed: the library creates its own records",
+                    [] { return Zustand().hooks.Einwirkung != nullptr; })
 
 Einwirkung* Erzeuge_Einwirkung(int art, int klasse, int typ, int nummer, int lfdnr, const char* name) {
     if (auto h = Zustand().hooks.Einwirkung) return h(art, klasse, typ, nummer, lfdnr, name);

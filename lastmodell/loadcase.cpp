@@ -1507,8 +1507,9 @@ UeberlagerungFkt Set_Ueberlagerung_Fkt(UeberlagerungFkt fkt) {
     Zustand().ueberlagerung = fkt;
     return alt;
 }
-TALP_HOOK_OPTIONAL(Lastmodell, "Set_Ueberlagerung_Fkt", "unset, the folders' own superposition flags hold",
-                   [] { return Zustand().ueberlagerung != nullptr; })
+TALP_SEAM_NO_CALLER(Lastmodell, "Set_Ueberlagerung_Fkt",
+                    "no override of the superposition is installed: the folders' own superposition flags hold",
+                    [] { return Zustand().ueberlagerung != nullptr; })
 
 UeberlagerungFkt Get_Ueberlagerung_Fkt() { return Zustand().ueberlagerung; }
 

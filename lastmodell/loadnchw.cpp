@@ -21,7 +21,6 @@ namespace {
 
 struct LoadNchwZustand {
     NachweisOpsLookups lookups;
-    NachweisLeseWarnung warnung = nullptr;
     int verworfen = 0;
 };
 
@@ -43,10 +42,7 @@ const LkGruppenOps* LkOpsFuer(int art) {
     return f ? f(art) : nullptr;
 }
 
-void Verworfen(int art, int nummer) {
-    ++Zustand().verworfen;
-    if (Zustand().warnung) Zustand().warnung(art, nummer);
-}
+void Verworfen() { ++Zustand().verworfen; }
 
 const char* NameOf(const LastName* k) { return k->Name ? k->Name->c_str() : nullptr; }
 
@@ -59,10 +55,6 @@ using lastliste_intern::ObjOf;
 void Set_Programm_NachweisOps(const NachweisOpsLookups& lookups) { Zustand().lookups = lookups; }
 TALP_HOOK(Lastmodell, "Set_Programm_NachweisOps",
           [] { return Zustand().lookups.Nachweis != nullptr && Zustand().lookups.LkGruppe != nullptr; })
-void Set_NachweisLese_Warnung(NachweisLeseWarnung fkt) { Zustand().warnung = fkt; }
-TALP_HOOK_OPTIONAL(Lastmodell, "Set_NachweisLese_Warnung",
-                   "dropped elements are left out quietly; the consistency check reports them",
-                   [] { return Zustand().warnung != nullptr; })
 int Get_Verworfene_Elemente() { return Zustand().verworfen; }
 void Reset_LoadNchw_Zustand() { Zustand() = LoadNchwZustand{}; }
 
@@ -424,7 +416,7 @@ bool ObjektFehlt(int art, int nummer, const char* feld) {
                              " mit der Nummer " + std::to_string(nummer) + " gibt es nicht");
         return false;
     }
-    Verworfen(art, nummer);
+    Verworfen();
     return true;
 }
 

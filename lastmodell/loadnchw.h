@@ -47,11 +47,9 @@ struct NachweisOpsLookups {
     const LkGruppenOps* (*LkGruppe)(int art) = nullptr;
 };
 void Set_Programm_NachweisOps(const NachweisOpsLookups& lookups);
-// A warning hook for check-model reads: called with the element kind and the number of every
-// element that was dropped because its action or load case is not in the load model.
-using NachweisLeseWarnung = void (*)(int art, int nummer);
-void Set_NachweisLese_Warnung(NachweisLeseWarnung fkt);
-// Number of elements dropped by the last Lies_NachweisGruppe / Lies_NachweisGruppe_Dazu.
+// Number of elements dropped by the last Lies_NachweisGruppe / Lies_NachweisGruppe_Dazu (an
+// element whose action or load case is not in the load model is left out; the consistency check
+// reports it).
 int Get_Verworfene_Elemente();
 // The check that owns the rule of an element (used by the superposition category of the load model).
 Nachweis* Brovextr_Element_Nachweis(const ExtremierungsElement* el);

@@ -228,9 +228,9 @@ std::vector<std::string> Lastschema_Liste() {
 const LASTSCHEMA* Get_Aktuelles_Lastschema() { return Z().Aktuell; }
 
 void Set_Assistent_Baumhook(void (*hook)()) { Z().Baumhook = hook; }
-TALP_HOOK_OPTIONAL(Laststruktur, "Set_Assistent_Baumhook",
-                   "the editor's dialog rebuilds its tree itself after the assistant",
-                   [] { return Z().Baumhook != nullptr; })
+TALP_TEST_SEAM(Laststruktur, "Set_Assistent_Baumhook",
+               "the editor's dialog rebuilds its tree itself after the assistant",
+               [] { return Z().Baumhook != nullptr; })
 
 TALP_MODULE_RESET(Laststruktur, "laststruktur/einwassist", [] { Z() = Zustand{}; })
 

@@ -14,6 +14,7 @@
 #include "laststruktur/einwstru.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
+#include "platform/laufkonfig.h"
 #include "platform/modulereset.h"
 #include "platform/treeview.h"
 
@@ -185,7 +186,7 @@ void ImperfektionenFiltern() {
 }  // namespace
 
 std::string EinwirkDef_Datei() {
-    const char* kolt = GSUGetEnv("KOLT");
+    const char* kolt = talp::LaufKonfiguration::text(talp::laufKonfiguration().kolt);
     if (!kolt || !*kolt) return {};
     return std::string(kolt) + "/Einwirk.def";
 }

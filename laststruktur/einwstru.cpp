@@ -637,9 +637,9 @@ int Count_Lastfaelle_Ueberlagerungstyp(int code) {
 }
 
 void Set_Lastbild_Zaehler(LastbildZaehler zaehler) { Z().Struktur.Lastbildzaehler = zaehler; }
-TALP_HOOK_OPTIONAL(Laststruktur, "Set_Lastbild_Zaehler",
-                   "the structure's load cases get their picture counts from the load model when it is read",
-                   [] { return Z().Struktur.Lastbildzaehler != nullptr; })
+TALP_TEST_SEAM(Laststruktur, "Set_Lastbild_Zaehler",
+               "the structure's load cases get their picture counts from the load model when it is read",
+               [] { return Z().Struktur.Lastbildzaehler != nullptr; })
 
 void Lastbilder_Zaehlen() {
     Laststruktur& s = Z().Struktur;
@@ -703,9 +703,9 @@ int Get_Aktuelle_ImperfektionsId() { return Z().Struktur.AktImperfektionsId; }
 void Set_Ermuedungsoption(int flag) { Z().Struktur.Ermuedungsoption = flag; }
 void Set_Kledoption(int flag) { Z().Struktur.Kledoption = flag; }
 void Set_Einwirkung_Zusatzfunktion(void (*fkt)()) { Z().Struktur.Zusatzfunktion = fkt; }
-TALP_HOOK_OPTIONAL(Laststruktur, "Set_Einwirkung_Zusatzfunktion",
-                   "the editor's main dialog has no extra function in this program",
-                   [] { return Z().Struktur.Zusatzfunktion != nullptr; })
+TALP_TEST_SEAM(Laststruktur, "Set_Einwirkung_Zusatzfunktion",
+               "the editor's main dialog has no extra function in this program",
+               [] { return Z().Struktur.Zusatzfunktion != nullptr; })
 
 void Set_Lastfall_Maximum(int maximum, const char* programm) {
     Z().Struktur.Lastfall_Maximum = maximum;

@@ -113,7 +113,6 @@ namespace {
 struct Dialogzustand {
     bool mitte[3] = {};
     int mx[3] = {}, my[3] = {};
-    NW_TypauswahlFct typauswahl = nullptr;
     NW_LkTabellenFct lkTabellen = &Dialog_LkTabellen;
 };
 
@@ -235,9 +234,6 @@ std::vector<NACHWEISTYP*> angeboteneTypen() {
 
 TALP_MODULE_RESET(Nachweisverw, "nachweisverw/nwdialog", resetDialoge)
 
-void NW_SetNachweistypAuswahl(NW_TypauswahlFct fct) { D().typauswahl = fct; }
-TALP_HOOK_OPTIONAL(Nachweisverw, "NW_SetNachweistypAuswahl", "unset, the built-in type-tree dialog chooses the type",
-                   [] { return D().typauswahl != nullptr; })
 void NW_SetDialogLkTabellen(NW_LkTabellenFct fct) { D().lkTabellen = fct; }
 NW_LkTabellenFct NW_DialogLkTabellen() { return D().lkTabellen; }
 
@@ -248,7 +244,7 @@ int NW_DialogNeuerNachweis() {
     std::string name(30, ' ');
     NACHWEISTYP* typ = nullptr;
     if (NW_Typen().MitStruktur) {
-        typ = D().typauswahl ? D().typauswahl() : NW_DialogNachweistypAuswahl();
+        typ = NW_DialogNachweistypAuswahl();
         if (!typ) return 0;
     } else {
         const std::vector<NACHWEISTYP*> typen = angeboteneTypen();

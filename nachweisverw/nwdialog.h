@@ -19,10 +19,6 @@ void NW_DialogNeuesLastkollektiv();
 // Edits the option values of a check (values given) or the defaults of a check type (null).
 void NW_DialogOptionen(NACHWEISTYP* typ, int* werte);
 
-// Replaces the type-tree dialog (NW_DialogNachweistypAuswahl) that chooses the type when the
-// definition file has a type tree; null restores it.  Without a tree the list sheet chooses.
-using NW_TypauswahlFct = NACHWEISTYP* (*)();
-void NW_SetNachweistypAuswahl(NW_TypauswahlFct fct);
 // The dialog that makes the rows of a new load collective for a type: Dialog_LkTabellen
 // (lktabellen.h).  The setter puts a stand-in (or none) in its place, a test's seam that the
 // module's reset takes back.

@@ -1,5 +1,5 @@
-// The table of the generator services the check editor calls, with the load-structure editor's generator
-// as its default.
+// The table of the generator services the check editor calls, with the library's own generator
+// (lkgen.h, lkgenvor.h) as its default.
 #include "nachweisverw/nwgenops.h"
 #include "platform/hookregistry.h"
 
@@ -33,7 +33,9 @@ NW_LkGeneratorOps& Zustand() {
 }  // namespace
 
 void NW_SetLkGenerator(const NW_LkGeneratorOps& ops) { Zustand() = ops; }
-TALP_HOOK(Nachweisverw, "NW_SetLkGenerator", [] { return Zustand().Generiere_Lastkollektive != nullptr; })
+TALP_TEST_SEAM(Nachweisverw, "NW_SetLkGenerator",
+               "the library's own generator holds; tests put a stand-in in its place",
+               [] { return Zustand().Generiere_Lastkollektive != nullptr; })
 const NW_LkGeneratorOps& NW_LkGenerator() { return Zustand(); }
 void NW_ResetLkGenerator() { Zustand() = Generator(); }
 

@@ -1,7 +1,7 @@
 // The services of the load-collective generator and of the generation rules' factor tables that
-// the check editor uses: the generator of the load-structure editor unless another table is set
-// (tests set their own).  Without a generator a generation fails; without the factor-table pair
-// the exchange section writes and reads the rule's tables in the same layout itself.
+// the check editor uses: the library's own generator (lkgen.h) unless a test sets a stand-in (a
+// seam for tests; the module's reset takes it back).  Without a generator a generation fails; without the factor-table
+// pair the exchange section writes and reads the rule's tables in the same layout itself.
 #pragma once
 
 #include <cstdio>

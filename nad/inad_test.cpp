@@ -16,6 +16,7 @@
 #include "nad/inadmitgeliefert.h"
 #include "nad/inadnw.h"
 #include "nad/inorm.h"
+#include "platform/laufkonfig.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -49,7 +50,9 @@ protected:
         fs::create_directories(data_ + "/NAD");
         fs::create_directories(kolt_);
         setenv("DATA", data_.c_str(), 1);
+        talp::laufKonfigurationNeuLesen();
         setenv("KOLT", kolt_.c_str(), 1);
+        talp::laufKonfigurationNeuLesen();
         FreshState::SetUp();
         writeFile(data_ + "/NAD/ZIDI-Tabs.def", kTabDef);
         writeFile(data_ + "/NAD/ZIDI-Tabs.val", abschnitt("EC-Standardparameter", 0.1, 0.2, 0.3) +
@@ -69,7 +72,9 @@ protected:
     void TearDown() override {
         FreshState::TearDown();
         unsetenv("DATA");
+        talp::laufKonfigurationNeuLesen();
         unsetenv("KOLT");
+        talp::laufKonfigurationNeuLesen();
     }
     static void schreibe(const std::string& path, const NAD& nad) {
         std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -227,6 +232,7 @@ TEST_F(NADUmgebung, SavingANullRecordRemovesTheUserFile) {
     EXPECT_FALSE(fs::exists(kolt_ + "/NADS/3.NAD"));
     EXPECT_EQ(Speichere_NAD(3, nullptr), 1);
     unsetenv("KOLT");
+    talp::laufKonfigurationNeuLesen();
     NAD n;
     EXPECT_EQ(Speichere_NAD(1, &n), 1);
 }
@@ -425,6 +431,7 @@ TEST_F(NADUmgebung, MigrationNumbersTheOldEntriesAndResetsEachOne) {
 
 TEST_F(NADUmgebung, MigrationWithoutKoltReportsError1) {
     unsetenv("KOLT");
+    talp::laufKonfigurationNeuLesen();
     testing::internal::CaptureStdout();
     EXPECT_EQ(Safeguard_Proper_Version(), 1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
@@ -488,6 +495,7 @@ TEST_F(NADUmgebung, EC1SectionRoundTrip) {
     EXPECT_EQ(b.EC1.Modus, 2);
     EXPECT_DOUBLE_EQ(b.EC1.Tabelle[0]->Werte[3], 0.9);
     unsetenv("KOLT");
+    talp::laufKonfigurationNeuLesen();
     EXPECT_EQ(Speichere_EC1_Werte(0, "x", &a.EC1), 1);
 }
 
@@ -571,13 +579,17 @@ protected:
         fs::create_directories(data_ + "/NAD");
         fs::create_directories(dir_.file("kolt"));
         setenv("DATA", data_.c_str(), 1);
+        talp::laufKonfigurationNeuLesen();
         setenv("KOLT", dir_.file("kolt").c_str(), 1);
+        talp::laufKonfigurationNeuLesen();
         FreshState::SetUp();
     }
     void TearDown() override {
         FreshState::TearDown();
         unsetenv("DATA");
+        talp::laufKonfigurationNeuLesen();
         unsetenv("KOLT");
+        talp::laufKonfigurationNeuLesen();
     }
     void mitgeliefert() {
         for (const char* n : {"Standard.NAD", "Deutschland.NAD", "ZIDI-Tabs.val"})

@@ -79,7 +79,7 @@ void Lies_NADListe_Alt() {
     AltState& s = state();
     if (s.gelesen) return;
     s.liste.push_back(standardEintrag(0));
-    const std::optional<std::string> kolt = talp::umgebung("KOLT");
+    const std::optional<std::string> kolt = talp::laufKonfiguration().kolt;
     std::FILE* f = kolt ? std::fopen((*kolt + "/NADs-EC2.DEF").c_str(), "rb") : nullptr;
     if (f) {
         std::string line;
@@ -137,7 +137,7 @@ const char* NADName_Alt() {
 int Safeguard_Proper_Version() {
     namespace fs = std::filesystem;
     int fehler = 0;
-    const char* kolt = GSUGetEnv("KOLT");
+    const char* kolt = talp::LaufKonfiguration::text(talp::laufKonfiguration().kolt);
     if (!kolt) {
         fehler = 1;
     } else {

@@ -10,6 +10,7 @@
 #include "base/ilesen.h"
 #include "dialog/ienv.h"
 #include "platform/gsu.h"
+#include "platform/laufkonfig.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -95,7 +96,7 @@ void scanneDatei(const std::string& pfad, const std::string& ordner, int nummer)
 
 void LiesAnwendungsDefinitionen() {
     AppState& s = state();
-    const char* exec = GSUGetEnv("EXEC");
+    const char* exec = talp::LaufKonfiguration::text(talp::laufKonfiguration().exec);
     if (s.gescannt || !exec) return;
     DOSFIND ordner;
     DOSFIND_HANDLE h = DOSFindFirstDirectory((std::string(exec) + "/*.*").c_str(), &ordner);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gsu.h"
+#include "platform/laufkonfig.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -17,6 +18,7 @@ protected:
     void SetUp() override {
         FreshState::SetUp();
         setenv("EXEC", dir_.str().c_str(), 1);
+        talp::laufKonfigurationNeuLesen();
         oldApp_ = CurOb_Application_Number();
     }
     void TearDown() override {

@@ -14,6 +14,7 @@
 #include "nad/inadliste.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
+#include "platform/laufkonfig.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -63,7 +64,7 @@ std::string gekuerzt(const char* name) {
 // Starts the national-annex editor below EXEC with the active annex's name as one argument.
 void editorStarten() {
     DialogState& d = D();
-    const char* exec = GSUGetEnv("EXEC");
+    const char* exec = talp::LaufKonfiguration::text(talp::laufKonfiguration().exec);
     const std::string programm = std::string(exec ? exec : "") + "/NAD-Werk";
     std::error_code ec;
     if (!exec || !std::filesystem::is_regular_file(programm, ec)) {

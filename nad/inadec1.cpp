@@ -13,8 +13,7 @@
 
 namespace {
 
-std::string envPath(const char* var, const char* rest) {
-    const std::optional<std::string> v = talp::umgebung(var);
+std::string envPath(const std::optional<std::string>& v, const char* rest) {
     if (!v) return {};
     return *v + rest;
 }
@@ -42,7 +41,7 @@ void werteLoeschen(NAD_EC1_TABELLE* t) {
 
 int Lies_EC1_Tabellen(NAD_EC1* s) {
     if (!s) return 0;
-    const std::string path = envPath("DATA", "/NAD/ZIDI-Tabs.def");
+    const std::string path = envPath(talp::laufKonfiguration().data, "/NAD/ZIDI-Tabs.def");
     if (path.empty()) return 0;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return 0;
@@ -127,7 +126,8 @@ void SucheNADAbschnitt(const char* path, const char* name, NAD_EC1* s) {
 }
 
 void Lade_EC1_Werte(int n, const char* name, NAD_EC1* s) {
-    const std::string path = n != 0 ? envPath("KOLT", "/ZIDI-NADs.def") : envPath("DATA", "/NAD/ZIDI-Tabs.val");
+    const std::string path = n != 0 ? envPath(talp::laufKonfiguration().kolt, "/ZIDI-NADs.def")
+                                    : envPath(talp::laufKonfiguration().data, "/NAD/ZIDI-Tabs.val");
     if (path.empty()) return;
     SucheNADAbschnitt(path.c_str(), name, s);
 }
@@ -153,7 +153,7 @@ void Schreib_EC1_Werte(std::FILE* f, const NAD_EC1* s) {
 }
 
 int Speichere_EC1_Werte(int append, const char* name, const NAD_EC1* s) {
-    const std::string path = envPath("KOLT", "/ZIDI-NADs.def");
+    const std::string path = envPath(talp::laufKonfiguration().kolt, "/ZIDI-NADs.def");
     if (path.empty() || !name || !s) return 1;
     // An append copies the old sections into the side file first, so a failed write leaves the
     // old file whole instead of a half section at its end.

@@ -96,7 +96,7 @@ void kopf(int area, int y, int hoehe, int (*zeilenFkt)(int, int, int, const char
 
 // A picture of the data folder's NAD folder.
 std::string datenBild(const char* name) {
-    const std::optional<std::string> data = talp::umgebung("DATA");
+    const std::optional<std::string> data = talp::laufKonfiguration().data;
     return (data ? *data : std::string(".")) + "/NAD/" + name;
 }
 

@@ -15,18 +15,19 @@
 
 namespace {
 
-std::string envPath(const char* var, const std::string& rest) {
-    const std::optional<std::string> v = talp::umgebung(var);
+std::string envPath(const std::optional<std::string>& v, const std::string& rest) {
     if (!v) return {};
     return *v + rest;
 }
 
 }  // namespace
 
-std::string NADBenutzerDatei(int n) { return envPath("KOLT", "/NADS/" + std::to_string(n) + ".NAD"); }
+std::string NADBenutzerDatei(int n) {
+    return envPath(talp::laufKonfiguration().kolt, "/NADS/" + std::to_string(n) + ".NAD");
+}
 
 std::string NADStandardDatei(const char* name) {
-    return envPath("DATA", std::string("/NAD/") + (name ? name : "") + ".NAD");
+    return envPath(talp::laufKonfiguration().data, std::string("/NAD/") + (name ? name : "") + ".NAD");
 }
 
 int SucheSchluesselwortVersion(std::FILE* f, const char* keyword, const char* stop, int* version) {

@@ -41,7 +41,7 @@ void Lies_NADListe() {
     s.eintraege.clear();
     s.eintraege.push_back({"EC-Standardparameter", 19, 0});
     s.eintraege.push_back({"Deutschland", 18, 0});
-    if (talp::umgebung("KOLT")) {
+    if (talp::laufKonfiguration().kolt) {
         for (int n = 1; static_cast<int>(s.eintraege.size()) < NAD_LISTE_MAX; ++n) {
             const std::string path = NADBenutzerDatei(n);
             // Only ordinary files: a device or a FIFO in the folder would never end.
@@ -83,7 +83,7 @@ int NADFlaggenKachel(int flag) {
 }
 
 void ZeichneNADFlagge(int x0, int y0, int x1, int y1, int /*mode*/, int flag) {
-    const std::optional<std::string> data = talp::umgebung("DATA");
+    const std::optional<std::string> data = talp::laufKonfiguration().data;
     if (!data) return;
     const std::string bild = *data + "/NAD/EuroFlags.bmp";
     const int t = NADFlaggenKachel(flag);

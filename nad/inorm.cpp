@@ -230,7 +230,7 @@ int NormZitat(int code, const char** zeilen) {
 
 const char* LiesVersionsDatei(const char* folder) {
     NormState& s = state();
-    const std::optional<std::string> exec = talp::umgebung("EXEC");
+    const std::optional<std::string> exec = talp::laufKonfiguration().exec;
     if (!exec || !folder) return nullptr;
     const std::string path = *exec + "/" + folder + "/VERSION";
     std::FILE* f = std::fopen(path.c_str(), "rb");

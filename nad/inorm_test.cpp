@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/laufkonfig.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -105,12 +106,14 @@ protected:
         const char* old = std::getenv("EXEC");
         if (old) savedExec_ = old, hadExec_ = true;
         setenv("EXEC", dir_.str().c_str(), 1);
+        talp::laufKonfigurationNeuLesen();
     }
     void TearDown() override {
         if (hadExec_)
             setenv("EXEC", savedExec_.c_str(), 1);
         else
             unsetenv("EXEC");
+        talp::laufKonfigurationNeuLesen();
         NormKatalog::TearDown();
     }
     void version(const std::string& text) { ASSERT_TRUE(talp::test::writeFile(dir_.file("7Q-NUREL/VERSION"), text)); }
@@ -143,6 +146,7 @@ TEST_F(VersionsDatei, ShortOrEmptyFilesDoNotBreak) {
 TEST_F(VersionsDatei, MissingFileOrExecGivesNull) {
     EXPECT_EQ(LiesVersionsDatei("gibtsnicht"), nullptr);
     unsetenv("EXEC");
+    talp::laufKonfigurationNeuLesen();
     EXPECT_EQ(LiesVersionsDatei("7Q-NUREL"), nullptr);
 }
 

@@ -751,7 +751,7 @@ void GSUSetCloseFct(GSU_CLOSE_FCT fct) {
     Guard g(eventLock());
     E().closeFct = fct;
 }
-TALP_HOOK_OPTIONAL(Platform, "GSUSetCloseFct", "the main function sets it when the program starts its main loop", [] {
+TALP_SEAM(Platform, "GSUSetCloseFct", "the main function sets it when the program starts its main loop", [] {
     Guard g(eventLock());
     return E().closeFct != nullptr;
 })

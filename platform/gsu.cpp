@@ -75,21 +75,20 @@ Gsu& G() {
     return g;
 }
 
-std::optional<std::string> envValue(const char* name) { return talp::umgebung(name); }
-
 void load() {
     Gsu& g = G();
     if (g.loaded) return;
     g.loaded = true;
     g.application = 57;
-    if (auto a = envValue("TALP_APPLICATION")) {
+    const talp::LaufKonfiguration& k = talp::laufKonfiguration();
+    if (const std::optional<std::string>& a = k.anwendung) {
         char* end = nullptr;
         const long v = std::strtol(a->c_str(), &end, 10);
         if (end && *end == '\0' && !a->empty() && v >= 0 && v <= INT_MAX) g.application = static_cast<int>(v);
     }
-    g.basicname = envValue("TALP_BASICNAME");
-    g.privatePath = envValue("TALP_PRIVATE_DATA");
-    if (!g.privatePath) g.privatePath = envValue("DATA");
+    g.basicname = k.basisname;
+    g.privatePath = k.privatDaten;
+    if (!g.privatePath) g.privatePath = k.data;
 }
 
 const char* cstr(const std::optional<std::string>& s) { return s ? s->c_str() : nullptr; }
@@ -237,7 +236,15 @@ intptr_t GSUSetStdioFctPtr(const GSU_STDIO_TABLE* table) {
 
 const char* GSUGetEnv(const char* name) {
     if (!name || !*name) return nullptr;
-    const std::optional<std::string> v = talp::umgebung(name);
+    // A variable of the run is the record's value; the other keys are the desktop environment's.
+    std::optional<std::string> v;
+    const auto& variablen = talp::laufVariablen();
+    const auto var = std::find_if(variablen.begin(), variablen.end(),
+                                  [name](const talp::LaufVariable& l) { return std::strcmp(l.name, name) == 0; });
+    if (var != variablen.end())
+        v = talp::laufKonfiguration().*(var->feld);
+    else
+        v = talp::umgebung(name);
     if (!v) return nullptr;
     Guard g(gsuLock());
     std::deque<std::string>& values = G().env[name];
@@ -439,16 +446,36 @@ namespace talp {
 
 namespace {
 
+using K = LaufKonfiguration;
+
+constexpr LaufVariable kVariablen[] = {
+    {"DATA", &K::data, "Datenordner (erforderlich)"},
+    {"EXEC", &K::exec, "Ordner der Programme, Programmordner EXEC/7Q-TALP (erforderlich)"},
+    {"TEMP", &K::temp, "Temporärordner (erforderlich)"},
+    {"KOLT", &K::kolt, "Ordner der Benutzerdaten (Nationale Anhänge, gespeicherte Einwirkungen)"},
+    {"TALP_APPLICATION", &K::anwendung, "57 Fundament (Vorgabe), 59 Stützenfuß-Position, 33 Aufruf von außen"},
+    {"TALP_BASICNAME", &K::basisname, "Basisname des Bauteils"},
+    {"TALP_PRIVATE_DATA", &K::privatDaten, "privater Datenordner (Vorgabe: DATA)"},
+    {"TALP_SCRIPT", &K::skript, "Ereignisskript: Lauf ohne Fenster (Stapellauf)"},
+    {"TALP_SICHERUNG", &K::sicherung,
+     "Stapellauf: ja|nein, ob die temporäre Sicherung einer abgebrochenen\n"
+     "Berechnung geladen wird (ohne Antwort endet der Lauf mit Exit-Code 4)"},
+    {"TALP_VERBOSE", &K::gespraechig,
+     "1: jede Meldung mit ihrer Antwort auf der Fehlerausgabe, auch die vom\n"
+     "Ereignisskript beantworteten"},
+    {"TALP_SNAPSHOT_DIR", &K::bilderOrdner, "Ordner für PNG-Bilder jedes Blatts"},
+    {"TALP_CLOCK", &K::uhr, "feste Uhrzeit JJJJ-MM-TTTHH:MM:SS (UTC) für Datum und Historie"},
+    {"TALP_SCREEN", &K::bildschirm, "Bildschirmgröße BxH (Vorgabe 1024x768)"},
+    {"TALP_FONT_DIR", &K::schriftOrdner, "Ordner der DejaVu-Schriften"},
+    {"TALP_THREADS", &K::threads, "Rechenthreads des Plattenlösers (Vorgabe: Zahl der Kerne, höchstens 64)"},
+    {"RIRERID", &K::speicher, "Grenze des Arbeitsspeichers des Plattenlösers in MB (Vorgabe: keine)"},
+    {"DISPLAY", &K::display, "X-Anzeige für das Fenster"},
+    {"WAYLAND_DISPLAY", &K::wayland, "Wayland-Anzeige für das Fenster (ohne beide Anzeigen kein Fenster)"},
+};
+
 LaufKonfiguration ausDerUmgebung() {
     LaufKonfiguration k;
-    k.skript = umgebung("TALP_SCRIPT");
-    k.gespraechig = umgebung("TALP_VERBOSE");
-    k.bilderOrdner = umgebung("TALP_SNAPSHOT_DIR");
-    k.uhr = umgebung("TALP_CLOCK");
-    k.bildschirm = umgebung("TALP_SCREEN");
-    k.schriftOrdner = umgebung("TALP_FONT_DIR");
-    k.display = umgebung("DISPLAY");
-    k.wayland = umgebung("WAYLAND_DISPLAY");
+    for (const LaufVariable& v : kVariablen) k.*(v.feld) = umgebung(v.name);
     return k;
 }
 
@@ -462,6 +489,25 @@ LaufKonfiguration& konfiguration() {
 const LaufKonfiguration& laufKonfiguration() { return konfiguration(); }
 
 void laufKonfigurationNeuLesen() { konfiguration() = ausDerUmgebung(); }
+
+std::span<const LaufVariable> laufVariablen() { return kVariablen; }
+
+std::string laufVariablenHilfe() {
+    constexpr std::size_t kSpalte = 22;  // the meanings start in one column
+    std::string text;
+    for (const LaufVariable& v : kVariablen) {
+        std::string zeile = std::string("  ") + v.name;
+        zeile.append(zeile.size() < kSpalte ? kSpalte - zeile.size() : 1, ' ');
+        for (const char* c = v.bedeutung; *c; ++c) {
+            if (*c == '\n')
+                zeile += "\n" + std::string(kSpalte, ' ');
+            else
+                zeile += *c;
+        }
+        text += zeile + "\n";
+    }
+    return text;
+}
 
 std::optional<std::string> umgebung(const char* name) {
     if (!name || !*name) return std::nullopt;

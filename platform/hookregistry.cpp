@@ -21,11 +21,12 @@ int& wiringDepth() {
 
 }  // namespace
 
-bool registerHook(const char* layer, const char* name, HookIsSetFn isSet, bool optional, const char* reason) {
+bool registerHook(const char* layer, const char* name, HookIsSetFn isSet, HookKind kind, const char* reason) {
     std::vector<HookEntry>& entries = registry();
     const bool known =
         std::any_of(entries.begin(), entries.end(), [name](const HookEntry& e) { return e.name == name; });
-    if (!known && name && isSet) entries.push_back({layer ? layer : "", name, isSet, optional, reason ? reason : ""});
+    if (!known && name && isSet)
+        entries.push_back({layer ? layer : "", name, isSet, kind != HookKind::hook, reason ? reason : "", kind});
     return true;
 }
 

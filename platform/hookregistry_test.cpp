@@ -12,7 +12,8 @@ bool gesetzt = false;
 }  // namespace
 
 TALP_HOOK(Platform, "test/gesetzt", [] { return gesetzt; })
-TALP_HOOK_OPTIONAL(Platform, "test/frei", "a hook the test leaves unset", [] { return false; })
+TALP_TEST_SEAM(Platform, "test/frei", "a seam the test leaves unset", [] { return false; })
+TALP_SEAM_NO_CALLER(Platform, "test/ohne", "nothing sets it", [] { return false; })
 // A second registration under the same name is not added again.
 TALP_HOOK(Platform, "test/gesetzt", [] { return false; })
 
@@ -38,6 +39,24 @@ TEST(HookRegistry, AnUnsetHookIsReportedUntilItIsSetAndAnOptionalOneNever) {
     gesetzt = true;
     EXPECT_FALSE(offen("test/gesetzt"));
     gesetzt = false;
+}
+
+// The registry names each entry's kind: a hook, or a seam that the start-up wiring leaves unset
+// (for tests, or one nothing of the program sets); only a hook counts as unset.
+TEST(HookRegistry, TheRegistryNamesTheKindAndOnlyAHookCountsAsUnset) {
+    struct Fall {
+        const char* name;
+        talp::HookKind art;
+    };
+    for (const Fall f : {Fall{"test/gesetzt", talp::HookKind::hook}, Fall{"test/frei", talp::HookKind::testSeam},
+                         Fall{"test/ohne", talp::HookKind::seamNoCaller}}) {
+        const auto h = talp::registeredHooks();
+        const auto e = std::find_if(h.begin(), h.end(), [&](const talp::HookEntry& x) { return x.name == f.name; });
+        ASSERT_NE(e, h.end()) << f.name;
+        EXPECT_EQ(e->kind, f.art) << f.name;
+        EXPECT_EQ(e->optional, f.art != talp::HookKind::hook) << f.name;
+        EXPECT_EQ(offen(f.name), f.art == talp::HookKind::hook) << f.name;
+    }
 }
 
 }  // namespace

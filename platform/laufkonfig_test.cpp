@@ -1,7 +1,12 @@
 // Tests of the run's configuration: read once, the same for every module that reads it, read
 // again on request.
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
@@ -74,6 +79,46 @@ TEST_F(LaufKonfig, EnvironmentValuesByName) {
     EXPECT_EQ(talp::umgebung("KOLT"), std::nullopt);
     EXPECT_EQ(talp::umgebung(""), std::nullopt);
     EXPECT_EQ(talp::umgebung(nullptr), std::nullopt);
+}
+
+// Every variable of the table is read into its own field, and the folders the modules ask the
+// desktop environment for by name are the record's too: a change of DATA after the record was read
+// reaches neither the record nor GSUGetEnv until the record is read again.
+TEST_F(LaufKonfig, EveryVariableOfTheTableIsItsFieldAndTheFoldersAreReadOnce) {
+    std::set<std::string> namen;
+    std::vector<std::optional<std::string> talp::LaufKonfiguration::*> felder;
+    for (const talp::LaufVariable& v : talp::laufVariablen()) {
+        EXPECT_TRUE(namen.insert(v.name).second) << v.name;
+        EXPECT_EQ(std::count(felder.begin(), felder.end(), v.feld), 0) << v.name;
+        felder.push_back(v.feld);
+        setEnv(v.name, std::string("wert-") + v.name);
+    }
+    for (const talp::LaufVariable& v : talp::laufVariablen())
+        EXPECT_EQ(talp::laufKonfiguration().*(v.feld), std::string("wert-") + v.name) << v.name;
+    for (const char* name : {"DATA", "EXEC", "TEMP", "KOLT", "TALP_SICHERUNG", "TALP_THREADS", "RIRERID"})
+        EXPECT_TRUE(namen.count(name)) << name;
+    EXPECT_EQ(sizeof(talp::LaufKonfiguration), felder.size() * sizeof(std::optional<std::string>));
+
+    ::setenv("DATA", "/anderer/ordner", 1);
+    EXPECT_EQ(talp::laufKonfiguration().data, "wert-DATA");
+    EXPECT_STREQ(GSUGetEnv("DATA"), "wert-DATA");
+    talp::laufKonfigurationNeuLesen();
+    EXPECT_STREQ(GSUGetEnv("DATA"), "/anderer/ordner");
+}
+
+// The help's table has a line for each variable, in the table's order, its meaning in one column
+// (a meaning of two lines goes on in that column).
+TEST_F(LaufKonfig, TheHelpListsEveryVariableInItsOrder) {
+    std::istringstream hilfe(talp::laufVariablenHilfe());
+    std::vector<std::string> namen;
+    for (std::string zeile; std::getline(hilfe, zeile);) {
+        ASSERT_GT(zeile.size(), 22u) << zeile;
+        EXPECT_NE(zeile[22], ' ') << zeile;
+        if (zeile[2] != ' ') namen.push_back(zeile.substr(2, zeile.find(' ', 2) - 2));
+    }
+    std::vector<std::string> erwartet;
+    for (const talp::LaufVariable& v : talp::laufVariablen()) erwartet.emplace_back(v.name);
+    EXPECT_EQ(namen, erwartet);
 }
 
 }  // namespace

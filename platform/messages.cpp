@@ -343,7 +343,7 @@ int Answer_is_Yes(int) {
     return run("question", true, layer::inCloseRequest() ? 1 : 0);
 }
 
-int Answer_is_Yes_Explicitly(const char* envName) {
+int Answer_is_Yes_Explicitly(const std::optional<std::string>& vorgabe) {
     if (window::isOpen()) return run("question", true, 0);
     Messages& m = M();
     const scripted::Event* front = layer::peek();
@@ -354,8 +354,8 @@ int Answer_is_Yes_Explicitly(const char* envName) {
         layer::take(&ev);
         result = ev.value == 1 ? 1 : 0;
         byScript = true;
-    } else if (const std::optional<std::string> v = talp::umgebung(envName); talp::LaufKonfiguration::belegt(v)) {
-        std::string w(*v);
+    } else if (talp::LaufKonfiguration::belegt(vorgabe)) {
+        std::string w(*vorgabe);
         for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (w == "ja" || w == "yes" || w == "1") result = 1;
         if (w == "nein" || w == "no" || w == "0") result = 0;

@@ -3,6 +3,7 @@
 #include "platform/brovwin.h"
 #include "platform/frage.h"
 #include "platform/gsu.h"
+#include "platform/laufkonfig.h"
 #include "platform/layer.h"
 #include "tests/support/scriptedplatform.h"
 
@@ -181,20 +182,20 @@ TEST_F(Messages, AQuestionThatMustBeAnsweredTakesOnlyAnAnswerOrTheEnvironment) {
     auto frage = [] {
         Init_Message();
         Fill_Message("Soll die temporäre Sicherung geladen werden?");
-        return Answer_is_Yes_Explicitly("TALP_PROBE_ANTWORT");
+        return Answer_is_Yes_Explicitly(talp::laufKonfiguration().sicherung);
     };
-    setEnv("TALP_PROBE_ANTWORT", std::nullopt);
+    setEnv("TALP_SICHERUNG", std::nullopt);
     move(273, 23);  // an event meant for the sheet after the question
     EXPECT_EQ(frage(), -1);
     EXPECT_EQ(scripted::pending(), 1u);  // the move stays
     for (const auto& [wert, antwort] : {std::pair{"ja", 1}, {"Nein", 0}, {"1", 1}, {"vielleicht", -1}}) {
-        setEnv("TALP_PROBE_ANTWORT", std::string(wert));
+        setEnv("TALP_SICHERUNG", std::string(wert));
         testing::internal::CaptureStderr();
         EXPECT_EQ(frage(), antwort) << wert;
         testing::internal::GetCapturedStderr();
     }
     // An answer at the front of the events goes before the environment.
-    setEnv("TALP_PROBE_ANTWORT", std::string("ja"));
+    setEnv("TALP_SICHERUNG", std::string("ja"));
     answerNo();
     EXPECT_EQ(frage(), 0);
     EXPECT_EQ(scripted::pending(), 0u);

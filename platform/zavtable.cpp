@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/brovwin.h"
 #include "platform/cp850.h"
 #include "platform/modulereset.h"
 #include "platform/textzeile.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -38,8 +40,8 @@ bool numbers(const std::string& s, std::vector<double>& v) {
 
 std::string body(const std::string& s) { return !s.empty() && s[0] == ' ' ? s.substr(1) : s; }
 
-// The text of a table line as it shows: escapes (0xCE and a letter) left out.
-std::string plain(const std::string& s) {
+// The text of a table line as it shows, in code page 850: escapes (0xCE and a letter) left out.
+std::string ohneMarken(const std::string& s) {
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
         if (static_cast<unsigned char>(s[i]) == 0xCE && i + 1 < s.size()) {
@@ -48,8 +50,11 @@ std::string plain(const std::string& s) {
         }
         out += s[i];
     }
-    return cp850::toUtf8(out);
+    return out;
 }
+
+// The same as UTF-8.
+std::string plain(const std::string& s) { return cp850::toUtf8(ohneMarken(s)); }
 
 }  // namespace
 
@@ -120,6 +125,14 @@ int ZAVTablePropSheet(const char* title, int /*flags*/, ZAV_TABLE_HANDLE table, 
     if (table) {
         for (const auto* part : {&table->captions, &table->head, &table->rows})
             for (const std::string& s : *part) c.lines.push_back(plain(s));
+    }
+    // In the window the user reads the table's lines in a box with the sheet's title and closes it.
+    if (window::isOpen()) {
+        Init_Message(c.title.c_str());
+        if (table)
+            for (const auto* part : {&table->captions, &table->head, &table->rows})
+                for (const std::string& s : *part) Fill_Message(ohneMarken(s).c_str());
+        Draw_Message();
     }
     calls().push_back(std::move(c));
     return 0;

@@ -38,7 +38,8 @@ bool zavReadTableBody(const std::function<bool(std::string&)>& nextLine, ZAV_TAB
 // "#END_OF_TEXT"; null when none follows.
 ZAV_TABLE_HANDLE readZAVTableFromFILE(std::FILE* file);
 // Shows the table in a modal sheet titled `title`; returns when the sheet is closed (a batch run
-// closes it at once and records it).  Always 0.
+// closes it at once and records it; in the window its lines stand in a message box with the
+// title, which the user closes).  Always 0.
 int ZAVTablePropSheet(const char* title, int flags, ZAV_TABLE_HANDLE table, ZAV_TABLE_LAYOUT* layout);
 void deleteZAVTable(ZAV_TABLE_HANDLE table);
 

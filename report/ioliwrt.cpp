@@ -80,7 +80,6 @@ struct WrtState {
     // List files.
     std::string listenSuffix = ".ZAV";
     std::string listenFehler;  // which list could not be written last, and why
-    std::string bildOrdner;
     int farbenGesetzt = 0;
     int tabellenBlattGesetzt = 0;
 };
@@ -1995,49 +1994,6 @@ int ZavNachweisNichtFuehrbar(std::FILE* liste, std::FILE* textDatei) {
     ZavSchreiben(liste, "#END_OF_TEXT\n");
     if (textDatei) ZavDateiAnhaengen(liste, textDatei);
     return 0;
-}
-
-void MsgTextBox(const char* text) {
-    Init_Message();
-    Fill_Message(text ? text : "");
-    Draw_Message();
-}
-
-int LiesGuillemetText(std::FILE* stream, std::string* text) {
-    if (!stream || !text) return 1;
-    int c;
-    do c = std::fgetc(stream);
-    while (c != EOF && std::isspace(c));
-    if (c != 0xAE) {
-        if (c != EOF) std::ungetc(c, stream);
-        return 1;
-    }
-    std::string t;
-    while ((c = std::fgetc(stream)) != EOF && c != 0xAF) t += static_cast<char>(c);
-    if (c != 0xAF || t.empty()) return 1;
-    *text = t;
-    return 0;
-}
-
-int SchreibGuillemetText(std::FILE* stream, const char* text) {
-    if (!stream || !text) return 1;
-    return ZavSchreibenF(stream, "\xAE%s\xAF\n", text) < 0 ? 1 : 0;
-}
-
-void ZavSetBildOrdner(const char* ordner) { W().bildOrdner = ordner ? ordner : ""; }
-
-void ZavBildDatei(const char* name, int x, int y) {
-    const std::string n = name ? name : "";
-    const std::string pfad = W().bildOrdner + "/" + n;
-    pxFgc(Nearest_Color_Index(235, 245, 225));
-    pxRect(7, 42, NPIXEL_X - 8, NPIXEL_Y - 8);
-    const std::string bmp = pfad + ".BMP";
-    if (std::filesystem::exists(bmp))
-        pxDrawTransparentDIB(bmp.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, -1, -1);
-    else
-        Draw_RPC_File((pfad + ".RPC").c_str(), x, y);
-    pxFgc(Nearest_Color_Index(170, 170, 170));
-    pxText(NPIXEL_X - 71, NPIXEL_Y - 10, n.c_str());
 }
 
 void ZavIoliwrtReset() { W() = WrtState{}; }

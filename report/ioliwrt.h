@@ -294,6 +294,8 @@ const std::string& ZavListenFehler();
 std::FILE* ZavTempListeOeffnen(const char* suffix);
 // Writes the text as a line of the error list; returns code unchanged.
 int ZavFehlerZeile(std::FILE* stream, int code, const char* text);
+// Shows the error list as the table sheet "Fehlermeldungen" (the shell shows a failed
+// calculation's error list with it, FehlerlisteZeigen).
 void ZavTempListeZeigen(std::FILE* stream);
 // Appends the text file as one closed table block.  1 when a stream is null, else 0.
 int ZavDateiAnhaengen(std::FILE* liste, std::FILE* textDatei);
@@ -301,13 +303,6 @@ int ZavDateiAnhaengen(std::FILE* liste, std::FILE* textDatei);
 int ZavNachweisNichtFuehrbar(std::FILE* liste, std::FILE* textDatei);
 // Sets the table colours once: 1 set now or before, 0 when the colours could not be read.
 int ZavTabellenFarbenSetzen();
-void MsgTextBox(const char* text);
-// Reads a text between the bytes 0xAE and 0xAF (white space before it skipped); 0 when one was read.
-int LiesGuillemetText(std::FILE* stream, std::string* text);
-int SchreibGuillemetText(std::FILE* stream, const char* text);  // 0 written, 1 null or a write failure
-// Folder of the program's pictures (set by the shell).
-void ZavSetBildOrdner(const char* ordner);
-void ZavBildDatei(const char* name, int x, int y);
 
 // Back to the start state of the module (for tests).
 void ZavIoliwrtReset();

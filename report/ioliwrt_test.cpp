@@ -519,10 +519,7 @@ TEST_F(IoliwrtTest, OlderListFormat) {
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/altes_format.zav"));
 }
 
-TEST_F(IoliwrtTest, PictureFileAndTableColours) {
-    ZavSetBildOrdner(dir.str().c_str());
-    ZavBildDatei("FEHLT", 100, 100);
-    EXPECT_EQ(scripted::pixel(20, 60), Nearest_Color_Index(235, 245, 225));
+TEST_F(IoliwrtTest, TableColours) {
     const int erst = ZavTabellenFarbenSetzen();
     EXPECT_EQ(ZavTabellenFarbenSetzen(), 1);
     ZAV_TABLE_COLOURS c{};
@@ -530,9 +527,6 @@ TEST_F(IoliwrtTest, PictureFileAndTableColours) {
         EXPECT_EQ(c.colour1, Nearest_Color_Index(240, 240, 240));
         EXPECT_EQ(c.colour5, BUTTON_CI);
     }
-    MsgTextBox("Hinweistext");
-    ASSERT_FALSE(scripted::messages().empty());
-    EXPECT_THAT(scripted::messages().back().lines, testing::Contains("Hinweistext"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -613,21 +607,6 @@ TEST_F(IoliwrtTest, ErrorListAndAppendedFiles) {
     EXPECT_EQ(anzahl("#END_OF_TEXT"), 2);
     EXPECT_NE(bytes.find(" Grundbruch nicht berechenbar\n#END_OF_TEXT\n"), std::string::npos);
     EXPECT_TRUE(talp::test::matchesGolden(bytes, "report/testdata/fehlerliste.zav"));
-}
-
-TEST_F(IoliwrtTest, GuillemetTexts) {
-    std::FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(SchreibGuillemetText(f, "Beton C25/30"), 0);
-    std::fputs("  \xAE\xAF ohne", f);
-    std::rewind(f);
-    std::string t;
-    EXPECT_EQ(LiesGuillemetText(f, &t), 0);
-    EXPECT_EQ(t, "Beton C25/30");
-    EXPECT_EQ(LiesGuillemetText(f, &t), 1);  // an empty text is no text
-    EXPECT_EQ(LiesGuillemetText(nullptr, &t), 1);
-    EXPECT_EQ(SchreibGuillemetText(nullptr, "x"), 1);
-    std::fclose(f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "base/ilesen.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
+#include "platform/laufkonfig.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void Fill_QImport(QImport* q) {
 }
 
 QImport* Run_QImport_Program(int kindMaske, QImport* q) {
-    const char* exec = GSUGetEnv("EXEC");
+    const char* exec = talp::LaufKonfiguration::text(talp::laufKonfiguration().exec);
     std::string programm;
     std::error_code ec;
     if (exec != nullptr) programm = std::string(exec) + "/7Q-MIRL/M.EXE";

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "base/ibauteil.h"
+#include "platform/laufkonfig.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
@@ -25,12 +26,14 @@ protected:
         hatte_ = alt != nullptr;
         if (alt) alt_ = alt;
         unsetenv("EXEC");
+        talp::laufKonfigurationNeuLesen();
     }
     void TearDown() override {
         if (hatte_)
             setenv("EXEC", alt_.c_str(), 1);
         else
             unsetenv("EXEC");
+        talp::laufKonfigurationNeuLesen();
         FreshState::TearDown();
     }
     std::string Xprt() { return dir_.str() + "/BT1XPRT.TMP"; }
@@ -51,6 +54,7 @@ TEST_F(Austausch, ProgrammNichtInstalliert) {
     EXPECT_EQ(m.lines[3], "ist nicht verfügbar.");
     // EXEC set, but no program there.
     setenv("EXEC", dir_.str().c_str(), 1);
+    talp::laufKonfigurationNeuLesen();
     EXPECT_EQ(Run_QImport_Program(1, nullptr), nullptr);
     EXPECT_EQ(scripted::messages().size(), 2u);
 }
@@ -65,6 +69,7 @@ TEST_F(Austausch, ProgrammLiefertQuerschnitt) {
               "printf '\\nOBJECT\\n1 7 8\\n\\256Neu                     \\257\\n\\nNODES 0\\n' > \"$2\"\n");
     std::filesystem::permissions(prog, std::filesystem::perms::owner_all);
     setenv("EXEC", dir_.str().c_str(), 1);
+    talp::laufKonfigurationNeuLesen();
     QImport* q = Run_QImport_Program(1, nullptr);
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->kind, 1);

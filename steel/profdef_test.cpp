@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "base/ibauteil.h"
+#include "platform/laufkonfig.h"
 #include "steel/profil.h"
 #include "steel/profilgen.h"
 #include "steel/quwerte.h"
@@ -26,6 +27,7 @@ protected:
         hatte_ = alt != nullptr;
         if (alt) alt_ = alt;
         setenv("DATA", dir_.str().c_str(), 1);
+        talp::laufKonfigurationNeuLesen();
         SetComponentPath((dir_.str() + "/BT1").c_str());
     }
     void TearDown() override {
@@ -33,6 +35,7 @@ protected:
             setenv("DATA", alt_.c_str(), 1);
         else
             unsetenv("DATA");
+        talp::laufKonfigurationNeuLesen();
         FreshState::TearDown();
     }
     talp::test::TempDir dir_;
@@ -234,6 +237,7 @@ namespace {
 TEST_F(Profildefinition, BearbeitenOhneProgrammBehaeltQuerschnitt) {
     scripted::reset();
     unsetenv("EXEC");
+    talp::laufKonfigurationNeuLesen();
     QImport* q = Make_QImport();
     q->kind = 1;
     q->name = QImport_Name24("A");

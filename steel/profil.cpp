@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gsu.h"
+#include "platform/laufkonfig.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -26,7 +27,7 @@ ProfilCache& Cache() {
 
 // The DATA folder of the desktop environment.
 std::string DataOrdner(bool* gesetzt) {
-    const char* v = GSUGetEnv("DATA");
+    const char* v = talp::LaufKonfiguration::text(talp::laufKonfiguration().data);
     *gesetzt = v != nullptr;
     return v != nullptr ? std::string(v) : std::string();
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/laufkonfig.h"
 #include "steel/profilgen.h"
 #include "tests/support/testsupport.h"
 
@@ -50,12 +51,14 @@ protected:
         if (alt != nullptr) altData_ = alt;
         hatteData_ = alt != nullptr;
         setenv("DATA", dir_.str().c_str(), 1);
+        talp::laufKonfigurationNeuLesen();
     }
     void TearDown() override {
         if (hatteData_)
             setenv("DATA", altData_.c_str(), 1);
         else
             unsetenv("DATA");
+        talp::laufKonfigurationNeuLesen();
         FreshState::TearDown();
     }
     int Suche(std::string name, float* w, char* typ) {
@@ -132,11 +135,13 @@ TEST_F(ProfilDatei, OhneDataOderDateiBleibenWerte) {
     float w[PROFIL_Werte] = {1.0f};
     char typ[5] = "XX";
     unsetenv("DATA");
+    talp::laufKonfigurationNeuLesen();
     std::string name = "IPE300";
     EXPECT_EQ(Lies_PROFIL_Werte(name, w, typ), 0);
     EXPECT_EQ(w[0], 1.0f);
     EXPECT_STREQ(typ, "XX");
     setenv("DATA", (dir_.str() + "/fehlt").c_str(), 1);
+    talp::laufKonfigurationNeuLesen();
     EXPECT_EQ(Lies_PROFIL_Werte(name, w, typ), 0);
     EXPECT_STREQ(typ, "XX");
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <numbers>
+#include "platform/laufkonfig.h"
 #include "platform/modulereset.h"
 #include "steel/profil.h"
 #include "steel/profilgen.h"
@@ -37,12 +38,14 @@ protected:
         hatte_ = alt != nullptr;
         if (alt) alt_ = alt;
         setenv("DATA", dir_.str().c_str(), 1);
+        talp::laufKonfigurationNeuLesen();
     }
     void TearDown() override {
         if (hatte_)
             setenv("DATA", alt_.c_str(), 1);
         else
             unsetenv("DATA");
+        talp::laufKonfigurationNeuLesen();
         FreshState::TearDown();
     }
     // A standard profile by its name and record number.

@@ -8,6 +8,7 @@
 
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
+#include "platform/laufkonfig.h"
 #include "steel/profil.h"
 
 namespace {
@@ -79,7 +80,7 @@ void Get_Rohr_Bezeichnung(int durchmesser, int wand, std::string& name) {
     name = " ??? ";
     if (durchmesser < 0 || durchmesser >= Rohr_Durchmesser_Anzahl) return;
     if (wand < kDurchmesser[durchmesser].erste || wand > kDurchmesser[durchmesser].letzte) return;
-    const char* data = GSUGetEnv("DATA");
+    const char* data = talp::LaufKonfiguration::text(talp::laufKonfiguration().data);
     if (data == nullptr) return;
     std::FILE* f = std::fopen((std::string(data) + "/PROFIL").c_str(), "rb");
     if (f == nullptr) return;

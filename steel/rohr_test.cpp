@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/laufkonfig.h"
 #include "steel/profilgen.h"
 #include "tests/support/testsupport.h"
 
@@ -61,6 +62,7 @@ TEST(Rohr, NameAusProfildatei) {
     const char* alt = std::getenv("DATA");
     const std::string altWert = alt ? alt : "";
     setenv("DATA", dir.str().c_str(), 1);
+    talp::laufKonfigurationNeuLesen();
     std::string name;
     Get_Rohr_Bezeichnung(34, 17, name);
     EXPECT_EQ(name.substr(0, 10), "R168.3X8.0");
@@ -70,9 +72,11 @@ TEST(Rohr, NameAusProfildatei) {
     Get_Rohr_Bezeichnung(34, 40, name);
     EXPECT_EQ(name, " ??? ");
     unsetenv("DATA");
+    talp::laufKonfigurationNeuLesen();
     Get_Rohr_Bezeichnung(34, 17, name);
     EXPECT_EQ(name, " ??? ");
     if (alt) setenv("DATA", altWert.c_str(), 1);
+    talp::laufKonfigurationNeuLesen();
 }
 
 }  // namespace

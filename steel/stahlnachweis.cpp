@@ -148,9 +148,8 @@ int Is_TSV_Profil(const ProfilDefinition* def, const StahlProfilWerte* /*werte*/
 }
 
 void Set_Stahl_Provider(StahlDatenFkt fkt) { Z().provider = fkt; }
-TALP_HOOK_OPTIONAL(Steel, "Set_Stahl_Provider",
-                   "the steel member checks need a host with members; the foundation has none",
-                   [] { return Z().provider != nullptr; })
+TALP_TEST_SEAM(Steel, "Set_Stahl_Provider", "the steel member checks need a host with members; the foundation has none",
+               [] { return Z().provider != nullptr; })
 
 int Get_Stahl_Daten(int nachweis, ProfilDefinition* def, StahlProfilWerte* werte, std::string* bezeichnung) {
     if (Z().provider == nullptr) return 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lastmodell/brovextr.h"
+#include "platform/laufkonfig.h"
 #include "platform/modulereset.h"
 #include "steel/profil.h"
 #include "steel/profilgen.h"
@@ -446,6 +447,7 @@ TEST_F(StahlQuerschnitt, DescriptionOfStandardGeneralAndImportedSections) {
     const char* alt = std::getenv("DATA");
     const std::string altWert = alt != nullptr ? alt : "";
     setenv("DATA", daten.str().c_str(), 1);
+    talp::laufKonfigurationNeuLesen();
     ProfilDefinition ipe;
     Set_ProfilDefinition_Normprofil(&ipe, 5, 100, "IPE300");
     StahlProfilWerte w;
@@ -460,6 +462,7 @@ TEST_F(StahlQuerschnitt, DescriptionOfStandardGeneralAndImportedSections) {
         setenv("DATA", altWert.c_str(), 1);
     else
         unsetenv("DATA");
+    talp::laufKonfigurationNeuLesen();
 
     StahlProfilWerte allgemein;
     allgemein.art = -1;
@@ -580,6 +583,7 @@ TEST_F(StahlQuerschnitt, Element750TakesThePlasticModulus) {
     const char* alt = std::getenv("DATA");
     const std::string altWert = alt != nullptr ? alt : "";
     setenv("DATA", daten.str().c_str(), 1);
+    talp::laufKonfigurationNeuLesen();
     Set_Querschnittsquelle(0);  // the values of the line model: those of the welded I above
     ProfilDefinition ipe;
     Set_ProfilDefinition_Normprofil(&ipe, 5, 100, "IPE300");
@@ -597,6 +601,7 @@ TEST_F(StahlQuerschnitt, Element750TakesThePlasticModulus) {
         setenv("DATA", altWert.c_str(), 1);
     else
         unsetenv("DATA");
+    talp::laufKonfigurationNeuLesen();
     // Elastic 221.5 > f y,d; with W' = min(1.25 W, W pl) = W pl: 19.0 + 110e3 / 612.9 = 198.5.
     const double fyd = 240 / 1.1;
     const double sigma750 = 1000 / kA + 110e3 / kWpl1;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/laufkonfig.h"
 #include "steel/profdef.h"
 #include "steel/profilgen.h"
 #include "steel/quwerte.h"
@@ -474,12 +475,14 @@ protected:
         hatte_ = alt != nullptr;
         if (alt) alt_ = alt;
         setenv("DATA", dir_.str().c_str(), 1);
+        talp::laufKonfigurationNeuLesen();
     }
     void TearDown() override {
         if (hatte_)
             setenv("DATA", alt_.c_str(), 1);
         else
             unsetenv("DATA");
+        talp::laufKonfigurationNeuLesen();
         FreshState::TearDown();
     }
     // A typified shape with its start dimensions T0..T9.

@@ -20,6 +20,7 @@
 #include "fempl/femplio.h"
 #include "fempl/femplmod.h"
 #include "listensatz/zavrender.h"
+#include "platform/laufkonfig.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
@@ -663,6 +664,7 @@ protected:
             setenv("TALP_THREADS", alt_->c_str(), 1);
         else
             unsetenv("TALP_THREADS");
+        talp::laufKonfigurationNeuLesen();
         FussBerechnungListe::TearDown();
     }
     struct Lauf {
@@ -673,6 +675,7 @@ protected:
     };
     Lauf rechnen(const char* threads, const FUSSPLATTE_LASTGRUPPE& g) {
         setenv("TALP_THREADS", threads, 1);
+        talp::laufKonfigurationNeuLesen();
         ZavIoliwrtReset();
         ZavParaReset();
         ZavGrafikReset();
@@ -740,6 +743,7 @@ TEST_F(FussBerechnungNebeneinander, FailingCollectiveEndsTheRunAsOneAfterAnother
     };
     auto lauf = [&](const char* threads) {
         setenv("TALP_THREADS", threads, 1);
+        talp::laufKonfigurationNeuLesen();
         for (int l = 0; l < ZAV_LISTEN_MIT_SPEICHER; ++l) ZavListeLoeschen(l);
         Ergebnis e;
         e.rueckgabe = StahlFussPlatteClc(nullptr, 1, kGammaM, kGammaC, kGammaMu, g);

@@ -212,8 +212,8 @@ int Ueberschrift(int, int x, const char* text, int versatz) {
 }
 
 void SetBeobachter(Beobachter b) { Z().beobachter = b; }
-TALP_HOOK_OPTIONAL(Stuetzenfuss, "seite::SetBeobachter", "a watcher of the filled pages, for scripted runs",
-                   [] { return Z().beobachter != nullptr; })
+TALP_TEST_SEAM(Stuetzenfuss, "seite::SetBeobachter", "tests watch the filled pages through it",
+               [] { return Z().beobachter != nullptr; })
 void Beobachten(int area, int s) {
     if (Z().beobachter) Z().beobachter(area, s);
 }

@@ -1,17 +1,16 @@
 // The column page: grade and cross-section of the column (a standard profile, a typified welded
 // section or an imported one), orientation, position on the plate, the welds' share of the normal
 // force and the weld limits; with the designation check and the start of the profile manager.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 
 #include "base/ingo.h"
+#include "dialog/ienvstart.h"
 #include "dialog/ilistwahl.h"
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
@@ -34,7 +33,6 @@ constexpr double kAusmitteMax = 1500.0;
 constexpr int kErsteGuete = 5;
 constexpr int kGueteBreite = 25;
 constexpr int kNameBreite = 16;
-constexpr int kMaxPfad = 260;
 
 struct Zustand {
     StuetzenSeite w;
@@ -172,36 +170,19 @@ int Profilmanager_Aufrufen(std::string* bezeichnung) {
     Exit_Number_Storage(0);
     std::fflush(nullptr);
 
-    const char* exec = GSUGetEnv("EXEC");
-    const char* temp = GSUGetEnv("TEMP");
-    const std::string programm = std::string(exec ? exec : "") + "/SHAPEDB";
-    const std::string antwort = std::string(temp ? temp : "") + "/PROFIL";
-    bool gestartet = false;
-    // The manager is started only from a folder that is set and holds it; an answer left by an
-    // earlier start must not count as this one's.
-    if (exec && *exec && temp && *temp && programm.size() <= kMaxPfad && antwort.size() <= kMaxPfad &&
-        ::access(programm.c_str(), X_OK) == 0) {
-        std::remove(antwort.c_str());
-        const char* argv[] = {programm.c_str(), "TRANSFER", nullptr};
-        gestartet = GSUSpawnv(0, programm.c_str(), argv) != -1;
-    }
+    // The environment's starter runs the manager in transfer mode, waits for it and takes its
+    // answer (one word) from TEMP/PROFIL; an answer left by an earlier start does not count.
+    const char* antwort = Env_Start_SHAPEDB(1);
+    const std::string wort = antwort ? antwort : "";
     Restore_Server_State();
     Reset_Screen_Care_Intervall();
-    if (!gestartet) {
+    if (!Env_SHAPEDB_Gestartet()) {
         Quit_Message();
         PrintMessage("Der Profilmanager konnte nicht gestartet werden.");
         return 1;
     }
-    std::ifstream in(antwort);
-    if (!in) {
-        Quit_Message();
-        return 1;
-    }
-    std::string wort;
-    in >> wort;
-    in.close();
-    std::remove(antwort.c_str());
     Quit_Message();
+    if (!antwort) return 1;
     if (bezeichnung) *bezeichnung = gepolstert(wort.substr(0, kNameBreite), kNameBreite);
     return 0;
 }

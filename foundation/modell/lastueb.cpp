@@ -18,6 +18,7 @@
 #include "lastmodell/loadcase.h"
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
+#include "platform/laufkonfig.h"
 #include "platform/modulereset.h"
 
 namespace {
@@ -478,7 +479,7 @@ int LiesAUFRUF_OPTIONEN(std::FILE* f, AUFRUF_OPTIONEN* o) {
 }
 
 std::string ProgrammPfad() {
-    const char* exec = GSUGetEnv("EXEC");
+    const char* exec = talp::LaufKonfiguration::text(talp::laufKonfiguration().exec);
     if (!exec || !*exec) return {};
     std::string p = std::string(exec) + "/7Q-TALP/talp";
     return p.size() <= 260 ? p : std::string();

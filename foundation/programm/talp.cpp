@@ -21,7 +21,7 @@
 namespace {
 
 // The usage of `talp --help` (code page 850 here, UTF-8 on the terminal).
-constexpr const char* kHilfe =
+constexpr const char* kHilfeAufruf =
     "Aufruf: talp BAUTEIL                  Fundament bearbeiten (Bauteilpfad ohne Endung,\n"
     "                                      \"BAUTEIL.INP\" wird als BAUTEIL genommen)\n"
     "        talp BAUTEIL x NR             Stahlstützenfuß-Position NR (TALP_APPLICATION=59)\n"
@@ -32,20 +32,11 @@ constexpr const char* kHilfe =
     "die Liste BAUTEIL.ZAV (als PDF BAUTEIL.pdf) und beim Verlassen mit Sichern BAUTEIL.INP.\n"
     "Eine Position wird nur von einem Lauf zugleich bearbeitet (Sperrdatei BAUTEIL.LCK).\n"
     "\n"
-    "Umgebungsvariablen:\n"
-    "  DATA, EXEC, TEMP      Daten-, Programm- und Temporärordner (erforderlich)\n"
-    "  TALP_SCRIPT           Ereignisskript: Lauf ohne Fenster (Stapellauf)\n"
-    "  TALP_APPLICATION      57 Fundament (Vorgabe), 59 Stützenfuß-Position, 33 Aufruf von außen\n"
-    "  TALP_SICHERUNG        Stapellauf: ja|nein, ob die temporäre Sicherung einer abgebrochenen\n"
-    "                        Berechnung geladen wird (ohne Antwort endet der Lauf mit Exit-Code 4)\n"
-    "  TALP_VERBOSE          1: jede Meldung mit ihrer Antwort auf der Fehlerausgabe, auch die vom\n"
-    "                        Ereignisskript beantworteten\n"
-    "  TALP_BASICNAME        Basisname des Bauteils\n"
-    "  TALP_PRIVATE_DATA     privater Datenordner (Vorgabe: DATA)\n"
-    "  TALP_CLOCK            feste Uhrzeit JJJJ-MM-TTTHH:MM:SS (UTC) für Datum und Historie\n"
-    "  TALP_SCREEN           Bildschirmgröße BxH (Vorgabe 1024x768)\n"
-    "  TALP_SNAPSHOT_DIR     Ordner für PNG-Bilder jedes Blatts\n"
-    "  TALP_FONT_DIR         Ordner der DejaVu-Schriften\n"
+    "Umgebungsvariablen:\n";
+
+// The exit codes of `talp --help`, behind the table of the environment variables, which is the run
+// configuration's own (platform/laufkonfig.h).
+constexpr const char* kHilfeExitCodes =
     "\n"
     "Exit-Codes:\n";
 
@@ -84,7 +75,9 @@ void eingabeDateiPruefen(const std::string& genannt) {
 
 int main(int argc, char** argv) {
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(cp850::toUtf8(kHilfe + exitcodeTabelle()).c_str(), stdout);
+        const std::string hilfe =
+            std::string(kHilfeAufruf) + talp::laufVariablenHilfe() + kHilfeExitCodes + exitcodeTabelle();
+        std::fputs(cp850::toUtf8(hilfe).c_str(), stdout);
         std::fflush(stdout);
         talp::prozessBeenden(talp::Exitcode::Verlassen);
     }

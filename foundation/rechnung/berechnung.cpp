@@ -133,6 +133,7 @@ struct CalcZustand {
     bool abgebrochen = false;    // a calculation of this run ended with an error
     bool nichtErfuellt = false;  // the last calculation went through, but checks were not met
     bool historieFehlt = false;  // a calculation's history line could not be written
+    std::string fehlerzeilen;    // the lines the error list of the last calculation held
     // What the notes (0) and the summary's points (1) held after the load set-up of the first pass,
     // and what the step of each side list added to them: a later pass starts from the former and
     // takes the latter over with a side list it does not write again.
@@ -897,6 +898,7 @@ bool TalpBerechnungAbgebrochen() { return TalpLaufstandLesen().berechnungAbgebro
 bool TalpNachweiseNichtErfuellt() { return TalpLaufstandLesen().nachweiseNichtErfuellt; }
 std::FILE* TalpListe() { return Z().liste; }
 std::FILE* TalpFehlerliste() { return Z().fehler; }
+const std::string& TalpLetzteFehlerzeilen() { return Z().fehlerzeilen; }
 namespace {
 
 // The weight of the soil cover on the plate per m² (kN/m²).
@@ -1343,6 +1345,13 @@ void konsolenmeldungen(std::FILE* l, bool fertig, TalpErgebnis ergebnis) {
 void fehlerlisteSchliessen(const std::string& teil) {
     CalcZustand& z = Z();
     if (!z.fehler) return;
+    // The lines behind the head are kept for the sheet that shows a failed run's error list.
+    z.fehlerzeilen.clear();
+    if (std::fflush(z.fehler) == 0 && std::fseek(z.fehler, kLeereFehlerliste, SEEK_SET) == 0) {
+        char puffer[512];
+        std::size_t n;
+        while ((n = std::fread(puffer, 1, sizeof puffer, z.fehler)) > 0) z.fehlerzeilen.append(puffer, n);
+    }
     std::fclose(z.fehler);
     RemoveComponentFile((teil + ".ERR").c_str());
     z.fehler = nullptr;
@@ -1383,6 +1392,7 @@ TalpErgebnis CalcTalpa(int pass) {
     sammellistenLeeren(pass);
     const std::string teil = modusTeil();
     LaufMeldungen meldungen;
+    z.fehlerzeilen.clear();
     z.fehler = ZavTempListeOeffnen((teil + ".ERR").c_str());
 
     const std::vector<std::string> eingabefehler = eingabefehlerSammeln(pass);

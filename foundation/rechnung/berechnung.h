@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "foundation/modell/laufzustand.h"
 #include "foundation/rechnung/rechenergebnis.h"
@@ -26,6 +27,9 @@ std::FILE* TalpListe();
 // The error list of the running calculation (its text goes into the error block when the run
 // fails); none outside a run.
 std::FILE* TalpFehlerliste();
+// The lines the error list of the last calculation held when the run ended (without the list's
+// head; empty when no step wrote one); the list itself is removed with the run's end.
+const std::string& TalpLetzteFehlerzeilen();
 
 // Back to the start state of the calculation module (for tests).
 void TalpCalcReset();

@@ -256,7 +256,7 @@ bool sicherungLaden() {
     Fill_Message("älteren regulären Sicherung geladen werden?");
     // A batch run must say which data it calculates: a script answers with an "answer" line or
     // the environment with TALP_SICHERUNG; otherwise the run stops before it touches the file.
-    const int antwort = Answer_is_Yes_Explicitly("TALP_SICHERUNG");
+    const int antwort = Answer_is_Yes_Explicitly(talp::laufKonfiguration().sicherung);
     if (antwort < 0) {
         std::fflush(stdout);
         std::fputs(cp850::toUtf8("talp: Die Eingabedatei enthält eine temporäre Sicherung (Abbruch während der "
@@ -359,9 +359,9 @@ namespace {
 // installiert" names none of them).
 void fehlendeOrdnerNennen() {
     std::string fehlt;
-    for (const char* name : {"DATA", "EXEC", "TEMP"}) {
-        const char* wert = GSUGetEnv(name);
-        if (!wert || !*wert) fehlt += std::string(fehlt.empty() ? "" : ", ") + name;
+    const talp::LaufKonfiguration& k = talp::laufKonfiguration();
+    for (const auto& [name, wert] : {std::pair{"DATA", &k.data}, {"EXEC", &k.exec}, {"TEMP", &k.temp}}) {
+        if (!talp::LaufKonfiguration::belegt(*wert)) fehlt += std::string(fehlt.empty() ? "" : ", ") + name;
     }
     if (fehlt.empty()) {
         const char* privat = CurOb_Privat_Datapath();

@@ -17,6 +17,7 @@
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/berechnung.h"
 #include "foundation/rechnung/nachweisset.h"
+#include "foundation/shell/fehlerblatt.h"
 #include "foundation/shell/hauptprogramm.h"
 #include "foundation/shell/shell.h"
 #include "platform/brovwin.h"
@@ -235,7 +236,7 @@ int EditIndexPropertySheet() {
         }
 
         if (modus == 1 && p.untermodus == kUntermodusCalc) {
-            StartCalc(0);
+            TalpBerechnen(0);
             Undefine_Prop_Sheet();
             return 1;
         }
@@ -277,13 +278,13 @@ int EditIndexPropertySheet() {
             if (EditLastPropertySheet2()) st().ungesichert = 1;
             break;
         case kIndexBerechnen:
-            StartCalc(1);
+            TalpBerechnen(1);
             break;
         case kIndexNachweise:
             if (EditNachweisVerwaltung()) st().ungesichert = 1;
             break;
         case kIndexDrucken:
-            StartCalc(2);
+            TalpBerechnen(2);
             break;
         case kIndexHilfe:
             Helpview("Index");
@@ -307,7 +308,7 @@ int EditIndexPropertySheet() {
             sichern();
             break;
         case kIndexBerechnenUndEnde:
-            StartCalc(0);
+            TalpBerechnen(0);
             Undefine_Prop_Sheet();
             return 1;
         default:

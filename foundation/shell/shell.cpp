@@ -321,10 +321,10 @@ int _pfade_setzen() {
     const char* privat = CurOb_Privat_Datapath();
     if (!envSet(privat)) return refuse();
     p.privatPfad = privat;
-    const char* data = GSUGetEnv("DATA");
+    const char* data = talp::LaufKonfiguration::text(talp::laufKonfiguration().data);
     if (!envSet(data)) return refuse();
     p.data = data;
-    const char* exec = GSUGetEnv("EXEC");
+    const char* exec = talp::LaufKonfiguration::text(talp::laufKonfiguration().exec);
     if (!envSet(exec)) return refuse();
     p.exec = exec;
     if (p.modus == kModusAufgerufen) {
@@ -332,7 +332,7 @@ int _pfade_setzen() {
         Set_CurOb_Privat_Datapath(p.privatPfad.c_str());
         Set_GSU_Data_Path(p.privatPfad.c_str());
     }
-    const char* temp = GSUGetEnv("TEMP");
+    const char* temp = talp::LaufKonfiguration::text(talp::laufKonfiguration().temp);
     if (!envSet(temp)) return refuse();
     p.temp = temp;
     if (const std::string mangel = OrdnerMangel(); !mangel.empty()) {

@@ -15,6 +15,7 @@
 #include "foundation/rechnung/berechnung.h"
 #include "foundation/rechnung/durchstanzen.h"
 #include "foundation/rechnung/nachweisset.h"
+#include "foundation/shell/fehlerblatt.h"
 #include "foundation/shell/hauptprogramm.h"
 #include "foundation/shell/indexblatt.h"
 #include "foundation/shell/shell.h"
@@ -57,7 +58,7 @@ void fussPlatteFaktoren(std::FILE* l, const void* gruppe, int index, int limit, 
 void stuetzenfussblattEinrichten() {
     StuetzenfussDienste d;
     d.allgParam = EditAllgParamPropertySheet;
-    d.berechnen = StartCalc;
+    d.berechnen = TalpBerechnen;
     d.beenden = BearbeitungBeenden;
     d.datensatz = SchreibDatensatz;
     d.eingabeSichern = InputDateiSchreiben;
