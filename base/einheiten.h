@@ -1,5 +1,6 @@
-// The unit turns of the foundation records: the records hold lengths in m and reinforcement in
-// m²/m, the sheets and lists show cm and cm²/m.
+// The unit turns of lengths and areas: the records hold lengths in m and reinforcement in m² or
+// m²/m, the sheets and lists show cm and cm² (or cm²/m).  Every writer and sheet that shows a
+// record's length in cm uses these turns.
 //
 // Each turn is the one arithmetic operation the values were always turned with, so that every
 // shown and stored value stays the same to the last bit: x * 100.0 and x / 100.0 are exact

@@ -1,6 +1,6 @@
 // The unit turns of the records: each is the one operation the values were always turned with, so
 // that a value taken to the sheet and back is the value the record held.
-#include "foundation/modell/einheiten.h"
+#include "base/einheiten.h"
 
 #include <gtest/gtest.h>
 
