@@ -12,6 +12,7 @@
 #include "concrete/schubbem.h"
 #include "nad/inorm.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
         if (!fehlerLK.empty()) {
             // A section beyond V_Rd,max cannot be designed: the check fails, says so at its end in
             // the words of the other verdicts, and is a point of the summary.
-            _ZavTxtZeile(file, "╬b\x88 Maximale Querkrafttragfähigkeit %s nicht eingehalten (LK %s).",
+            _ZavTxtZeile(file, "╬b" ZAV_PFEIL " Maximale Querkrafttragfähigkeit %s nicht eingehalten (LK %s).",
                          pm ? "v╬\\Rd,max╬r╬b" : "V╬\\Rd,max╬r╬b", fehlerLK.c_str());
             ZavListeZeile(1, "Querkrafttragfähigkeit im Schubnachweis überschritten (LK %s).", fehlerLK.c_str());
         }

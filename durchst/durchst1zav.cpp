@@ -281,19 +281,19 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
             const double kappa = r->kappaBoden;
             char t[120];
             if (RundeDezimal(kappa - 1.0, 2) >= 0.0)
-                std::snprintf(t, sizeof t, "A╬\\crit,red╬r/A╬\\Fund╬r = %.2f \xF3 0.4", q);
+                std::snprintf(t, sizeof t, "A╬\\crit,red╬r/A╬\\Fund╬r = %.2f " ZAV_KLEINER_GLEICH " 0.4", q);
             else if (RundeDezimal(kappa - 0.5, 2) <= 0.0)
-                std::snprintf(t, sizeof t, "A╬\\crit,red╬r/A╬\\Fund╬r = %.2f \xF2 0.8", q);
+                std::snprintf(t, sizeof t, "A╬\\crit,red╬r/A╬\\Fund╬r = %.2f " ZAV_GROESSER_GLEICH " 0.8", q);
             else
                 std::snprintf(t, sizeof t, "0.4 < A╬\\crit,red╬r/A╬\\Fund╬r = %.2f < 0.8", q);
-            _ZavTxtZeile(f, "%s \x88 \xD5╬\\red╬r = %.2f", t, kappa);
+            _ZavTxtZeile(f, "%s " ZAV_PFEIL " " ZAV_KAPPA "╬\\red╬r = %.2f", t, kappa);
         }
         _ZavTxtZeile(f, "%s╬\\m╬r = %.2f kN/m╬/2\n", kSigma, r->sigmam);
         ZavLegendeEintragF("%s╬\\m╬r", "mittl. Bodenpressung im krit. Rundschnitt", kSigma);
         if (kompakt)
             _ZavTxtZeile(f,
-                         "V╬\\Ed,cal╬r = %s╬/.╬r(V╬\\Ed╬r - "
-                         "\xD5╬\\red╬r╬/.╬rA╬\\crit,red╬r╬/.╬r%s╬\\m╬r) = %.2f kN\n",
+                         "V╬\\Ed,cal╬r = %s╬/.╬r(V╬\\Ed╬r - " ZAV_KAPPA
+                         "╬\\red╬r╬/.╬rA╬\\crit,red╬r╬/.╬r%s╬\\m╬r) = %.2f kN\n",
                          kBeta, kSigma, r->VEdcal);
         else
             _ZavTxtZeile(f,
@@ -346,10 +346,10 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
 void ZavTragfaehigkeitOhneBewehrung(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_LAST* L,
                                     const DQM_ERGEBNIS_NEU* r) {
     if (!f || !p || !o || !L || !r) return;
-    const char* const eta = "\xC1";
-    const char* const rho = "\xCB";
-    const char* const alpha = "\xBA";
-    const char* const kappa = "\xD5";
+    const char* const eta = kEta;
+    const char* const rho = kRho;
+    const char* const alpha = kAlpha;
+    const char* const kappa = kKappa;
     const DurchstListeZustand& z = DurchstListe();
     const char* hs = z.Hoehe.c_str();
     const bool ausgabe2008 = Durchstanz().Ausgabe2008 != 0;
@@ -421,7 +421,7 @@ void ZavTragfaehigkeitOhneBewehrung(FILE* f, const DQM* p, const DQM_OPTION* o, 
         if (RundeDezimal(k0 - 2.0, 3) > 0.0) {
             std::snprintf(t, sizeof t, " > 2.0 %s %s╬\\cal╬r = 2.0\n", kPfeil, kappa);
         } else {
-            std::snprintf(t, sizeof t, " %s 2.0\n", "\xF3");
+            std::snprintf(t, sizeof t, " %s 2.0\n", kKleinerGleich);
         }
         zeile += t;
     }
@@ -435,7 +435,8 @@ void ZavTragfaehigkeitOhneBewehrung(FILE* f, const DQM* p, const DQM_OPTION* o, 
         if (ausgabe2008)
             _ZavTxtZeile(f,
                          "v╬\\Rd,ct╬r = "
-                         "[0.21/\xC0╬\\c╬r%s%s╬/.╬r%s╬/.╬r(100╬/.╬r%s╬\\l,cal╬r╬/"
+                         "[0.21/" ZAV_GAMMA
+                         "╬\\c╬r%s%s╬/.╬r%s╬/.╬r(100╬/.╬r%s╬\\l,cal╬r╬/"
                          ".╬rf╬\\ck╬r)╬/1/3╬r-0.12%s╬\\cd╬r]╬/.╬rd╬\\m%s╬r = %.2f kN/m\n",
                          e1, es, kappa, rho, kSigma, hs, r->vRdct);
         else
@@ -447,7 +448,8 @@ void ZavTragfaehigkeitOhneBewehrung(FILE* f, const DQM* p, const DQM_OPTION* o, 
     } else if (ausgabe2008) {
         _ZavTxtZeile(f,
                      "v╬\\Rd,ct╬r = "
-                     "0.21/\xC0╬\\c╬r%s%s╬/.╬r%s╬/.╬r(100╬/.╬r%s╬\\l,cal╬r╬/"
+                     "0.21/" ZAV_GAMMA
+                     "╬\\c╬r%s%s╬/.╬r%s╬/.╬r(100╬/.╬r%s╬\\l,cal╬r╬/"
                      ".╬rf╬\\ck╬r)╬/1/3╬r╬/.╬rd╬\\m%s╬r = %.2f kN/m\n",
                      e1, es, kappa, rho, hs, r->vRdct);
     } else {
@@ -508,7 +510,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
     if (!R) rows = 0;
     const bool dyn = rows >= 1 && std::fabs(R[0].vEddyn) >= kNull;
     const double rand = DurchstZav().ListenRand;
-    const char* const durchm = "\x8C";
+    const char* const durchm = kDurchmesser;
     const int lit = ZavLiteraturNr(DurchstDIN1045_1Zitat());
     if (legs >= 2) {
         const int slot = ZavPositionMerken(f);
@@ -662,7 +664,7 @@ int ZavAeussererRundschnitt(FILE* f, const DQM* p, const DQM_SCHNITT* a, int kin
     }
     const DurchstListeZustand& z = DurchstListe();
     const char* hs = z.Hoehe.c_str();
-    const char* const kappa = "\xD5";
+    const char* const kappa = kKappa;
     _ZavTxtZeile(f, "╬bNachweis des äußeren Rundschnittes");
     char t[200];
     if (rows != 0)
@@ -675,9 +677,11 @@ int ZavAeussererRundschnitt(FILE* f, const DQM* p, const DQM_SCHNITT* a, int kin
     if (RundeDezimal(r->beta - r->betaRed, 2) == 0.0) {
         _ZavTxtZeile(f, "v╬\\Ed,a╬r = %s╬/.╬rV╬\\Ed╬r/u╬\\a╬r = %.2f kN/m\n", kBeta, a->vEd);
     } else {
-        _ZavTxtZeile(f, "\xBB╬\\red╬r = max{\xBB/(1+0.1╬/.╬rl╬\\w,%d╬r/d╬\\m╬r), 1.1} = %.2f\n", rows, r->betaRed);
+        _ZavTxtZeile(f, ZAV_BETA "╬\\red╬r = max{" ZAV_BETA "/(1+0.1╬/.╬rl╬\\w,%d╬r/d╬\\m╬r), 1.1} = %.2f\n", rows,
+                     r->betaRed);
         if (r->VEdQ > 0.001)
-            _ZavTxtZeile(f, "v╬\\Ed,a╬r = \xBB╬\\red╬r/\xBB╬/.╬rV╬\\Ed,crit╬r/u╬\\a╬r = %.2f kN/m\n", a->vEd);
+            _ZavTxtZeile(f, "v╬\\Ed,a╬r = " ZAV_BETA "╬\\red╬r/" ZAV_BETA "╬/.╬rV╬\\Ed,crit╬r/u╬\\a╬r = %.2f kN/m\n",
+                         a->vEd);
         else
             _ZavTxtZeile(f, "v╬\\Ed,a╬r = %s╬\\red╬r╬/.╬rV╬\\Ed╬r/u╬\\a╬r = %.2f kN/m\n", kBeta, a->vEd);
     }
@@ -691,7 +695,7 @@ int ZavAeussererRundschnitt(FILE* f, const DQM* p, const DQM_SCHNITT* a, int kin
     zeile = t;
     std::string faktor;
     if (std::fabs(a->kappaCal - a->kappa) < kNull) {
-        std::snprintf(t, sizeof t, " %s 0.71\n", "\xF2");
+        std::snprintf(t, sizeof t, " %s 0.71\n", kGroesserGleich);
         faktor = format1("%s╬\\a╬r", kappa);
     } else {
         std::snprintf(t, sizeof t, " < 0.71\n %s %s╬\\a,cal╬r = 0.71╬r\n", kPfeil, kappa);
@@ -711,7 +715,7 @@ int ZavAeussererRundschnitt(FILE* f, const DQM* p, const DQM_SCHNITT* a, int kin
         ergebnis = 1;
     } else {
         _ZavTxtZeile(f, "v╬\\Rd,ct,a╬r = %s╬/.╬rv╬\\Rd,ct╬r = %.2f kN/m %s v╬\\Ed,a╬r\n", faktor.c_str(), vRdcta,
-                     "\xF2");
+                     kGroesserGleich);
     }
     ZavLegendeEintrag("v╬\\Rd,ct,a╬r", "%s", "Querkrafttragfähigkeit längs des äußeren Rundschnittes");
     ZavZeilenVorschub(f, 0.5);
@@ -736,7 +740,7 @@ void stabdurchmesserZeile(FILE* f, const char* faktor, double dsMaxOption, doubl
         const std::string form = std::string("d╬\\s,max╬r > ") + faktor + "╬/.╬rd╬\\m╬r = %.1f mm";
         std::snprintf(t, sizeof t, form.c_str(), dsLimit * 1000.0);
     } else {
-        const std::string form = std::string("d╬\\s,max╬r \xF3 ") + faktor + "╬/.╬rd╬\\m╬r = %.1f mm";
+        const std::string form = std::string("d╬\\s,max╬r " ZAV_KLEINER_GLEICH " ") + faktor + "╬/.╬rd╬\\m╬r = %.1f mm";
         std::snprintf(t, sizeof t, form.c_str(), dsLimit * 1000.0);
     }
     if (dsUsed > 0.0)
@@ -754,10 +758,10 @@ void ZavStabdurchmesser(FILE* f, double dsMaxOption, double dsLimit, double dsUs
 
 void ZavMindestbewehrungsgrad(FILE* f, int lightweight, int, int, double rhoWmin) {
     if (!f) return;
-    const char* const rho = "\xCB";
+    const char* const rho = kRho;
     std::string zeile = format1("%s╬\\w,min╬r = 0.6╬/.╬r", rho);
     zeile += format1("%s = 0.6╬/.╬r0.16╬/.╬rf╬\\ctm╬r/f╬\\yk╬r", rho);
-    if (lightweight) zeile += format1("╬/.╬r%s╬\\1╬r", "\xC1");
+    if (lightweight) zeile += format1("╬/.╬r%s╬\\1╬r", kEta);
     char t[40];
     std::snprintf(t, sizeof t, " = %.5f", rhoWmin);
     zeile += t;
@@ -771,9 +775,9 @@ void ZavMindestbewehrungsgrad(FILE* f, int lightweight, int, int, double rhoWmin
 int ZavSchraegstaebe(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_SCHNITT* s, int kind, double rhoWmin,
                      double dsLimit, double dsUsed) {
     if (!f || !p || !o || !s) return 0;
-    const char* const alpha = "\xBA";
-    const char* const gamma = "\xC0";
-    const char* const rho = "\xCB";
+    const char* const alpha = kAlpha;
+    const char* const gamma = kGamma;
+    const char* const rho = kRho;
     const Marken m = marken(*s);
     const bool dyn = std::fabs(s->vEddyn) >= kNull;
     const DurchstListeZustand& z = DurchstListe();
@@ -796,13 +800,13 @@ int ZavSchraegstaebe(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_SCHNI
             _ZavTxtZeile(f,
                          "erf A╬\\sw,dyn╬r = "
                          "(v╬\\Ed,dyn╬r-v╬\\Rd,ct╬r)╬/.╬ru/(1.3╬/.╬rsin(%s)╬/"
-                         ".╬r\xA3%s╬\\sw╬r) =╬%c%.2f╬r cm╬/2╬r",
+                         ".╬r" ZAV_DELTA_GROSS "%s╬\\sw╬r) =╬%c%.2f╬r cm╬/2╬r",
                          alpha, kSigma, m.dynamisch, s->AswDyn * 1e4);
         } else {
-            _ZavTxtZeile(f, "%s %s v╬\\rd,ct╬r %s dynam. Belastung nicht maßgebend", t, "\xF3", kPfeil);
+            _ZavTxtZeile(f, "%s %s v╬\\rd,ct╬r %s dynam. Belastung nicht maßgebend", t, kKleinerGleich, kPfeil);
         }
     }
-    const std::string eta1 = p->Beton.Leichtbeton ? format1("╬/.╬r%s╬\\1╬r", "\xC1") : std::string();
+    const std::string eta1 = p->Beton.Leichtbeton ? format1("╬/.╬r%s╬\\1╬r", kEta) : std::string();
     _ZavTxtZeile(f, "min %s╬\\w╬r = 0.16╬/.╬rf╬\\ctm╬r/f╬\\yk╬r%s = %.5f\n", rho, eta1.c_str(), rhoWmin);
     _ZavTxtZeile(f,
                  "min A╬\\sw╬r = min %s╬\\w╬r╬/.╬rd╬\\m╬r╬/.╬ru/sin(%s) = "
@@ -813,7 +817,7 @@ int ZavSchraegstaebe(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_SCHNI
         _ZavTxtZeile(f,
                      "Gewählt: ╬bvorh A╬\\sw╬r╬b = ╬u%d %s %.0f╬r╬b╬u (%.2f "
                      "cm╬/2╬r╬b╬u)╬r╬b╬u",
-                     s->n, "\x8C", dsUsed * 1000.0, s->AsVorh * 1e4);
+                     s->n, kDurchmesser, dsUsed * 1000.0, s->AsVorh * 1e4);
     }
     ZavZeilenVorschub(f, 0.5);
     return 0;
@@ -851,12 +855,12 @@ std::string einschub(double wert, const char* symbol, const char* index) {
 
 // Required ratio line; formB is the form of the v_Rd,max step.
 void verhaeltnisZeile(FILE* f, const DQM_ERGEBNIS_NEU& r, bool formB, double wert) {
-    const char* const rho = "\xCB";
-    const char* const kappa = "\xD5";
-    const std::string e1 = einschub(r.eta1, "\xC1", "1");
-    const std::string es = einschub(r.Stahlfaktor, "\xBA", "s");
+    const char* const rho = kRho;
+    const char* const kappa = kKappa;
+    const std::string e1 = einschub(r.eta1, kEta, "1");
+    const std::string es = einschub(r.Stahlfaktor, kAlpha, "s");
     const bool sigma = std::fabs(r.sigmacd) >= kNull;
-    const std::string grund = Durchstanz().Ausgabe2008 ? "0.21/\xC0╬\\c╬r" : "0.14";
+    const std::string grund = Durchstanz().Ausgabe2008 ? "0.21/" ZAV_GAMMA "╬\\c╬r" : "0.14";
     std::string form;
     if (!formB) {
         const char* k = r.Kompakt ? "/k" : "";
@@ -881,7 +885,7 @@ void verhaeltnisZeile(FILE* f, const DQM_ERGEBNIS_NEU& r, bool formB, double wer
 // Required longitudinal reinforcement lines.
 void bewehrungsZeilen(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_ERGEBNIS_NEU& first,
                       const DQM_ERGEBNIS_NEU& r, bool formB) {
-    const char* const rho = "\xCB";
+    const char* const rho = kRho;
     const char* hs = DurchstListe().Hoehe.c_str();
     const double dAs = formB ? r.dAsMax : r.dAs;
     const double dAsx = formB ? r.dAsxMax : r.dAsx;
@@ -957,11 +961,11 @@ void bewehrungsZeilen(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_ERGE
 // (or bent-up bars) and the outer perimeter are designed with it in place of the v_Rd,ct above,
 // so the list gives it before them.
 void erhoehteTragfaehigkeit(FILE* f, const DQM_ERGEBNIS_NEU& r) {
-    const char* const rho = "\xCB";
-    const char* const kappa = "\xD5";
-    const std::string e1 = einschub(r.eta1, "\xC1", "1");
-    const std::string es = einschub(r.Stahlfaktor, "\xBA", "s");
-    const std::string grund = Durchstanz().Ausgabe2008 ? "0.21/\xC0╬\\c╬r" : "0.14";
+    const char* const rho = kRho;
+    const char* const kappa = kKappa;
+    const std::string e1 = einschub(r.eta1, kEta, "1");
+    const std::string es = einschub(r.Stahlfaktor, kAlpha, "s");
+    const std::string grund = Durchstanz().Ausgabe2008 ? "0.21/" ZAV_GAMMA "╬\\c╬r" : "0.14";
     const char* hs = DurchstListe().Hoehe.c_str();
     _ZavTxtZeile(f, "Für die Durchstanzbewehrung und den äußeren Rundschnitt gilt mit %s╬\\l,erf╬r:", rho);
     std::string form;
@@ -990,7 +994,7 @@ const Versagen* urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, 
         _ZavTxtZeile(f,
                      "╬bv╬\\Rd,ct╬r╬b %s v╬\\Ed,crit╬r╬b %s ╬_keine╬r╬b zusätzliche "
                      "Bewehrung erforderlich\n",
-                     "\xF2", kPfeil);
+                     kGroesserGleich, kPfeil);
         ZavZeilenVorschub(f, 1.0);
         return nullptr;
     case 1:
@@ -1021,7 +1025,7 @@ const Versagen* urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, 
             _ZavTxtZeile(f,
                          "╬bv╬\\Rd,ct╬r╬b %s v╬\\Ed,crit╬r╬b %s v╬\\Rd,max╬r╬b %s "
                          "╬_Durchstanzbewehrung erforderlich\n",
-                         "\xF3", "\xF3", kPfeil);
+                         kKleinerGleich, kKleinerGleich, kPfeil);
             ZavZeilenVorschub(f, 1.0);
         }
         ZavSetLinkerRand(f, rand);
@@ -1081,7 +1085,7 @@ std::string ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const 
     DurchstListeZustand& z = DurchstListe();
     bool zweiFaelle = false;
     const DQM_ERGEBNIS_NEU* cur = result;
-    const char* const le = "\xF3";
+    const char* const le = kKleinerGleich;
 
     if (p->Verstaerkung[0] != 0) {
         _ZavTxtZeile(f, "╬bLasteinleitungsfläche\n");

@@ -657,7 +657,8 @@ void schwingnachweis(const AltListe& s) {
     ZAV_setYPositionCM(f, 1, -0.1);
     out(f, "#SHOWTABLE\n 0 1 0\n Schwingnachweis\n 0 0 -1 -1\n");
     out(f,
-        "  A╬\\sbü,dyn,erf╬r = 0.75╬/.╬r0.6╬/.╬rN╬\\st,dyn╬r/\xA3%s╬\\sbü╬r/sin(%s) "
+        "  A╬\\sbü,dyn,erf╬r = 0.75╬/.╬r0.6╬/.╬rN╬\\st,dyn╬r/" ZAV_DELTA_GROSS
+        "%s╬\\sbü╬r/sin(%s) "
         "= ",
         kSigma, kAlpha);
     if (G.Asbue <= G.AsbueDyn)

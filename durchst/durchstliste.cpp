@@ -190,7 +190,7 @@ void materialKennwerte(FILE* list, const DQM* p) {
     // 0.4 cm up, as a line after a table does.
     ZAV_setYPositionCM(list, 1, 0.4);
     ZavSchreiben(list, "#SHOWTABLE\n0 1 0\n");
-    ZavSchreibenF(list, " Materialsicherheitsbeiwerte %s╬\\c╬r = %.2f, %s╬\\s╬r = %.2f\n", "\xC0", p->gamma_c, "\xC0",
+    ZavSchreibenF(list, " Materialsicherheitsbeiwerte %s╬\\c╬r = %.2f, %s╬\\s╬r = %.2f\n", kGamma, p->gamma_c, kGamma,
                   p->gamma_s);
     ZavSchreiben(list, "0 0 -1 -1\n#END_OF_TEXT\n");
 }
@@ -261,7 +261,7 @@ void ZavDurchstanzEingabe(FILE* list, const DQM* p, const DQM_LAST* l, const DQM
     }
     if (withFatigue && NichtNull(l->VEddyn[0])) {
         SpaltenTextZeile("  ╬bzulässige Schwingbreite\n");
-        SpaltenTextZeileFS("~  \xA3%s╬\\sw╬r = %.2f N/mm╬/2\n", kSigma, o->DeltaSigmaSw / 1000.0, 0.0);
+        SpaltenTextZeileFS("~  " ZAV_DELTA_GROSS "%s╬\\sw╬r = %.2f N/mm╬/2\n", kSigma, o->DeltaSigmaSw / 1000.0, 0.0);
     }
     if (o->kQ > 0.001) {
         SpaltenTextZeile("  ╬bLastabtrag über Querkraftbereiche\n");
@@ -428,7 +428,7 @@ void ZavDurchstanzEingabeAlt(FILE* list, const DQM* p, const DQM_LAST* l, const 
     if (momente || p->Lage[0] != 0) {
         SpaltenTextZeile("  ╬bErhöhungsfaktor für\n");
         SpaltenTextZeile("~  ╬bnicht rot.sym. Belastung\n");
-        SpaltenTextZeileFS("~  %s╬\\ex╬r = %.2f\n", "\xD5", o->AltExzFaktor, 0.0);
+        SpaltenTextZeileFS("~  %s╬\\ex╬r = %.2f\n", kKappa, o->AltExzFaktor, 0.0);
         SpaltenTextZeile(" \n");
     }
     SpaltenTextZeile("  ╬bvorhandene Bewehrung\n");
@@ -442,7 +442,8 @@ void ZavDurchstanzEingabeAlt(FILE* list, const DQM* p, const DQM_LAST* l, const 
         if (dynamisch) {
             SpaltenTextZeile(" \n");
             SpaltenTextZeile("  ╬bzulässige Schwingbreite\n");
-            SpaltenTextZeileFS("~  \xA3%s╬\\sbü╬r = %.2f N/mm╬/2\n", kSigma, o->DeltaSigmaSw / 1000.0, 0.0);
+            SpaltenTextZeileFS("~  " ZAV_DELTA_GROSS "%s╬\\sbü╬r = %.2f N/mm╬/2\n", kSigma, o->DeltaSigmaSw / 1000.0,
+                               0.0);
         }
     }
 

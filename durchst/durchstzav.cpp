@@ -15,6 +15,7 @@
 #include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 #include "report/zavzeichnen.h"
 
 namespace {
@@ -399,7 +400,7 @@ std::string ZavZahlOderStriche(double value, int width, int decimals) {
 
 void ZavMindestlaengsbewehrung(FILE* f, int plateKind, int position, const DQM_MINDESTMOMENTE* m) {
     if (!f) return;
-    const char* eta = "\xC1";
+    const char* eta = zavsymbol::kEta;
     const int lit = ZavLiteraturNr(DurchstDIN1045_1Zitat());
     std::fprintf(f, "#SHOWTABLE\n 0 1 1\n");
     std::fprintf(f, " ╬bMindestlängsbewehrung zur Sicherstellung der Querkrafttragfähigkeit\n");
@@ -449,7 +450,8 @@ void ZavZwischenbereiche(FILE* f, int slot) {
     const DQM_ZWISCHENBEREICH& s = zs.Slot[slot];
     if (!s.benutzt) return;
     const bool details = zs.BemessungErfolgt != 0;
-    const char *eta = "\xC1", *rho = "\xCB", *sig = "\xCC", *kap = "\xD5", *th = "\xCA", *pfeil = "\x88";
+    const char *eta = zavsymbol::kEta, *rho = zavsymbol::kRho, *sig = zavsymbol::kSigma, *kap = zavsymbol::kKappa,
+               *th = zavsymbol::kThetaZwei, *pfeil = zavsymbol::kPfeil;
     _ZavTxtZeile(f, "╬bQuerkraftnachweis für die Zwischenbereiche nach [%d], Bild 38",
                  ZavLiteraturNr(DurchstDIN1045_1Zitat()));
     const bool inY = slot == 1 || slot == 3;
@@ -467,13 +469,13 @@ void ZavZwischenbereiche(FILE* f, int slot) {
         std::snprintf(sigText, sizeof sigText, "-0.12╬/.╬r%s╬\\cd╬r", sig);
     _ZavTxtZeile(f, "%s╬\\l╬r = a╬\\s,%s╬r/d╬\\m╬r = %.5f", rho, r, s.rhoL);
     // The constant of the resistance is that of the edition the design used.
-    const char* c = Durchstanz().Ausgabe2008 ? "0.15/\xC0╬\\c╬r" : "0.10";
+    const char* c = Durchstanz().Ausgabe2008 ? "0.15/" ZAV_GAMMA "╬\\c╬r" : "0.10";
     _ZavTxtZeile(f,
                  "v╬\\Rd,ct╬r = [%s╬/.╬r%s%s╬r╬/.╬r(100╬/.╬r%s╬\\l╬r╬/.╬rf╬\\ck╬r)"
                  "╬/1/3╬r%s]╬/.╬rd╬\\m╬r = %.2f kN/m",
                  c, kap, etaText, rho, sigText, s.vRdct);
     if (details) {
-        _ZavTxtZeile(f, "c╬\\nom╬r \xF7 h-d╬\\m╬r-0.5 = %.1f cm", s.cnom * 100.0);
+        _ZavTxtZeile(f, "c╬\\nom╬r " ZAV_UNGEFAEHR " h-d╬\\m╬r-0.5 = %.1f cm", s.cnom * 100.0);
         _ZavTxtZeile(f, "z = min{ 0.9╬/.╬rd, d╬\\m╬r-2╬/.╬rc╬\\nom╬r } = %.1f cm", s.z * 100.0);
         _ZavTxtZeile(f, "%s╬\\gewählt╬r = %.1f°", th, s.theta);
         _ZavTxtZeile(f, "v╬\\Rd,max╬r = (z%s╬/.╬rf╬\\cd╬r)/(cot %s + tan %s) = %.2f kN/m", faktor, th, th, s.vRdmax);
