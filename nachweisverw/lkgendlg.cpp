@@ -159,8 +159,8 @@ void FuelleKombination(Blatt1& b) {
             Fill_Stringlist_of_PS(b.hKombi, "\xC0(G) = 1.00 / 1.00", BLACK_CI);  // 0xC0 gamma of the symbol font
             b.e.kombi = 0;
         } else {
-            for (const char* s : {"\xC0(G) = 1.00 / 1.35", "\xC0(G) = 0.90 / 1.10",
-                                  "\xC0(G) = 0.95 / 1.05"})  // 0xC0 gamma of the symbol font
+            // 0xC0 gamma of the symbol font.
+            for (const char* s : {"\xC0(G) = 1.00 / 1.35", "\xC0(G) = 0.90 / 1.10", "\xC0(G) = 0.95 / 1.05"})
                 Fill_Stringlist_of_PS(b.hKombi, s, BLACK_CI);
             b.e.kombi = std::clamp(NW_Einstellungen().GammaWahl - 1, 0, 2);
         }

@@ -319,12 +319,14 @@ void NW_BaueSeiteLastkollektiv(int x0, int y0) {
         knopf(x0 + 556, y0 + 233, 35, 26, 35, "■", "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis");
     k.lkKnoepfe[5] = knopf(x0 + 556, y0 + 275, 35, 26, 37, "neu", "Tabelleninhalt (neu) erzeugen");
     k.lkKnoepfe[4] = knopf(x0 + 556, y0 + 318, 35, 22, 36, "-", "Tabelle nicht bearbeiten");
-    k.lkKnoepfe[6] = knopf(x0 + 556, y0 + 343, 35, 22, 38, "\xB8\xC0",
-                           "\xB8/\xC0-Spalten bearbeiten");  // 0xB8 psi, 0xC0 gamma of the symbol font
-    k.lkKnoepfe[7] = knopf(x0 + 556, y0 + 368, 35, 22, 39, "F\xB8",
-                           "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xB8)");  // 0xB8 psi of the symbol font
-    k.lkKnoepfe[8] = knopf(x0 + 556, y0 + 393, 35, 22, 40, "F\xC0",
-                           "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xC0)");  // 0xC0 gamma of the symbol font
+    // 0xB8 psi, 0xC0 gamma of the symbol font.
+    k.lkKnoepfe[6] = knopf(x0 + 556, y0 + 343, 35, 22, 38, "\xB8\xC0", "\xB8/\xC0-Spalten bearbeiten");
+    // 0xB8 psi of the symbol font.
+    k.lkKnoepfe[7] =
+        knopf(x0 + 556, y0 + 368, 35, 22, 39, "F\xB8", "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xB8)");
+    // 0xC0 gamma of the symbol font.
+    k.lkKnoepfe[8] =
+        knopf(x0 + 556, y0 + 393, 35, 22, 40, "F\xC0", "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xC0)");
     k.lastkollektiv = true;
     loescheBereich();
     NW_Editor().Lastkollektiv = nullptr;

@@ -280,14 +280,14 @@ struct EC2Fuellung {
     // 3.1.6 (1)P: reduction of the compressive strength.
     void betondruckfestigkeit() {
         p.klausel("3.1.6 (1)P", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
-        p.erklaert("\xBA", "cc", &e->alpha_cc, "%5.2f",
-                   {"Abminderungsbeiwert für die", "Betondruckfestigkeit"});  // 0xBA alpha of the symbol font
+        // 0xBA alpha of the symbol font.
+        p.erklaert("\xBA", "cc", &e->alpha_cc, "%5.2f", {"Abminderungsbeiwert für die", "Betondruckfestigkeit"});
     }
     // 3.1.6 (2)P and 11.3.5: tensile strength, lightweight concrete.
     void zugfestigkeitUndLeichtbeton() {
         p.klausel("3.1.6 (2)P", "");
-        p.erklaert("\xBA", "ct", &e->alpha_ct, "%5.2f",
-                   {"Abminderungsbeiwert für die", "Betonzugfestigkeit"});  // 0xBA alpha of the symbol font
+        // 0xBA alpha of the symbol font.
+        p.erklaert("\xBA", "ct", &e->alpha_ct, "%5.2f", {"Abminderungsbeiwert für die", "Betonzugfestigkeit"});
 
         p.klausel("11.3.5 (1)", "");
         p.erklaert("\xBA", "lcc", &e->alpha_lcc, "%5.2f",  // 0xBA alpha of the symbol font
@@ -359,15 +359,15 @@ struct EC2Fuellung {
             p.naDe("\xC5", "lim");  // 0xC5 lambda of the symbol font
         } else {
             p.bild("NAD_Func8.bmp");
-            p.wahl("\xC5", "lim", &e->Wahl_lambda_lim, &e->lambda_lim, "%5.2f", "= Funktion von x",
-                   "   x    ");  // 0xC5 lambda of the symbol font
+            // 0xC5 lambda of the symbol font.
+            p.wahl("\xC5", "lim", &e->Wahl_lambda_lim, &e->lambda_lim, "%5.2f", "= Funktion von x", "   x    ");
         }
     }
     // 5.8.6 (3): partial factor of the modulus for the buckling check.
     void knicksicherheit() {
         p.klausel("5.8.6 (3)", "Allgemeines Verfahren zur Ermittlung", "der Knicksicherheit (Th.II.O. im Zust.2)");
-        p.wert("\xC0", "cE", &e->gamma_cE, "%5.2f", 96, "",
-               "Sicherheitsbeiwert für den E-Modul");  // 0xC0 gamma of the symbol font
+        // 0xC0 gamma of the symbol font.
+        p.wert("\xC0", "cE", &e->gamma_cE, "%5.2f", 96, "", "Sicherheitsbeiwert für den E-Modul");
     }
     // 6.2.2: members not requiring shear reinforcement.
     void querkraftOhneBewehrung() {
@@ -376,8 +376,8 @@ struct EC2Fuellung {
                "/\xC0"  // 0xC0 gamma of the symbol font
                "c");
         p.bild("NAD_Func2a.bmp");
-        p.wahl("\xC7", "min", &e->Wahl_v_min, &e->v_min, e->Wahl_v_min == 1 ? "%5.3f" : "%6.4f",
-               "= Funktion von x",  // 0xC7 nu of the symbol font
+        // 0xC7 nu of the symbol font.
+        p.wahl("\xC7", "min", &e->Wahl_v_min, &e->v_min, e->Wahl_v_min == 1 ? "%5.3f" : "%6.4f", "= Funktion von x",
                "   x    ",
                e->Wahl_v_min == 1 ? ""
                                   : "/\xC0"  // 0xC0 gamma of the symbol font
@@ -386,15 +386,15 @@ struct EC2Fuellung {
 
         p.klausel("6.2.2 (6)", "Festigkeitsabminderungsbeiwert", "für Querkraft");
         p.bild("NAD_Func2b.bmp");
-        p.wahl("\xC7", "", &e->Wahl_nu_V, &e->nu_V, "%5.3f", "= Funktion von x",
-               "   x    ");  // 0xC7 nu of the symbol font
+        // 0xC7 nu of the symbol font.
+        p.wahl("\xC7", "", &e->Wahl_nu_V, &e->nu_V, "%5.3f", "= Funktion von x", "   x    ");
     }
     // 6.3.2 (4): reduction of the strength for torsion (shown, set with shear).
     void torsion() {
         p.klausel("6.3.2(4)", "Festigkeitsabminderungsbeiwert", "für Torsion");
         p.bild("NAD_Func2b.bmp");
-        p.wahl("\xC7", "", &e->Wahl_nu_V, &e->nu_T, "%5.3f", "= Funktion von x", "   x    ", "",
-               EC2Seite::KEINE,  // 0xC7 nu of the symbol font
+        // 0xC7 nu of the symbol font.
+        p.wahl("\xC7", "", &e->Wahl_nu_V, &e->nu_T, "%5.3f", "= Funktion von x", "   x    ", "", EC2Seite::KEINE,
                &s.nie);
     }
     // 11.6.1: shear of lightweight concrete.
@@ -404,8 +404,8 @@ struct EC2Fuellung {
                "/\xC0"  // 0xC0 gamma of the symbol font
                "c");
         p.bild("NAD_Func2c.bmp");
-        p.wahl("\xC7", "l,min", &e->Wahl_vl_min, &e->vl_min,
-               e->Wahl_vl_min == 1 ? "%5.3f" : "%6.4f",  // 0xC7 nu of the symbol font
+        // 0xC7 nu of the symbol font.
+        p.wahl("\xC7", "l,min", &e->Wahl_vl_min, &e->vl_min, e->Wahl_vl_min == 1 ? "%5.3f" : "%6.4f",
                "= Funktion von x", "   x    ",
                e->Wahl_vl_min == 1 ? ""
                                    : "/\xC0"  // 0xC0 gamma of the symbol font
@@ -436,20 +436,20 @@ struct EC2Fuellung {
     void druckstreben() {
         p.klausel("6.2.3 (2)", "Querkraftbemessung, Bauteile mit", "erforderlicher Querkraftbewehrung");
         p.zeile(14, "", "", "Grenzen für die Druckstrebenneigung");
-        p.wert("min cot \xB0", "", &e->cot_theta_min, "%5.2f", 142, "",
-               "untere Grenze");  // 0xB0 theta of the symbol font
-        p.wert("max cot \xB0", "", &e->cot_theta_max, "%5.2f", 142, "",
-               "obere Grenze");  // 0xB0 theta of the symbol font
+        // 0xB0 theta of the symbol font.
+        p.wert("min cot \xB0", "", &e->cot_theta_min, "%5.2f", 142, "", "untere Grenze");
+        // 0xB0 theta of the symbol font.
+        p.wert("max cot \xB0", "", &e->cot_theta_max, "%5.2f", 142, "", "obere Grenze");
         p.klausel("6.2.3 (3)", "");
         p.wert("\xBA", "cw", &e->alpha_cw, "%5.2f");  // 0xBA alpha of the symbol font
         p.bild("NAD_Func7.bmp");
-        p.wahl("\xC7", "1", &e->Wahl_nu_1, &e->nu_1, "%5.3f", "= Funktion von x",
-               "   x    ");  // 0xC7 nu of the symbol font
+        // 0xC7 nu of the symbol font.
+        p.wahl("\xC7", "1", &e->Wahl_nu_1, &e->nu_1, "%5.3f", "= Funktion von x", "   x    ");
         p.zeile(12, "", "", "unter Querkraft gerissenem Beton");
         p.klausel("11.6.2 (1)", "");
         p.bild("NAD_Func7.bmp");
-        p.wahl("\xC7", "1l", &e->Wahl_nu_1l, &e->nu_1l, "%5.3f", "= Funkt. von x",
-               "   x",  // 0xC7 nu of the symbol font
+        // 0xC7 nu of the symbol font.
+        p.wahl("\xC7", "1l", &e->Wahl_nu_1l, &e->nu_1l, "%5.3f", "= Funkt. von x", "   x",
                etaNachKonstante(e->Wahl_nu_1l));
         p.zeile(12, "", "", "unter Querkraft geriss. Leichtbeton");
     }
@@ -518,8 +518,8 @@ struct EC2Fuellung {
     void querkraftbewehrungsgrad() {
         p.klausel("9.2.2 (5)", "Mindestbewehrungsgrad der", "Querkraftbewehrung");
         p.bild("NAD_Func6.bmp");
-        p.wahl("\xCB", "w,min", &e->Wahl_rho_w_min, &e->rho_w_min, "%5.3f", "= Funktion von x", "   x    ",
-               "",  // 0xCB rho of the symbol font
+        // 0xCB rho of the symbol font.
+        p.wahl("\xCB", "w,min", &e->Wahl_rho_w_min, &e->rho_w_min, "%5.3f", "= Funktion von x", "   x    ", "",
                EC2Seite::BALKEN);
     }
     // 9.5.2 (2): minimum reinforcement of columns.
@@ -561,8 +561,8 @@ struct EC2Fuellung {
         p.bild("NAD_Func4.bmp");
         const bool grenz = e->Brand_Lambda_Wahl == 1;
         p.zeile(18, "", "", "");
-        SVA_AddRadio(area, 55, p.y - 18, "\xC5", kNormalFont, BLACK_CI, 1, &e->Brand_Lambda_Wahl,
-                     p.aktiv());  // 0xC5 lambda of the symbol font
+        // 0xC5 lambda of the symbol font.
+        SVA_AddRadio(area, 55, p.y - 18, "\xC5", kNormalFont, BLACK_CI, 1, &e->Brand_Lambda_Wahl, p.aktiv());
         text(area, 63, p.y - 16, "c", kKleinFont);
         text(area, 76, p.y - 18, grenz ? "=  Grenzwert" : "= Funkt. von x", kKleinFont);
         p.zeile(18, "", "", "");
