@@ -7,7 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/einheiten.h"
 #include "base/ingo.h"
+#include "material/vergleich.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 #include "report/zavsymbol.h"
@@ -30,7 +32,8 @@ void Zeile(std::FILE* file, const std::string& text, int ok = 1) {
     if (file) ZavTxtZeileMarkiert(file, text.c_str(), ok);
 }
 
-// The check suffix of a required length against the available length v.
+// The check suffix of a required length against the available length v: the sign and the verdict
+// from the two lengths as the line prints them (cm, one decimal).
 struct Pruefung {
     std::string fett;
     std::string suffix;
@@ -39,8 +42,9 @@ struct Pruefung {
 Pruefung Pruefe(double erf, double v) {
     Pruefung p;
     if (v > 0.0) {
-        p.suffix = ZavFormat(" %c %.1f", ZavVergleichZeichen(erf, v, 3), v * 100.0);
-        if (RundeDezimal(erf - v, 3) > 0.0) {
+        const GezeigterVergleich g = ZavGezeigterVergleich(inCm(erf), "<=", inCm(v), 1);
+        p.suffix = ZavFormat(" %c %.1f", g.zeichen, inCm(v));
+        if (!g.gilt) {
             p.fett = "╬b";
             p.ok = 0;
         }

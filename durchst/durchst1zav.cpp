@@ -8,6 +8,7 @@
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "durchst/durchstzav.h"
+#include "material/vergleich.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
@@ -209,13 +210,18 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
         const bool wand = p->Art[0] == 2 || p->Art[0] == 4;
         _ZavTxtZeile(f, wand ? "╬bRandabstand von der Wand\n" : "╬bRandabstand von der Stütze\n");
         const double aR = p->aRmin;
+        // The branches are the calculation's decisions (to 0.1 mm); each line prints its lengths with
+        // two decimals unless those would show the opposite, and its sign from the printed lengths.
         if (RundeDezimal(aR - dm, 4) <= 0.0) {
-            _ZavTxtZeile(f, "a╬\\R╬r = %.2f %c d╬\\m╬r = %.2f m\n", aR, ZavVergleichZeichen(aR, dm, 3), dm);
+            const int n = ZavStellenFuerRelation(aR, "<=", dm, 2, 4);
+            _ZavTxtZeile(f, "a╬\\R╬r = %.*f %c d╬\\m╬r = %.*f m\n", n, aR,
+                         ZavGezeigterVergleich(aR, "<=", dm, n).zeichen, n, dm);
             _ZavTxtZeile(f, "%s der Nachweis kann entspr. [%d] entfallen.\n", kPfeil,
                          ZavLiteraturNr(kDurchstZitatBK2004));
         } else if (RundeDezimal(aR - 3.0 * dm, 4) < 0.0) {
-            _ZavTxtZeile(f, "a╬\\R╬r = %.2f %c 3.0╬/.╬rd╬\\m╬r = %.2f m\n", aR, ZavVergleichZeichen(aR, 3.0 * dm, 3),
-                         3.0 * dm);
+            const int n = ZavStellenFuerRelation(aR, "<", 3.0 * dm, 2, 4);
+            _ZavTxtZeile(f, "a╬\\R╬r = %.*f %c 3.0╬/.╬rd╬\\m╬r = %.*f m\n", n, aR,
+                         ZavGezeigterVergleich(aR, "<", 3.0 * dm, n).zeichen, n, 3.0 * dm);
             _ZavTxtZeile(f, "%s der Nachweis wird entspr. [%d] für ein gedrungenes Fundament\n", kPfeil,
                          ZavLiteraturNr(kDurchstZitatHeft525));
             _ZavTxtZeile(f, "geführt:\n");

@@ -11,6 +11,7 @@
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "durchst/durchstzwb.h"
+#include "material/vergleich.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "report/ioliplot.h"
@@ -481,16 +482,20 @@ void ZavZwischenbereiche(FILE* f, int slot) {
         _ZavTxtZeile(f, "v╬\\Rd,max╬r = (z%s╬/.╬rf╬\\cd╬r)/(cot %s + tan %s) = %.2f kN/m", faktor, th, th, s.vRdmax);
     }
     ZavZeilenVorschub(f, 0.3);
-    if (RundeDezimal(s.vEdQ - s.vRdct, 3) <= 0.0) {
+    // The verdicts and their signs from the shear forces as the lines above print them (kN/m, two
+    // decimals).
+    const GezeigterVergleich gegenCt = ZavGezeigterVergleich(s.vEdQ, "<=", s.vRdct, 2);
+    const GezeigterVergleich gegenMax = ZavGezeigterVergleich(s.vEdQ, "<=", s.vRdmax, 2);
+    if (gegenCt.gilt) {
         _ZavTxtZeile(f,
                      "╬bv╬\\Ed╬r╬b %c v╬\\Rd,ct╬r╬b  %s ╬_keine╬r╬b zusätzliche Bewehrung "
                      "erforderlich╬r",
-                     ZavVergleichZeichen(s.vEdQ, s.vRdct, 3), pfeil);
-    } else if (RundeDezimal(s.vEdQ - s.vRdmax, 3) <= 0.0) {
+                     gegenCt.zeichen, pfeil);
+    } else if (gegenMax.gilt) {
         _ZavTxtZeile(f,
                      "╬bv╬\\Rd,ct╬r╬b < v╬\\Ed╬r╬b %c v╬\\Rd,max╬r╬b  %s "
                      "╬_zusätzliche╬r╬b Bewehrung erforderlich╬r",
-                     ZavVergleichZeichen(s.vEdQ, s.vRdmax, 3), pfeil);
+                     gegenMax.zeichen, pfeil);
         if (RundeDezimal(s.dAs, 6) > 0.0) {
             ZavZeilenVorschub(f, 0.3);
             _ZavTxtZeile(f, "%s╬\\l,%s,erf╬r = %.5f", rho, r, s.dm > 0.0 ? s.asErf / s.dm : 0.0);

@@ -10,6 +10,7 @@
 #include "dialog/ilistwahl.h"
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
+#include "material/vergleich.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
@@ -180,9 +181,10 @@ std::string BewWahlFlaechenText(const BEWWAHLPOS* p, int* rot, std::string* zusa
         return ZavFormat("%7.2f", vorh);
     }
     const double erf = p->as_erf * 1e4;
-    const char c = ZavVergleichZeichen(vorh, erf, 2);
-    if (rot && c == '<') *rot = 1;
-    return ZavFormat("%7.2f  %c %7.2f", vorh, c, erf);
+    // Short (red) exactly when the printed areas show less than required.
+    const GezeigterVergleich g = ZavGezeigterVergleich(vorh, ">=", erf, 2);
+    if (rot && !g.gilt) *rot = 1;
+    return ZavFormat("%7.2f  %c %7.2f", vorh, g.zeichen, erf);
 }
 
 int BewWahlKommentarBearbeiten(BEWWAHLPOS* p) {
