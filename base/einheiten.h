@@ -24,3 +24,5 @@ constexpr double inMMalHundertstel(double cm) { return cm * 0.01; }
 constexpr double inCm2(double m2) { return m2 * kCm2JeM2; }
 // cm² to m² by the product: cm2 * 0.0001.
 constexpr double inM2MalZehntausendstel(double cm2) { return cm2 * 0.0001; }
+// cm² to m² by the quotient: cm2 / 10000.0.
+constexpr double inM2(double cm2) { return cm2 / kCm2JeM2; }

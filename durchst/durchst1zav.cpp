@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/einheiten.h"
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "durchst/durchstzav.h"
@@ -173,20 +174,20 @@ void ZavBeiwertBeta(FILE* f, const DQM* p, const DQM_LAST* L, const DQM_ERGEBNIS
         _ZavTxtZeile(f, "M╬\\Ed╬r = 0.00 kNm %s %s = 1.00\n", kPfeil, kBeta);
     } else {
         if (nahNull(L->MEdx[0]))
-            _ZavTxtZeile(f, "e = M╬\\Ed,y╬r/V╬\\Ed╬r = %.1f cm\n", r->e * 100.0);
+            _ZavTxtZeile(f, "e = M╬\\Ed,y╬r/V╬\\Ed╬r = %.1f cm\n", inCm(r->e));
         else if (nahNull(L->MEdy[0]))
-            _ZavTxtZeile(f, "e = M╬\\Ed,x╬r/V╬\\Ed╬r = %.1f cm\n", r->e * 100.0);
+            _ZavTxtZeile(f, "e = M╬\\Ed,x╬r/V╬\\Ed╬r = %.1f cm\n", inCm(r->e));
         else
             _ZavTxtZeile(f,
                          "e = {(M╬\\Ed,x╬r/V╬\\Ed╬r)╬/2╬r + "
                          "(M╬\\Ed,y╬r/V╬\\Ed╬r)╬/2╬r}╬/0.5╬r = %.1f cm\n",
-                         r->e * 100.0);
+                         inCm(r->e));
         ZavLegendeEintrag("e", "%s", "Exzentrizität der Stützenlast");
         const char* sx = z.Abmessung.c_str();
         if (p->Art[0] == 1) {
             _ZavTxtZeile(f, "%s = 1 + e/d╬\\St%s╬r = %.2f\n", kBeta, sx, r->beta);
         } else {
-            _ZavTxtZeile(f, "l╬\\c╬r = 2╬/.╬r(c╬\\x%s╬r╬/.╬rc╬\\y%s╬r)╬/0.5╬r = %.1f cm\n", sx, sx, r->lc * 100.0);
+            _ZavTxtZeile(f, "l╬\\c╬r = 2╬/.╬r(c╬\\x%s╬r╬/.╬rc╬\\y%s╬r)╬/0.5╬r = %.1f cm\n", sx, sx, inCm(r->lc));
             ZavLegendeEintrag("l╬\\c╬r", "%s",
                               "Durchmesser eines flächengleichen Kreisquerschnittes zur Lasteinleitung");
             _ZavTxtZeile(f, "%s = 1 + e/l╬\\c╬r = %.2f\n", kBeta, r->beta);
@@ -242,7 +243,7 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
                 _ZavTxtZeile(f,
                              "   ╬/.╬r Erster Nachweisschnitt für Durchstanzbew. bei "
                              "0.3╬/.╬rd╬\\m╬r = %.1f cm\n",
-                             0.3 * dm * 100.0);
+                             inCm(0.3 * dm));
             ZavZeilenVorschub(f, 0.5);
         }
     }
@@ -384,10 +385,10 @@ void ZavTragfaehigkeitOhneBewehrung(FILE* f, const DQM* p, const DQM_OPTION* o, 
                      "a╬\\s,u,y╬r)╬/0.5╬r/d╬\\m%s╬r = %.5f\n",
                      rho, hs, r->rhoL);
     } else if (p->Plattenart == 2) {
-        _ZavTxtZeile(f, "b╬\\y,crit╬r = %.1f cm   vorh A╬\\s,x,crit╬r = %5.2f cm╬/2╬r\n", r->bycrit * 100.0,
-                     o->asx * 1e4);
-        _ZavTxtZeile(f, "b╬\\x,crit╬r = %.1f cm   vorh A╬\\s,y,crit╬r = %5.2f cm╬/2╬r\n", r->bxcrit * 100.0,
-                     o->asy * 1e4);
+        _ZavTxtZeile(f, "b╬\\y,crit╬r = %.1f cm   vorh A╬\\s,x,crit╬r = %5.2f cm╬/2╬r\n", inCm(r->bycrit),
+                     inCm2(o->asx));
+        _ZavTxtZeile(f, "b╬\\x,crit╬r = %.1f cm   vorh A╬\\s,y,crit╬r = %5.2f cm╬/2╬r\n", inCm(r->bxcrit),
+                     inCm2(o->asy));
         _ZavTxtZeile(f,
                      "%s╬\\l╬r = "
                      "(A╬\\s,x╬r/b╬\\y,crit╬r╬/.╬rA╬\\s,y╬r/b╬\\x,crit╬r)╬/0.5╬r/"
@@ -506,7 +507,7 @@ Marken marken(const DQM_SCHNITT& s) {
     return k;
 }
 
-std::string zelle(double flaeche) { return ZavZahlOderStriche(flaeche * 1e4, 5, 2); }
+std::string zelle(double flaeche) { return ZavZahlOderStriche(inCm2(flaeche), 5, 2); }
 
 }  // namespace
 
@@ -550,7 +551,8 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
                 return;
             }
             char t[200];
-            std::snprintf(t, sizeof t, "  %s%3d %s%3.0f (%5.2f)╬r", stil, s.n, durchm, dsUsed * 1000.0, s.AsVorh * 1e4);
+            std::snprintf(t, sizeof t, "  %s%3d %s%3.0f (%5.2f)╬r", stil, s.n, durchm, dsUsed * 1000.0,
+                          inCm2(s.AsVorh));
             z += t;
             if (s.nMinMassg) {
                 z += "╬r╬/1╬r";
@@ -562,10 +564,10 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
             const Marken m = marken(s);
             std::string z;
             char t[200];
-            std::snprintf(t, sizeof t, " %2d  %5.1f  %5.2f  %5.4f   ╬%c%5.2f╬r", i + 1, s.s * 100.0, s.u, s.vEd * 0.001,
-                          m.statisch, s.Asw * 1e4);
+            std::snprintf(t, sizeof t, " %2d  %5.1f  %5.2f  %5.4f   ╬%c%5.2f╬r", i + 1, inCm(s.s), s.u, s.vEd * 0.001,
+                          m.statisch, inCm2(s.Asw));
             z = t;
-            if (RundeDezimal(s.Asw * 1e4, 2) < 0.01) {
+            if (RundeDezimal(inCm2(s.Asw), 2) < 0.01) {
                 z += "╬r╬/2╬r";
                 fuss2 = true;
             } else {
@@ -585,10 +587,10 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
             const DQM_SCHNITT& s = R[1];
             std::string z;
             char t[200];
-            std::snprintf(t, sizeof t, " %2d  %5.1f  %5.2f   -----    ---- ", 2, s.s * 100.0, s.u);
+            std::snprintf(t, sizeof t, " %2d  %5.1f  %5.2f   -----    ---- ", 2, inCm(s.s), s.u);
             z = t;
             if (dyn) z += "    -----     ---";
-            std::snprintf(t, sizeof t, "     ╬b%5.2f╬r╬/3╬r", s.AswMin * 1e4);
+            std::snprintf(t, sizeof t, "     ╬b%5.2f╬r╬/3╬r", inCm2(s.AswMin));
             z += t;
             staebe(z, s, "╬b");
             std::fprintf(f, "%s\n", z.c_str());
@@ -797,7 +799,7 @@ int ZavSchraegstaebe(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_SCHNI
                  "erf A╬\\sw╬r = "
                  "(v╬\\Ed╬r-v╬\\Rd,ct╬r)╬/.╬ru/(1.3╬/.╬rsin(%s)╬/.╬rf╬\\yk╬r/"
                  "%s╬\\s╬r) = ╬%c%.2f╬r cm╬/2╬r",
-                 alpha, gamma, m.statisch, s->Asw * 1e4);
+                 alpha, gamma, m.statisch, inCm2(s->Asw));
     if (dyn) {
         char t[200];
         std::snprintf(t, sizeof t, "v╬\\Ed,dyn╬r = %s╬/.╬rV╬\\Ed,dyn╬r/u = %.2f kN/m", kBeta, s->vEddyn);
@@ -807,7 +809,7 @@ int ZavSchraegstaebe(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_SCHNI
                          "erf A╬\\sw,dyn╬r = "
                          "(v╬\\Ed,dyn╬r-v╬\\Rd,ct╬r)╬/.╬ru/(1.3╬/.╬rsin(%s)╬/"
                          ".╬r" ZAV_DELTA_GROSS "%s╬\\sw╬r) =╬%c%.2f╬r cm╬/2╬r",
-                         alpha, kSigma, m.dynamisch, s->AswDyn * 1e4);
+                         alpha, kSigma, m.dynamisch, inCm2(s->AswDyn));
         } else {
             _ZavTxtZeile(f, "%s %s v╬\\rd,ct╬r %s dynam. Belastung nicht maßgebend", t, kKleinerGleich, kPfeil);
         }
@@ -817,13 +819,13 @@ int ZavSchraegstaebe(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_SCHNI
     _ZavTxtZeile(f,
                  "min A╬\\sw╬r = min %s╬\\w╬r╬/.╬rd╬\\m╬r╬/.╬ru/sin(%s) = "
                  "╬%c%.2f╬r cm╬/2╬r",
-                 rho, alpha, m.minimum, s->AswMin * 1e4);
+                 rho, alpha, m.minimum, inCm2(s->AswMin));
     if (s->AsVorh >= 0.0) {
         stabdurchmesserZeile(f, "0.08", o->dsMax, dsLimit, dsUsed);
         _ZavTxtZeile(f,
                      "Gewählt: ╬bvorh A╬\\sw╬r╬b = ╬u%d %s %.0f╬r╬b╬u (%.2f "
                      "cm╬/2╬r╬b╬u)╬r╬b╬u",
-                     s->n, kDurchmesser, dsUsed * 1000.0, s->AsVorh * 1e4);
+                     s->n, kDurchmesser, dsUsed * 1000.0, inCm2(s->AsVorh));
     }
     ZavZeilenVorschub(f, 0.5);
     return 0;
@@ -897,7 +899,7 @@ void bewehrungsZeilen(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_ERGE
     const double dAsx = formB ? r.dAsxMax : r.dAsx;
     const double dAsy = formB ? r.dAsyMax : r.dAsy;
     if (p->Plattenart != 2) {
-        _ZavTxtZeile(f, "a╬\\s,erf╬r = ╬b%.2f╬r cm╬/2╬r/m (je Richtung)\n", ((o->asx + o->asy) / 2.0 + dAs) * 1e4);
+        _ZavTxtZeile(f, "a╬\\s,erf╬r = ╬b%.2f╬r cm╬/2╬r/m (je Richtung)\n", inCm2((o->asx + o->asy) / 2.0 + dAs));
         ZavLegendeEintrag("a╬\\s,erf╬r", "%s", "erforderliche Längsbew. inkl. vorh. Bew.(je Richtung)");
         return;
     }
@@ -907,11 +909,11 @@ void bewehrungsZeilen(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_ERGE
         _ZavTxtZeile(f,
                      "erf dA╬\\s,x,crit╬r = %s╬\\l,erf╬r╬/.╬rb╬\\y,crit╬r╬/.╬rd╬\\m%s╬r - "
                      "vorh A╬\\s,x,crit╬r = ╬b%.1f cm╬/2",
-                     rho, hs, dAsx * 1e4);
+                     rho, hs, inCm2(dAsx));
         _ZavTxtZeile(f,
                      "erf dA╬\\s,y,crit╬r = %s╬\\l,erf╬r╬/.╬rb╬\\x,crit╬r╬/.╬rd╬\\m%s╬r - "
                      "vorh A╬\\s,y,crit╬r = ╬b%.1f cm╬/2",
-                     rho, hs, dAsy * 1e4);
+                     rho, hs, inCm2(dAsy));
         ZavLegendeEintrag("erf dA╬\\s,x,crit╬r/dA╬\\s,y,crit╬r", "%s", legende);
         if (pos) ZavBEWWAHLPOS_Gewaehlt(f, p->Stahl.Name.c_str(), 2, pos + DQM_POS_LAENGS_MAX_X);
         return;
@@ -919,33 +921,31 @@ void bewehrungsZeilen(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_ERGE
     if (p->Art[0] == 2 || p->Art[0] == 4) {
         const std::string text = first.Kompakt ? std::string("a╬\\crit,red╬r") : format1("1.5╬/.╬rd╬\\m%s╬r", hs);
         const char* tx = text.c_str();
-        auto breiteY = [&] {
-            _ZavTxtZeile(f, "b╬\\crit,y╬r = b╬\\1╬r +2╬/.╬r%s = %.1f cm\n", tx, first.bycrit * 100.0);
-        };
-        auto breiteX = [&] { _ZavTxtZeile(f, "b╬\\crit,x╬r = a╬\\1╬r +  %s = %.1f cm\n", tx, first.bxcrit * 100.0); };
+        auto breiteY = [&] { _ZavTxtZeile(f, "b╬\\crit,y╬r = b╬\\1╬r +2╬/.╬r%s = %.1f cm\n", tx, inCm(first.bycrit)); };
+        auto breiteX = [&] { _ZavTxtZeile(f, "b╬\\crit,x╬r = a╬\\1╬r +  %s = %.1f cm\n", tx, inCm(first.bxcrit)); };
         if (RundeDezimal(dAsy, 8) == 0.0) {
             breiteY();
             _ZavTxtZeile(f,
                          "erf dA╬\\s,crit,x╬r = ((%s╬\\l,erf╬r╬/.╬r%s)╬/2╬r/vorh "
                          "a╬\\s,u,y╬r-vorh a╬\\s,u,x╬r)╬/.╬rb╬\\crit,y╬r = %.1f cm╬/2",
-                         rho, tx, dAsx * 1e4);
+                         rho, tx, inCm2(dAsx));
         } else if (RundeDezimal(dAsx, 8) == 0.0) {
             breiteX();
             _ZavTxtZeile(f,
                          "erf dA╬\\s,crit,y╬r = ((%s╬\\l,erf╬r╬/.╬r%s)╬/2╬r/vorh "
                          "a╬\\s,u,x╬r-vorh a╬\\s,u,y╬r)╬/.╬rb╬\\crit,x╬r = %.1f cm╬/2",
-                         rho, tx, dAsy * 1e4);
+                         rho, tx, inCm2(dAsy));
         } else {
             breiteX();
             breiteY();
             _ZavTxtZeile(f,
                          "erf dA╬\\s,crit,x╬r = (%s╬\\l,erf╬r╬/.╬r%s - vorh "
                          "a╬\\s,u,x╬r)╬/.╬rb╬\\crit,y╬r = %.1f cm╬/2",
-                         rho, tx, dAsx * 1e4);
+                         rho, tx, inCm2(dAsx));
             _ZavTxtZeile(f,
                          "erf dA╬\\s,crit,y╬r = (%s╬\\l,erf╬r╬/.╬r%s - vorh "
                          "a╬\\s,u,y╬r)╬/.╬rb╬\\crit,x╬r = %.1f cm╬/2",
-                         rho, tx, dAsy * 1e4);
+                         rho, tx, inCm2(dAsy));
         }
         ZavLegendeEintrag("b╬\\crit,x╬r/b╬\\crit,y╬r", "%s",
                           "Abmessung des krit. Rundschnittes in den Bew. Richtungen");
@@ -953,11 +953,11 @@ void bewehrungsZeilen(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_ERGE
         _ZavTxtZeile(f,
                      "erf dA╬\\s,crit,x╬r = %s╬\\l,erf╬r╬/.╬rb╬\\y,crit╬r╬/.╬rd╬\\m%s╬r - "
                      "vorh A╬\\s,x,crit╬r = %.1f cm╬/2",
-                     rho, hs, dAsx * 1e4);
+                     rho, hs, inCm2(dAsx));
         _ZavTxtZeile(f,
                      "erf dA╬\\s,crit,y╬r = %s╬\\l,erf╬r╬/.╬rb╬\\x,crit╬r╬/.╬rd╬\\m%s╬r - "
                      "vorh A╬\\s,y,crit╬r = %.1f cm╬/2",
-                     rho, hs, dAsy * 1e4);
+                     rho, hs, inCm2(dAsy));
     }
     ZavLegendeEintrag("erf dA╬\\s,crit╬r", "%s", legende);
     if (pos) ZavBEWWAHLPOS_Gewaehlt(f, p->Stahl.Name.c_str(), 2, pos + DQM_POS_LAENGS_X);
@@ -1098,11 +1098,11 @@ std::string ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const 
         const double h15 = 1.5 * p->hs[0];
         if (p->Verstaerkung[0] == 2) {
             if (p->lsx[0] > h15) {
-                _ZavTxtZeile(f, "l╬\\H╬r > 1.5╬/.╬rh╬\\H╬r = %.1f cm\n", h15 * 100.0);
+                _ZavTxtZeile(f, "l╬\\H╬r > 1.5╬/.╬rh╬\\H╬r = %.1f cm\n", inCm(h15));
                 zweiFaelle = true;
             } else {
-                _ZavTxtZeile(f, "l╬\\H╬r %s 1.5╬/.╬rh╬\\H╬r = %.1f cm\n", le, h15 * 100.0);
-                _ZavTxtZeile(f, "d╬\\St,cal╬r = d╬\\St╬r + 2╬/.╬rl╬\\H╬r = %.1f cm\n", result->a * 100.0);
+                _ZavTxtZeile(f, "l╬\\H╬r %s 1.5╬/.╬rh╬\\H╬r = %.1f cm\n", le, inCm(h15));
+                _ZavTxtZeile(f, "d╬\\St,cal╬r = d╬\\St╬r + 2╬/.╬rl╬\\H╬r = %.1f cm\n", inCm(result->a));
                 if (3.5 * p->dm + kNull < result->a) {
                     ZavZeilenVorschub(f, 1.0);
                     _ZavTxtZeile(f, "╬bd╬\\St,cal╬r╬b > 3.5╬/.╬r╬bd╬\\m╬r╬b\n");
@@ -1119,13 +1119,13 @@ std::string ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const 
                 xIn ? format1("l╬\\H,x╬r %s 1.5╬/.╬rh╬\\H╬r", le) : std::string("l╬\\H,x╬r > 1.5╬/.╬rh╬\\H╬r");
             const std::string ty =
                 yIn ? format1("l╬\\H,y╬r %s 1.5╬/.╬rh╬\\H╬r", le) : std::string("l╬\\H,y╬r > 1.5╬/.╬rh╬\\H╬r");
-            _ZavTxtZeile(f, "%s = %.1f cm\n", tx.c_str(), h15 * 100.0);
-            _ZavTxtZeile(f, "%s = %.1f cm\n", ty.c_str(), h15 * 100.0);
+            _ZavTxtZeile(f, "%s = %.1f cm\n", tx.c_str(), inCm(h15));
+            _ZavTxtZeile(f, "%s = %.1f cm\n", ty.c_str(), inCm(h15));
             ZavLegendeEintrag("l╬\\H,x╬r,l╬\\H,y╬r", "%s", "Abstand Stützenrand/Verstärkungsrand");
             ZavLegendeEintrag("h╬\\H╬r", "%s", "Verstärkungshöhe");
             if (xIn && yIn) {
-                _ZavTxtZeile(f, "c╬\\x,cal╬r = c╬\\x╬r + 2╬/.╬rl╬\\H,x╬r = %.1f cm\n", result->a * 100.0);
-                _ZavTxtZeile(f, "c╬\\y,cal╬r = c╬\\y╬r + 2╬/.╬rl╬\\H,y╬r = %.1f cm\n", result->b * 100.0);
+                _ZavTxtZeile(f, "c╬\\x,cal╬r = c╬\\x╬r + 2╬/.╬rl╬\\H,x╬r = %.1f cm\n", inCm(result->a));
+                _ZavTxtZeile(f, "c╬\\y,cal╬r = c╬\\y╬r + 2╬/.╬rl╬\\H,y╬r = %.1f cm\n", inCm(result->b));
                 z.Abmessung = ",cal";
                 ZavLegendeEintrag("c╬\\x╬r,c╬\\y╬r", "%s", "maßgeb. Abmessungen der Lasteinleitungsfläche");
             } else {
@@ -1145,11 +1145,11 @@ std::string ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const 
             _ZavTxtZeile(f, "╬bFALL A: ╬_Durchstanzen der Stütze durch die Verstärkung");
             ZavZeilenVorschub(f, 0.25);
             if (p->Verstaerkung[0] == 2)
-                _ZavTxtZeile(f, "d╬\\St,in╬r = %.1f cm   d╬\\m,in╬r = %.1f cm\n", cur->a * 100.0,
-                             cur->Schnitt[0].d * 100.0);
+                _ZavTxtZeile(f, "d╬\\St,in╬r = %.1f cm   d╬\\m,in╬r = %.1f cm\n", inCm(cur->a),
+                             inCm(cur->Schnitt[0].d));
             else
-                _ZavTxtZeile(f, "c╬\\x,in╬r = %5.1f cm   c╬\\y,in╬r = %5.1f cm   d╬\\m,in╬r = %4.1f cm\n",
-                             cur->a * 100.0, cur->b * 100.0, cur->Schnitt[0].d * 100.0);
+                _ZavTxtZeile(f, "c╬\\x,in╬r = %5.1f cm   c╬\\y,in╬r = %5.1f cm   d╬\\m,in╬r = %4.1f cm\n", inCm(cur->a),
+                             inCm(cur->b), inCm(cur->Schnitt[0].d));
             ZavZeilenVorschub(f, 0.75);
         }
     }
@@ -1196,11 +1196,11 @@ std::string ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const 
         _ZavTxtZeile(f, "╬bFALL B: ╬_Durchstanzen der Verstärkung durch die Platte");
         ZavZeilenVorschub(f, 0.25);
         if (p->Verstaerkung[0] == 2)
-            _ZavTxtZeile(f, "d╬\\St,ex╬r = %.1f cm   d╬\\m,ex╬r = %.1f cm\n", result->a * 100.0,
-                         result->Schnitt[0].d * 100.0);
+            _ZavTxtZeile(f, "d╬\\St,ex╬r = %.1f cm   d╬\\m,ex╬r = %.1f cm\n", inCm(result->a),
+                         inCm(result->Schnitt[0].d));
         else
-            _ZavTxtZeile(f, "c╬\\x,ex╬r = %5.1f cm   c╬\\y,ex╬r = %5.1f cm   d╬\\m,ex╬r = %4.1f cm\n",
-                         result->a * 100.0, result->b * 100.0, result->Schnitt[0].d * 100.0);
+            _ZavTxtZeile(f, "c╬\\x,ex╬r = %5.1f cm   c╬\\y,ex╬r = %5.1f cm   d╬\\m,ex╬r = %4.1f cm\n", inCm(result->a),
+                         inCm(result->b), inCm(result->Schnitt[0].d));
         ZavZeilenVorschub(f, 0.75);
         cur = result;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "base/ibauteil.h"
 #include "base/igeo2d.h"
 #include "base/ingo.h"
@@ -242,18 +243,18 @@ void ZavDurchstanzEingabe(FILE* list, const DQM* p, const DQM_LAST* l, const DQM
     SpaltenTextZeile("\n");
     BetaZeilen(p, o);
     SpaltenTextZeile("  ╬bvorhandene Längsbewehrung\n");
-    SpaltenTextZeileF("~  a╬\\s,x╬r = %.2f cm╬/2╬r/m\n", o->asx * 1e4, 0.0);
-    SpaltenTextZeileF("~  a╬\\s,y╬r = %.2f cm╬/2╬r/m\n", o->asy * 1e4, 0.0);
+    SpaltenTextZeileF("~  a╬\\s,x╬r = %.2f cm╬/2╬r/m\n", inCm2(o->asx), 0.0);
+    SpaltenTextZeileF("~  a╬\\s,y╬r = %.2f cm╬/2╬r/m\n", inCm2(o->asy), 0.0);
     if (withReinforcement) {
         SpaltenTextZeile("\n");
         if (o->BewArt == 0) {
             SpaltenTextZeile("  ╬bAbstand der Bewehrungsreihen\n");
-            SpaltenTextZeileF("~  s╬\\w╬r = %.2f╬/.╬rd╬\\m╬r = %.2f cm\n", o->swFaktor, o->swFaktor * p->dm * 100.0);
+            SpaltenTextZeileF("~  s╬\\w╬r = %.2f╬/.╬rd╬\\m╬r = %.2f cm\n", o->swFaktor, inCm(o->swFaktor * p->dm));
         } else if (o->BewArt == 1) {
             SpaltenTextZeile("  ╬bNeigung der Schrägstäbe\n");
             SpaltenTextZeileFS("~  %s = %.1f°\n", kAlpha, o->alphaSchraeg, 0.0);
             SpaltenTextZeile("  ╬bBewehrungsbereich\n");
-            SpaltenTextZeileF("~  l╬\\w╬r = %.2f╬/.╬rd╬\\m╬r = %.2f cm\n", o->lwFaktor, o->lwFaktor * p->dm * 100.0);
+            SpaltenTextZeileF("~  l╬\\w╬r = %.2f╬/.╬rd╬\\m╬r = %.2f cm\n", o->lwFaktor, inCm(o->lwFaktor * p->dm));
         }
         SpaltenTextZeile("  ╬bStabdurchmesser\n");
         SpaltenTextZeileF("~  d╬\\s,max╬r = %.0f mm\n", o->dsMax * 1000.0, 0.0);
@@ -432,8 +433,8 @@ void ZavDurchstanzEingabeAlt(FILE* list, const DQM* p, const DQM_LAST* l, const 
         SpaltenTextZeile(" \n");
     }
     SpaltenTextZeile("  ╬bvorhandene Bewehrung\n");
-    SpaltenTextZeileF("~  a╬\\s,x╬r = %.2f cm╬/2╬r/m\n", o->asx * 1e4, 0.0);
-    SpaltenTextZeileF("~  a╬\\s,y╬r = %.2f cm╬/2╬r/m\n", o->asy * 1e4, 0.0);
+    SpaltenTextZeileF("~  a╬\\s,x╬r = %.2f cm╬/2╬r/m\n", inCm2(o->asx), 0.0);
+    SpaltenTextZeileF("~  a╬\\s,y╬r = %.2f cm╬/2╬r/m\n", inCm2(o->asy), 0.0);
     SpaltenTextZeile(o->AltTau011 ? "~  gestaffelt\n" : "~  nicht gestaffelt\n");
     if (withShear) {
         SpaltenTextZeile(" \n");

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include <numbers>
+#include "base/einheiten.h"
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "durchst/durchstzwb.h"
@@ -418,7 +419,7 @@ void ZavMindestlaengsbewehrung(FILE* f, int plateKind, int position, const DQM_M
                      "anzusetzende Breite\n",
                      eta);
     std::fprintf(f, " ╬b Seite ╬r                     kNm/m     cm╬/2╬r/m     cm╬/2╬r/m       m\n");
-    auto zelle = [](double v) { return ZavZahlOderStriche(v * 10000.0, 8, 2); };
+    auto zelle = [](double v) { return ZavZahlOderStriche(inCm2(v), 8, 2); };
     // eta / m: 0 x top, 1 y top, 2 x bottom, 3 y bottom; areas: first/second x top = 0/2,
     // y top = 1/3, x bottom = 4/6, y bottom = 5/7.
     std::fprintf(f, "  oben        x    %6.3f  %7.2f  %s  %s  %s\n", m->eta[0], m->mEdMin[0], zelle(m->As[0]).c_str(),
@@ -476,8 +477,8 @@ void ZavZwischenbereiche(FILE* f, int slot) {
                  "╬/1/3╬r%s]╬/.╬rd╬\\m╬r = %.2f kN/m",
                  c, kap, etaText, rho, sigText, s.vRdct);
     if (details) {
-        _ZavTxtZeile(f, "c╬\\nom╬r " ZAV_UNGEFAEHR " h-d╬\\m╬r-0.5 = %.1f cm", s.cnom * 100.0);
-        _ZavTxtZeile(f, "z = min{ 0.9╬/.╬rd, d╬\\m╬r-2╬/.╬rc╬\\nom╬r } = %.1f cm", s.z * 100.0);
+        _ZavTxtZeile(f, "c╬\\nom╬r " ZAV_UNGEFAEHR " h-d╬\\m╬r-0.5 = %.1f cm", inCm(s.cnom));
+        _ZavTxtZeile(f, "z = min{ 0.9╬/.╬rd, d╬\\m╬r-2╬/.╬rc╬\\nom╬r } = %.1f cm", inCm(s.z));
         _ZavTxtZeile(f, "%s╬\\gewählt╬r = %.1f°", th, s.theta);
         _ZavTxtZeile(f, "v╬\\Rd,max╬r = (z%s╬/.╬rf╬\\cd╬r)/(cot %s + tan %s) = %.2f kN/m", faktor, th, th, s.vRdmax);
     }
@@ -502,14 +503,14 @@ void ZavZwischenbereiche(FILE* f, int slot) {
             _ZavTxtZeile(f,
                          "a╬\\s,%s,erf╬r = %s╬\\l,%s,erf╬r╬/.╬rb╬/.╬rh = ╬u%.2f╬r "
                          "cm╬/2╬r/m",
-                         r, rho, r, s.asErf * 10000.0);
+                         r, rho, r, inCm2(s.asErf));
         }
         if (RundeDezimal(s.aswErf, 6) > 0.0) {
             ZavZeilenVorschub(f, 0.3);
             _ZavTxtZeile(f,
                          "a╬\\sw,erf╬r = V╬\\Ed╬r/(f╬\\yd╬r╬/.╬rz╬/.╬rcot %s) = "
                          "╬u%.2f╬r cm╬/2╬r/m╬/2",
-                         th, s.aswErf * 10000.0);
+                         th, inCm2(s.aswErf));
         }
     } else {
         _ZavTxtZeile(f,
