@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include <numbers>
+#include "base/einheiten.h"
 #include "masque/qwerte.h"
 #include "material/normwerte.h"
 #include "nad/inorm.h"
@@ -128,9 +129,9 @@ double MindestbuegelStuetze(double dsl, int grossStab, double b, double h, int a
     if (grossStab && D > 28.001 && D / 4.0 < 12.0) flaeche = 2.2619467105846516;
     // Column stirrups: the smallest of 12 bar diameters, the smaller side and 30 cm.
     double s = std::min({1.2 * D, std::min(b, h), 30.0});
-    if (laenge * 100.0 < std::max(b, h) + 0.001) s *= 0.6;
+    if (inCm(laenge) < std::max(b, h) + 0.001) s *= 0.6;
     if (s <= 0.0) return 0.0;
-    return flaeche / (s * 0.01);
+    return flaeche / inMMalHundertstel(s);
 }
 
 double MindestSchubbewehrungsgrad(int normArt, double fck, double fctm, double fyk, const NAD_EC2* ec2) {

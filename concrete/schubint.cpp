@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "base/ingo.h"
 #include "base/isort.h"
 #include "concrete/schubbem.h"
 #include "nad/inorm.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -40,13 +42,13 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
     SCHUBBEMESSUNG s;
     InitSCHUBBEMESSUNG(&s);
     s.Querschnitt = 0;
-    s.b = q->ProMeter ? 100.0 : q->b * 100.0;
-    s.h = q->h * 100.0;
+    s.b = q->ProMeter ? 100.0 : inCm(q->b);
+    s.h = inCm(q->h);
     s.A = s.b * s.h;
     s.I = s.b * s.h * s.h * s.h / 12.0;
     s.zs = s.h / 2.0;
-    s.ao = q->ao * 100.0;
-    s.au = q->au * 100.0;
+    s.ao = inCm(q->ao);
+    s.au = inCm(q->au);
     s.Bauteil = q->Bauteil;
     s.alpha = q->alpha;
     s.NullinieD = 1;
@@ -88,12 +90,12 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
         if (m > 0.0) {
             s.cvl = q->Aso <= 1e-05 ? 3.0 : s.ao - 50.0 * q->dso;
             d = q->h - q->au;
-            s.xi = 100.0 * sn.x / (d * 100.0);
+            s.xi = 100.0 * sn.x / inCm(d);
             zugFlaeche = q->Asu;
         } else if (m < 0.0) {
             s.cvl = q->Asu <= 1e-05 ? 3.0 : s.au - 50.0 * q->dsu;
             d = q->h - q->ao;
-            s.xi = 100.0 * sn.x / (d * 100.0);
+            s.xi = 100.0 * sn.x / inCm(d);
             zugFlaeche = q->Aso;
         } else {
             s.cvl = 3.0;
@@ -101,10 +103,10 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
             s.xi = 0.0;
             zugFlaeche = sn.N > 0.0 ? q->Aso + q->Asu : 0.0;
         }
-        s.d = d * 100.0;
+        s.d = inCm(d);
         s.zeta = 100.0 * sn.z / s.d;
         if (neu) {
-            s.Asl = zugFlaeche * 1e4;
+            s.Asl = inCm2(zugFlaeche);
             s.Winkel = q->WinkelFrei == 0 ? static_cast<int>(RundeDezimal(RundeDezimal(q->Winkel, 0) + 0.1, 0)) : 0;
         } else {
             s.Asl = 1.75;
@@ -128,10 +130,10 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
             }
         }
         theta[i] = s.theta;
-        z[i] = s.z * 0.01;
+        z[i] = inMMalHundertstel(s.z);
         vrdmax[i] = s.Grenze;
         zone[i] = s.Schubbereich[0];
-        asw[i] = s.asw[0] * 0.0001;
+        asw[i] = inM2MalZehntausendstel(s.asw[0]);
         if (asw[i] > asw[iMax] + 1e-12) iMax = i;  // first of equals
     }
 
@@ -143,7 +145,7 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
             s.V = s.Vred = vmax;
             s.Option = 1;
             SchubBemQuerschnitt(1, &s);
-            minAsw = s.asw_min * 0.0001;
+            minAsw = inM2MalZehntausendstel(s.asw_min);
         }
         std::vector<int> marken;
         if (!q->KeineMarke) {
@@ -188,16 +190,16 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
         }
         if (q->MindestOption && RundeDezimal(minAsw, 6) > 0.0) {
             _ZavTxtZeile(file, "Mindestquerkraftbewehrung:  min a╬\\sw╬r = %s%.1f cm²/m",
-                         grossteAsw < minAsw ? "╬b" : "", minAsw * 10000.0);
+                         grossteAsw < minAsw ? "╬b" : "", inCm2(minAsw));
             ZavZeilenVorschub(file, 0.5);
             grossteAsw = std::max(grossteAsw, minAsw);
         }
         _ZavTxtZeile(file, "╬bErforderliche Schubbewehrung im Schnitt:  erf a╬\\sw╬r╬b = %.1f cm²/m",
-                     grossteAsw * 10000.0);
+                     inCm2(grossteAsw));
         if (!fehlerLK.empty()) {
             // A section beyond V_Rd,max cannot be designed: the check fails, says so at its end in
             // the words of the other verdicts, and is a point of the summary.
-            _ZavTxtZeile(file, "╬b\x88 Maximale Querkrafttragfähigkeit %s nicht eingehalten (LK %s).",
+            _ZavTxtZeile(file, "╬b" ZAV_PFEIL " Maximale Querkrafttragfähigkeit %s nicht eingehalten (LK %s).",
                          pm ? "v╬\\Rd,max╬r╬b" : "V╬\\Rd,max╬r╬b", fehlerLK.c_str());
             ZavListeZeile(1, "Querkrafttragfähigkeit im Schubnachweis überschritten (LK %s).", fehlerLK.c_str());
         }
@@ -205,7 +207,7 @@ int IntSchubRechteck(std::FILE* file, const SCHUBSCHNITTE* q) {
             q->Ergebnis->ErfAsw = grossteAsw;
             q->Ergebnis->Zeilen.clear();
             for (int i = 0; i < n; ++i)
-                if (RundeDezimal(asw[i] * 10000.0, 1) > 0.0) q->Ergebnis->Zeilen.push_back(i + 1);
+                if (RundeDezimal(inCm2(asw[i]), 1) > 0.0) q->Ergebnis->Zeilen.push_back(i + 1);
         }
         ZavLegendeEintrag("╦╬\\l,Zug", "Zuglängsbewehrung bezogen auf die stat. Höhe");
         ZavLegendeEintrag(pm ? "v╬\\Rd,ct" : "V╬\\Rd,ct",

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/einheiten.h"
 #include "base/ingo.h"
+#include "material/vergleich.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
 #include "report/zavsymbol.h"
@@ -30,7 +32,8 @@ void Zeile(std::FILE* file, const std::string& text, int ok = 1) {
     if (file) ZavTxtZeileMarkiert(file, text.c_str(), ok);
 }
 
-// The check suffix of a required length against the available length v.
+// The check suffix of a required length against the available length v: the sign and the verdict
+// from the two lengths as the line prints them (cm, one decimal).
 struct Pruefung {
     std::string fett;
     std::string suffix;
@@ -39,8 +42,9 @@ struct Pruefung {
 Pruefung Pruefe(double erf, double v) {
     Pruefung p;
     if (v > 0.0) {
-        p.suffix = ZavFormat(" %c %.1f", ZavVergleichZeichen(erf, v, 3), v * 100.0);
-        if (RundeDezimal(erf - v, 3) > 0.0) {
+        const GezeigterVergleich g = ZavGezeigterVergleich(inCm(erf), "<=", inCm(v), 1);
+        p.suffix = ZavFormat(" %c %.1f", g.zeichen, inCm(v));
+        if (!g.gilt) {
             p.fett = "╬b";
             p.ok = 0;
         }
@@ -110,7 +114,7 @@ double ZavVerankerungGrundmass1988(std::FILE* file, const BETON_DIN1045* beton, 
     Zeile(
         file,
         ZavFormat("Grundmaß der Verankerungslänge l╬\\0╬r = d╬\\s╬r/(4╬/.╬rzul %s╬\\1╬r) ╬/.╬r %s╬\\s╬r/1.75 = %.1f cm",
-                  kTau, kBeta, l0 * 100.0));
+                  kTau, kBeta, inCm(l0)));
     return l0;
 }
 
@@ -192,7 +196,7 @@ double ZavVerankerungslaenge1988(std::FILE* file, int ende, double alpha1, doubl
     Zeile(file,
           ZavFormat("Erforderliche Verankerungslänge l╬\\1╬r = max { %s╬\\1╬r╬/.╬r%s╬\\A╬r╬/.╬rl╬\\0╬r, %s } = "
                     "╬b%.1f╬r%s%s╬r cm",
-                    kAlpha, kAlpha, minText, l1 * 100.0, p.fett.c_str(), p.suffix.c_str()),
+                    kAlpha, kAlpha, minText, inCm(l1), p.fett.c_str(), p.suffix.c_str()),
           p.ok);
     return l1;
 }
@@ -220,7 +224,7 @@ double ZavUebergreifung1988(std::FILE* file, int schlaufe, int guterVerbund, dou
                     anteilText.c_str(), guterVerbund ? "I" : "II", kAlpha, a));
     const double lmin = schlaufe ? std::max(0.20, 15.0 * dbr) : std::max(0.20, 15.0 * ds);
     Zeile(file, ZavFormat("Mindestwert der Übergreifungslänge  l╬\\ü,min╬r = max { 20 cm, %s } = %.1f cm",
-                          schlaufe ? "15╬/.╬rd╬\\br╬r" : "15╬/.╬rd╬\\s╬r", lmin * 100.0));
+                          schlaufe ? "15╬/.╬rd╬\\br╬r" : "15╬/.╬rd╬\\s╬r", inCm(lmin)));
     double lu = std::max(lmin, a * l1);
     std::string zusatz;
     if (RundeDezimal(an - 4.0 * ds, 5) > 0.0) {
@@ -232,7 +236,7 @@ double ZavUebergreifung1988(std::FILE* file, int schlaufe, int guterVerbund, dou
           ZavFormat(
               "Erforderliche Übergreifungslänge l╬\\ü╬r = max { %s╬\\ü╬r╬/.╬rl╬\\1╬r, l╬\\ü,min╬r }%s = ╬b%.1f╬r%s%s╬r "
               "cm",
-              kAlpha, zusatz.c_str(), lu * 100.0, p.fett.c_str(), p.suffix.c_str()),
+              kAlpha, zusatz.c_str(), inCm(lu), p.fett.c_str(), p.suffix.c_str()),
           p.ok);
     return lu;
 }
@@ -302,7 +306,7 @@ double ZavVerankerungGrundmass(std::FILE* file, const BETONKLASSE* beton, const 
     Zeile(file, ZavFormat("%s = %.2f N/mm╬/2╬r", formel.c_str(), fbd / 1000.0));
     const double lb = fbd > 0.0 ? ds / 4.0 * fyd / fbd : -1.0;
     Zeile(file, ZavFormat("Grundmaß der Verankerungslänge l╬\\b╬r = (d╬\\s╬r/4)╬/.╬r(f╬\\yd╬r/f╬\\bd╬r) = %.1f cm",
-                          lb * 100.0));
+                          inCm(lb)));
     return lb;
 }
 
@@ -366,13 +370,13 @@ double ZavVerankerungslaenge(std::FILE* file, int zug, double alphaA, double lb,
         lmin = std::max(0.3 * alphaA * lb, 10.0 * ds);
         Zeile(file, ZavFormat("Mindestwert der Verankerungslänge l╬\\b,min╬r = max { 0.3╬/.╬r%s╬\\a╬r╬/.╬rl╬\\b╬r, "
                               "10╬/.╬rd╬\\s╬r } = %.1f cm",
-                              kAlpha, lmin * 100.0));
+                              kAlpha, inCm(lmin)));
     } else {
         lmin = std::max(0.6 * lb, 10.0 * ds);
         Zeile(file,
               ZavFormat(
                   "Mindestwert der Verankerungslänge l╬\\b,min╬r = max { 0.6╬/.╬rl╬\\b╬r, 10╬/.╬rd╬\\s╬r } = %.1f cm",
-                  lmin * 100.0));
+                  inCm(lmin)));
     }
     if (std::fabs(asVorh) <= 1e-8) {
         Zeile(file, "Erforderliche Verankerungslänge l╬\\b,net╬r: keine Bewehrung vorhanden", 0);
@@ -385,7 +389,7 @@ double ZavVerankerungslaenge(std::FILE* file, int zug, double alphaA, double lb,
               "Erforderliche Verankerungslänge l╬\\b,net╬r = max { %s╬\\a╬r╬/.╬rl╬\\b╬r╬/.╬rA╬\\s,erf╬r/A╬\\s,vorh╬r, "
               "l╬\\b,min╬r } = "
               "╬b%.1f╬r%s%s╬r cm",
-              kAlpha, l * 100.0, p.fett.c_str(), p.suffix.c_str()),
+              kAlpha, inCm(l), p.fett.c_str(), p.suffix.c_str()),
           p.ok);
     return l;
 }
@@ -410,7 +414,7 @@ double ZavUebergreifung(std::FILE* file, int, int zugStoss, double alphaA, doubl
     Zeile(file,
           ZavFormat("Mindestwert der Übergreifungslänge l╬\\s,min╬r = max { 0.3╬/.╬r%s╬\\a╬r╬/.╬r%s╬\\1╬r╬/.╬rl╬\\b╬r, "
                     "15╬/.╬rd╬\\s╬r, 200 mm } = %.1f cm",
-                    kAlpha, kAlpha, lmin * 100.0));
+                    kAlpha, kAlpha, inCm(lmin)));
     double ls = std::max(lmin, a1 * lbNet);
     std::string t =
         ZavFormat("Erforderliche Übergreifungslänge l╬\\s╬r = max { l╬\\b,net╬r╬/.╬r%s╬\\1╬r, l╬\\s,min╬r }", kAlpha);
@@ -419,6 +423,6 @@ double ZavUebergreifung(std::FILE* file, int, int zugStoss, double alphaA, doubl
         t += " + (a╬\\n╬r - 4╬/.╬rd╬\\s╬r)";
     }
     const Pruefung p = Pruefe(ls, v);
-    Zeile(file, ZavFormat("%s = ╬b%.1f╬r%s%s╬r cm", t.c_str(), ls * 100.0, p.fett.c_str(), p.suffix.c_str()), p.ok);
+    Zeile(file, ZavFormat("%s = ╬b%.1f╬r%s%s╬r cm", t.c_str(), inCm(ls), p.fett.c_str(), p.suffix.c_str()), p.ok);
     return ls;
 }

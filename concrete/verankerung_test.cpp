@@ -117,6 +117,32 @@ TEST_F(VerankerungTest, PrintedLinesOfTheOldCode) {
     EXPECT_EQ(bytes.find("99900"), std::string::npos);
 }
 
+// The sign and the verdict of a required length against the available one come from the two
+// lengths as the line prints them (cm, one decimal): 0.40051 m against 0.40049 m print as 40.1 and
+// 40.0, so the line reads ">" and fails (bold, "!!") although the difference, 0.00002 m, rounds to
+// 0.000 m; 0.4004 against 0.3996 print as 40.0 and 40.0, whose difference 0.08 cm rounds to 0.1 cm:
+// ">" and failed, as the check-line writer judges it; 0.3996 against 0.4004 is "<" and met.
+struct LaengenPruefung {
+    double erf, vorh;
+    const char* teil;
+    bool markiert;
+};
+const LaengenPruefung kLaengenPruefungen[] = {
+    {0.40051, 0.40049, "╬b40.1╬r╬b > 40.0╬r cm", true},
+    {0.4004, 0.3996, "╬b40.0╬r╬b > 40.0╬r cm", true},
+    {0.3996, 0.4004, "╬b40.0╬r < 40.0╬r cm", false},
+};
+
+TEST_F(VerankerungTest, SignAndVerdictFollowThePrintedLengths) {
+    for (const LaengenPruefung& fall : kLaengenPruefungen) {
+        SCOPED_TRACE(fall.teil);
+        const std::string bytes = talp::test::writtenBy(
+            [&](std::FILE* f) { ZavVerankerungslaenge1988(f, 0, 1.0, fall.erf, 1.0, 1.0, 0.016, 0, fall.vorh); });
+        EXPECT_NE(bytes.find(fall.teil), std::string::npos) << bytes;
+        EXPECT_EQ(bytes.find("!!") != std::string::npos, fall.markiert) << bytes;
+    }
+}
+
 TEST_F(VerankerungTest, PrintedLinesOfTheNewCode) {
     BETONKLASSE b;
     STAHLKLASSE s;

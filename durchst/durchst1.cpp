@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include <numbers>
+#include "base/einheiten.h"
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "concrete/biegeadapter.h"
@@ -1256,7 +1257,7 @@ int BemessungBuegelreihen(int area, const DQM* p, const DQM_OPTION* o, double Vc
             BEWWAHLPOS* pos = position(DQM_POS_REIHE1 + i);
             const DQM_SCHNITT& q = r->Reihe[i];
             char name[64];
-            std::snprintf(name, sizeof name, "%d. Bügelreihe (lw = %.1f cm)", i + 1, q.s * 100.0);
+            std::snprintf(name, sizeof name, "%d. Bügelreihe (lw = %.1f cm)", i + 1, inCm(q.s));
             pos->name = name;
             erf[i] = std::max({q.Asw, q.AswDyn, q.AswMin});
             pos->as_erf = erf[i];

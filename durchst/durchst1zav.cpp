@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/einheiten.h"
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "durchst/durchstzav.h"
+#include "material/vergleich.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
@@ -172,20 +174,20 @@ void ZavBeiwertBeta(FILE* f, const DQM* p, const DQM_LAST* L, const DQM_ERGEBNIS
         _ZavTxtZeile(f, "M╬\\Ed╬r = 0.00 kNm %s %s = 1.00\n", kPfeil, kBeta);
     } else {
         if (nahNull(L->MEdx[0]))
-            _ZavTxtZeile(f, "e = M╬\\Ed,y╬r/V╬\\Ed╬r = %.1f cm\n", r->e * 100.0);
+            _ZavTxtZeile(f, "e = M╬\\Ed,y╬r/V╬\\Ed╬r = %.1f cm\n", inCm(r->e));
         else if (nahNull(L->MEdy[0]))
-            _ZavTxtZeile(f, "e = M╬\\Ed,x╬r/V╬\\Ed╬r = %.1f cm\n", r->e * 100.0);
+            _ZavTxtZeile(f, "e = M╬\\Ed,x╬r/V╬\\Ed╬r = %.1f cm\n", inCm(r->e));
         else
             _ZavTxtZeile(f,
                          "e = {(M╬\\Ed,x╬r/V╬\\Ed╬r)╬/2╬r + "
                          "(M╬\\Ed,y╬r/V╬\\Ed╬r)╬/2╬r}╬/0.5╬r = %.1f cm\n",
-                         r->e * 100.0);
+                         inCm(r->e));
         ZavLegendeEintrag("e", "%s", "Exzentrizität der Stützenlast");
         const char* sx = z.Abmessung.c_str();
         if (p->Art[0] == 1) {
             _ZavTxtZeile(f, "%s = 1 + e/d╬\\St%s╬r = %.2f\n", kBeta, sx, r->beta);
         } else {
-            _ZavTxtZeile(f, "l╬\\c╬r = 2╬/.╬r(c╬\\x%s╬r╬/.╬rc╬\\y%s╬r)╬/0.5╬r = %.1f cm\n", sx, sx, r->lc * 100.0);
+            _ZavTxtZeile(f, "l╬\\c╬r = 2╬/.╬r(c╬\\x%s╬r╬/.╬rc╬\\y%s╬r)╬/0.5╬r = %.1f cm\n", sx, sx, inCm(r->lc));
             ZavLegendeEintrag("l╬\\c╬r", "%s",
                               "Durchmesser eines flächengleichen Kreisquerschnittes zur Lasteinleitung");
             _ZavTxtZeile(f, "%s = 1 + e/l╬\\c╬r = %.2f\n", kBeta, r->beta);
@@ -209,13 +211,18 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
         const bool wand = p->Art[0] == 2 || p->Art[0] == 4;
         _ZavTxtZeile(f, wand ? "╬bRandabstand von der Wand\n" : "╬bRandabstand von der Stütze\n");
         const double aR = p->aRmin;
+        // The branches are the calculation's decisions (to 0.1 mm); each line prints its lengths with
+        // two decimals unless those would show the opposite, and its sign from the printed lengths.
         if (RundeDezimal(aR - dm, 4) <= 0.0) {
-            _ZavTxtZeile(f, "a╬\\R╬r = %.2f %c d╬\\m╬r = %.2f m\n", aR, ZavVergleichZeichen(aR, dm, 3), dm);
+            const int n = ZavStellenFuerRelation(aR, "<=", dm, 2, 4);
+            _ZavTxtZeile(f, "a╬\\R╬r = %.*f %c d╬\\m╬r = %.*f m\n", n, aR,
+                         ZavGezeigterVergleich(aR, "<=", dm, n).zeichen, n, dm);
             _ZavTxtZeile(f, "%s der Nachweis kann entspr. [%d] entfallen.\n", kPfeil,
                          ZavLiteraturNr(kDurchstZitatBK2004));
         } else if (RundeDezimal(aR - 3.0 * dm, 4) < 0.0) {
-            _ZavTxtZeile(f, "a╬\\R╬r = %.2f %c 3.0╬/.╬rd╬\\m╬r = %.2f m\n", aR, ZavVergleichZeichen(aR, 3.0 * dm, 3),
-                         3.0 * dm);
+            const int n = ZavStellenFuerRelation(aR, "<", 3.0 * dm, 2, 4);
+            _ZavTxtZeile(f, "a╬\\R╬r = %.*f %c 3.0╬/.╬rd╬\\m╬r = %.*f m\n", n, aR,
+                         ZavGezeigterVergleich(aR, "<", 3.0 * dm, n).zeichen, n, 3.0 * dm);
             _ZavTxtZeile(f, "%s der Nachweis wird entspr. [%d] für ein gedrungenes Fundament\n", kPfeil,
                          ZavLiteraturNr(kDurchstZitatHeft525));
             _ZavTxtZeile(f, "geführt:\n");
@@ -236,7 +243,7 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
                 _ZavTxtZeile(f,
                              "   ╬/.╬r Erster Nachweisschnitt für Durchstanzbew. bei "
                              "0.3╬/.╬rd╬\\m╬r = %.1f cm\n",
-                             0.3 * dm * 100.0);
+                             inCm(0.3 * dm));
             ZavZeilenVorschub(f, 0.5);
         }
     }
@@ -281,19 +288,19 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
             const double kappa = r->kappaBoden;
             char t[120];
             if (RundeDezimal(kappa - 1.0, 2) >= 0.0)
-                std::snprintf(t, sizeof t, "A╬\\crit,red╬r/A╬\\Fund╬r = %.2f \xF3 0.4", q);
+                std::snprintf(t, sizeof t, "A╬\\crit,red╬r/A╬\\Fund╬r = %.2f " ZAV_KLEINER_GLEICH " 0.4", q);
             else if (RundeDezimal(kappa - 0.5, 2) <= 0.0)
-                std::snprintf(t, sizeof t, "A╬\\crit,red╬r/A╬\\Fund╬r = %.2f \xF2 0.8", q);
+                std::snprintf(t, sizeof t, "A╬\\crit,red╬r/A╬\\Fund╬r = %.2f " ZAV_GROESSER_GLEICH " 0.8", q);
             else
                 std::snprintf(t, sizeof t, "0.4 < A╬\\crit,red╬r/A╬\\Fund╬r = %.2f < 0.8", q);
-            _ZavTxtZeile(f, "%s \x88 \xD5╬\\red╬r = %.2f", t, kappa);
+            _ZavTxtZeile(f, "%s " ZAV_PFEIL " " ZAV_KAPPA "╬\\red╬r = %.2f", t, kappa);
         }
         _ZavTxtZeile(f, "%s╬\\m╬r = %.2f kN/m╬/2\n", kSigma, r->sigmam);
         ZavLegendeEintragF("%s╬\\m╬r", "mittl. Bodenpressung im krit. Rundschnitt", kSigma);
         if (kompakt)
             _ZavTxtZeile(f,
-                         "V╬\\Ed,cal╬r = %s╬/.╬r(V╬\\Ed╬r - "
-                         "\xD5╬\\red╬r╬/.╬rA╬\\crit,red╬r╬/.╬r%s╬\\m╬r) = %.2f kN\n",
+                         "V╬\\Ed,cal╬r = %s╬/.╬r(V╬\\Ed╬r - " ZAV_KAPPA
+                         "╬\\red╬r╬/.╬rA╬\\crit,red╬r╬/.╬r%s╬\\m╬r) = %.2f kN\n",
                          kBeta, kSigma, r->VEdcal);
         else
             _ZavTxtZeile(f,
@@ -346,10 +353,10 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
 void ZavTragfaehigkeitOhneBewehrung(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_LAST* L,
                                     const DQM_ERGEBNIS_NEU* r) {
     if (!f || !p || !o || !L || !r) return;
-    const char* const eta = "\xC1";
-    const char* const rho = "\xCB";
-    const char* const alpha = "\xBA";
-    const char* const kappa = "\xD5";
+    const char* const eta = kEta;
+    const char* const rho = kRho;
+    const char* const alpha = kAlpha;
+    const char* const kappa = kKappa;
     const DurchstListeZustand& z = DurchstListe();
     const char* hs = z.Hoehe.c_str();
     const bool ausgabe2008 = Durchstanz().Ausgabe2008 != 0;
@@ -378,10 +385,10 @@ void ZavTragfaehigkeitOhneBewehrung(FILE* f, const DQM* p, const DQM_OPTION* o, 
                      "a╬\\s,u,y╬r)╬/0.5╬r/d╬\\m%s╬r = %.5f\n",
                      rho, hs, r->rhoL);
     } else if (p->Plattenart == 2) {
-        _ZavTxtZeile(f, "b╬\\y,crit╬r = %.1f cm   vorh A╬\\s,x,crit╬r = %5.2f cm╬/2╬r\n", r->bycrit * 100.0,
-                     o->asx * 1e4);
-        _ZavTxtZeile(f, "b╬\\x,crit╬r = %.1f cm   vorh A╬\\s,y,crit╬r = %5.2f cm╬/2╬r\n", r->bxcrit * 100.0,
-                     o->asy * 1e4);
+        _ZavTxtZeile(f, "b╬\\y,crit╬r = %.1f cm   vorh A╬\\s,x,crit╬r = %5.2f cm╬/2╬r\n", inCm(r->bycrit),
+                     inCm2(o->asx));
+        _ZavTxtZeile(f, "b╬\\x,crit╬r = %.1f cm   vorh A╬\\s,y,crit╬r = %5.2f cm╬/2╬r\n", inCm(r->bxcrit),
+                     inCm2(o->asy));
         _ZavTxtZeile(f,
                      "%s╬\\l╬r = "
                      "(A╬\\s,x╬r/b╬\\y,crit╬r╬/.╬rA╬\\s,y╬r/b╬\\x,crit╬r)╬/0.5╬r/"
@@ -421,7 +428,7 @@ void ZavTragfaehigkeitOhneBewehrung(FILE* f, const DQM* p, const DQM_OPTION* o, 
         if (RundeDezimal(k0 - 2.0, 3) > 0.0) {
             std::snprintf(t, sizeof t, " > 2.0 %s %s╬\\cal╬r = 2.0\n", kPfeil, kappa);
         } else {
-            std::snprintf(t, sizeof t, " %s 2.0\n", "\xF3");
+            std::snprintf(t, sizeof t, " %s 2.0\n", kKleinerGleich);
         }
         zeile += t;
     }
@@ -435,7 +442,8 @@ void ZavTragfaehigkeitOhneBewehrung(FILE* f, const DQM* p, const DQM_OPTION* o, 
         if (ausgabe2008)
             _ZavTxtZeile(f,
                          "v╬\\Rd,ct╬r = "
-                         "[0.21/\xC0╬\\c╬r%s%s╬/.╬r%s╬/.╬r(100╬/.╬r%s╬\\l,cal╬r╬/"
+                         "[0.21/" ZAV_GAMMA
+                         "╬\\c╬r%s%s╬/.╬r%s╬/.╬r(100╬/.╬r%s╬\\l,cal╬r╬/"
                          ".╬rf╬\\ck╬r)╬/1/3╬r-0.12%s╬\\cd╬r]╬/.╬rd╬\\m%s╬r = %.2f kN/m\n",
                          e1, es, kappa, rho, kSigma, hs, r->vRdct);
         else
@@ -447,7 +455,8 @@ void ZavTragfaehigkeitOhneBewehrung(FILE* f, const DQM* p, const DQM_OPTION* o, 
     } else if (ausgabe2008) {
         _ZavTxtZeile(f,
                      "v╬\\Rd,ct╬r = "
-                     "0.21/\xC0╬\\c╬r%s%s╬/.╬r%s╬/.╬r(100╬/.╬r%s╬\\l,cal╬r╬/"
+                     "0.21/" ZAV_GAMMA
+                     "╬\\c╬r%s%s╬/.╬r%s╬/.╬r(100╬/.╬r%s╬\\l,cal╬r╬/"
                      ".╬rf╬\\ck╬r)╬/1/3╬r╬/.╬rd╬\\m%s╬r = %.2f kN/m\n",
                      e1, es, kappa, rho, hs, r->vRdct);
     } else {
@@ -498,7 +507,7 @@ Marken marken(const DQM_SCHNITT& s) {
     return k;
 }
 
-std::string zelle(double flaeche) { return ZavZahlOderStriche(flaeche * 1e4, 5, 2); }
+std::string zelle(double flaeche) { return ZavZahlOderStriche(inCm2(flaeche), 5, 2); }
 
 }  // namespace
 
@@ -508,7 +517,7 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
     if (!R) rows = 0;
     const bool dyn = rows >= 1 && std::fabs(R[0].vEddyn) >= kNull;
     const double rand = DurchstZav().ListenRand;
-    const char* const durchm = "\x8C";
+    const char* const durchm = kDurchmesser;
     const int lit = ZavLiteraturNr(DurchstDIN1045_1Zitat());
     if (legs >= 2) {
         const int slot = ZavPositionMerken(f);
@@ -542,7 +551,8 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
                 return;
             }
             char t[200];
-            std::snprintf(t, sizeof t, "  %s%3d %s%3.0f (%5.2f)╬r", stil, s.n, durchm, dsUsed * 1000.0, s.AsVorh * 1e4);
+            std::snprintf(t, sizeof t, "  %s%3d %s%3.0f (%5.2f)╬r", stil, s.n, durchm, dsUsed * 1000.0,
+                          inCm2(s.AsVorh));
             z += t;
             if (s.nMinMassg) {
                 z += "╬r╬/1╬r";
@@ -554,10 +564,10 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
             const Marken m = marken(s);
             std::string z;
             char t[200];
-            std::snprintf(t, sizeof t, " %2d  %5.1f  %5.2f  %5.4f   ╬%c%5.2f╬r", i + 1, s.s * 100.0, s.u, s.vEd * 0.001,
-                          m.statisch, s.Asw * 1e4);
+            std::snprintf(t, sizeof t, " %2d  %5.1f  %5.2f  %5.4f   ╬%c%5.2f╬r", i + 1, inCm(s.s), s.u, s.vEd * 0.001,
+                          m.statisch, inCm2(s.Asw));
             z = t;
-            if (RundeDezimal(s.Asw * 1e4, 2) < 0.01) {
+            if (RundeDezimal(inCm2(s.Asw), 2) < 0.01) {
                 z += "╬r╬/2╬r";
                 fuss2 = true;
             } else {
@@ -577,10 +587,10 @@ double ZavBuegelreihen(FILE* f, int rows, const DQM_SCHNITT* R, double dsUsed, i
             const DQM_SCHNITT& s = R[1];
             std::string z;
             char t[200];
-            std::snprintf(t, sizeof t, " %2d  %5.1f  %5.2f   -----    ---- ", 2, s.s * 100.0, s.u);
+            std::snprintf(t, sizeof t, " %2d  %5.1f  %5.2f   -----    ---- ", 2, inCm(s.s), s.u);
             z = t;
             if (dyn) z += "    -----     ---";
-            std::snprintf(t, sizeof t, "     ╬b%5.2f╬r╬/3╬r", s.AswMin * 1e4);
+            std::snprintf(t, sizeof t, "     ╬b%5.2f╬r╬/3╬r", inCm2(s.AswMin));
             z += t;
             staebe(z, s, "╬b");
             std::fprintf(f, "%s\n", z.c_str());
@@ -662,7 +672,7 @@ int ZavAeussererRundschnitt(FILE* f, const DQM* p, const DQM_SCHNITT* a, int kin
     }
     const DurchstListeZustand& z = DurchstListe();
     const char* hs = z.Hoehe.c_str();
-    const char* const kappa = "\xD5";
+    const char* const kappa = kKappa;
     _ZavTxtZeile(f, "╬bNachweis des äußeren Rundschnittes");
     char t[200];
     if (rows != 0)
@@ -675,9 +685,11 @@ int ZavAeussererRundschnitt(FILE* f, const DQM* p, const DQM_SCHNITT* a, int kin
     if (RundeDezimal(r->beta - r->betaRed, 2) == 0.0) {
         _ZavTxtZeile(f, "v╬\\Ed,a╬r = %s╬/.╬rV╬\\Ed╬r/u╬\\a╬r = %.2f kN/m\n", kBeta, a->vEd);
     } else {
-        _ZavTxtZeile(f, "\xBB╬\\red╬r = max{\xBB/(1+0.1╬/.╬rl╬\\w,%d╬r/d╬\\m╬r), 1.1} = %.2f\n", rows, r->betaRed);
+        _ZavTxtZeile(f, ZAV_BETA "╬\\red╬r = max{" ZAV_BETA "/(1+0.1╬/.╬rl╬\\w,%d╬r/d╬\\m╬r), 1.1} = %.2f\n", rows,
+                     r->betaRed);
         if (r->VEdQ > 0.001)
-            _ZavTxtZeile(f, "v╬\\Ed,a╬r = \xBB╬\\red╬r/\xBB╬/.╬rV╬\\Ed,crit╬r/u╬\\a╬r = %.2f kN/m\n", a->vEd);
+            _ZavTxtZeile(f, "v╬\\Ed,a╬r = " ZAV_BETA "╬\\red╬r/" ZAV_BETA "╬/.╬rV╬\\Ed,crit╬r/u╬\\a╬r = %.2f kN/m\n",
+                         a->vEd);
         else
             _ZavTxtZeile(f, "v╬\\Ed,a╬r = %s╬\\red╬r╬/.╬rV╬\\Ed╬r/u╬\\a╬r = %.2f kN/m\n", kBeta, a->vEd);
     }
@@ -691,7 +703,7 @@ int ZavAeussererRundschnitt(FILE* f, const DQM* p, const DQM_SCHNITT* a, int kin
     zeile = t;
     std::string faktor;
     if (std::fabs(a->kappaCal - a->kappa) < kNull) {
-        std::snprintf(t, sizeof t, " %s 0.71\n", "\xF2");
+        std::snprintf(t, sizeof t, " %s 0.71\n", kGroesserGleich);
         faktor = format1("%s╬\\a╬r", kappa);
     } else {
         std::snprintf(t, sizeof t, " < 0.71\n %s %s╬\\a,cal╬r = 0.71╬r\n", kPfeil, kappa);
@@ -711,7 +723,7 @@ int ZavAeussererRundschnitt(FILE* f, const DQM* p, const DQM_SCHNITT* a, int kin
         ergebnis = 1;
     } else {
         _ZavTxtZeile(f, "v╬\\Rd,ct,a╬r = %s╬/.╬rv╬\\Rd,ct╬r = %.2f kN/m %s v╬\\Ed,a╬r\n", faktor.c_str(), vRdcta,
-                     "\xF2");
+                     kGroesserGleich);
     }
     ZavLegendeEintrag("v╬\\Rd,ct,a╬r", "%s", "Querkrafttragfähigkeit längs des äußeren Rundschnittes");
     ZavZeilenVorschub(f, 0.5);
@@ -736,7 +748,7 @@ void stabdurchmesserZeile(FILE* f, const char* faktor, double dsMaxOption, doubl
         const std::string form = std::string("d╬\\s,max╬r > ") + faktor + "╬/.╬rd╬\\m╬r = %.1f mm";
         std::snprintf(t, sizeof t, form.c_str(), dsLimit * 1000.0);
     } else {
-        const std::string form = std::string("d╬\\s,max╬r \xF3 ") + faktor + "╬/.╬rd╬\\m╬r = %.1f mm";
+        const std::string form = std::string("d╬\\s,max╬r " ZAV_KLEINER_GLEICH " ") + faktor + "╬/.╬rd╬\\m╬r = %.1f mm";
         std::snprintf(t, sizeof t, form.c_str(), dsLimit * 1000.0);
     }
     if (dsUsed > 0.0)
@@ -754,10 +766,10 @@ void ZavStabdurchmesser(FILE* f, double dsMaxOption, double dsLimit, double dsUs
 
 void ZavMindestbewehrungsgrad(FILE* f, int lightweight, int, int, double rhoWmin) {
     if (!f) return;
-    const char* const rho = "\xCB";
+    const char* const rho = kRho;
     std::string zeile = format1("%s╬\\w,min╬r = 0.6╬/.╬r", rho);
     zeile += format1("%s = 0.6╬/.╬r0.16╬/.╬rf╬\\ctm╬r/f╬\\yk╬r", rho);
-    if (lightweight) zeile += format1("╬/.╬r%s╬\\1╬r", "\xC1");
+    if (lightweight) zeile += format1("╬/.╬r%s╬\\1╬r", kEta);
     char t[40];
     std::snprintf(t, sizeof t, " = %.5f", rhoWmin);
     zeile += t;
@@ -771,9 +783,9 @@ void ZavMindestbewehrungsgrad(FILE* f, int lightweight, int, int, double rhoWmin
 int ZavSchraegstaebe(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_SCHNITT* s, int kind, double rhoWmin,
                      double dsLimit, double dsUsed) {
     if (!f || !p || !o || !s) return 0;
-    const char* const alpha = "\xBA";
-    const char* const gamma = "\xC0";
-    const char* const rho = "\xCB";
+    const char* const alpha = kAlpha;
+    const char* const gamma = kGamma;
+    const char* const rho = kRho;
     const Marken m = marken(*s);
     const bool dyn = std::fabs(s->vEddyn) >= kNull;
     const DurchstListeZustand& z = DurchstListe();
@@ -787,7 +799,7 @@ int ZavSchraegstaebe(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_SCHNI
                  "erf A╬\\sw╬r = "
                  "(v╬\\Ed╬r-v╬\\Rd,ct╬r)╬/.╬ru/(1.3╬/.╬rsin(%s)╬/.╬rf╬\\yk╬r/"
                  "%s╬\\s╬r) = ╬%c%.2f╬r cm╬/2╬r",
-                 alpha, gamma, m.statisch, s->Asw * 1e4);
+                 alpha, gamma, m.statisch, inCm2(s->Asw));
     if (dyn) {
         char t[200];
         std::snprintf(t, sizeof t, "v╬\\Ed,dyn╬r = %s╬/.╬rV╬\\Ed,dyn╬r/u = %.2f kN/m", kBeta, s->vEddyn);
@@ -796,24 +808,24 @@ int ZavSchraegstaebe(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_SCHNI
             _ZavTxtZeile(f,
                          "erf A╬\\sw,dyn╬r = "
                          "(v╬\\Ed,dyn╬r-v╬\\Rd,ct╬r)╬/.╬ru/(1.3╬/.╬rsin(%s)╬/"
-                         ".╬r\xA3%s╬\\sw╬r) =╬%c%.2f╬r cm╬/2╬r",
-                         alpha, kSigma, m.dynamisch, s->AswDyn * 1e4);
+                         ".╬r" ZAV_DELTA_GROSS "%s╬\\sw╬r) =╬%c%.2f╬r cm╬/2╬r",
+                         alpha, kSigma, m.dynamisch, inCm2(s->AswDyn));
         } else {
-            _ZavTxtZeile(f, "%s %s v╬\\rd,ct╬r %s dynam. Belastung nicht maßgebend", t, "\xF3", kPfeil);
+            _ZavTxtZeile(f, "%s %s v╬\\rd,ct╬r %s dynam. Belastung nicht maßgebend", t, kKleinerGleich, kPfeil);
         }
     }
-    const std::string eta1 = p->Beton.Leichtbeton ? format1("╬/.╬r%s╬\\1╬r", "\xC1") : std::string();
+    const std::string eta1 = p->Beton.Leichtbeton ? format1("╬/.╬r%s╬\\1╬r", kEta) : std::string();
     _ZavTxtZeile(f, "min %s╬\\w╬r = 0.16╬/.╬rf╬\\ctm╬r/f╬\\yk╬r%s = %.5f\n", rho, eta1.c_str(), rhoWmin);
     _ZavTxtZeile(f,
                  "min A╬\\sw╬r = min %s╬\\w╬r╬/.╬rd╬\\m╬r╬/.╬ru/sin(%s) = "
                  "╬%c%.2f╬r cm╬/2╬r",
-                 rho, alpha, m.minimum, s->AswMin * 1e4);
+                 rho, alpha, m.minimum, inCm2(s->AswMin));
     if (s->AsVorh >= 0.0) {
         stabdurchmesserZeile(f, "0.08", o->dsMax, dsLimit, dsUsed);
         _ZavTxtZeile(f,
                      "Gewählt: ╬bvorh A╬\\sw╬r╬b = ╬u%d %s %.0f╬r╬b╬u (%.2f "
                      "cm╬/2╬r╬b╬u)╬r╬b╬u",
-                     s->n, "\x8C", dsUsed * 1000.0, s->AsVorh * 1e4);
+                     s->n, kDurchmesser, dsUsed * 1000.0, inCm2(s->AsVorh));
     }
     ZavZeilenVorschub(f, 0.5);
     return 0;
@@ -851,12 +863,12 @@ std::string einschub(double wert, const char* symbol, const char* index) {
 
 // Required ratio line; formB is the form of the v_Rd,max step.
 void verhaeltnisZeile(FILE* f, const DQM_ERGEBNIS_NEU& r, bool formB, double wert) {
-    const char* const rho = "\xCB";
-    const char* const kappa = "\xD5";
-    const std::string e1 = einschub(r.eta1, "\xC1", "1");
-    const std::string es = einschub(r.Stahlfaktor, "\xBA", "s");
+    const char* const rho = kRho;
+    const char* const kappa = kKappa;
+    const std::string e1 = einschub(r.eta1, kEta, "1");
+    const std::string es = einschub(r.Stahlfaktor, kAlpha, "s");
     const bool sigma = std::fabs(r.sigmacd) >= kNull;
-    const std::string grund = Durchstanz().Ausgabe2008 ? "0.21/\xC0╬\\c╬r" : "0.14";
+    const std::string grund = Durchstanz().Ausgabe2008 ? "0.21/" ZAV_GAMMA "╬\\c╬r" : "0.14";
     std::string form;
     if (!formB) {
         const char* k = r.Kompakt ? "/k" : "";
@@ -881,13 +893,13 @@ void verhaeltnisZeile(FILE* f, const DQM_ERGEBNIS_NEU& r, bool formB, double wer
 // Required longitudinal reinforcement lines.
 void bewehrungsZeilen(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_ERGEBNIS_NEU& first,
                       const DQM_ERGEBNIS_NEU& r, bool formB) {
-    const char* const rho = "\xCB";
+    const char* const rho = kRho;
     const char* hs = DurchstListe().Hoehe.c_str();
     const double dAs = formB ? r.dAsMax : r.dAs;
     const double dAsx = formB ? r.dAsxMax : r.dAsx;
     const double dAsy = formB ? r.dAsyMax : r.dAsy;
     if (p->Plattenart != 2) {
-        _ZavTxtZeile(f, "a╬\\s,erf╬r = ╬b%.2f╬r cm╬/2╬r/m (je Richtung)\n", ((o->asx + o->asy) / 2.0 + dAs) * 1e4);
+        _ZavTxtZeile(f, "a╬\\s,erf╬r = ╬b%.2f╬r cm╬/2╬r/m (je Richtung)\n", inCm2((o->asx + o->asy) / 2.0 + dAs));
         ZavLegendeEintrag("a╬\\s,erf╬r", "%s", "erforderliche Längsbew. inkl. vorh. Bew.(je Richtung)");
         return;
     }
@@ -897,11 +909,11 @@ void bewehrungsZeilen(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_ERGE
         _ZavTxtZeile(f,
                      "erf dA╬\\s,x,crit╬r = %s╬\\l,erf╬r╬/.╬rb╬\\y,crit╬r╬/.╬rd╬\\m%s╬r - "
                      "vorh A╬\\s,x,crit╬r = ╬b%.1f cm╬/2",
-                     rho, hs, dAsx * 1e4);
+                     rho, hs, inCm2(dAsx));
         _ZavTxtZeile(f,
                      "erf dA╬\\s,y,crit╬r = %s╬\\l,erf╬r╬/.╬rb╬\\x,crit╬r╬/.╬rd╬\\m%s╬r - "
                      "vorh A╬\\s,y,crit╬r = ╬b%.1f cm╬/2",
-                     rho, hs, dAsy * 1e4);
+                     rho, hs, inCm2(dAsy));
         ZavLegendeEintrag("erf dA╬\\s,x,crit╬r/dA╬\\s,y,crit╬r", "%s", legende);
         if (pos) ZavBEWWAHLPOS_Gewaehlt(f, p->Stahl.Name.c_str(), 2, pos + DQM_POS_LAENGS_MAX_X);
         return;
@@ -909,33 +921,31 @@ void bewehrungsZeilen(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_ERGE
     if (p->Art[0] == 2 || p->Art[0] == 4) {
         const std::string text = first.Kompakt ? std::string("a╬\\crit,red╬r") : format1("1.5╬/.╬rd╬\\m%s╬r", hs);
         const char* tx = text.c_str();
-        auto breiteY = [&] {
-            _ZavTxtZeile(f, "b╬\\crit,y╬r = b╬\\1╬r +2╬/.╬r%s = %.1f cm\n", tx, first.bycrit * 100.0);
-        };
-        auto breiteX = [&] { _ZavTxtZeile(f, "b╬\\crit,x╬r = a╬\\1╬r +  %s = %.1f cm\n", tx, first.bxcrit * 100.0); };
+        auto breiteY = [&] { _ZavTxtZeile(f, "b╬\\crit,y╬r = b╬\\1╬r +2╬/.╬r%s = %.1f cm\n", tx, inCm(first.bycrit)); };
+        auto breiteX = [&] { _ZavTxtZeile(f, "b╬\\crit,x╬r = a╬\\1╬r +  %s = %.1f cm\n", tx, inCm(first.bxcrit)); };
         if (RundeDezimal(dAsy, 8) == 0.0) {
             breiteY();
             _ZavTxtZeile(f,
                          "erf dA╬\\s,crit,x╬r = ((%s╬\\l,erf╬r╬/.╬r%s)╬/2╬r/vorh "
                          "a╬\\s,u,y╬r-vorh a╬\\s,u,x╬r)╬/.╬rb╬\\crit,y╬r = %.1f cm╬/2",
-                         rho, tx, dAsx * 1e4);
+                         rho, tx, inCm2(dAsx));
         } else if (RundeDezimal(dAsx, 8) == 0.0) {
             breiteX();
             _ZavTxtZeile(f,
                          "erf dA╬\\s,crit,y╬r = ((%s╬\\l,erf╬r╬/.╬r%s)╬/2╬r/vorh "
                          "a╬\\s,u,x╬r-vorh a╬\\s,u,y╬r)╬/.╬rb╬\\crit,x╬r = %.1f cm╬/2",
-                         rho, tx, dAsy * 1e4);
+                         rho, tx, inCm2(dAsy));
         } else {
             breiteX();
             breiteY();
             _ZavTxtZeile(f,
                          "erf dA╬\\s,crit,x╬r = (%s╬\\l,erf╬r╬/.╬r%s - vorh "
                          "a╬\\s,u,x╬r)╬/.╬rb╬\\crit,y╬r = %.1f cm╬/2",
-                         rho, tx, dAsx * 1e4);
+                         rho, tx, inCm2(dAsx));
             _ZavTxtZeile(f,
                          "erf dA╬\\s,crit,y╬r = (%s╬\\l,erf╬r╬/.╬r%s - vorh "
                          "a╬\\s,u,y╬r)╬/.╬rb╬\\crit,x╬r = %.1f cm╬/2",
-                         rho, tx, dAsy * 1e4);
+                         rho, tx, inCm2(dAsy));
         }
         ZavLegendeEintrag("b╬\\crit,x╬r/b╬\\crit,y╬r", "%s",
                           "Abmessung des krit. Rundschnittes in den Bew. Richtungen");
@@ -943,11 +953,11 @@ void bewehrungsZeilen(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_ERGE
         _ZavTxtZeile(f,
                      "erf dA╬\\s,crit,x╬r = %s╬\\l,erf╬r╬/.╬rb╬\\y,crit╬r╬/.╬rd╬\\m%s╬r - "
                      "vorh A╬\\s,x,crit╬r = %.1f cm╬/2",
-                     rho, hs, dAsx * 1e4);
+                     rho, hs, inCm2(dAsx));
         _ZavTxtZeile(f,
                      "erf dA╬\\s,crit,y╬r = %s╬\\l,erf╬r╬/.╬rb╬\\x,crit╬r╬/.╬rd╬\\m%s╬r - "
                      "vorh A╬\\s,y,crit╬r = %.1f cm╬/2",
-                     rho, hs, dAsy * 1e4);
+                     rho, hs, inCm2(dAsy));
     }
     ZavLegendeEintrag("erf dA╬\\s,crit╬r", "%s", legende);
     if (pos) ZavBEWWAHLPOS_Gewaehlt(f, p->Stahl.Name.c_str(), 2, pos + DQM_POS_LAENGS_X);
@@ -957,11 +967,11 @@ void bewehrungsZeilen(FILE* f, const DQM* p, const DQM_OPTION* o, const DQM_ERGE
 // (or bent-up bars) and the outer perimeter are designed with it in place of the v_Rd,ct above,
 // so the list gives it before them.
 void erhoehteTragfaehigkeit(FILE* f, const DQM_ERGEBNIS_NEU& r) {
-    const char* const rho = "\xCB";
-    const char* const kappa = "\xD5";
-    const std::string e1 = einschub(r.eta1, "\xC1", "1");
-    const std::string es = einschub(r.Stahlfaktor, "\xBA", "s");
-    const std::string grund = Durchstanz().Ausgabe2008 ? "0.21/\xC0╬\\c╬r" : "0.14";
+    const char* const rho = kRho;
+    const char* const kappa = kKappa;
+    const std::string e1 = einschub(r.eta1, kEta, "1");
+    const std::string es = einschub(r.Stahlfaktor, kAlpha, "s");
+    const std::string grund = Durchstanz().Ausgabe2008 ? "0.21/" ZAV_GAMMA "╬\\c╬r" : "0.14";
     const char* hs = DurchstListe().Hoehe.c_str();
     _ZavTxtZeile(f, "Für die Durchstanzbewehrung und den äußeren Rundschnitt gilt mit %s╬\\l,erf╬r:", rho);
     std::string form;
@@ -990,7 +1000,7 @@ const Versagen* urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, 
         _ZavTxtZeile(f,
                      "╬bv╬\\Rd,ct╬r╬b %s v╬\\Ed,crit╬r╬b %s ╬_keine╬r╬b zusätzliche "
                      "Bewehrung erforderlich\n",
-                     "\xF2", kPfeil);
+                     kGroesserGleich, kPfeil);
         ZavZeilenVorschub(f, 1.0);
         return nullptr;
     case 1:
@@ -1021,7 +1031,7 @@ const Versagen* urteil(FILE* f, double rand, const DQM* p, const DQM_OPTION* o, 
             _ZavTxtZeile(f,
                          "╬bv╬\\Rd,ct╬r╬b %s v╬\\Ed,crit╬r╬b %s v╬\\Rd,max╬r╬b %s "
                          "╬_Durchstanzbewehrung erforderlich\n",
-                         "\xF3", "\xF3", kPfeil);
+                         kKleinerGleich, kKleinerGleich, kPfeil);
             ZavZeilenVorschub(f, 1.0);
         }
         ZavSetLinkerRand(f, rand);
@@ -1081,18 +1091,18 @@ std::string ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const 
     DurchstListeZustand& z = DurchstListe();
     bool zweiFaelle = false;
     const DQM_ERGEBNIS_NEU* cur = result;
-    const char* const le = "\xF3";
+    const char* const le = kKleinerGleich;
 
     if (p->Verstaerkung[0] != 0) {
         _ZavTxtZeile(f, "╬bLasteinleitungsfläche\n");
         const double h15 = 1.5 * p->hs[0];
         if (p->Verstaerkung[0] == 2) {
             if (p->lsx[0] > h15) {
-                _ZavTxtZeile(f, "l╬\\H╬r > 1.5╬/.╬rh╬\\H╬r = %.1f cm\n", h15 * 100.0);
+                _ZavTxtZeile(f, "l╬\\H╬r > 1.5╬/.╬rh╬\\H╬r = %.1f cm\n", inCm(h15));
                 zweiFaelle = true;
             } else {
-                _ZavTxtZeile(f, "l╬\\H╬r %s 1.5╬/.╬rh╬\\H╬r = %.1f cm\n", le, h15 * 100.0);
-                _ZavTxtZeile(f, "d╬\\St,cal╬r = d╬\\St╬r + 2╬/.╬rl╬\\H╬r = %.1f cm\n", result->a * 100.0);
+                _ZavTxtZeile(f, "l╬\\H╬r %s 1.5╬/.╬rh╬\\H╬r = %.1f cm\n", le, inCm(h15));
+                _ZavTxtZeile(f, "d╬\\St,cal╬r = d╬\\St╬r + 2╬/.╬rl╬\\H╬r = %.1f cm\n", inCm(result->a));
                 if (3.5 * p->dm + kNull < result->a) {
                     ZavZeilenVorschub(f, 1.0);
                     _ZavTxtZeile(f, "╬bd╬\\St,cal╬r╬b > 3.5╬/.╬r╬bd╬\\m╬r╬b\n");
@@ -1109,13 +1119,13 @@ std::string ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const 
                 xIn ? format1("l╬\\H,x╬r %s 1.5╬/.╬rh╬\\H╬r", le) : std::string("l╬\\H,x╬r > 1.5╬/.╬rh╬\\H╬r");
             const std::string ty =
                 yIn ? format1("l╬\\H,y╬r %s 1.5╬/.╬rh╬\\H╬r", le) : std::string("l╬\\H,y╬r > 1.5╬/.╬rh╬\\H╬r");
-            _ZavTxtZeile(f, "%s = %.1f cm\n", tx.c_str(), h15 * 100.0);
-            _ZavTxtZeile(f, "%s = %.1f cm\n", ty.c_str(), h15 * 100.0);
+            _ZavTxtZeile(f, "%s = %.1f cm\n", tx.c_str(), inCm(h15));
+            _ZavTxtZeile(f, "%s = %.1f cm\n", ty.c_str(), inCm(h15));
             ZavLegendeEintrag("l╬\\H,x╬r,l╬\\H,y╬r", "%s", "Abstand Stützenrand/Verstärkungsrand");
             ZavLegendeEintrag("h╬\\H╬r", "%s", "Verstärkungshöhe");
             if (xIn && yIn) {
-                _ZavTxtZeile(f, "c╬\\x,cal╬r = c╬\\x╬r + 2╬/.╬rl╬\\H,x╬r = %.1f cm\n", result->a * 100.0);
-                _ZavTxtZeile(f, "c╬\\y,cal╬r = c╬\\y╬r + 2╬/.╬rl╬\\H,y╬r = %.1f cm\n", result->b * 100.0);
+                _ZavTxtZeile(f, "c╬\\x,cal╬r = c╬\\x╬r + 2╬/.╬rl╬\\H,x╬r = %.1f cm\n", inCm(result->a));
+                _ZavTxtZeile(f, "c╬\\y,cal╬r = c╬\\y╬r + 2╬/.╬rl╬\\H,y╬r = %.1f cm\n", inCm(result->b));
                 z.Abmessung = ",cal";
                 ZavLegendeEintrag("c╬\\x╬r,c╬\\y╬r", "%s", "maßgeb. Abmessungen der Lasteinleitungsfläche");
             } else {
@@ -1135,11 +1145,11 @@ std::string ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const 
             _ZavTxtZeile(f, "╬bFALL A: ╬_Durchstanzen der Stütze durch die Verstärkung");
             ZavZeilenVorschub(f, 0.25);
             if (p->Verstaerkung[0] == 2)
-                _ZavTxtZeile(f, "d╬\\St,in╬r = %.1f cm   d╬\\m,in╬r = %.1f cm\n", cur->a * 100.0,
-                             cur->Schnitt[0].d * 100.0);
+                _ZavTxtZeile(f, "d╬\\St,in╬r = %.1f cm   d╬\\m,in╬r = %.1f cm\n", inCm(cur->a),
+                             inCm(cur->Schnitt[0].d));
             else
-                _ZavTxtZeile(f, "c╬\\x,in╬r = %5.1f cm   c╬\\y,in╬r = %5.1f cm   d╬\\m,in╬r = %4.1f cm\n",
-                             cur->a * 100.0, cur->b * 100.0, cur->Schnitt[0].d * 100.0);
+                _ZavTxtZeile(f, "c╬\\x,in╬r = %5.1f cm   c╬\\y,in╬r = %5.1f cm   d╬\\m,in╬r = %4.1f cm\n", inCm(cur->a),
+                             inCm(cur->b), inCm(cur->Schnitt[0].d));
             ZavZeilenVorschub(f, 0.75);
         }
     }
@@ -1186,11 +1196,11 @@ std::string ZavDurchstanzenDIN1045neu(FILE* f, double rand, const DQM* p, const 
         _ZavTxtZeile(f, "╬bFALL B: ╬_Durchstanzen der Verstärkung durch die Platte");
         ZavZeilenVorschub(f, 0.25);
         if (p->Verstaerkung[0] == 2)
-            _ZavTxtZeile(f, "d╬\\St,ex╬r = %.1f cm   d╬\\m,ex╬r = %.1f cm\n", result->a * 100.0,
-                         result->Schnitt[0].d * 100.0);
+            _ZavTxtZeile(f, "d╬\\St,ex╬r = %.1f cm   d╬\\m,ex╬r = %.1f cm\n", inCm(result->a),
+                         inCm(result->Schnitt[0].d));
         else
-            _ZavTxtZeile(f, "c╬\\x,ex╬r = %5.1f cm   c╬\\y,ex╬r = %5.1f cm   d╬\\m,ex╬r = %4.1f cm\n",
-                         result->a * 100.0, result->b * 100.0, result->Schnitt[0].d * 100.0);
+            _ZavTxtZeile(f, "c╬\\x,ex╬r = %5.1f cm   c╬\\y,ex╬r = %5.1f cm   d╬\\m,ex╬r = %4.1f cm\n", inCm(result->a),
+                         inCm(result->b), inCm(result->Schnitt[0].d));
         ZavZeilenVorschub(f, 0.75);
         cur = result;
     }

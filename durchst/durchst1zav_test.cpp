@@ -265,6 +265,41 @@ TEST_F(DurchstListeTest, EdgeDistanceAtMostDmStillPrintsTheWholeCheck) {
     EXPECT_TRUE(enthaelt(text, "Aufzunehmende Durchstanzlast"));
 }
 
+// The edge distance against d_m and 3.0 d_m is the calculation's decision to 0.1 mm; the line
+// prints the two lengths with two decimals unless those would show the opposite, and its sign is
+// that of the printed lengths.  a_R = 0.30504 against d_m = 0.305 (the double just below): the
+// difference 0.00004 rounds to 0.0000, so the check may be left out, but with two decimals the
+// lengths print as 0.31 and 0.30; with three both are 0.305.  a_R = 0.5996 against 3.0 d_m = 0.6: the
+// footing is compact (difference -0.0004), but 0.60 and 0.600 show no "<"; with four decimals
+// 0.5996 < 0.6000.  0.30 against 0.30 stays as it was.
+struct RandabstandFall {
+    double aR, dm;
+    const char* zeile;
+};
+const RandabstandFall kRandabstandFaelle[] = {
+    {0.30504, 0.305, "a╬\\R╬r = 0.305 = d╬\\m╬r = 0.305 m"},
+    {0.5996, 0.2, "a╬\\R╬r = 0.5996 < 3.0╬/.╬rd╬\\m╬r = 0.6000 m"},
+    {0.3, 0.3, "a╬\\R╬r = 0.30 = d╬\\m╬r = 0.30 m"},
+};
+
+TEST_F(DurchstListeTest, EdgeDistanceLineShowsTheDecisionWithItsOwnNumbers) {
+    for (const RandabstandFall& fall : kRandabstandFaelle) {
+        SCOPED_TRACE(fall.zeile);
+        DQM q = fundament(1.2, 0.4, fall.dm);
+        q.aRmin = fall.aR;
+        DQM_LAST L;
+        L.VEd[0] = 800.0;
+        DQM_OPTION o;
+        DQM_ERGEBNIS_NEU r;
+        r.Kompakt = 1;
+        r.Schnitt[0] = rechteckSchnitt(0);
+        r.Schnitt[2] = rechteckSchnitt(0);
+        r.VEdcal = 700.0;
+        const std::string text = kritisch(q, L, o, r);
+        EXPECT_TRUE(enthaelt(text, fall.zeile)) << text;
+    }
+}
+
 TEST_F(DurchstListeTest, ShareFactorWithoutLimitedSectionTransfersNoLoad) {
     const DQM q = fundament(3.0, 0.4, 0.3);
     DQM_LAST L;

@@ -8,6 +8,7 @@
 #include <numbers>
 #include "base/ingo.h"
 #include "platform/brovwin.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ int DurchstanzNachweisAlt(int i, const DQM* p, double dst, double h, double /*u*
                 px[2].name = text;
                 if (schraeg) {
                     char c[40];
-                    std::snprintf(c, sizeof c, "%s = %.1f\xF8", "\xBA", alpha);
+                    std::snprintf(c, sizeof c, "%s = %.1f°", zavsymbol::kAlpha, alpha);
                     px[2].kommentar = c;
                 }
                 const double erf[3] = {r->dAsx2, r->dAsy2, r->Asbue};

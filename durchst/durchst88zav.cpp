@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/einheiten.h"
 #include "base/ingo.h"
 #include "durchst/durchst1zav.h"
 #include "durchst/durchst88.h"
@@ -44,11 +45,11 @@ void zusatzZeilen(FILE* f, double dAsx, double dAsy, char hl) {
     _ZavTxtZeile(f,
                  " erf dA╬\\sx,r╬r = %s╬\\G,erf╬r╬/.╬rd╬\\r╬r╬/.╬rh╬\\%c╬r - vorh "
                  "A╬\\sx,r╬r = %.1f cm╬/2",
-                 zavsymbol::kMu, hl, dAsx * 10000.0);
+                 zavsymbol::kMu, hl, inCm2(dAsx));
     _ZavTxtZeile(f,
                  " erf dA╬\\sy,r╬r = %s╬\\G,erf╬r╬/.╬rd╬\\r╬r╬/.╬rh╬\\%c╬r - vorh "
                  "A╬\\sy,r╬r = %.1f cm╬/2",
-                 zavsymbol::kMu, hl, dAsy * 10000.0);
+                 zavsymbol::kMu, hl, inCm2(dAsy));
     legende("erf dA╬\\sx,r╬r/dA╬\\sy,r╬r", "zusätzlich zur vorh. Biegebew. im Rundschnitt erf. Längsbew.");
 }
 
@@ -120,10 +121,10 @@ void verstaerkungsFall(AltListe& s) {
             return 0;
         }
         if (l < grenze) {
-            out(f, "  1.5╬/.╬r(h╬\\m╬r+h╬\\s╬r) = %.1f cm %s %s > h╬\\s╬r\n", grenze * 100.0, kGroesserGleich, name);
+            out(f, "  1.5╬/.╬r(h╬\\m╬r+h╬\\s╬r) = %.1f cm %s %s > h╬\\s╬r\n", inCm(grenze), kGroesserGleich, name);
             return 1;
         }
-        out(f, "  %s > 1.5╬/.╬r(h╬\\m╬r+h╬\\s╬r) = %.1f cm\n", name, grenze * 100.0);
+        out(f, "  %s > 1.5╬/.╬r(h╬\\m╬r+h╬\\s╬r) = %.1f cm\n", name, inCm(grenze));
         return 2;
     };
     if (vk == 2) {
@@ -139,7 +140,7 @@ void verstaerkungsFall(AltListe& s) {
 // The punching cone cuts the footing's side faces: no check, and the block closes.
 bool kegelOhneNachweis(const AltListe& s) {
     if (!s.r0.Kegel) return false;
-    out(s.f, "  d╬\\k╬r = d╬\\st╬r + 2╬/.╬rh╬\\m╬r = %.1f cm\n", s.r0.dk * 100.0);
+    out(s.f, "  d╬\\k╬r = d╬\\st╬r + 2╬/.╬rh╬\\m╬r = %.1f cm\n", inCm(s.r0.dk));
     out(s.f, " ╬b%s Nachweis nicht erforderlich\n", kPfeil);
     out(s.f, "#END_OF_TEXT\n");
     return true;
@@ -154,25 +155,25 @@ void durchmesser(const AltListe& s, const DQM_ERGEBNIS_ALT& r, bool innen) {
     const char* ls2 = s.fall == 'b' ? "h╬\\s╬r" : "l╬\\s╬r";
     if (p->Art[0] != 1 && aussen && vk == 1) {
         legende("b,d", "Seitenlängen der Stütze mit b < d");
-        out(f, "  b╬\\cal╬r = b + 2╬/.╬r%s = %.1f cm\n", ls2, r.b * 100.0);
+        out(f, "  b╬\\cal╬r = b + 2╬/.╬r%s = %.1f cm\n", ls2, inCm(r.b));
         if (r.dcal < r.d - 1e-5)
-            out(f, "  d╬\\cal╬r = 1.5╬/.╬rb╬\\cal╬r = %.1f cm\n", r.dcal * 100.0);
+            out(f, "  d╬\\cal╬r = 1.5╬/.╬rb╬\\cal╬r = %.1f cm\n", inCm(r.dcal));
         else
-            out(f, "  d╬\\cal╬r = d + 2╬/.╬r%s = %.1f cm\n", ls2, r.dcal * 100.0);
+            out(f, "  d╬\\cal╬r = d + 2╬/.╬r%s = %.1f cm\n", ls2, inCm(r.dcal));
         legende("b╬\\cal╬r", "Rechn. Wert für kürzere Seite");
         out(f,
             "  d╬\\st╬r = 1.13╬/.╬r(b╬\\cal╬r╬/.╬rd╬\\cal╬r)╬/1/2╬r = %.1f "
             "cm\n",
-            r.dst * 100.0);
+            inCm(r.dst));
         legende("d╬\\cal╬r", "Rechn. Ansetzbarer Wert für längere Seite");
         legende("d╬\\st╬r", "Ersatzdurchmesser der Stütze");
     } else if (p->Art[0] != 1) {
         legende("b,d", "Seitenlängen der Stütze mit b < d");
         if (r.d - 1e-5 <= r.dcal)
-            out(f, "  d╬\\cal╬r = d = %.1f cm\n", r.dcal * 100.0);
+            out(f, "  d╬\\cal╬r = d = %.1f cm\n", inCm(r.dcal));
         else
-            out(f, "  d╬\\cal╬r = 1.5╬/.╬rb = %.1f cm\n", r.dcal * 100.0);
-        out(f, "  d╬\\st╬r = 1.13╬/.╬r(b╬/.╬rd╬\\cal╬r)╬/1/2╬r = %.1f cm\n", r.dst * 100.0);
+            out(f, "  d╬\\cal╬r = 1.5╬/.╬rb = %.1f cm\n", inCm(r.dcal));
+        out(f, "  d╬\\st╬r = 1.13╬/.╬r(b╬/.╬rd╬\\cal╬r)╬/1/2╬r = %.1f cm\n", inCm(r.dst));
         legende("d╬\\cal╬r", "Rechn. Ansetzbarer Wert für längere Seite");
         legende("d╬\\st╬r", "Ersatzdurchmesser der Stütze");
     } else {
@@ -184,20 +185,20 @@ void durchmesser(const AltListe& s, const DQM_ERGEBNIS_ALT& r, bool innen) {
                 "  h╬\\r╬r = "
                 "h╬\\m╬r+h╬\\s╬r-(h╬\\m╬r+h╬\\s╬r)/(l╬\\s,x╬r+l╬\\s,y╬r)╬/"
                 ".╬rh╬\\s╬r = %.1f cm\n",
-                r.h * 100.0);
+                inCm(r.h));
         else if (p->Voute[0] && vk == 2)
             out(f,
                 "  h╬\\r╬r = "
                 "h╬\\m╬r+h╬\\s╬r-(h╬\\m╬r+h╬\\s╬r)/(2╬/.╬rl╬\\s╬r)╬/"
                 ".╬rh╬\\s╬r = %.1f cm\n",
-                r.h * 100.0);
+                inCm(r.h));
         else
-            out(f, "  h╬\\r╬r = h╬\\m╬r + h╬\\s╬r = %.1f cm\n", r.h * 100.0);
-        out(f, "  d╬\\r╬r = d╬\\st╬r + h╬\\r╬r = %.1f cm\n", r.dr * 100.0);
+            out(f, "  h╬\\r╬r = h╬\\m╬r + h╬\\s╬r = %.1f cm\n", inCm(r.h));
+        out(f, "  d╬\\r╬r = d╬\\st╬r + h╬\\r╬r = %.1f cm\n", inCm(r.dr));
     } else if (aussen && p->Art[0] == 1) {
-        out(f, "  d╬\\r╬r = d╬\\st╬r + 2╬/.╬r%s + h╬\\m╬r = %.1f cm\n", ls2, r.dr * 100.0);
+        out(f, "  d╬\\r╬r = d╬\\st╬r + 2╬/.╬r%s + h╬\\m╬r = %.1f cm\n", ls2, inCm(r.dr));
     } else {
-        out(f, "  d╬\\r╬r = d╬\\st╬r + h╬\\m╬r = %.1f cm\n", r.dr * 100.0);
+        out(f, "  d╬\\r╬r = d╬\\st╬r + h╬\\m╬r = %.1f cm\n", inCm(r.dr));
     }
     legende("d╬\\r╬r", "Durchmesser des Rundschnittes");
 }
@@ -243,7 +244,7 @@ void querkraft(const AltListe& s, const DQM_ERGEBNIS_ALT& r) {
     FILE* f = s.f;
     const int lage = r.Lage;
     if (p->Plattenart == 2) {
-        out(f, "  d╬\\k╬r = d╬\\st╬r + 2╬/.╬rh╬\\m╬r = %.1f cm\n", r.dk * 100.0);
+        out(f, "  d╬\\k╬r = d╬\\st╬r + 2╬/.╬rh╬\\m╬r = %.1f cm\n", inCm(r.dk));
         legende("d╬\\k╬r", "Durchmesser des Fusskreises");
         out(f, "  A╬\\k╬r(d╬\\k╬r) = %.3f m╬/2╬r\n", r.Ar);
         legende("A╬\\k╬r", "maßgeb. Fläche des Fusskreises");
@@ -265,9 +266,9 @@ void querkraft(const AltListe& s, const DQM_ERGEBNIS_ALT& r) {
             out(f,
                 "  d╬\\k╬r = (d╬\\st╬r + 2╬/.╬rh╬\\m╬r)╬/.╬rred╬\\u╬r = %.1f "
                 "cm\n",
-                r.dk * r.redu * 100.0);
+                inCm(r.dk * r.redu));
         else
-            out(f, "  d╬\\k╬r = d╬\\st╬r + 2╬/.╬rh╬\\m╬r = %.1f cm\n", r.dk * 100.0);
+            out(f, "  d╬\\k╬r = d╬\\st╬r + 2╬/.╬rh╬\\m╬r = %.1f cm\n", inCm(r.dk));
         legende("d╬\\k╬r", "Durchmesser des Fusskreises");
         if (lage == 0) {
             out(f,
@@ -302,8 +303,7 @@ void schubspannung(const AltListe& s, const DQM_ERGEBNIS_ALT& r, bool innen) {
             legende("A╬\\Lf╬r", "Summe der Aussparungen im krit. Bereich");
             ZavLegendeEintrag(fmt("%s╬\\Lf╬r", kKappa).c_str(), "Erhöhungsfaktor für %s╬\\r╬r infolge Aussparungen",
                               kTau);
-            out(f, "  A╬\\Lf╬r = %.2f cm╬/2╬r  ╬snach [%d], Abschn. 5.5.4\n", r.ALf * 10000.0,
-                ZavLiteraturNr(kVorlesung));
+            out(f, "  A╬\\Lf╬r = %.2f cm╬/2╬r  ╬snach [%d], Abschn. 5.5.4\n", inCm2(r.ALf), ZavLiteraturNr(kVorlesung));
             out(f, "  %s %s╬\\Lf╬r = 1+0.5╬/.╬r(A╬\\Lf╬r/(0.25╬/.╬rb╬/.╬rd)) = %.2f\n", kPfeil, kKappa, r.kappaLf);
         }
         out(f, "  %s╬\\%s╬r = ", kTau, "r,cal");
@@ -346,8 +346,8 @@ void rundschnitteAbschliessen(const AltListe& s) {
         legende("h╬\\r╬r", "maßgeb. Nutzhöhe im Bereich der Verstärkung");
     }
     if (s.p->Plattenart == 2) {
-        out(f, "  vorh A╬\\sx,r╬r = %.1f cm╬/2\n", s.o->asx * 10000.0);
-        out(f, "  vorh A╬\\sy,r╬r = %.1f cm╬/2\n", s.o->asy * 10000.0);
+        out(f, "  vorh A╬\\sx,r╬r = %.1f cm╬/2\n", inCm2(s.o->asx));
+        out(f, "  vorh A╬\\sy,r╬r = %.1f cm╬/2\n", inCm2(s.o->asy));
         legende("vorh A╬\\sx,r╬r/vorh A╬\\sy,r╬r", "vorh. Längsbewehrung im Rundschnitt");
     }
 }
@@ -497,7 +497,7 @@ void laengsbewehrungErhoehen(const AltListe& s) {
             "(%s╬\\%s╬r/(1.3╬/.╬r%s╬\\s╬r╬/.╬r%s%s╬\\011╬r))╬/2╬r = "
             "%.2f%%\n",
             kMu, kTau, s.tauIdx, kAlpha, kw, kTau, G.muGerf1 * 100.0);
-        out(f, "  a╬\\s,erf╬r = ╬u%.2f╬r cm╬/2╬r/m (je Richtung)\n", ((o->asx + o->asy) / 2.0 + G.das1) * 10000.0);
+        out(f, "  a╬\\s,erf╬r = ╬u%.2f╬r cm╬/2╬r/m (je Richtung)\n", inCm2((o->asx + o->asy) / 2.0 + G.das1));
         legende("a╬\\s,erf╬r", "erforderliche Flächenbew. inkl. vorh. Bew.(je Richtung)");
         out(f, "#END_OF_TEXT\n");
     }
@@ -507,9 +507,9 @@ void asbueZeile(const AltListe& s) {
     const DQM_ERGEBNIS_ALT& G = s.G;
     out(s.f, "  A╬\\sbü,erf╬r = 1.31╬/.╬rQ╬\\r╬r/%s╬\\s╬r/sin(%s) = ", kBeta, kAlpha);
     if (G.Asbue > G.AsbueDyn)
-        out(s.f, "╬u%.2f╬r cm╬/2╬r\n", G.Asbue * 10000.0);
+        out(s.f, "╬u%.2f╬r cm╬/2╬r\n", inCm2(G.Asbue));
     else
-        out(s.f, "%.2f cm╬/2╬r\n", G.Asbue * 10000.0);
+        out(s.f, "%.2f cm╬/2╬r\n", inCm2(G.Asbue));
     legende("A╬\\sbü,erf╬r", "erforderliche Schubbewehrung");
 }
 
@@ -535,9 +535,9 @@ void schubbewehrungBewWahl(const AltListe& s) {
         _ZavTxtZeile(f,
                      " A╬\\sbü,erf╬r = 1.31╬/.╬rQ╬\\r╬r/%s╬\\s╬r/sin(%s) = %.2f "
                      "cm╬/2╬r\n",
-                     kBeta, kAlpha, G.Asbue * 10000.0);
+                     kBeta, kAlpha, inCm2(G.Asbue));
     } else {
-        _ZavTxtZeile(f, " A╬\\sbü,erf╬r = 1.31╬/.╬rQ╬\\r╬r/%s╬\\s╬r = %.2f cm╬/2╬r\n", kBeta, G.Asbue * 10000.0);
+        _ZavTxtZeile(f, " A╬\\sbü,erf╬r = 1.31╬/.╬rQ╬\\r╬r/%s╬\\s╬r = %.2f cm╬/2╬r\n", kBeta, inCm2(G.Asbue));
     }
     legende("A╬\\sbü,erf╬r", "erforderliche Schubbewehrung");
     // The bars chosen for the additional longitudinal areas and for the shear reinforcement.
@@ -601,7 +601,7 @@ void schubbewehrung(AltListe& s) {
                 "╬/2╬r = %.2f%%\n",
                 kMu, kTau, s.tauIdx, kAlpha, kw, kTau, G.muGerf2 * 100.0);
             out(f, "  %s a╬\\s,erf╬r = ╬u%.2f╬r cm╬/2╬r/m (je Richtung)\n", kPfeil,
-                ((o->asx + o->asy) / 2.0 + G.das2) * 10000.0);
+                inCm2((o->asx + o->asy) / 2.0 + G.das2));
             legende("a╬\\s,erf╬r", "erforderliche Flächenbew. inkl. vorh. Bew.(je Richtung)");
             asbueZeile(s);
         }
@@ -631,7 +631,7 @@ void mindestbiegebewehrung(const AltListe& s) {
         out(f,
             " ╬b%s Erhöhung der Bewehrung in x-Richtung:╬r a╬\\s,x,erf╬r = ╬u%.2f╬r "
             "cm╬/2╬r/m\n",
-            kPfeil, G.asxmin * 10000.0);
+            kPfeil, inCm2(G.asxmin));
     } else {
         out(f, " %.2f > %.2f%%\n", G.mux * 100.0, 0.5);
     }
@@ -641,7 +641,7 @@ void mindestbiegebewehrung(const AltListe& s) {
         out(f,
             " ╬b%s Erhöhung der Bewehrung in y-Richtung:╬r a╬\\s,y,erf╬r = ╬u%.2f╬r "
             "cm╬/2╬r/m\n",
-            kPfeil, G.asymin * 10000.0);
+            kPfeil, inCm2(G.asymin));
     } else {
         out(f, " %.2f > %.2f%%\n", G.muy * 100.0, 0.5);
     }
@@ -657,13 +657,14 @@ void schwingnachweis(const AltListe& s) {
     ZAV_setYPositionCM(f, 1, -0.1);
     out(f, "#SHOWTABLE\n 0 1 0\n Schwingnachweis\n 0 0 -1 -1\n");
     out(f,
-        "  A╬\\sbü,dyn,erf╬r = 0.75╬/.╬r0.6╬/.╬rN╬\\st,dyn╬r/\xA3%s╬\\sbü╬r/sin(%s) "
+        "  A╬\\sbü,dyn,erf╬r = 0.75╬/.╬r0.6╬/.╬rN╬\\st,dyn╬r/" ZAV_DELTA_GROSS
+        "%s╬\\sbü╬r/sin(%s) "
         "= ",
         kSigma, kAlpha);
     if (G.Asbue <= G.AsbueDyn)
-        out(f, "╬u%.2f╬r cm╬/2╬r > %.2f cm╬/2╬r\n", G.AsbueDyn * 10000.0, G.Asbue * 10000.0);
+        out(f, "╬u%.2f╬r cm╬/2╬r > %.2f cm╬/2╬r\n", inCm2(G.AsbueDyn), inCm2(G.Asbue));
     else
-        out(f, "%.2f cm╬/2╬r < ╬u%.2f╬r cm╬/2╬r\n", G.AsbueDyn * 10000.0, G.Asbue * 10000.0);
+        out(f, "%.2f cm╬/2╬r < ╬u%.2f╬r cm╬/2╬r\n", inCm2(G.AsbueDyn), inCm2(G.Asbue));
     legende("A╬\\sbü,dyn,erf╬r", "erf. Schubbew. zur Einhaltung der zul. Schwingbreite");
     out(f, "#END_OF_TEXT\n");
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "base/ibauteil.h"
 #include "base/igeo2d.h"
 #include "base/ingo.h"
@@ -190,7 +191,7 @@ void materialKennwerte(FILE* list, const DQM* p) {
     // 0.4 cm up, as a line after a table does.
     ZAV_setYPositionCM(list, 1, 0.4);
     ZavSchreiben(list, "#SHOWTABLE\n0 1 0\n");
-    ZavSchreibenF(list, " Materialsicherheitsbeiwerte %s╬\\c╬r = %.2f, %s╬\\s╬r = %.2f\n", "\xC0", p->gamma_c, "\xC0",
+    ZavSchreibenF(list, " Materialsicherheitsbeiwerte %s╬\\c╬r = %.2f, %s╬\\s╬r = %.2f\n", kGamma, p->gamma_c, kGamma,
                   p->gamma_s);
     ZavSchreiben(list, "0 0 -1 -1\n#END_OF_TEXT\n");
 }
@@ -242,18 +243,18 @@ void ZavDurchstanzEingabe(FILE* list, const DQM* p, const DQM_LAST* l, const DQM
     SpaltenTextZeile("\n");
     BetaZeilen(p, o);
     SpaltenTextZeile("  ╬bvorhandene Längsbewehrung\n");
-    SpaltenTextZeileF("~  a╬\\s,x╬r = %.2f cm╬/2╬r/m\n", o->asx * 1e4, 0.0);
-    SpaltenTextZeileF("~  a╬\\s,y╬r = %.2f cm╬/2╬r/m\n", o->asy * 1e4, 0.0);
+    SpaltenTextZeileF("~  a╬\\s,x╬r = %.2f cm╬/2╬r/m\n", inCm2(o->asx), 0.0);
+    SpaltenTextZeileF("~  a╬\\s,y╬r = %.2f cm╬/2╬r/m\n", inCm2(o->asy), 0.0);
     if (withReinforcement) {
         SpaltenTextZeile("\n");
         if (o->BewArt == 0) {
             SpaltenTextZeile("  ╬bAbstand der Bewehrungsreihen\n");
-            SpaltenTextZeileF("~  s╬\\w╬r = %.2f╬/.╬rd╬\\m╬r = %.2f cm\n", o->swFaktor, o->swFaktor * p->dm * 100.0);
+            SpaltenTextZeileF("~  s╬\\w╬r = %.2f╬/.╬rd╬\\m╬r = %.2f cm\n", o->swFaktor, inCm(o->swFaktor * p->dm));
         } else if (o->BewArt == 1) {
             SpaltenTextZeile("  ╬bNeigung der Schrägstäbe\n");
             SpaltenTextZeileFS("~  %s = %.1f°\n", kAlpha, o->alphaSchraeg, 0.0);
             SpaltenTextZeile("  ╬bBewehrungsbereich\n");
-            SpaltenTextZeileF("~  l╬\\w╬r = %.2f╬/.╬rd╬\\m╬r = %.2f cm\n", o->lwFaktor, o->lwFaktor * p->dm * 100.0);
+            SpaltenTextZeileF("~  l╬\\w╬r = %.2f╬/.╬rd╬\\m╬r = %.2f cm\n", o->lwFaktor, inCm(o->lwFaktor * p->dm));
         }
         SpaltenTextZeile("  ╬bStabdurchmesser\n");
         SpaltenTextZeileF("~  d╬\\s,max╬r = %.0f mm\n", o->dsMax * 1000.0, 0.0);
@@ -261,7 +262,7 @@ void ZavDurchstanzEingabe(FILE* list, const DQM* p, const DQM_LAST* l, const DQM
     }
     if (withFatigue && NichtNull(l->VEddyn[0])) {
         SpaltenTextZeile("  ╬bzulässige Schwingbreite\n");
-        SpaltenTextZeileFS("~  \xA3%s╬\\sw╬r = %.2f N/mm╬/2\n", kSigma, o->DeltaSigmaSw / 1000.0, 0.0);
+        SpaltenTextZeileFS("~  " ZAV_DELTA_GROSS "%s╬\\sw╬r = %.2f N/mm╬/2\n", kSigma, o->DeltaSigmaSw / 1000.0, 0.0);
     }
     if (o->kQ > 0.001) {
         SpaltenTextZeile("  ╬bLastabtrag über Querkraftbereiche\n");
@@ -428,12 +429,12 @@ void ZavDurchstanzEingabeAlt(FILE* list, const DQM* p, const DQM_LAST* l, const 
     if (momente || p->Lage[0] != 0) {
         SpaltenTextZeile("  ╬bErhöhungsfaktor für\n");
         SpaltenTextZeile("~  ╬bnicht rot.sym. Belastung\n");
-        SpaltenTextZeileFS("~  %s╬\\ex╬r = %.2f\n", "\xD5", o->AltExzFaktor, 0.0);
+        SpaltenTextZeileFS("~  %s╬\\ex╬r = %.2f\n", kKappa, o->AltExzFaktor, 0.0);
         SpaltenTextZeile(" \n");
     }
     SpaltenTextZeile("  ╬bvorhandene Bewehrung\n");
-    SpaltenTextZeileF("~  a╬\\s,x╬r = %.2f cm╬/2╬r/m\n", o->asx * 1e4, 0.0);
-    SpaltenTextZeileF("~  a╬\\s,y╬r = %.2f cm╬/2╬r/m\n", o->asy * 1e4, 0.0);
+    SpaltenTextZeileF("~  a╬\\s,x╬r = %.2f cm╬/2╬r/m\n", inCm2(o->asx), 0.0);
+    SpaltenTextZeileF("~  a╬\\s,y╬r = %.2f cm╬/2╬r/m\n", inCm2(o->asy), 0.0);
     SpaltenTextZeile(o->AltTau011 ? "~  gestaffelt\n" : "~  nicht gestaffelt\n");
     if (withShear) {
         SpaltenTextZeile(" \n");
@@ -442,7 +443,8 @@ void ZavDurchstanzEingabeAlt(FILE* list, const DQM* p, const DQM_LAST* l, const 
         if (dynamisch) {
             SpaltenTextZeile(" \n");
             SpaltenTextZeile("  ╬bzulässige Schwingbreite\n");
-            SpaltenTextZeileFS("~  \xA3%s╬\\sbü╬r = %.2f N/mm╬/2\n", kSigma, o->DeltaSigmaSw / 1000.0, 0.0);
+            SpaltenTextZeileFS("~  " ZAV_DELTA_GROSS "%s╬\\sbü╬r = %.2f N/mm╬/2\n", kSigma, o->DeltaSigmaSw / 1000.0,
+                               0.0);
         }
     }
 

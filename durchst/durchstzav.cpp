@@ -8,13 +8,16 @@
 #include <cstdlib>
 
 #include <numbers>
+#include "base/einheiten.h"
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "durchst/durchstzwb.h"
+#include "material/vergleich.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 #include "report/zavzeichnen.h"
 
 namespace {
@@ -399,7 +402,7 @@ std::string ZavZahlOderStriche(double value, int width, int decimals) {
 
 void ZavMindestlaengsbewehrung(FILE* f, int plateKind, int position, const DQM_MINDESTMOMENTE* m) {
     if (!f) return;
-    const char* eta = "\xC1";
+    const char* eta = zavsymbol::kEta;
     const int lit = ZavLiteraturNr(DurchstDIN1045_1Zitat());
     std::fprintf(f, "#SHOWTABLE\n 0 1 1\n");
     std::fprintf(f, " ╬bMindestlängsbewehrung zur Sicherstellung der Querkrafttragfähigkeit\n");
@@ -416,7 +419,7 @@ void ZavMindestlaengsbewehrung(FILE* f, int plateKind, int position, const DQM_M
                      "anzusetzende Breite\n",
                      eta);
     std::fprintf(f, " ╬b Seite ╬r                     kNm/m     cm╬/2╬r/m     cm╬/2╬r/m       m\n");
-    auto zelle = [](double v) { return ZavZahlOderStriche(v * 10000.0, 8, 2); };
+    auto zelle = [](double v) { return ZavZahlOderStriche(inCm2(v), 8, 2); };
     // eta / m: 0 x top, 1 y top, 2 x bottom, 3 y bottom; areas: first/second x top = 0/2,
     // y top = 1/3, x bottom = 4/6, y bottom = 5/7.
     std::fprintf(f, "  oben        x    %6.3f  %7.2f  %s  %s  %s\n", m->eta[0], m->mEdMin[0], zelle(m->As[0]).c_str(),
@@ -449,7 +452,8 @@ void ZavZwischenbereiche(FILE* f, int slot) {
     const DQM_ZWISCHENBEREICH& s = zs.Slot[slot];
     if (!s.benutzt) return;
     const bool details = zs.BemessungErfolgt != 0;
-    const char *eta = "\xC1", *rho = "\xCB", *sig = "\xCC", *kap = "\xD5", *th = "\xCA", *pfeil = "\x88";
+    const char *eta = zavsymbol::kEta, *rho = zavsymbol::kRho, *sig = zavsymbol::kSigma, *kap = zavsymbol::kKappa,
+               *th = zavsymbol::kThetaZwei, *pfeil = zavsymbol::kPfeil;
     _ZavTxtZeile(f, "╬bQuerkraftnachweis für die Zwischenbereiche nach [%d], Bild 38",
                  ZavLiteraturNr(DurchstDIN1045_1Zitat()));
     const bool inY = slot == 1 || slot == 3;
@@ -467,42 +471,46 @@ void ZavZwischenbereiche(FILE* f, int slot) {
         std::snprintf(sigText, sizeof sigText, "-0.12╬/.╬r%s╬\\cd╬r", sig);
     _ZavTxtZeile(f, "%s╬\\l╬r = a╬\\s,%s╬r/d╬\\m╬r = %.5f", rho, r, s.rhoL);
     // The constant of the resistance is that of the edition the design used.
-    const char* c = Durchstanz().Ausgabe2008 ? "0.15/\xC0╬\\c╬r" : "0.10";
+    const char* c = Durchstanz().Ausgabe2008 ? "0.15/" ZAV_GAMMA "╬\\c╬r" : "0.10";
     _ZavTxtZeile(f,
                  "v╬\\Rd,ct╬r = [%s╬/.╬r%s%s╬r╬/.╬r(100╬/.╬r%s╬\\l╬r╬/.╬rf╬\\ck╬r)"
                  "╬/1/3╬r%s]╬/.╬rd╬\\m╬r = %.2f kN/m",
                  c, kap, etaText, rho, sigText, s.vRdct);
     if (details) {
-        _ZavTxtZeile(f, "c╬\\nom╬r \xF7 h-d╬\\m╬r-0.5 = %.1f cm", s.cnom * 100.0);
-        _ZavTxtZeile(f, "z = min{ 0.9╬/.╬rd, d╬\\m╬r-2╬/.╬rc╬\\nom╬r } = %.1f cm", s.z * 100.0);
+        _ZavTxtZeile(f, "c╬\\nom╬r " ZAV_UNGEFAEHR " h-d╬\\m╬r-0.5 = %.1f cm", inCm(s.cnom));
+        _ZavTxtZeile(f, "z = min{ 0.9╬/.╬rd, d╬\\m╬r-2╬/.╬rc╬\\nom╬r } = %.1f cm", inCm(s.z));
         _ZavTxtZeile(f, "%s╬\\gewählt╬r = %.1f°", th, s.theta);
         _ZavTxtZeile(f, "v╬\\Rd,max╬r = (z%s╬/.╬rf╬\\cd╬r)/(cot %s + tan %s) = %.2f kN/m", faktor, th, th, s.vRdmax);
     }
     ZavZeilenVorschub(f, 0.3);
-    if (RundeDezimal(s.vEdQ - s.vRdct, 3) <= 0.0) {
+    // The verdicts and their signs from the shear forces as the lines above print them (kN/m, two
+    // decimals).
+    const GezeigterVergleich gegenCt = ZavGezeigterVergleich(s.vEdQ, "<=", s.vRdct, 2);
+    const GezeigterVergleich gegenMax = ZavGezeigterVergleich(s.vEdQ, "<=", s.vRdmax, 2);
+    if (gegenCt.gilt) {
         _ZavTxtZeile(f,
                      "╬bv╬\\Ed╬r╬b %c v╬\\Rd,ct╬r╬b  %s ╬_keine╬r╬b zusätzliche Bewehrung "
                      "erforderlich╬r",
-                     ZavVergleichZeichen(s.vEdQ, s.vRdct, 3), pfeil);
-    } else if (RundeDezimal(s.vEdQ - s.vRdmax, 3) <= 0.0) {
+                     gegenCt.zeichen, pfeil);
+    } else if (gegenMax.gilt) {
         _ZavTxtZeile(f,
                      "╬bv╬\\Rd,ct╬r╬b < v╬\\Ed╬r╬b %c v╬\\Rd,max╬r╬b  %s "
                      "╬_zusätzliche╬r╬b Bewehrung erforderlich╬r",
-                     ZavVergleichZeichen(s.vEdQ, s.vRdmax, 3), pfeil);
+                     gegenMax.zeichen, pfeil);
         if (RundeDezimal(s.dAs, 6) > 0.0) {
             ZavZeilenVorschub(f, 0.3);
             _ZavTxtZeile(f, "%s╬\\l,%s,erf╬r = %.5f", rho, r, s.dm > 0.0 ? s.asErf / s.dm : 0.0);
             _ZavTxtZeile(f,
                          "a╬\\s,%s,erf╬r = %s╬\\l,%s,erf╬r╬/.╬rb╬/.╬rh = ╬u%.2f╬r "
                          "cm╬/2╬r/m",
-                         r, rho, r, s.asErf * 10000.0);
+                         r, rho, r, inCm2(s.asErf));
         }
         if (RundeDezimal(s.aswErf, 6) > 0.0) {
             ZavZeilenVorschub(f, 0.3);
             _ZavTxtZeile(f,
                          "a╬\\sw,erf╬r = V╬\\Ed╬r/(f╬\\yd╬r╬/.╬rz╬/.╬rcot %s) = "
                          "╬u%.2f╬r cm╬/2╬r/m╬/2",
-                         th, s.aswErf * 10000.0);
+                         th, inCm2(s.aswErf));
         }
     } else {
         _ZavTxtZeile(f,

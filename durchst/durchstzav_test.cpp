@@ -369,6 +369,42 @@ TEST_F(DurchstZavTest, IntermediateRegionDetailsOnlyOnTheFirstSlot) {
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/zwischenbereiche.zav"));
 }
 
+// The verdict of an intermediate region and its sign follow the shear forces as the lines above
+// print them (kN/m, two decimals): 99.996 and 100.004 both print as 100.00 against v_Rd,ct =
+// 100.00, so "=" and no additional reinforcement; 100.006 prints as 100.01, so additional
+// reinforcement with v_Ed < v_Rd,max = 500.00; 600.0 exceeds v_Rd,max.
+struct ZwbUrteilFall {
+    double vEdQ;
+    const char* zeile;
+};
+const ZwbUrteilFall kZwbUrteilFaelle[] = {
+    {99.996, "╬bv╬\\Ed╬r╬b = v╬\\Rd,ct╬r╬b  \x88 ╬_keine╬r╬b zusätzliche Bewehrung erforderlich╬r"},
+    {100.004, "╬bv╬\\Ed╬r╬b = v╬\\Rd,ct╬r╬b  \x88 ╬_keine╬r╬b zusätzliche Bewehrung erforderlich╬r"},
+    {100.006, "╬bv╬\\Rd,ct╬r╬b < v╬\\Ed╬r╬b < v╬\\Rd,max╬r╬b  \x88 ╬_zusätzliche╬r╬b Bewehrung erforderlich╬r"},
+    {600.0, "╬bv╬\\Rd,max╬r╬b < v╬\\Ed╬r╬b  \x88 ╬_Querkrafttragfähigkeit überschritten╬r"},
+};
+
+TEST_F(DurchstZavTest, IntermediateRegionVerdictFollowsThePrintedShearForces) {
+    for (const ZwbUrteilFall& fall : kZwbUrteilFaelle) {
+        SCOPED_TRACE(fall.vEdQ);
+        DurchstZwbZuruecksetzen();
+        DQM_ZWISCHENBEREICH& s = DurchstZwb().Slot[0];
+        s.benutzt = 1;
+        s.kQ = 1.0;
+        s.vEdQ = fall.vEdQ;
+        s.cnom = 0.045;
+        s.z = 0.19;
+        s.vRdct = 100.0;
+        s.theta = 30.0;
+        s.vRdmax = 500.0;
+        s.dm = 0.25;
+        s.rhoL = 0.002;
+        DurchstZwb().BemessungErfolgt = 1;
+        const std::string text = writtenBy([&](FILE* f) { ZavZwischenbereiche(f, 0); });
+        EXPECT_NE(text.find(fall.zeile), std::string::npos) << text;
+    }
+}
+
 }  // namespace
 
 namespace {

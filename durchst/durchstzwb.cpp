@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include <numbers>
+#include "base/einheiten.h"
 #include "base/ingo.h"
 #include "concrete/schubbem.h"
 #include "concrete/schubmat.h"
@@ -45,19 +46,19 @@ int QuerkraftZwischenbereich(int slot, const DQM* p, const DQM_OPTION* o, double
                           p->gamma_c, p->gamma_s, p->Situation, &set);
 
     const double h = p->h, dm = p->dm;
-    const double cnomCm = 100.0 * (h - dm) - 0.5;
+    const double cnomCm = inCm(h - dm) - 0.5;
     sb.Querschnitt = 0;
     sb.b = 100.0;
-    sb.h = 100.0 * h;
+    sb.h = inCm(h);
     sb.A = 100.0 * sb.h;
     sb.I = 100.0 * sb.h * sb.h * sb.h / 12.0;
     sb.zs = 0.5 * sb.h;
-    sb.d = 100.0 * dm;
-    sb.ao = sb.au = 100.0 * (h - dm);
+    sb.d = inCm(dm);
+    sb.ao = sb.au = inCm(h - dm);
     sb.cvl = cnomCm;
     sb.N = sigmacd * h;  // kN per metre of strip
     sb.V = vEdQ;
-    sb.Asl = 10000.0 * as;
+    sb.Asl = inCm2(as);
     sb.Material = &set;
     sb.Bauteil = 1;
 
@@ -95,11 +96,11 @@ int QuerkraftZwischenbereich(int slot, const DQM* p, const DQM_OPTION* o, double
     }
     S.vRdct = sb.tau0[0];
     S.theta = sb.theta;
-    S.z = sb.z / 100.0;
+    S.z = inM(sb.z);
     S.vRdmax = sb.Grenze;
     S.asErf = sb.tau[0] / 100.0 * dm;
     S.dAs = S.asErf - as;
-    S.aswErf = sb.asw[0] / 10000.0;
+    S.aswErf = inM2(sb.asw[0]);
 
     if (z.HinweiseOffen && !o->ZwbWinkelAuto) {
         const double diff = RundeDezimal(S.theta - theta, 1);

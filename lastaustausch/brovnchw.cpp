@@ -95,8 +95,8 @@ std::string NameOder(const LastName* k, const char* leer) {
 void Name(std::FILE* f, const LastName* k) {
     std::string n = NameOder(k, " ");
     for (char& c : n)
-        if (c == '\xAE' || c == '\xAF') c = '"';
-    std::fprintf(f, " \xAE%s\xAF\n", n.c_str());
+        if (c == '«' || c == '»') c = '"';
+    std::fprintf(f, " «%s»\n", n.c_str());
 }
 
 bool IstBehaelter(const Einwirkung* e) { return (e->Flags & kImperfektionen) != 0; }
@@ -264,7 +264,7 @@ bool Write_KARST_EINWIRKUNGEN(std::FILE* f) {
     }
     std::fputs(" -1\n", f);
     for (int i = 0; i < 10; ++i) {
-        std::fprintf(f, " %d \xAE%s\xAF\n", i, details.Gruppennamen[static_cast<std::size_t>(i)].c_str());
+        std::fprintf(f, " %d «%s»\n", i, details.Gruppennamen[static_cast<std::size_t>(i)].c_str());
     }
     std::fputs(" -1\n", f);
     return std::ferror(f) == 0;
@@ -703,7 +703,7 @@ void Namen_Zurueck(const Namen& alt, NachweisGruppe* neu) {
             if (o->Nummer != nummer || !o->Name || *o->Name == vorher) continue;
             std::string gesendet = vorher;
             for (char& c : gesendet)
-                if (c == '\xAE' || c == '\xAF') c = '"';
+                if (c == '«' || c == '»') c = '"';
             if (gesendet.compare(0, o->Name->size(), *o->Name) == 0) o->Name = vorher;
         }
     }

@@ -168,7 +168,7 @@ std::string ZurueckName(const LastName* alt, const std::string& neu) {
     if (!alt || !alt->Name) return neu;
     std::string maskiert = *alt->Name;
     for (char& c : maskiert)
-        if (c == '\xAE' || c == '\xAF') c = '"';
+        if (c == '«' || c == '»') c = '"';
     return maskiert == neu ? *alt->Name : neu;
 }
 

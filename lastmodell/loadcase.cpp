@@ -176,7 +176,7 @@ int Lies_LastName(FILE* f, LastName* kopf) {
 int Schreib_LastName(FILE* f, const LastName* kopf) {
     if (!f || !kopf) return 0;
     const std::string name = kopf->Name ? Maskiert(*kopf->Name) : std::string();
-    return std::fprintf(f, "0x%x %d \xAE%s\xAF %d\n", static_cast<unsigned>(kopf->Flagwort), kopf->Nummer, name.c_str(),
+    return std::fprintf(f, "0x%x %d «%s» %d\n", static_cast<unsigned>(kopf->Flagwort), kopf->Nummer, name.c_str(),
                         kopf->LfdNr) > 0
                ? 1
                : 0;

@@ -117,7 +117,7 @@ int Schreib_BTN_Spannungsdehnungslinie(std::FILE* f, const Spannungsdehnungslini
     uint32_t flags = l->flags & ~BTN_LINIE_VERWEIS;
     if (l->verweis) flags |= BTN_LINIE_VERWEIS;
     if (!Kopf(f, l->kopf, "M")) return 0;
-    if (std::fprintf(f, "%d \xAE%s\xAF", static_cast<int>(flags), NameOder(l->name)) < 0) return 0;
+    if (std::fprintf(f, "%d «%s»", static_cast<int>(flags), NameOder(l->name)) < 0) return 0;
     if (!(flags & BTN_LINIE_EXTERN)) {
         const double w[10] = {l->p.betaD, l->p.betaZ,    l->p.epsD,     l->p.epsZ,   l->p.epsu,
                               l->p.epsV,  l->p.exponent, l->p.steigung, l->p.kappaV, l->p.alphaV};

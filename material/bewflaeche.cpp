@@ -10,6 +10,7 @@
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "report/zavpara.h"
+#include "report/zavsymbol.h"
 #include "werkstoffe/staebe.h"
 
 namespace {
@@ -45,12 +46,13 @@ double BewFlaecheStabstahlDialog() {
     for (int i = 0; i < kZeilen; ++i) {
         const int y = 40 + 25 * i;
         Add_Number_to_PS(15, y, &m.anzahl[static_cast<std::size_t>(i)], "%2.0f", 0.0, 99.0, 1.0);
-        const std::string label = ZavFormat("\x8C %2d =", static_cast<int>(std::lround(StabDurchmesser(i) * 1000.0)));
+        const std::string label =
+            ZavFormat(ZAV_DURCHMESSER " %2d =", static_cast<int>(std::lround(StabDurchmesser(i) * 1000.0)));
         Draw_Funny_Text_to_PS(label.c_str(), 65, y);
     }
     const int ySumme = 40 + 25 * kZeilen + 10;
     Draw_Funny_Line_to_PS(2, 15, ySumme - 6, 200, ySumme - 6);
-    Draw_Funny_Text_to_PS("\xB2 =", 65, ySumme);
+    Draw_Funny_Text_to_PS(ZAV_SIGMA_GROSS " =", 65, ySumme);
     const int abbrechen = Add_Single_Button_to_PS(15, 290, 80, 24, 1, 1, "abbrechen", BLACK_CI, -1);
     Add_Single_Button_to_PS(120, 290, 80, 24, 1, 2, "übernehmen", BLACK_CI, -1);
     Move_Mouse_Cursor_to_Button_of_PS(abbrechen);

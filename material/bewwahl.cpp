@@ -10,10 +10,12 @@
 #include "dialog/ilistwahl.h"
 #include "dialog/isva.h"
 #include "dialog/ivatools.h"
+#include "material/vergleich.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
+#include "report/zavsymbol.h"
 #include "werkstoffe/staebe.h"
 
 namespace {
@@ -171,6 +173,7 @@ std::string BewWahlFlaechenText(const BEWWAHLPOS* p, int* rot, std::string* zusa
     if (RundeDezimal(p->as_erf + 1e-7, 7) <= 0.0) return ZavFormat("%7.2f     ???", vorh);
     if (p->as_erf >= 9e99) {
         if (rot) *rot = 1;
+        // 0xEC is infinity in code page 437; this font shows it as its code page 850 character.
         return ZavFormat("%7.2f  < \xEC", vorh);
     }
     if (RundeDezimal(p->as_erf, 6) <= 0.0) {
@@ -178,9 +181,10 @@ std::string BewWahlFlaechenText(const BEWWAHLPOS* p, int* rot, std::string* zusa
         return ZavFormat("%7.2f", vorh);
     }
     const double erf = p->as_erf * 1e4;
-    const char c = ZavVergleichZeichen(vorh, erf, 2);
-    if (rot && c == '<') *rot = 1;
-    return ZavFormat("%7.2f  %c %7.2f", vorh, c, erf);
+    // Short (red) exactly when the printed areas show less than required.
+    const GezeigterVergleich g = ZavGezeigterVergleich(vorh, ">=", erf, 2);
+    if (rot && !g.gilt) *rot = 1;
+    return ZavFormat("%7.2f  %c %7.2f", vorh, g.zeichen, erf);
 }
 
 int BewWahlKommentarBearbeiten(BEWWAHLPOS* p) {
@@ -260,7 +264,7 @@ int BewWahlKopfzeile(int x, int y, int flags, int* state) {
     if (x + BREITE_NAME + 5 + VA_TextWidth(wertTitel, schrift) - 3 > xDm + 10 - kLuecke) VA_SetFont(schrift | 2);
     VA_Text(x + BREITE_NAME + 5, yt, wertTitel, state);
     VA_SetFont(schrift);
-    VA_Text(xDm + 10, yt, "\x8C", state);
+    VA_Text(xDm + 10, yt, zavsymbol::kDurchmesser, state);
     int xFl = xDm + BREITE_DM;
     if (!(flags & BEWWAHL_OHNE_SCHNITTE)) {
         VA_TextSmall(xDm + BREITE_DM, y - 13, "Schnit-", state);
@@ -272,7 +276,7 @@ int BewWahlKopfzeile(int x, int y, int flags, int* state) {
     // comment title, the units take the small font, and then the unit stands once, after the
     // required title.
     const char* symbol = nachAbstand ? "a" : "A";
-    const char* einheit = nachAbstand ? "[cm\xFD/m]" : "[cm\xFD]";
+    const char* einheit = nachAbstand ? "[cm²/m]" : "[cm²]";
     auto titelBreite = [&](const char* index) { return VA_TextWidth(symbol, 4096) + VA_TextWidth(index, 4098) + 5; };
     const int wVorh = titelBreite("s,vorh"), wErf = titelBreite("s,erf");
     const int xKommentar = xFl + BREITE_FLAECHEN;

@@ -12,6 +12,7 @@
 #include "platform/brovwin.h"
 #include "platform/gsu.h"
 #include "platform/modulereset.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void fuellen(int area, int gewaehlt, int* geklickt) {
     SVA_AddText(area, 125, 30, "Aufbau", kFett, BLACK_CI, 0);
     SVA_AddText(area, 175, 24, "Längsrichtung", 4096, GREEN_CI, 0);
     SVA_AddText(area, 175, 36, "Querrichtung", 4096, BLUE_CI, 0);
-    SVA_AddText(area, 105, 55, "Abstand      \x8C       Querschnitte ", 4096, BLACK_CI, 0);
+    SVA_AddText(area, 105, 55, "Abstand      " ZAV_DURCHMESSER "       Querschnitte ", 4096, BLACK_CI, 0);
     doppelLinie(area, 7, 305, 65);
 
     int index = 0, y = 0, ende = 0;

@@ -9,6 +9,7 @@
 #include "material/psmaterial.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ void PSBetonButtonRefresh(int slot, int xBasis, int y) {
         }
         const int x = xBasis + s->xOffset;
         const int yy = y + s->yOffset;
-        Draw_Funny_Text_to_PS("\xCB", x + 13, yy + 56);
+        Draw_Funny_Text_to_PS(zavsymbol::kRho, x + 13, yy + 56);
         Draw_Funny_Text_to_PS("c", x + 20, yy + 59, 4098);
     }
     if (s->neu) {

@@ -10,6 +10,7 @@
 #include "dialog/imsg.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -92,20 +93,20 @@ int PSMaterialFreiDefinieren(int neu, int beton, std::string* name, double* x1, 
     const bool betonNeu = beton && neu;
     const char* symbole[6];
     const char* indizes[6] = {"", "", "", "", "", ""};
-    const char* einheiten[6] = {"MN/m²", "MN/m²", "\x89", "\x89", "", "MN/m²"};
+    const char* einheiten[6] = {"MN/m²", "MN/m²", zavsymbol::kPromille, zavsymbol::kPromille, "", "MN/m²"};
     if (betonNeu) {
-        const char* s[6] = {"f", "\xBA", "\xBE", "\xBE", "n", "E"};
+        const char* s[6] = {"f", zavsymbol::kAlpha, zavsymbol::kEpsilon, zavsymbol::kEpsilon, "n", "E"};
         const char* i[6] = {"ck", "", "c2", "c2u", "c", "c"};
         std::copy(s, s + 6, symbole);
         std::copy(i, i + 6, indizes);
         einheiten[1] = "";
     } else if (beton) {
-        const char* s[6] = {"\xBB", "\xBB", "\xBE", "\xBE", "n", "E"};
+        const char* s[6] = {zavsymbol::kBeta, zavsymbol::kBeta, zavsymbol::kEpsilon, zavsymbol::kEpsilon, "n", "E"};
         const char* i[6] = {"WN", "R", "b1", "b1u", "", "b"};
         std::copy(s, s + 6, symbole);
         std::copy(i, i + 6, indizes);
     } else {
-        const char* s[6] = {"f", "f", "\xBE", "\xBE", "E", ""};
+        const char* s[6] = {"f", "f", zavsymbol::kEpsilon, zavsymbol::kEpsilon, "E", ""};
         const char* i[6] = {"yk", "tk", "su", "su", "s", ""};
         std::copy(s, s + 6, symbole);
         std::copy(i, i + 6, indizes);

@@ -11,11 +11,12 @@
 #include "base/itext.h"
 #include "platform/brovgrft.h"
 #include "report/zavpara.h"
+#include "report/zavsymbol.h"
 #include "werkstoffe/staebe.h"
 
 namespace {
 
-constexpr const char* kDurchmesser = "\x8C";
+using zavsymbol::kDurchmesser;
 
 // The sign between the provided and the required area compares the two numbers as the line prints
 // them (in cm², with the line's decimals): a difference below the printed precision would

@@ -10,15 +10,16 @@
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
 // Symbols of the list font.
-constexpr const char* kAlpha = "\xBA";
-constexpr const char* kGamma = "\xC0";
-constexpr const char* kEps = "\xBE";
-constexpr const char* kRho = "\xCB";
-constexpr const char* kPromille = "\x89";
+using zavsymbol::kAlpha;
+using zavsymbol::kEpsilon;
+using zavsymbol::kGamma;
+using zavsymbol::kPromille;
+using zavsymbol::kRho;
 
 constexpr const char* kBlockEnde = "0 0 -1 -1\n";
 constexpr const char* kTextEnde = "#END_OF_TEXT\n";
@@ -48,9 +49,9 @@ void ZavBetonkennwerte(std::FILE* f, const BETONKLASSE& b) {
     ZavSchreibenF(f, " Betonfestigkeitsklasse ╬b%s\n", b.Name.c_str());
     ZavSchreibenF(f, "  charakteristische Zylinderdruckfestigkeit f╬\\ck╬r = %.1f MN/m╬/2╬r\n", b.fck / 1000.0);
     ZavSchreibenF(f, "  Abminderungswert zur Berücksichtigung der Langzeitwirkung %s = %.3f\n", kAlpha, b.alpha);
-    ZavSchreibenF(f, "  Dehnung bei Erreichen der Festigkeitsgrenze %s╬\\c2╬r = %.2f %s\n", kEps, 1000.0 * b.eps_c2,
+    ZavSchreibenF(f, "  Dehnung bei Erreichen der Festigkeitsgrenze %s╬\\c2╬r = %.2f %s\n", kEpsilon, 1000.0 * b.eps_c2,
                   kPromille);
-    ZavSchreibenF(f, "  maximale Dehnung %s╬\\c2u╬r = %.2f %s\n", kEps, 1000.0 * b.eps_c2u, kPromille);
+    ZavSchreibenF(f, "  maximale Dehnung %s╬\\c2u╬r = %.2f %s\n", kEpsilon, 1000.0 * b.eps_c2u, kPromille);
     ZavSchreibenF(f, "  Exponent in Gl.65 (Parabelabschn. des Parabel-Rechteck Diagr.) n = %.2f\n", b.n);
     ZavSchreibenF(f, "  Dichte %s╬\\c╬r = %.f kg/m╬/3╬r\n", kRho, b.Dichte);
     ZavSchreibenF(f, "  mittlerer Elastizitätsmodul E╬\\cm╬r = %.1f MN/m╬/2╬r\n", b.Ecm / 1000.0);
@@ -65,7 +66,7 @@ void ZavStahlkennwerte(std::FILE* f, const STAHLKLASSE& s, int verwendung) {
     ZavSchreibenF(f, " Betonstahlsorte %s╬b%s\n", v, s.Name.c_str());
     ZavSchreibenF(f, "  charakteristischer Wert der Streckgrenze f╬\\yk╬r = %.1f MN/m╬/2╬r\n", s.fyk / 1000.0);
     ZavSchreibenF(f, "  charakteristischer Wert der Zugfestigkeit f╬\\tk╬r = %.1f MN/m╬/2╬r\n", s.ftk / 1000.0);
-    ZavSchreibenF(f, "  rechnerische Bruchdehnung %s╬\\su╬r = %.2f %s\n", kEps, 1000.0 * s.eps_su, kPromille);
+    ZavSchreibenF(f, "  rechnerische Bruchdehnung %s╬\\su╬r = %.2f %s\n", kEpsilon, 1000.0 * s.eps_su, kPromille);
     ZavSchreibenF(f, "  Elastizitätsmodul E╬\\s╬r = %.1f MN/m╬/2╬r\n", s.Es / 1000.0);
     ende(f);
     ZAV_setYPositionCM(f, 1, -0.8);

@@ -12,18 +12,19 @@
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "report/zavpara.h"
+#include "report/zavsymbol.h"
 #include "werkstoffe/betonklasse.h"
 
 namespace {
 
-constexpr const char* kAlpha = "\xBA";
-constexpr const char* kBeta = "\xBB";
-constexpr const char* kEps = "\xBE";
-constexpr const char* kGamma = "\xC0";
-constexpr const char* kRho = "\xCB";
-constexpr const char* kSigma = "\xCC";
-constexpr const char* kPromille = "\x89";
-constexpr const char* kGroesserGleich = "\xF2";
+using zavsymbol::kAlpha;
+using zavsymbol::kBeta;
+using zavsymbol::kEpsilon;
+using zavsymbol::kGamma;
+using zavsymbol::kGroesserGleich;
+using zavsymbol::kPromille;
+using zavsymbol::kRho;
+using zavsymbol::kSigma;
 
 struct Modul {
     char exponent[8] = {};
@@ -39,10 +40,11 @@ void betonNeu(std::FILE* f, const StahlBeton& s, const StahlBetonBeton& b, int n
     if (b.Leichtbeton && b.Guete >= 5 && b.Guete <= 15) name = BetonklassenTabelle[b.Guete - 5].nameLeicht;
     ZavSchreiben(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n8.5\n");
     if (nichtlinear) {
-        ZavSchreibenF(f, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r ", kEps, kEps);
+        ZavSchreibenF(f, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r ", kEpsilon, kEpsilon);
     } else {
-        const std::string erste = s.OENORM ? "\xD6╬\\d╬r" : std::string(kAlpha) + " ";
-        ZavSchreibenF(f, " Beton     f╬\\ck╬r   %s   %s╬\\c2╬r   %s╬\\c2u╬r   n╬\\c╬r ", erste.c_str(), kEps, kEps);
+        const std::string erste = s.OENORM ? ZAV_TAU "╬\\d╬r" : std::string(kAlpha) + " ";
+        ZavSchreibenF(f, " Beton     f╬\\ck╬r   %s   %s╬\\c2╬r   %s╬\\c2u╬r   n╬\\c╬r ", erste.c_str(), kEpsilon,
+                      kEpsilon);
     }
     if (mitDichte) ZavSchreibenF(f, "  %s╬\\c╬r ", kRho);
     ZavSchreiben(f, "    E╬\\cm╬r   f╬\\ctm╬r \n");
@@ -75,13 +77,15 @@ void betonNeu(std::FILE* f, const StahlBeton& s, const StahlBetonBeton& b, int n
         ZavSchreibenF(f, " Bemessungswert der Zylinderdruckfestigkeit f╬\\cd╬r = %sf╬\\ck╬r / %s╬\\c╬r\n", a.c_str(),
                       kGamma);
     }
-    if (s.OENORM) ZavSchreiben(f, "  Rechenwert der Schubspannungen \xD6╬\\d╬r\n");
-    ZavSchreibenF(f, " Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\c2╬r,  Bruchdehnung %s╬\\c2u╬r\n", kEps, kEps);
+    if (s.OENORM) ZavSchreiben(f, "  Rechenwert der Schubspannungen " ZAV_TAU "╬\\d╬r\n");
+    ZavSchreibenF(f, " Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\c2╬r,  Bruchdehnung %s╬\\c2u╬r\n", kEpsilon,
+                  kEpsilon);
     ZavSchreibenF(
         f,
         " Betonspannungen %s╬\\c╬r = f╬\\cd╬r (1-(1-%s╬\\c╬r/%s╬\\c2╬r)╬/n╬r) für 0%s%s╬\\c╬r>%s╬\\c2╬r  und  "
         "%s╬\\c╬r = f╬\\cd╬r für %s╬\\c2╬r%s%s╬\\c╬r>%s╬\\c2u╬r\n",
-        kSigma, kEps, kEps, kGroesserGleich, kEps, kEps, kSigma, kEps, kGroesserGleich, kEps, kEps);
+        kSigma, kEpsilon, kEpsilon, kGroesserGleich, kEpsilon, kEpsilon, kSigma, kEpsilon, kGroesserGleich, kEpsilon,
+        kEpsilon);
     ZavSchreiben(f, " Elastizitätsmodul E╬\\cm╬r, Mittelwert der zentrischen Zugfestigkeit f╬\\ctm╬r");
     if (mitDichte) ZavSchreibenF(f, ", Rohdichte %s╬\\c╬r", kRho);
     ZavSchreiben(f, "\n0 0 -1 -1\n");
@@ -89,7 +93,7 @@ void betonNeu(std::FILE* f, const StahlBeton& s, const StahlBetonBeton& b, int n
 
 void betonAlt(std::FILE* f, const StahlBetonBeton& b, int legende) {
     ZavSchreiben(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n5.5\n");
-    ZavSchreibenF(f, " Beton   %s╬\\WN╬r    %s╬\\R╬r    %s╬\\b1╬r     n       E╬\\b╬r\n", kBeta, kBeta, kEps);
+    ZavSchreibenF(f, " Beton   %s╬\\WN╬r    %s╬\\R╬r    %s╬\\b1╬r     n       E╬\\b╬r\n", kBeta, kBeta, kEpsilon);
     ZavSchreibenF(f, "        MN/m╬/2╬r  MN/m╬/2╬r   %s      -      MN/m╬/2╬r\n", kPromille);
     ZavSchreibenF(f, " %s %6.1lf %6.1lf%6.2lf%8.2lf%9.1lf\n", b.Name.c_str(), b.fck, b.fcd, b.eps_c, b.n, b.Ec);
     if (!legende) return;
@@ -98,12 +102,14 @@ void betonAlt(std::FILE* f, const StahlBetonBeton& b, int legende) {
     ZavSchreiben(f, "#SHOWTABLE\n0 0 3\n");
     ZavSchreibenF(f, "  Würfeldruckfestigkeit %s╬\\WN╬r,  Rechenwert der Betondruckfestigkeit %s╬\\R╬r\n", kBeta,
                   kBeta);
-    ZavSchreibenF(f, "  Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\b1╬r,  Elastizitätsmodul E╬\\b╬r\n", kEps);
+    ZavSchreibenF(f, "  Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\b1╬r,  Elastizitätsmodul E╬\\b╬r\n",
+                  kEpsilon);
     ZavSchreibenF(
         f,
         "  Betonspannungen %s╬\\b╬r = %s╬\\R╬r (1-(1-%s╬\\b╬r/%s╬\\b1╬r)╬/n╬r) für 0%s%s╬\\b╬r>%s╬\\b1╬r  und  "
         "%s╬\\b╬r = %s╬\\R╬r für %s╬\\b1╬r%s%s╬\\b╬r>%s╬\\b1u╬r\n",
-        kSigma, kBeta, kEps, kEps, kGroesserGleich, kEps, kEps, kSigma, kBeta, kEps, kGroesserGleich, kEps, kEps);
+        kSigma, kBeta, kEpsilon, kEpsilon, kGroesserGleich, kEpsilon, kEpsilon, kSigma, kBeta, kEpsilon,
+        kGroesserGleich, kEpsilon, kEpsilon);
     ZavSchreiben(f, "0 0 -1 -1\n");
 }
 
@@ -167,7 +173,7 @@ void Zav_StahlBeton(std::FILE* f, const StahlBeton* set, int extra, int zweiStae
     const bool extraGueltig = extra >= 0 && extra <= 8 && extra != s1.Guete && (!s2 || extra != s2->Guete);
     ZavSchreiben(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n12.5\n");
     if (s.Norm != 0) {
-        ZavSchreibenF(f, " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   %s╬\\su╬r     E╬\\s╬r\n", kEps);
+        ZavSchreibenF(f, " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   %s╬\\su╬r     E╬\\s╬r\n", kEpsilon);
         ZavSchreibenF(f, "              MN/m╬/2╬r  MN/m╬/2╬r   %s     MN/m╬/2╬r\n", kPromille);
         stahlZeileNeu(f, s1.Guete == 9 ? s1.Name + " ╬T(unten)╬r" : s1.Name, s1.fyk, s1.ftk, s1.eps_su, s1.Es);
         if (zweiStaehle && s2 && (s2->Guete != s1.Guete || s2->Guete == 9))
@@ -189,7 +195,7 @@ void Zav_StahlBeton(std::FILE* f, const StahlBeton* set, int extra, int zweiStae
             ZavSchreiben(f, "#SHOWTABLE\n0 0 3\n");
             ZavSchreibenF(f, " Bemessungswert der Streckgrenze f╬\\yd╬r = f╬\\yk╬r / %s╬\\s╬r\n", kGamma);
             ZavSchreibenF(f, " Bemessungswert der Zugfestigkeit f╬\\td╬r = f╬\\tk╬r / %s╬\\s╬r\n", kGamma);
-            ZavSchreibenF(f, " Stahlbruchdehnung %s╬\\su╬r, Elastizitätsmodul E╬\\s╬r\n", kEps);
+            ZavSchreibenF(f, " Stahlbruchdehnung %s╬\\su╬r, Elastizitätsmodul E╬\\s╬r\n", kEpsilon);
             ZavSchreiben(f, "0 0 -1 -1\n");
         }
     } else {

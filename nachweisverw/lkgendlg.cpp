@@ -156,9 +156,10 @@ void FuelleKombination(Blatt1& b) {
     Truncate_Stringlist_of_PS(b.hKombi);
     if (b.e.regel == 0 && b.e.grenz == 0) {
         if (t->StandardKombination == 1) {
-            Fill_Stringlist_of_PS(b.hKombi, "\xC0(G) = 1.00 / 1.00", BLACK_CI);
+            Fill_Stringlist_of_PS(b.hKombi, "\xC0(G) = 1.00 / 1.00", BLACK_CI);  // 0xC0 gamma of the symbol font
             b.e.kombi = 0;
         } else {
+            // 0xC0 gamma of the symbol font.
             for (const char* s : {"\xC0(G) = 1.00 / 1.35", "\xC0(G) = 0.90 / 1.10", "\xC0(G) = 0.95 / 1.05"})
                 Fill_Stringlist_of_PS(b.hKombi, s, BLACK_CI);
             b.e.kombi = std::clamp(NW_Einstellungen().GammaWahl - 1, 0, 2);
@@ -402,18 +403,18 @@ void Fuelle_Faktorseite(int area) {
         SVA_AddRadio(area, 230, 47, "Lastfälle", 4096, BLACK_CI, 2, &g.Basis, &aktiv);
     }
     if (g.Regel <= 2) {
-        SVA_AddText(area, 195, y - 12, "\xB8", 4096, BLACK_CI, 0);
+        SVA_AddText(area, 195, y - 12, "\xB8", 4096, BLACK_CI, 0);  // 0xB8 psi of the symbol font
         SVA_AddText(area, 204, y - 8, g.Regel == 2 ? "NK" : "dom", 4098, BLACK_CI, 0);
-        SVA_AddText(area, 255, y - 12, "\xB8", 4096, BLACK_CI, 0);
+        SVA_AddText(area, 255, y - 12, "\xB8", 4096, BLACK_CI, 0);  // 0xB8 psi of the symbol font
         SVA_AddText(area, 264, y - 8, g.Regel == 2 ? "HK" : "sub", 4098, BLACK_CI, 0);
     }
     SVA_AddText(area, 311, y - 12,
-                "\xC0"
+                "\xC0"  // 0xC0 gamma of the symbol font
                 "F",
                 4096, BLACK_CI, 0);
     SVA_AddText(area, 327, y - 8, "sup", 4098, BLACK_CI, 0);
     SVA_AddText(area, 374, y - 12,
-                "\xC0"
+                "\xC0"  // 0xC0 gamma of the symbol font
                 "F",
                 4096, BLACK_CI, 0);
     SVA_AddText(area, 391, y - 8, "inf", 4098, BLACK_CI, 0);

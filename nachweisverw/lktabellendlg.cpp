@@ -220,7 +220,8 @@ void Dialog_LkTabellen(NACHWEISTYP* typ, NW_LASTKOLLEKTIV* k) {
     const char* kombis[3] = {"selten", "häufig", "quasiständig"};
     for (int i = 0; i < 3; ++i) Fill_Stringlist_of_PS(li.hKombination, kombis[i], farbe(typ->Kombination, i));
     li.hGamma = Add_Stringlist_to_PS(17, 220, 20, 2, &li.gamma, 0, 1);
-    for (const char* v : {"\xC0(G) = 1.00 / 1.35", "\xC0(G) = 0.90 / 1.10", "\xC0(G) = 0.95 / 1.05"})
+    for (const char* v :
+         {"\xC0(G) = 1.00 / 1.35", "\xC0(G) = 0.90 / 1.10", "\xC0(G) = 0.95 / 1.05"})  // 0xC0 gamma of the symbol font
         Fill_Stringlist_of_PS(li.hGamma, v, BLACK_CI);
     li.hDin = Add_Stringlist_to_PS(17, 220, 20, 2, &li.din, 0, 1);
     Fill_Stringlist_of_PS(li.hDin, "Hauptkombination", BLACK_CI);

@@ -21,8 +21,8 @@ namespace {
 void SchreibName(std::FILE* f, const std::string& name, std::size_t n) {
     std::string s = NW_Aufgefuellt(name, n);
     for (char& c : s)
-        if (c == '\xAE' || c == '\xAF') c = '"';
-    std::fprintf(f, " \xAE%s\xAF\n", s.c_str());
+        if (c == '«' || c == '»') c = '"';
+    std::fprintf(f, " «%s»\n", s.c_str());
 }
 
 void SchreibListe(std::FILE* f, const std::vector<int>& l) {

@@ -145,7 +145,8 @@ int NW_DialogBenutzerExtremierung(NW_NACHWEIS* n, NW_EXTREMIERUNG* e) {
     const char* kombis[3] = {"selten", "häufig", "quasiständig"};
     for (int i = 0; i < 3; ++i) Fill_Stringlist_of_PS(li.hKombination, kombis[i], farbe(t->Kombination, i));
     li.hVariante = Add_Stringlist_to_PS(17, zeile(3, 213), 20, 2, &li.variante, 0, 1);
-    for (const char* v : {"\xC0(G) = 1.00 / 1.35", "\xC0(G) = 0.90 / 1.10", "\xC0(G) = 0.95 / 1.05"})
+    for (const char* v :
+         {"\xC0(G) = 1.00 / 1.35", "\xC0(G) = 0.90 / 1.10", "\xC0(G) = 0.95 / 1.05"})  // 0xC0 gamma of the symbol font
         Fill_Stringlist_of_PS(li.hVariante, v, BLACK_CI);
     li.aktivitaeten();
     NW_Listenansicht& ansicht = NW_Listen().Ansicht;

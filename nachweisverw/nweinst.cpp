@@ -104,10 +104,10 @@ void abschnittBeton(Einstelldialog& d) {
     in.y += 20;
     in.zeile(20, "Bemessungssituation");
     in.zeile(200,
-             "\xC0"
+             "\xC0"  // 0xC0 gamma of the symbol font
              "c");
     in.zeile(254,
-             "\xC0"
+             "\xC0"  // 0xC0 gamma of the symbol font
              "s");
     in.y += 18;
     static const char* zeilen[4] = {"ständig u. vorübergehend", "Ermüdungsnachweis", "Erdbeben", "außergewöhnlich"};
@@ -132,7 +132,7 @@ void holzMaterial(Einstelldialog& d) {
     SVA_AddCheckBox(in.flaeche, 210, in.y, "standard", 4096, BLACK_CI, &d.w.HolzStandard, &aktiv);
     in.y += 18;
     in.zeile(20, "Bemessungssituation");
-    in.zeile(190, "\xC0");
+    in.zeile(190, "\xC0");  // 0xC0 gamma of the symbol font
     in.zeile(198, "M", BLACK_CI, 4098);
     in.y += 18;
     static const char* gm[3] = {"ständig u. vorübergehend", "Erdbeben", "außergewöhnlich"};
@@ -193,7 +193,7 @@ void holzDurchbiegung(Einstelldialog& d) {
             in.zeile(58, rest[z]);
             in.zeile(76, rest2[z], BLACK_CI, 4098);
         }
-        in.zeile(110, "\xF3 l /");
+        in.zeile(110, "\xF3 l /");  // 0xF3 less or equal of the symbol font
         d.zahl(145, &d.w.Durchbiegung[2 * z], &d.durchAktiv, "%3.0f");
         in.zeile(200, "Kragarm: l  /");
         d.zahl(280, &d.w.Durchbiegung[2 * z + 1], &d.durchAktiv, "%3.0f");
@@ -207,9 +207,9 @@ void abschnittTeilsicherheit(Einstelldialog& d) {
     Inhalt& in = d.in;
     in.zeile(20, "Für die Standardkombination nach DIN 1055-100", in.blau);
     in.y += 20;
-    in.zeile(40, "\xC0");
+    in.zeile(40, "\xC0");  // 0xC0 gamma of the symbol font
     in.zeile(48, "G,sup", BLACK_CI, 4098);
-    in.zeile(80, "/ \xC0");
+    in.zeile(80, "/ \xC0");  // 0xC0 gamma of the symbol font
     in.zeile(98, "G,inf", BLACK_CI, 4098);
     in.y += 18;
     SVA_AddRadio(in.flaeche, 150, in.y, "1.35 / 1.00", 4096, BLACK_CI, 1, &d.w.GammaWahl, &aktiv);
@@ -237,7 +237,7 @@ void inhaltAufbauen(Einstelldialog& d, int abschnitte) {
         if (!((abschnitte >> kBits[a]) & 1)) continue;
         static const char* titel[5] = {
             "Höhe über NN:", "Überlagerungsregel im Stahlbau:", "Materialsicherheitsbeiwerte (DIN 1045-1):",
-            "Holzbau DIN 1052:2008:", "Teilsicherheitsbeiwerte \xC0  :"};
+            "Holzbau DIN 1052:2008:", "Teilsicherheitsbeiwerte \xC0  :"};  // 0xC0 gamma of the symbol font
         const int balkenY = in.y;
         in.balken(a, titel[a]);
         if (a == 4)

@@ -218,7 +218,7 @@ void baueKnopfleiste(Sitzung& s) {
         {84, 3, "ein neues\nLastkollektiv\nhinzufügen", "L+", flag(3)},
         {121, 5, "Lastkollektive generieren", "G", flag(5)},
         {163, 6, "aktuelles Objekt\nlöschen", "X", false},
-        {205, 4, "allgemeine Nachweiseinstellungen", "\xC0", ohneAbschnitte},
+        {205, 4, "allgemeine Nachweiseinstellungen", "\xC0", ohneAbschnitte},  // 0xC0 gamma of the symbol font
         {242, 7, "aktuellen\nZustand\nüberprüfen", "?!", false},
         {284, 8, "Nachweisbearbeitung\nabbrechen", "Esc", false},
         {321, 10, "Hilfe", "?", false},

@@ -312,16 +312,19 @@ void NW_BaueSeiteLastkollektiv(int x0, int y0) {
     k.lkSpalten[1] = Add_Doub_Column_to_Tabel(x0 + 334, y0 + 182, "%5.3f", 5, 41, 0);
     k.lkSpalten[2] = Add_Doub_Column_to_Tabel(x0 + 401, y0 + 182, "%5.3f", 5, 41, 0);
     k.lkSpalten[3] = Add_Doub_Column_to_Tabel(x0 + 480, y0 + 182, "%5.3f", 5, 41, 0);
-    k.lkKnoepfe[0] = knopf(x0 + 556, y0 + 181, 17, 21, 32, "\xAF", "nächstes\nLastkollektiv\nbearbeiten");
-    k.lkKnoepfe[1] = knopf(x0 + 574, y0 + 181, 17, 21, 33, "\xAE", "vorangegangenes\nLastkollektiv\nbearbeiten");
+    k.lkKnoepfe[0] = knopf(x0 + 556, y0 + 181, 17, 21, 32, "»", "nächstes\nLastkollektiv\nbearbeiten");
+    k.lkKnoepfe[1] = knopf(x0 + 574, y0 + 181, 17, 21, 33, "«", "vorangegangenes\nLastkollektiv\nbearbeiten");
     k.lkKnoepfe[2] = knopf(x0 + 556, y0 + 204, 35, 26, 34, "2x", "Lastkollektiv duplizieren");
     k.lkKnoepfe[3] =
-        knopf(x0 + 556, y0 + 233, 35, 26, 35, "\xFE", "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis");
+        knopf(x0 + 556, y0 + 233, 35, 26, 35, "■", "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis");
     k.lkKnoepfe[5] = knopf(x0 + 556, y0 + 275, 35, 26, 37, "neu", "Tabelleninhalt (neu) erzeugen");
     k.lkKnoepfe[4] = knopf(x0 + 556, y0 + 318, 35, 22, 36, "-", "Tabelle nicht bearbeiten");
+    // 0xB8 psi, 0xC0 gamma of the symbol font.
     k.lkKnoepfe[6] = knopf(x0 + 556, y0 + 343, 35, 22, 38, "\xB8\xC0", "\xB8/\xC0-Spalten bearbeiten");
+    // 0xB8 psi of the symbol font.
     k.lkKnoepfe[7] =
         knopf(x0 + 556, y0 + 368, 35, 22, 39, "F\xB8", "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xB8)");
+    // 0xC0 gamma of the symbol font.
     k.lkKnoepfe[8] =
         knopf(x0 + 556, y0 + 393, 35, 22, 40, "F\xC0", "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xC0)");
     k.lastkollektiv = true;
@@ -644,13 +647,13 @@ void NW_SeiteExtremierung(NW_EXTREMIERUNG* e) {
             text(469, 231, "Einwirkungen");
         }
         if (e->Regel != 8) {
-            text(351, 258, "\xB8");
-            text(402, 258, "\xB8");
+            text(351, 258, "\xB8");  // 0xB8 psi of the symbol font
+            text(402, 258, "\xB8");  // 0xB8 psi of the symbol font
         }
-        text(459, 256, "\xC0");
+        text(459, 256, "\xC0");  // 0xC0 gamma of the symbol font
         text(467, 261, "F", kKlein);
         text(474, 262, "sup", kKlein);
-        text(510, 256, "\xC0");
+        text(510, 256, "\xC0");  // 0xC0 gamma of the symbol font
         text(518, 261, "F", kKlein);
         text(526, 262, "inf", kKlein);
         const char* regel = nullptr;
@@ -720,9 +723,9 @@ void NW_SeiteLastkollektiv(NW_LASTKOLLEKTIV* lk) {
         linie(275, 153, 588, 153);
         text(272, 141, "zum Nachweis:");
         if (lk->Nachweis) fett(wertNach(272, "zum Nachweis:", 360), 141, getrimmt(lk->Nachweis->Name));
-        text(422, 171, "\xC0");
+        text(422, 171, "\xC0");  // 0xC0 gamma of the symbol font
         text(430, 176, "F", kKlein);
-        text(358, 173, "\xB8");
+        text(358, 173, "\xB8");  // 0xB8 psi of the symbol font
         int x, y;
         ursprung(&x, &y);
         pxFgc(GetGSUColor(-3));

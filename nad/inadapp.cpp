@@ -64,9 +64,9 @@ bool textNachSchluessel(std::FILE* f, const char* key, std::string& text) {
         line.clear();
         while ((c = std::fgetc(f)) != EOF && c != '\n') line += static_cast<char>(c);
         if (line.compare(0, k.size(), k) != 0) continue;
-        const size_t auf = line.find('\xAE', k.size());
+        const size_t auf = line.find('«', k.size());
         if (auf != std::string::npos) {
-            const size_t zu = line.find('\xAF', auf + 1);
+            const size_t zu = line.find('»', auf + 1);
             text = line.substr(auf + 1, zu == std::string::npos ? std::string::npos : zu - auf - 1);
             return !text.empty();
         }

@@ -242,7 +242,7 @@ namespace {
 // as a factor the value multiplies eta_1 (1 - f_lck/250) of the formula beside it, and an eta_1
 // after "mit x =" would read as part of x.
 const char* etaNachKonstante(int wort) {
-    return wort == 1 ? "\xC1"
+    return wort == 1 ? "\xC1"  // 0xC1 eta of the symbol font
                        "1"
                      : "";
 }
@@ -266,8 +266,8 @@ struct EC2Fuellung {
     void teilsicherheitsbeiwerte() {
         p.klausel("2.4.2.4 (1)", "Teilsicherheitsbeiwerte für", "Beton und Betonstahl");
         p.zeile(16, "", "", "Bemessungssituation:");
-        symbol(area, 86, p.y - 16, "\xC0", "c");
-        symbol(area, 146, p.y - 16, "\xC0", "s");
+        symbol(area, 86, p.y - 16, "\xC0", "c");   // 0xC0 gamma of the symbol font
+        symbol(area, 146, p.y - 16, "\xC0", "s");  // 0xC0 gamma of the symbol font
         static const char* const situation[4] = {"ständig und vorübergehend", "Ermüdung", "Erdbeben",
                                                  "außergewöhnlich"};
         const int situationen = p.nichtFuer({58, 150, 152}) ? 4 : 1;
@@ -280,26 +280,28 @@ struct EC2Fuellung {
     // 3.1.6 (1)P: reduction of the compressive strength.
     void betondruckfestigkeit() {
         p.klausel("3.1.6 (1)P", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
+        // 0xBA alpha of the symbol font.
         p.erklaert("\xBA", "cc", &e->alpha_cc, "%5.2f", {"Abminderungsbeiwert für die", "Betondruckfestigkeit"});
     }
     // 3.1.6 (2)P and 11.3.5: tensile strength, lightweight concrete.
     void zugfestigkeitUndLeichtbeton() {
         p.klausel("3.1.6 (2)P", "");
+        // 0xBA alpha of the symbol font.
         p.erklaert("\xBA", "ct", &e->alpha_ct, "%5.2f", {"Abminderungsbeiwert für die", "Betonzugfestigkeit"});
 
         p.klausel("11.3.5 (1)", "");
-        p.erklaert("\xBA", "lcc", &e->alpha_lcc, "%5.2f",
+        p.erklaert("\xBA", "lcc", &e->alpha_lcc, "%5.2f",  // 0xBA alpha of the symbol font
                    {"Abminderungsbeiwert für die", "Betondruckfestigkeit bei", "Leichtbeton"});
         p.klausel("11.3.5 (2)", "");
-        p.erklaert("\xBA", "lct", &e->alpha_lct, "%5.2f",
+        p.erklaert("\xBA", "lct", &e->alpha_lct, "%5.2f",  // 0xBA alpha of the symbol font
                    {"Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "Leichtbeton"});
     }
     // 12.3.1 (1): strengths of plain concrete.
     void unbewehrterBetonFestigkeit() {
         p.klausel("12.3.1 (1)", "");
-        p.erklaert("\xBA", "cc,pl", &e->alpha_cc_pl, "%5.2f",
+        p.erklaert("\xBA", "cc,pl", &e->alpha_cc_pl, "%5.2f",  // 0xBA alpha of the symbol font
                    {"Abminderungsbeiwert für die", "Betondruckfestigkeit bei", "unbewehrtem Beton"});
-        p.erklaert("\xBA", "ct,pl", &e->alpha_ct_pl, "%5.2f",
+        p.erklaert("\xBA", "ct,pl", &e->alpha_ct_pl, "%5.2f",  // 0xBA alpha of the symbol font
                    {"Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "unbewehrtem Beton"});
     }
     // 4.4.1.2 and 4.4.1.3: concrete cover by exposure class, additions and allowance.
@@ -308,9 +310,9 @@ struct EC2Fuellung {
         p.zeile(16, "", "Exp.", "Mindestbetondeckung in Abhängig-");
         symbol(area, 94, p.y - 16, "C", "min,dur");
         symbol(area, 150, p.y - 16,
-               "\xA3"
+               "\xA3"  // 0xA3 capital Delta of the symbol font
                "c",
-               "dur,\xC0");
+               "dur,\xC0");  // 0xC0 gamma of the symbol font
         SVA_AddLine(area, 56, p.y + 1, 200, p.y + 1, s.grau);
         p.zeile(12, "", "", "keit von der Expositionsklasse [cm]");
         if (!editierbar) {
@@ -325,17 +327,17 @@ struct EC2Fuellung {
         }
         p.klausel("4.4.1.2 (7)", "");
         p.erklaert(
-            "\xA3"
+            "\xA3"  // 0xA3 capital Delta of the symbol font
             "c",
             "dur,st", &e->dc_dur_st, "%5.2f", {"Mindestbetondeckung: Verwendung", "von rostfreiem Stahl [cm]"});
         p.klausel("4.4.1.2 (8)", "");
         p.erklaert(
-            "\xA3"
+            "\xA3"  // 0xA3 capital Delta of the symbol font
             "c",
             "dur,add", &e->dc_dur_add, "%5.2f", {"Mindestbetondeckung: Beton mit", "zusätzlichem Schutz [cm]"});
         p.klausel("4.4.1.3 (1)P", "Vorhaltemaß");
         p.erklaert(
-            "\xA3"
+            "\xA3"  // 0xA3 capital Delta of the symbol font
             "c",
             "dev", &e->dc_dev, "%5.2f", {"Vorhaltemaß für die", "Betondeckung [cm]"});
     }
@@ -354,39 +356,44 @@ struct EC2Fuellung {
     void schlankheit() {
         p.klausel("5.8.3.1 (1)", "Grenzwerte der Schlankheit für", "Einzeldruckglieder");
         if (p.national) {
-            p.naDe("\xC5", "lim");
+            p.naDe("\xC5", "lim");  // 0xC5 lambda of the symbol font
         } else {
             p.bild("NAD_Func8.bmp");
+            // 0xC5 lambda of the symbol font.
             p.wahl("\xC5", "lim", &e->Wahl_lambda_lim, &e->lambda_lim, "%5.2f", "= Funktion von x", "   x    ");
         }
     }
     // 5.8.6 (3): partial factor of the modulus for the buckling check.
     void knicksicherheit() {
         p.klausel("5.8.6 (3)", "Allgemeines Verfahren zur Ermittlung", "der Knicksicherheit (Th.II.O. im Zust.2)");
+        // 0xC0 gamma of the symbol font.
         p.wert("\xC0", "cE", &e->gamma_cE, "%5.2f", 96, "", "Sicherheitsbeiwert für den E-Modul");
     }
     // 6.2.2: members not requiring shear reinforcement.
     void querkraftOhneBewehrung() {
         p.klausel("6.2.2 (1)", "Querkraftbemessung, Bauteile ohne", "erforderliche Querkraftbewehrung");
         p.wert("C", "Rd,c", &e->CRd_c, "%5.2f", 96,
-               "/\xC0"
+               "/\xC0"  // 0xC0 gamma of the symbol font
                "c");
         p.bild("NAD_Func2a.bmp");
+        // 0xC7 nu of the symbol font.
         p.wahl("\xC7", "min", &e->Wahl_v_min, &e->v_min, e->Wahl_v_min == 1 ? "%5.3f" : "%6.4f", "= Funktion von x",
                "   x    ",
                e->Wahl_v_min == 1 ? ""
-                                  : "/\xC0"
+                                  : "/\xC0"  // 0xC0 gamma of the symbol font
                                     "c");
         p.wert("k", "1", &e->k1_Querkraft, "%5.2f");
 
         p.klausel("6.2.2 (6)", "Festigkeitsabminderungsbeiwert", "für Querkraft");
         p.bild("NAD_Func2b.bmp");
+        // 0xC7 nu of the symbol font.
         p.wahl("\xC7", "", &e->Wahl_nu_V, &e->nu_V, "%5.3f", "= Funktion von x", "   x    ");
     }
     // 6.3.2 (4): reduction of the strength for torsion (shown, set with shear).
     void torsion() {
         p.klausel("6.3.2(4)", "Festigkeitsabminderungsbeiwert", "für Torsion");
         p.bild("NAD_Func2b.bmp");
+        // 0xC7 nu of the symbol font.
         p.wahl("\xC7", "", &e->Wahl_nu_V, &e->nu_T, "%5.3f", "= Funktion von x", "   x    ", "", EC2Seite::KEINE,
                &s.nie);
     }
@@ -394,25 +401,26 @@ struct EC2Fuellung {
     void leichtbetonQuerkraft() {
         p.klausel("11.6.1 (1)", "Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton");
         p.wert("C", "lRd,c", &e->ClRd_c, "%5.2f", 96,
-               "/\xC0"
+               "/\xC0"  // 0xC0 gamma of the symbol font
                "c");
         p.bild("NAD_Func2c.bmp");
+        // 0xC7 nu of the symbol font.
         p.wahl("\xC7", "l,min", &e->Wahl_vl_min, &e->vl_min, e->Wahl_vl_min == 1 ? "%5.3f" : "%6.4f",
                "= Funktion von x", "   x    ",
                e->Wahl_vl_min == 1 ? ""
-                                   : "/\xC0"
+                                   : "/\xC0"  // 0xC0 gamma of the symbol font
                                      "c");
         p.wert("k", "l1", &e->kl1, "%5.2f");
         p.klausel("11.6.1 (2)", "Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft");
         p.bild("NAD_Func2d.bmp");
-        p.wahl("\xC7", "l", &e->Wahl_nu_l, &e->nu_l_V, "%5.3f", "= Funkt. von x", "   x",
+        p.wahl("\xC7", "l", &e->Wahl_nu_l, &e->nu_l_V, "%5.3f", "= Funkt. von x", "   x",  // 0xC7 nu of the symbol font
                etaNachKonstante(e->Wahl_nu_l));
     }
     // 11.6.1 (2): lightweight concrete, torsion (shown, set with shear).
     void leichtbetonTorsion() {
         p.klausel("", "Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion");
         p.bild("NAD_Func2d.bmp");
-        p.wahl("\xC7", "l", &e->Wahl_nu_l, &e->nu_l_T, "%5.3f", "= Funkt. von x", "   x",
+        p.wahl("\xC7", "l", &e->Wahl_nu_l, &e->nu_l_T, "%5.3f", "= Funkt. von x", "   x",  // 0xC7 nu of the symbol font
                etaNachKonstante(e->Wahl_nu_l), EC2Seite::KEINE, &s.nie);
     }
     // 12.6.3 (2): shear of plain concrete.
@@ -428,15 +436,19 @@ struct EC2Fuellung {
     void druckstreben() {
         p.klausel("6.2.3 (2)", "Querkraftbemessung, Bauteile mit", "erforderlicher Querkraftbewehrung");
         p.zeile(14, "", "", "Grenzen für die Druckstrebenneigung");
+        // 0xB0 theta of the symbol font.
         p.wert("min cot \xB0", "", &e->cot_theta_min, "%5.2f", 142, "", "untere Grenze");
+        // 0xB0 theta of the symbol font.
         p.wert("max cot \xB0", "", &e->cot_theta_max, "%5.2f", 142, "", "obere Grenze");
         p.klausel("6.2.3 (3)", "");
-        p.wert("\xBA", "cw", &e->alpha_cw, "%5.2f");
+        p.wert("\xBA", "cw", &e->alpha_cw, "%5.2f");  // 0xBA alpha of the symbol font
         p.bild("NAD_Func7.bmp");
+        // 0xC7 nu of the symbol font.
         p.wahl("\xC7", "1", &e->Wahl_nu_1, &e->nu_1, "%5.3f", "= Funktion von x", "   x    ");
         p.zeile(12, "", "", "unter Querkraft gerissenem Beton");
         p.klausel("11.6.2 (1)", "");
         p.bild("NAD_Func7.bmp");
+        // 0xC7 nu of the symbol font.
         p.wahl("\xC7", "1l", &e->Wahl_nu_1l, &e->nu_1l, "%5.3f", "= Funkt. von x", "   x",
                etaNachKonstante(e->Wahl_nu_1l));
         p.zeile(12, "", "", "unter Querkraft geriss. Leichtbeton");
@@ -444,15 +456,16 @@ struct EC2Fuellung {
     // 6.2.4 and 6.2.5: flange connections and joints.
     void anschluesseUndFugen() {
         p.klausel("6.2.4 (4)", "Schubkräfte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)");
-        p.wert("cot \xB0", "fz", &e->cot_theta_fz, "%5.2f", 100);
-        p.wert("cot \xB0", "fd", &e->cot_theta_fd, "%5.2f", 100);
+        p.wert("cot \xB0", "fz", &e->cot_theta_fz, "%5.2f", 100);  // 0xB0 theta of the symbol font
+        p.wert("cot \xB0", "fd", &e->cot_theta_fd, "%5.2f", 100);  // 0xB0 theta of the symbol font
         p.klausel("6.2.4 (6)", "");
         p.wert("k", "", &e->k_Gurt, "%5.2f");
-        p.klausel("6.2.5 (2)", "Schubkraftübertragung in Fugen", "Rauhigkeitsbeiwerte c und \xC6",
+        p.klausel("6.2.5 (2)", "Schubkraftübertragung in Fugen",
+                  "Rauhigkeitsbeiwerte c und \xC6",  // 0xC6 mu of the symbol font
                   "in Abhängigkeit von der");
         p.zeile(14, "", "Oberfl.", "Oberflächenkategorie");
         text(area, 112, p.y - 14, "c");
-        text(area, 160, p.y - 14, "\xC6");
+        text(area, 160, p.y - 14, "\xC6");  // 0xC6 mu of the symbol font
         SVA_AddLine(area, 56, p.y + 1, 200, p.y + 1, s.grau);
         for (int i = 0; i < 4; ++i) {
             p.zeile(18, "", e->FugenName[i], "");
@@ -463,7 +476,7 @@ struct EC2Fuellung {
     // 6.8.4 and 6.8.7: fatigue.
     void ermuedung() {
         p.klausel("6.8.4 (1)", "Nachweis gegen Ermüdung für", "Beton- und Spannstahl");
-        p.wert("\xC0", "F,fat", &e->gamma_F_fat, "%5.2f");
+        p.wert("\xC0", "F,fat", &e->gamma_F_fat, "%5.2f");  // 0xC0 gamma of the symbol font
         p.klausel("6.8.7 (1)", "Nachweis gegen Ermüdung des", "Betons unter Druck- oder", "Querkraftbeanspruchung");
         p.wert("k", "1", &e->k1_fat, "%5.2f");
     }
@@ -497,14 +510,15 @@ struct EC2Fuellung {
     // 9.2.1.2 and 9.2.1.4: end supports.
     void endauflager() {
         p.klausel("9.2.1.2 (1)", "Mindeststützmomente", "an gelenkigen Endauflagern");
-        p.wert("\xBB", "1", &e->beta_1, "%5.3f");
+        p.wert("\xBB", "1", &e->beta_1, "%5.3f");  // 0xBB beta of the symbol font
         p.klausel("9.2.1.4 (1)", "Verankerung der unteren", "Bewehrung an Endauflagern");
-        p.wert("\xBB", "2", &e->beta_2, "%5.3f");
+        p.wert("\xBB", "2", &e->beta_2, "%5.3f");  // 0xBB beta of the symbol font
     }
     // 9.2.2 (5): minimum ratio of shear reinforcement.
     void querkraftbewehrungsgrad() {
         p.klausel("9.2.2 (5)", "Mindestbewehrungsgrad der", "Querkraftbewehrung");
         p.bild("NAD_Func6.bmp");
+        // 0xCB rho of the symbol font.
         p.wahl("\xCB", "w,min", &e->Wahl_rho_w_min, &e->rho_w_min, "%5.3f", "= Funktion von x", "   x    ", "",
                EC2Seite::BALKEN);
     }
@@ -547,6 +561,7 @@ struct EC2Fuellung {
         p.bild("NAD_Func4.bmp");
         const bool grenz = e->Brand_Lambda_Wahl == 1;
         p.zeile(18, "", "", "");
+        // 0xC5 lambda of the symbol font.
         SVA_AddRadio(area, 55, p.y - 18, "\xC5", kNormalFont, BLACK_CI, 1, &e->Brand_Lambda_Wahl, p.aktiv());
         text(area, 63, p.y - 16, "c", kKleinFont);
         text(area, 76, p.y - 18, grenz ? "=  Grenzwert" : "= Funkt. von x", kKleinFont);

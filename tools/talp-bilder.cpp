@@ -27,6 +27,7 @@
 #include "nad/inadmitgeliefert.h"
 #include "platform/brovwin.h"
 #include "platform/scripted.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -805,7 +806,7 @@ void diagrammAchsen(int x0, int y0, int x1, int y1, const char* ordinate, const 
 void stahlArbeitslinie(int, int) {
     const RGB linieFarbe{190, 0, 0};
     const int x0 = 44, y0 = 118;
-    diagrammAchsen(x0, y0, 210, 8, "\xCC", "s", "\xBE", "s");
+    diagrammAchsen(x0, y0, 210, 8, zavsymbol::kSigma, "s", zavsymbol::kEpsilon, "s");
     const int xy = 78, yy = 44, xu = 178, yu = 30;
     linie(x0, y0, xy, yy, linieFarbe, 2);
     linie(xy, yy, xu, yu, linieFarbe, 2);
@@ -814,7 +815,7 @@ void stahlArbeitslinie(int, int) {
     strichlinie(xu, yu, xu, y0, kMasse);
     symbol(6, yy + 4, "f", "yk", kMasse);
     symbol(6, yu + 2, "f", "tk", kMasse);
-    symbol(xu - 10, y0 + 16, "\xBE", "su", kMasse);
+    symbol(xu - 10, y0 + 16, zavsymbol::kEpsilon, "su", kMasse);
     // The slope triangle of the modulus.
     linie(52, 100, 64, 100, kMasse);
     linie(64, 100, 64, 82, kMasse);
@@ -826,7 +827,7 @@ void stahlArbeitslinie(int, int) {
 void betonArbeitslinie(int, int) {
     const RGB linieFarbe{190, 0, 0};
     const int x0 = 40, y0 = 150;
-    diagrammAchsen(x0, y0, 214, 14, "\xCC", "c", "\xBE", "c");
+    diagrammAchsen(x0, y0, 214, 14, zavsymbol::kSigma, "c", zavsymbol::kEpsilon, "c");
     const int xc2 = 116, xcu = 178, yf = 52, ytop = 34;
     double px = x0, py = y0;
     for (int i = 1; i <= 24; ++i) {
@@ -842,10 +843,10 @@ void betonArbeitslinie(int, int) {
     strichlinie(xc2, yf, xc2, y0, kMasse);
     strichlinie(x0, ytop, xcu + 10, ytop, {120, 120, 120});
     symbol(4, ytop + 4, "f", "ck", {90, 90, 90});
-    int w = symbol(4, yf + 14, "\xBA", "", kMasse);
+    int w = symbol(4, yf + 14, zavsymbol::kAlpha, "", kMasse);
     symbol(4 + w + 2, yf + 14, "f", "ck", kMasse);
-    symbol(xc2 - 12, y0 + 16, "\xBE", "c2", kMasse);
-    symbol(xcu - 14, y0 + 16, "\xBE", "c2u", kMasse);
+    symbol(xc2 - 12, y0 + 16, zavsymbol::kEpsilon, "c2", kMasse);
+    symbol(xcu - 14, y0 + 16, zavsymbol::kEpsilon, "c2u", kMasse);
     const int wp = text(122, 100, "Parabel, ", {90, 90, 90}, 4098);
     symbol(122 + wp, 100, "n", "", kMasse);
     // The secant modulus from the origin.
@@ -996,8 +997,8 @@ void ec0Tafeln(int w, int) {
         // y0: the baseline of the first row; the head two rows above it.
         kopf(y0 - 84, z1, z2);
         text(10, y0 - 26, "Einwirkungsart", {60, 60, 60}, 4098);
-        symbol(264, y0 - 26, "\xC0", "F,sup");
-        symbol(323, y0 - 26, "\xC0", "F,inf");
+        symbol(264, y0 - 26, zavsymbol::kGamma, "F,sup");
+        symbol(323, y0 - 26, zavsymbol::kGamma, "F,inf");
         linie(4, y0 - 19, w - 5, y0 - 19, linieGrau);
         for (const auto& [art, y] : zeilen) {
             if (art % 2 == 0) rechteck(4, y - 15, w - 5, y + 6, zeile);
@@ -1022,9 +1023,9 @@ void ec0Tafeln(int w, int) {
     kopf(y0 - 110, "Kombinationsbeiwerte", "veränderlicher Einwirkungen");
     text(10, y0 - 48, "Einwirkung", {60, 60, 60}, 4098);
     text(168, y0 - 48, "Kategorie", {60, 60, 60}, 4098);
-    symbol(234, y0 - 48, "\xB8", "0");
-    symbol(284, y0 - 48, "\xB8", "1");
-    symbol(334, y0 - 48, "\xB8", "2");
+    symbol(234, y0 - 48, zavsymbol::kPsi, "0");
+    symbol(284, y0 - 48, zavsymbol::kPsi, "1");
+    symbol(334, y0 - 48, zavsymbol::kPsi, "2");
     linie(4, y0 - 41, w - 5, y0 - 41, linieGrau);
     const char* gruppen[3] = {"Nutzlasten im Hochbau", "Verkehrs- und Dachlasten", "weitere Einwirkungen"};
     const int gruppenY[3] = {1061, 1149, 1237};
@@ -1089,8 +1090,8 @@ void ec5Baender(int, int) {
         klein(6, y0 + 28, "Durchbiegung");
         klein(76, y0 + 15, "Träger");
         klein(140, y0 + 15, "Kragträger");
-        klein(76, y0 + 28, "w \xF3 l / ...");
-        klein(140, y0 + 28, "w \xF3 l / ...");
+        klein(76, y0 + 28, "w " ZAV_KLEINER_GLEICH " l / ...");
+        klein(140, y0 + 28, "w " ZAV_KLEINER_GLEICH " l / ...");
         linie(2, y0 + 34, 366, y0 + 34, grau);
         const char* w[3][2] = {{"w", "inst"}, {"w", "fin - wG,inst"}, {"w", "net,fin"}};
         for (int i = 0; i < 3; ++i) {
@@ -1109,7 +1110,7 @@ void ec5Baender(int, int) {
         rechteck(2, y0 + 2, 366, y0 + 20, band);
         klein(6, y0 + 15, "Bemessungssituation");
         klein(120, y0 + 15, "Holzart");
-        symbol(186, y0 + 15, "\xC0", "M");
+        symbol(186, y0 + 15, zavsymbol::kGamma, "M");
         linie(2, y0 + 20, 366, y0 + 20, grau);
         rechteck(2, y0 + 24, 366, y0 + 66, zeile);
         klein(6, y0 + 36, "ständig und");
@@ -1153,7 +1154,7 @@ void ec5Baender(int, int) {
         rechteck(2, y0 + 20, 366, y0 + 44, zeile);
         klein(6, y0 + 35, "Brandschutz");
         klein(120, y0 + 35, "alle Arten");
-        symbol(150, y0 + 14, "\xC0", "M,fi");
+        symbol(150, y0 + 14, zavsymbol::kGamma, "M,fi");
         klein(6, y0 + 66, "Bemessungsverfahren im Brandfall:");
         klein(42, y0 + 84, "mit reduziertem Querschnitt");
         klein(42, y0 + 105, "mit reduzierten Eigenschaften");
@@ -1837,7 +1838,7 @@ void blattBilder(Bildliste& add) {
     // eps_c2, then constant to eps_c2u), reinforcing steel tension and compression alike.
     add("btn_mat3.bmp", 264, 111, kWeiss, [](int, int) {
         const int x0 = 40, y0 = 88;
-        diagrammAchsen(x0, y0, 240, 6, "\xCC", "c", "\xBE", "c");
+        diagrammAchsen(x0, y0, 240, 6, zavsymbol::kSigma, "c", zavsymbol::kEpsilon, "c");
         const int xc2 = 130, xcu = 200, yf = 30;
         double px = x0, py = y0;
         for (int i = 1; i <= 20; ++i) {
@@ -1852,16 +1853,16 @@ void blattBilder(Bildliste& add) {
         strichlinie(x0, yf, xc2, yf, kMasse);
         strichlinie(xc2, yf, xc2, y0, kMasse);
         symbol(4, yf + 4, "f", "ck", kMasse);
-        symbol(xc2 - 10, y0 + 15, "\xBE", "c2", kMasse);
-        symbol(xcu - 12, y0 + 15, "\xBE", "c2u", kMasse);
+        symbol(xc2 - 10, y0 + 15, zavsymbol::kEpsilon, "c2", kMasse);
+        symbol(xcu - 12, y0 + 15, zavsymbol::kEpsilon, "c2u", kMasse);
         text(x0 + 100, y0 - 20, "nur Druck", {90, 90, 90}, 4098);
     });
     add("btn_mat4.bmp", 264, 111, kWeiss, [](int, int) {
         const int x0 = 132, y0 = 60;
         pfeil(14, y0, 250, y0, kSchwarz, 1, 7);
         pfeil(x0, 106, x0, 2, kSchwarz, 1, 7);
-        symbol(x0 + 6, 10, "\xCC", "s");
-        symbol(238, y0 - 6, "\xBE", "s");
+        symbol(x0 + 6, 10, zavsymbol::kSigma, "s");
+        symbol(238, y0 - 6, zavsymbol::kEpsilon, "s");
         const RGB r{190, 0, 0};
         for (const int v : {1, -1}) {
             linie(x0, y0, x0 + v * 30, y0 - v * 36, r, 2);
@@ -1872,7 +1873,7 @@ void blattBilder(Bildliste& add) {
         strichlinie(x0 + 100, y0 - 46, x0 + 100, y0, kMasse);
         symbol(x0 - 30, y0 - 32, "f", "yk", kMasse);
         symbol(x0 - 30, y0 - 44, "f", "tk", kMasse);
-        symbol(x0 + 90, y0 + 15, "\xBE", "su", kMasse);
+        symbol(x0 + 90, y0 + 15, zavsymbol::kEpsilon, "su", kMasse);
         text(x0 + 30, y0 + 42, "Zug und Druck", {90, 90, 90}, 4098);
     });
     add("NAD/Buttons.bmp", 96, 620, kMenue, nadKnoepfe);
@@ -1897,22 +1898,24 @@ void stuetzenfussBilder(Bildliste& add) {
 // The annex editor: the formulas of its choice groups, its tables, the flags.
 void anhangBilder(Bildliste& add) {
     // The formulas beside the annex editor's choice groups ("= Funktion von x", "mit x ="): each
-    // parameter as the function of x that the annex sets (nu = \xC7, eta = \xC1, eps = \xBE,
-    // lambda = \xC5, rho = \xCB, theta = \xB0 of the symbol glyphs).
+    // parameter as the function of x that the annex sets, with the Greek letters of the symbol
+    // glyphs (report/zavsymbol.h).
     const std::pair<const char*, std::array<const char*, 2>> formeln[] = {
-        {"NAD_Func1.bmp", {"k_{2} = @x (0.6 + 0.0014/\xBE_{cu2})", "k_{4} = @x (0.6 + 0.0014/\xBE_{cu2})"}},
-        {"NAD_Func2a.bmp", {"\xC7_{min} = @x k^{3/2} f_{ck}^{1/2}", ""}},
-        {"NAD_Func2b.bmp", {"\xC7 = @x (1 - f_{ck}/250)", ""}},
-        {"NAD_Func2c.bmp", {"\xC7_{l,min} = @x k^{3/2} f_{lck}^{1/2}", ""}},
-        {"NAD_Func2d.bmp", {"\xC7_{l} = @x \xC1_{1} (1 - f_{lck}/250)", ""}},
-        {"NAD_Func3a.bmp", {"A_{s,min} = @x N_{Ed}/f_{yd}", "A_{s,min} \xF2 (min A_{s,min}) A_{c}"}},
+        {"NAD_Func1.bmp",
+         {"k_{2} = @x (0.6 + 0.0014/" ZAV_EPSILON "_{cu2})", "k_{4} = @x (0.6 + 0.0014/" ZAV_EPSILON "_{cu2})"}},
+        {"NAD_Func2a.bmp", {ZAV_NU "_{min} = @x k^{3/2} f_{ck}^{1/2}", ""}},
+        {"NAD_Func2b.bmp", {ZAV_NU " = @x (1 - f_{ck}/250)", ""}},
+        {"NAD_Func2c.bmp", {ZAV_NU "_{l,min} = @x k^{3/2} f_{lck}^{1/2}", ""}},
+        {"NAD_Func2d.bmp", {ZAV_NU "_{l} = @x " ZAV_ETA "_{1} (1 - f_{lck}/250)", ""}},
+        {"NAD_Func3a.bmp", {"A_{s,min} = @x N_{Ed}/f_{yd}", "A_{s,min} " ZAV_GROESSER_GLEICH " (min A_{s,min}) A_{c}"}},
         {"NAD_Func3b.bmp", {"A_{s,vmin} = @x A_{c}", ""}},
         {"NAD_Func4.bmp",
-         {"\xC5_{c} = \xC5_{c,u} + @x (\xC5_{c,o} - \xC5_{c,u})", "\xC5_{c,o}, \xC5_{c,u}: Grenzwerte (\xB0)"}},
+         {ZAV_LAMBDA "_{c} = " ZAV_LAMBDA "_{c,u} + @x (" ZAV_LAMBDA "_{c,o} - " ZAV_LAMBDA "_{c,u})",
+          ZAV_LAMBDA "_{c,o}, " ZAV_LAMBDA "_{c,u}: Grenzwerte (" ZAV_THETA ")"}},
         {"NAD_Func5.bmp", {"A_{s,min} = @x f_{ctm}/f_{yk} b_{t} d", ""}},
-        {"NAD_Func6.bmp", {"\xCB_{w,min} = @x f_{ck}^{1/2}/f_{yk}", ""}},
-        {"NAD_Func7.bmp", {"\xC7_{1} = @x (1 - f_{ck}/250)", "\xC7_{1l} = @x \xC1_{1} (1 - f_{lck}/250)"}},
-        {"NAD_Func8.bmp", {"\xC5_{lim} = @x A B C / n^{1/2}", ""}},
+        {"NAD_Func6.bmp", {ZAV_RHO "_{w,min} = @x f_{ck}^{1/2}/f_{yk}", ""}},
+        {"NAD_Func7.bmp", {ZAV_NU "_{1} = @x (1 - f_{ck}/250)", ZAV_NU "_{1l} = @x " ZAV_ETA "_{1} (1 - f_{lck}/250)"}},
+        {"NAD_Func8.bmp", {ZAV_LAMBDA "_{lim} = @x A B C / n^{1/2}", ""}},
     };
     for (const auto& [n, z] : formeln) {
         const std::string z1 = z[0], z2 = z[1];

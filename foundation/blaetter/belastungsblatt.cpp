@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "base/ilesen.h"
 #include "base/ingo.h"
 #include "dialog/ilistwahl.h"
@@ -19,7 +20,6 @@
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/blaetter/vorschau.h"
 #include "foundation/liste/belastung.h"
-#include "foundation/modell/einheiten.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/laufzustand.h"
 #include "foundation/modell/projektdaten.h"

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "base/ingo.h"
 #include "dialog/ienv.h"
 #include "dialog/imsg.h"
 #include "dialog/ipstools.h"
 #include "dialog/isva.h"
 #include "foundation/blaetter/vorschau.h"
-#include "foundation/modell/einheiten.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/berechnung.h"
 #include "material/bewflaeche.h"

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "base/ingo.h"
 #include "dialog/ienv.h"
 #include "dialog/imsg.h"
@@ -18,7 +19,6 @@
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
 #include "foundation/blaetter/vorschau.h"
-#include "foundation/modell/einheiten.h"
 #include "foundation/modell/plattenwerte.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/berechnung.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "base/ingo.h"
 #include "dialog/ilistwahl.h"
 #include "dialog/imsg.h"
@@ -19,7 +20,6 @@
 #include "foundation/blaetter/eingabebeobachter.h"
 #include "foundation/blaetter/plattenblatt.h"
 #include "foundation/blaetter/vorschau.h"
-#include "foundation/modell/einheiten.h"
 #include "foundation/modell/plattenwerte.h"
 #include "foundation/modell/projektdaten.h"
 #include "material/lagermatten.h"

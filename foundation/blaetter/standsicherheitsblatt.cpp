@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "base/ingo.h"
 #include "boden/boden.h"
 #include "boden/schichttabelle.h"
@@ -18,7 +19,6 @@
 #include "dialog/itabtools.h"
 #include "dialog/ivatools.h"
 #include "foundation/blaetter/eingabebeobachter.h"
-#include "foundation/modell/einheiten.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/modell/standregeln.h"
 #include "foundation/rechnung/berechnung.h"

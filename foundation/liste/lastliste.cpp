@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "base/ingo.h"
-#include "foundation/modell/einheiten.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/nachweisdefinition.h"
 #include "lastmodell/loadcase.h"

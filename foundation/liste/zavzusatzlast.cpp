@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "base/igeo2d.h"
 #include "foundation/liste/zavsystem.h"
-#include "foundation/modell/einheiten.h"
 #include "foundation/modell/projektdaten.h"
 #include "platform/brovgrft.h"
 #include "report/ioliplot.h"

@@ -10,10 +10,10 @@
 #include <numbers>
 #include <string>
 
+#include "base/einheiten.h"
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "dialog/imsg.h"
-#include "foundation/modell/einheiten.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 #include "stuetzenfuss/fussplatte.h"

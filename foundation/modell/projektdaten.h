@@ -3,7 +3,7 @@
 //
 // Units as stored: lengths m, areas m², reinforcement per length m²/m, forces kN, moments kNm,
 // unit weights kN/m³, angles in degrees unless a field says radians.  The sheets show cm (× 100)
-// and cm² (× 10000) where they say so, turned by the helpers of foundation/modell/einheiten.h.
+// and cm² (× 10000) where they say so, turned by the helpers of base/einheiten.h.
 //
 // Every record owns its arrays (std::vector / std::string), so a copy never shares memory with its
 // source.  The global instances live in one place, `Talp()`, reset by `ResetTalpDaten()`.

@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include "base/einheiten.h"
 #include "base/ibauteil.h"
 #include "base/idatei.h"
 #include "base/ingo.h"
@@ -27,7 +28,6 @@
 #include "foundation/liste/sohldrliste.h"
 #include "foundation/liste/zavsystem.h"
 #include "foundation/modell/eingabedatei.h"
-#include "foundation/modell/einheiten.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/plattenwerte.h"
 #include "foundation/modell/projektdaten.h"

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "base/isort.h"
@@ -20,7 +21,6 @@
 #include "durchst/durchstzav.h"
 #include "foundation/liste/lastliste.h"
 #include "foundation/liste/zavsystem.h"
-#include "foundation/modell/einheiten.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/lastresult.h"
 #include "foundation/modell/projektdaten.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "concrete/biegeadapter.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgfort.h"
 #include "foundation/liste/lastliste.h"
-#include "foundation/modell/einheiten.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/rechnung/bemhilfen.h"
 #include "foundation/rechnung/nachweisset.h"

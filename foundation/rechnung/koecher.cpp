@@ -7,11 +7,11 @@
 #include <string>
 
 #include <numbers>
+#include "base/einheiten.h"
 #include "base/ingo.h"
 #include "concrete/biegeadapter.h"
 #include "dialog/imsg.h"
 #include "foundation/liste/koecherbilder.h"
-#include "foundation/modell/einheiten.h"
 #include "foundation/rechnung/koecherintern.h"
 #include "foundation/rechnung/koecherschritt.h"
 #include "foundation/rechnung/urteil.h"

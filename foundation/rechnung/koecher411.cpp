@@ -8,10 +8,10 @@
 #include <cstdarg>
 #include <string>
 
+#include "base/einheiten.h"
 #include "base/ingo.h"
 #include "concrete/biegeadapter.h"
 #include "dialog/imsg.h"
-#include "foundation/modell/einheiten.h"
 #include "foundation/rechnung/bemhilfen.h"
 #include "foundation/rechnung/koecher.h"
 #include "foundation/rechnung/koecherintern.h"

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "base/ingo.h"
 #include "concrete/verankerung.h"
 #include "dialog/imsg.h"
 #include "foundation/liste/lastliste.h"
-#include "foundation/modell/einheiten.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/rechnung/koecher.h"
 #include "foundation/rechnung/koecher411.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "concrete/schubint.h"
 #include "dialog/imsg.h"
 #include "dialog/imsgfort.h"
-#include "foundation/modell/einheiten.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/fundbieg.h"
 #include "foundation/rechnung/schnittgr.h"

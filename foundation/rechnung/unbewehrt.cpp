@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "base/igeo2d.h"
 #include "base/ingo.h"
 #include "dialog/imsgfort.h"
 #include "foundation/liste/lastliste.h"
-#include "foundation/modell/einheiten.h"
 #include "foundation/modell/lastfall.h"
 #include "foundation/modell/lastresult.h"
 #include "foundation/modell/projektdaten.h"

@@ -1,6 +1,6 @@
 // The unit turns of the records: each is the one operation the values were always turned with, so
 // that a value taken to the sheet and back is the value the record held.
-#include "foundation/modell/einheiten.h"
+#include "base/einheiten.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +40,16 @@ TEST(Einheiten, BewehrungHinUndZurueckBehaeltDenWert) {
         SCOPED_TRACE(m2);
         EXPECT_EQ(inM2MalZehntausendstel(inCm2(m2)), m2);
     }
+}
+
+// The two ways back of an area differ as those of a length: 3 cm² / 10000 is 0.0003 m², 3 cm² ×
+// 0.0001 the double above it; the shear section of the punching check hands its stirrups back by
+// the quotient.
+TEST(Einheiten, FlaecheZurueckDurchQuotientUndProdukt) {
+    EXPECT_EQ(inM2(3.0), 0.0003);
+    EXPECT_EQ(inM2MalZehntausendstel(3.0), 0.00030000000000000003);
+    EXPECT_EQ(inM2(5.03), 0.000503);
+    EXPECT_NE(inM2(5.03), inM2MalZehntausendstel(5.03));
 }
 
 }  // namespace

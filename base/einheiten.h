@@ -1,5 +1,6 @@
-// The unit turns of the foundation records: the records hold lengths in m and reinforcement in
-// m²/m, the sheets and lists show cm and cm²/m.
+// The unit turns of lengths and areas: the records hold lengths in m and reinforcement in m² or
+// m²/m, the sheets and lists show cm and cm² (or cm²/m).  Every writer and sheet that shows a
+// record's length in cm uses these turns.
 //
 // Each turn is the one arithmetic operation the values were always turned with, so that every
 // shown and stored value stays the same to the last bit: x * 100.0 and x / 100.0 are exact
@@ -23,3 +24,5 @@ constexpr double inMMalHundertstel(double cm) { return cm * 0.01; }
 constexpr double inCm2(double m2) { return m2 * kCm2JeM2; }
 // cm² to m² by the product: cm2 * 0.0001.
 constexpr double inM2MalZehntausendstel(double cm2) { return cm2 * 0.0001; }
+// cm² to m² by the quotient: cm2 / 10000.0.
+constexpr double inM2(double cm2) { return cm2 / kCm2JeM2; }

@@ -1,0 +1,2 @@
+// A test may write any byte as an escape.
+const char* const kErwartet = "cm\xFD";
