@@ -175,6 +175,12 @@ struct Sheets {
     bool editEndedByTab = false;  // the last edit of a line was taken with Tab (or Shift-Tab)
     bool editBackward = false;    // ... with Shift-Tab: the edit goes on in the field before
     int lastEditKey = 0;          // the key that ended the last edit of a line (0: none)
+    bool enterKeyEnded = false;   // ... was the Enter key itself (not a scripted text taken whole)
+    // Enter ended an edit of this sheet and its value was taken: the sheet's next wait confirms
+    // it, as its tick button would, unless a message box was shown meanwhile (the count of boxes
+    // when Enter came).
+    int confirmSheet = 0;
+    std::size_t confirmBoxes = 0;
     // The hover text of the button under the resting mouse: the button, the idle ticks the mouse
     // rested on it, and the screen under the text while it is shown.
     struct Tip {
@@ -971,6 +977,7 @@ EditEnd editLine(int x1, int y1, int x2, int y2, std::string* text, std::size_t 
     e.caret = e.text.size();
     e.selFrom = 0;
     e.selTo = e.text.size();
+    P().enterKeyEnded = false;
     if (firstKey) editKey(e, firstKey);
     for (;;) {
         drawEdit(x1, y1, x2, y2, e);
@@ -989,6 +996,7 @@ EditEnd editLine(int x1, int y1, int x2, int y2, std::string* text, std::size_t 
                 P().editEndedByTab = isTab(ev.value);
                 P().editBackward = ev.value == KEY_BACKTAB;
                 P().lastEditKey = ev.value;
+                P().enterKeyEnded = ev.value == KEY_ENTER;
                 return ev.value == KEY_UP || ev.value == KEY_DOWN ? EditEnd::CommitByCursor : EditEnd::Commit;
             }
             if (ev.value == KEY_ESC) {
@@ -1014,6 +1022,14 @@ EditEnd editLine(int x1, int y1, int x2, int y2, std::string* text, std::size_t 
             return e.changed ? EditEnd::CommitByEvent : EditEnd::Stop;
         }
     }
+}
+
+// In a dialog Enter is the tick button wherever the focus is: an edit ended by the Enter key,
+// its value taken, asks the sheet it was made in to confirm at its next wait.
+void confirmByEnter() {
+    const Sheet* s = current();
+    P().confirmSheet = s ? s->handle : 0;
+    P().confirmBoxes = scripted::messages().size();
 }
 
 // After a refused entry, the press (or click) that ended the edit does not fire what it hit.
@@ -1121,13 +1137,16 @@ bool editOneField(Element& e, int firstKey, int* code) {
         maxLen = e.buffer ? static_cast<std::size_t>(std::max(e.bufferLen - 1, 0))
                           : static_cast<std::size_t>(std::max(e.bufferLen, 0));
     const EditEnd end = editLine(x1, y1, x2, y2, &text, maxLen, firstKey);
+    const bool byEnter = end == EditEnd::Commit && P().enterKeyEnded;
     if ((end != EditEnd::Commit && end != EditEnd::CommitByEvent && end != EditEnd::CommitByCursor) || text == before) {
         redraw(e);
+        if (byEnter) confirmByEnter();
         return false;
     }
     bool refused = false;
     const bool fires = typeInto(e, text, &refused);
     if (refused && end == EditEnd::CommitByEvent) dropPendingPress();
+    if (byEnter && !refused) confirmByEnter();
     if (fires) *code = e.code;
     return fires;
 }
@@ -1548,6 +1567,12 @@ bool dropEvent(Sheet& s, const scripted::Event& ev, int* code, bool* fires) {
 
 void slide(Element& e, int x, int y);
 
+// Whether the next event is a key (the keys that follow a click are the edit's).
+bool keysFollow() {
+    const scripted::Event* front = layer::peek();
+    return front && front->kind == scripted::EventKind::Key;
+}
+
 // A click at screen (x, y) on sheet s: true with *code when an element fires.
 bool click(Sheet& s, int x, int y, int* code) {
     if (int bx1, by1, bx2, by2; closeBox(s, &bx1, &by1, &bx2, &by2) && x >= bx1 && x <= bx2 && y >= by1 && y <= by2) {
@@ -1600,8 +1625,9 @@ bool click(Sheet& s, int x, int y, int* code) {
         case Kind::Float:
         case Kind::Text:
             s.focus = e->handle;
-            // In the window a click on a field begins its edit at once (its text selected).
-            if (window::isOpen()) return editField(*e, 0, code);
+            // In the window a click on a field begins its edit at once (its text selected); so it
+            // does when keys follow the click, which then move the caret (End, Home) as there.
+            if (window::isOpen() || keysFollow()) return editField(*e, 0, code);
             return false;
         case Kind::Stringlist: {
             setFocus(s, e->handle);
@@ -1636,7 +1662,7 @@ bool click(Sheet& s, int x, int y, int* code) {
             int x1, y1, x2, y2;
             absolute(*e, &x1, &y1, &x2, &y2);
             focusCell(s, e->handle, t->top + std::max(0, (y - y1) / (layer::fontHeight(4096) + 2)));
-            if (window::isOpen()) return editField(*e, 0, code);
+            if (window::isOpen() || keysFollow()) return editField(*e, 0, code);
             return false;
         }
         default:
@@ -2217,6 +2243,7 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frameFlag, int, const 
     s.frame = frameFlag != 0 && !p.noFrameNext;
     p.noFrameNext = false;
     s.title = title ? title : "";
+    p.confirmSheet = 0;
     p.stack.push_back(std::move(s));
     return p.stack.back().handle;
 }
@@ -2378,6 +2405,18 @@ bool mouseMovedMeanwhile(int* code) {
 }  // namespace
 
 namespace {
+// The confirmation an Enter asked for (confirmByEnter), when the sheet waits again: its tick
+// button's code (or its own code for Enter).  A message box since (a value refused or corrected
+// on the page built anew) keeps the sheet open for the user to see.
+bool confirmedByEnter(int* code) {
+    Sheets& p = P();
+    const int wanted = std::exchange(p.confirmSheet, 0);
+    const Sheet* s = current();
+    if (!wanted || !s || s->handle != wanted || scripted::messages().size() != p.confirmBoxes) return false;
+    *code = okCode(*s);
+    return *code != 0;
+}
+
 // An edit that waits in an area of the sheet (the page has been built anew since the edit before
 // it) begins when the sheet waits.
 bool waitingAreaEdit(int* code) {
@@ -2395,9 +2434,11 @@ int Edit_Prop_Sheet() {
     // A sheet that is edited is shown, also when its program did not show it before.
     if (const Sheet* s = current(); s && !s->active) Activate_Prop_Sheet();
     snapshotForLooking();
+    if (int code = 0; confirmedByEnter(&code)) return code;
     if (int code = 0; mouseMovedMeanwhile(&code)) return code;
     if (int code = 0; waitingAreaEdit(&code)) return code;
     for (;;) {
+        if (int code = 0; confirmedByEnter(&code)) return code;
         layer::pollHooks(true);
         lookAtWait();
         if (offerMenu()) continue;
@@ -2417,6 +2458,7 @@ int Edit_Prop_Sheet() {
 }
 
 int Quick_Check_Prop_Sheet() {
+    if (int code = 0; confirmedByEnter(&code)) return code;
     if (int code = 0; mouseMovedMeanwhile(&code)) return code;
     layer::pollHooks(true);
     lookAtWait();
@@ -2455,6 +2497,7 @@ void Undefine_Prop_Sheet() {
     if (s.active) restoreUnder(s);
     for (int h : s.elements) p.elements.erase(h);
     p.stack.pop_back();
+    p.confirmSheet = 0;
     // The sheet below waits again: the mouse may have left its areas meanwhile, so the next
     // event inside one of its mouse-move areas counts as entering it.
     if (Sheet* below = current()) {
@@ -2951,11 +2994,13 @@ int Add_Text_to_PS(int x, int y, std::string* text, int visibleChars, int maxCha
 
 // In-place editing of a field of a view area at (x, y).  A scripted text is taken whole; in the
 // window, or when keys come, the field is edited in a box that shows the text, the caret and the
-// selection (Enter takes it, Esc leaves the value).  Result: 1 the edit went on (text taken or
-// Enter), 0 it stopped (Esc, or another event, which stays queued).
+// selection (Enter takes it and confirms the sheet, Tab takes it and goes on, Esc leaves the
+// value).  Result: 1 the edit goes on to the next field (text taken whole, Tab), 0 it stopped
+// (Enter, Esc, or another event, which stays queued).
 namespace {
 int shortEdit(int x, int y, int chars, const std::string& shownText, std::size_t maxLen,
               const std::function<bool(const std::string&)>& take) {
+    P().enterKeyEnded = false;
     const scripted::Event* front = layer::peek();
     if (!front) {
         layer::dryWait("Short_Edit");
@@ -2971,9 +3016,11 @@ int shortEdit(int x, int y, int chars, const std::string& shownText, std::size_t
     const bool keys = ev.kind == scripted::EventKind::Key;
     if (!keys && !window::isOpen()) return 0;
     if (keys && (ev.value == KEY_ESC || ev.value == KEY_ENTER)) {
+        // Enter on a field that waits for its edit: the value stands as it is, the sheet confirms.
         layer::take(&ev);
         P().lastEditKey = ev.value;
-        return ev.value == KEY_ESC ? 0 : 1;
+        if (ev.value == KEY_ENTER) confirmByEnter();
+        return 0;
     }
     const int h = layer::fontHeight(4096) + 4;
     const int w = std::max({chars * charWidth() + 8, layer::textWidth(shownText, 4096) + 12, 40});
@@ -2995,7 +3042,13 @@ int shortEdit(int x, int y, int chars, const std::string& shownText, std::size_t
                 if (const int p = under[i++]; p >= 0) layer::setRawPixel(xx, yy, p);
     }
     if (end == EditEnd::Cancel || end == EditEnd::Stop) return 0;
-    if (text != shownText && !take(text) && end == EditEnd::CommitByEvent) dropPendingPress();
+    const bool taken = text == shownText || take(text);
+    if (!taken && end == EditEnd::CommitByEvent) dropPendingPress();
+    if (end == EditEnd::Commit && P().enterKeyEnded) {
+        // Enter takes the value and confirms the sheet: the edit does not go on to the next field.
+        if (taken) confirmByEnter();
+        return 0;
+    }
     return end == EditEnd::Commit ? 1 : 0;
 }
 }  // namespace
