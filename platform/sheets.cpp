@@ -2231,6 +2231,8 @@ bool keepPictureOnSheet(const char* file, int x1, int y1, int x2, int y2, int ci
 }
 }  // namespace layer
 
+constexpr const char* kOhneTitel = "NO TITLE";
+
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frameFlag, int, const char* title, int, int) {
     Guard g(layer::drawLock());
     Sheets& p = P();
@@ -2242,7 +2244,8 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frameFlag, int, const 
     s.y2 = std::max(y1, y2);
     s.frame = frameFlag != 0 && !p.noFrameNext;
     p.noFrameNext = false;
-    s.title = title ? title : "";
+    // "NO TITLE" is the marker of a sheet without a title: it shows none (no title bar).
+    s.title = title && std::strcmp(title, kOhneTitel) != 0 ? title : "";
     p.confirmSheet = 0;
     p.stack.push_back(std::move(s));
     return p.stack.back().handle;

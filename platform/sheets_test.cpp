@@ -1143,6 +1143,24 @@ TEST_F(Sheets, TabTakesTheFieldAndMovesOnToTheNextField) {
     Undefine_Prop_Sheet();
 }
 
+// "NO TITLE" is the marker of a sheet without a title: the sheet shows no title bar (its top row
+// inside the frame has the sheet's ground, not the title bar's colour) and no text.  Before, the
+// marker stood in the title bar as its caption.
+TEST_F(Sheets, TheMarkerForNoTitleShowsNone) {
+    for (const char* titel : {"NO TITLE", "Probe"}) {
+        SCOPED_TRACE(titel);
+        Define_Prop_Sheet(100, 100, 400, 200, 1, 1, titel, 4, 1);
+        Add_Single_Button_to_PS(250, 60, 1, 4, 0, SYMBOLIC_OK_RASTER, 0);
+        Activate_Prop_Sheet();
+        const scripted::SheetLayout l = scripted::sheetLayout();
+        const bool ohne = std::string(titel) == "NO TITLE";
+        EXPECT_EQ(l.title, ohne ? "" : titel);
+        for (const scripted::LaidOut& t : l.texts) EXPECT_EQ(t.text.find("TITLE"), std::string::npos);
+        EXPECT_EQ(scripted::pixelRGB(250, 110) == scripted::pixelRGB(250, 150), ohne) << "the title bar";
+        Undefine_Prop_Sheet();
+    }
+}
+
 // Enter is the tick button wherever the focus is: the value typed into a field of the sheet is
 // taken and the sheet confirms, whether the field reports a code of its own (the program handles
 // it and waits again) or not.  A value refused, or a message box the program showed meanwhile,

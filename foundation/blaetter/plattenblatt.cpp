@@ -398,7 +398,10 @@ void dekoration(int seite) {
         rahmen(345 + g, 72, 526 + mehrBreite(), 156);
         rahmen(346 + g, 163, 526 + mehrBreite(), 437 + u);
         bild("Untergrund.bmp", 0, 0, 17, 73, 337, 331);
-        bild("RandabstandRechteck.bmp", -50, 0, 17, 73, 337, 331);
+        // The picture of the section without its own captions of the edge distances (its columns
+        // from 266 on), which the fields of the y direction would cover or the frame cut: the
+        // captions stand below those fields instead, in the picture's blue.
+        bild("RandabstandRechteck.bmp", 0, 0, 17, 73, 17 + 265, 331);
         balken(17, 73, 338 + g, 91);
         balken(346 + g, 73, 525 + mehrBreite(), 91);
         balken(347 + g, 164, 525 + mehrBreite(), 182);
@@ -417,7 +420,14 @@ void dekoration(int seite) {
         schrift("cm²/m", 288, 399);
         // Ends before the mat button (306, 410) where the sheet font is wider.
         schrift("Matte wählen", std::min(222, 306 - 4 - Env_TextWidthFont("Matte wählen", 4096)), 425);
-        if (!vorhanden("RandabstandRechteck.bmp")) {
+        if (vorhanden("RandabstandRechteck.bmp")) {
+            const int blau = Nearest_Color_Index(0, 0, 160);
+            const int c = Env_TextWidthFont("c", 4096);
+            for (const auto& [index, y] : {std::pair{"oben", 168}, std::pair{"unten", 257}}) {
+                text("c", 285, y, 4096, blau);
+                text(index, 285 + c + 1, y + 3, 4098, blau);
+            }
+        } else {
             text("x oben [cm]", 23, 111, 4098);
             // The right labels end inside the frame (right edge 338) where the font is wider.
             text("y oben [cm]", std::min(277, 338 - 4 - Env_TextWidthFont("y oben [cm]", 4098)), 135, 4098);

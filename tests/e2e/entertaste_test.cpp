@@ -19,10 +19,10 @@ namespace fs = std::filesystem;
 
 struct Fall {
     const char* name;
-    const char* beispiel;  // folder below examples/
-    int eintrag;           // x of the sheet's entry in the left bar (y 23)
+    const char* beispiel;             // folder below examples/
+    int eintrag;                      // x of the sheet's entry in the left bar (y 23)
     std::vector<std::string> vorher;  // script lines after the sheet opened, before the field's click
-    int x, y;              // the field's middle on the screen (1024 x 768)
+    int x, y;                         // the field's middle on the screen (1024 x 768)
     const char* getippt;
     const char* gesichert;  // what the saved input file holds then (and the example's does not)
 };
@@ -32,20 +32,37 @@ std::ostream& operator<<(std::ostream& o, const Fall& f) { return o << f.name; }
 // The screen places were read off the sheets' snapshots (TALP_SNAPSHOT_DIR) of the examples.
 const Fall kFaelle[] = {
     // "Standsicherheit": the embedment 1.20 m becomes 1.80 m (the unit weight 25 kN/m³ before it).
-    {"Standsicherheit_Einbindetiefe", "einzelfundament-stuetze", 148, {}, 389, 318, "1,80",
+    {"Standsicherheit_Einbindetiefe",
+     "einzelfundament-stuetze",
+     148,
+     {},
+     389,
+     318,
+     "1,80",
      " 1  2.500000e+001  1.800000e+000 \n"},
     // "Fundamentplatte": a = 300 cm, kept as 3.00 m after the plate height 0.70 m.
-    {"Fundamentplatte_a", "einzelfundament-stuetze", 64, {}, 463, 531, "300",
+    {"Fundamentplatte_a",
+     "einzelfundament-stuetze",
+     64,
+     {},
+     463,
+     531,
+     "300",
      " 0  0  7.000000e-001  3.000000e+000  2.600000e+000  4 "},
     // "Lastbilder": N of "s Schnee" (load case 6) in the characteristic column loads, 120 kN.
     {"Belastung_N", "einzelfundament-stuetze", 232, {}, 423, 461, "120", "\n6 120.0000 0.0000 "},
     // "Berechnungsoptionen", page "Ausgabe": at most 60 collectives in the tables.
-    {"Einstellungen_Tabellen", "einzelfundament-stuetze", 22, {"click 633 107"}, 590, 446, "60",
-     "  1  1  1  0  60 \n"},
+    {"Einstellungen_Tabellen", "einzelfundament-stuetze", 22, {"click 633 107"}, 590, 446, "60", "  1  1  1  0  60 \n"},
     // "Köcher": the pocket's height over the plate, 80 cm, kept as 0.80 m.
     {"Koecher_Hoehe", "koecherfundament", 106, {}, 604, 330, "80", "\n 8.000000e-001  0.000000e+000 \n"},
     // "Stützenfuß": the column's orientation, 15°.
-    {"Stuetzenfuss_Orientierung", "fussplatte", 106, {}, 668, 312, "15",
+    {"Stuetzenfuss_Orientierung",
+     "fussplatte",
+     106,
+     {},
+     668,
+     312,
+     "15",
      " 0.000000e+000  0.000000e+000  1.500000e+001 \n"},
 };
 
