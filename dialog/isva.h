@@ -76,6 +76,9 @@ struct SVA_Item {
     double* dvalue = nullptr;  // kind 10
     std::string text;          // 1, 6 to 9: the text; 3, 17, 18: picture file; 10: format; 12: tip
     std::string text2;         // 10 and 15: hint; 18: tip
+    // 10 and 15: the field's name in the messages about what is typed into it, as its label reads
+    // (empty: the text beside it), and the row of a table it stands in
+    std::string label, labelRow;
     bool hasText2 = false;
     char* buffer = nullptr;  // kind 15: the caller's buffer (not owned)
     // kind 15: characters an edit may write into the buffer (which holds one more byte); 0: no

@@ -17,6 +17,7 @@
 #include "dialog/imsg.h"
 #include "dialog/ipstools.h"
 #include "dialog/isva.h"
+#include "dialog/isva_intern.h"
 #include "dialog/itabtools.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -767,6 +768,16 @@ void VA_HoverRelease() {
 void VA_HoverEnable(int flag) { Activate_Call_Allways_Function(flag && !st().hoverAreas.empty() ? 1 : 0); }
 
 int VA_HoverAreaCount() { return static_cast<int>(st().hoverAreas.size()); }
+
+void VA_FieldLabel(const char* label, const char* row) {
+    Scrollable_View_Area* a = sva::area(VA_GetArea());
+    SVA_Item* feld = nullptr;
+    for (SVA_Item* it = a ? a->first : nullptr; it; it = it->next)
+        if (it->kind == SVA_FLOAT || it->kind == SVA_TEXTFIELD) feld = it;
+    if (!feld) return;
+    feld->label = label ? label : "";
+    feld->labelRow = row ? row : "";
+}
 
 void VA_HoverText(const char* text, int vertical, int horizontal) {
     State& s = st();

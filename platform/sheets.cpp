@@ -54,6 +54,7 @@ struct Element {
     std::vector<unsigned char> rasterBits;
     std::vector<std::uint8_t> snapped;  // face taken from the screen
     std::string text, comment, helpKey;
+    std::string fieldName, fieldRow;  // fields: the name messages give the field, and its table row
     int textCI = -5, backCI = -7;
     bool framed = true;
     int layout = 0;
@@ -171,11 +172,12 @@ struct Sheets {
     bool floatAuto = false;
     bool markNext = false;
     int shortEditScroll = 0;
-    bool dropRelease = false;     // the release of a press that a refused entry swallowed
-    bool editEndedByTab = false;  // the last edit of a line was taken with Tab (or Shift-Tab)
-    bool editBackward = false;    // ... with Shift-Tab: the edit goes on in the field before
-    int lastEditKey = 0;          // the key that ended the last edit of a line (0: none)
-    bool enterKeyEnded = false;   // ... was the Enter key itself (not a scripted text taken whole)
+    bool dropRelease = false;       // the release of a press that a refused entry swallowed
+    bool editEndedByTab = false;    // the last edit of a line was taken with Tab (or Shift-Tab)
+    bool editBackward = false;      // ... with Shift-Tab: the edit goes on in the field before
+    int lastEditKey = 0;            // the key that ended the last edit of a line (0: none)
+    std::string editName, editRow;  // the name of the field of the next in-place edit, its row
+    bool enterKeyEnded = false;     // ... was the Enter key itself (not a scripted text taken whole)
     // Enter ended an edit of this sheet and its value was taken: the sheet's next wait confirms
     // it, as its tick button would, unless a message box was shown meanwhile (the count of boxes
     // when Enter came).
@@ -859,13 +861,19 @@ bool wholeNumberFormat(const std::string& f) {
     return j < f.size() && (f[j] == 'd' || f[j] == 'i');
 }
 
-// Refuses a text that is no number: a message that names the field; the old value stays.  A field
-// of whole numbers gives whole numbers as its example.
-void refuseNumber(const std::string& text, int x1, int y1, int x2, int y2, bool whole = false) {
-    const std::string label = labelOf(x1, y1, x2, y2);
+// Refuses a text that is no number: a message that names the field (by the name its program gave
+// it, with its table row, else by the text beside it); the old value stays.  A field of whole
+// numbers gives whole numbers as its example.
+void refuseNumber(const std::string& text, int x1, int y1, int x2, int y2, bool whole = false,
+                  const std::string& name = {}, const std::string& row = {}) {
+    const std::string label = name.empty() ? labelOf(x1, y1, x2, y2) : name;
     std::vector<std::string> lines;
-    lines.push_back(label.empty() ? "FEHLER: In diesem Feld wird eine Zahl erwartet!"
-                                  : "FEHLER: Im Feld \"" + label + "\" wird eine Zahl erwartet!");
+    if (label.empty())
+        lines.push_back("FEHLER: In diesem Feld wird eine Zahl erwartet!");
+    else if (!name.empty() && !row.empty())
+        lines.push_back("FEHLER: Im Feld \"" + label + "\" der Zeile \"" + row + "\" wird eine Zahl erwartet!");
+    else
+        lines.push_back("FEHLER: Im Feld \"" + label + "\" wird eine Zahl erwartet!");
     lines.push_back("\"" + text +
                     (whole ? "\" ist keine Zahl (z.B. 25 oder -3)." : "\" ist keine Zahl (z.B. 2,5 oder -0.75)."));
     lines.push_back("Der bisherige Wert bleibt erhalten.");
@@ -1069,7 +1077,7 @@ bool typeInto(Element& e, const std::string& text, bool* refused = nullptr) {
             int x1, y1, x2, y2;
             absolute(e, &x1, &y1, &x2, &y2);
             redraw(e);
-            refuseNumber(text, x1, y1, x2, y2, wholeNumberFormat(e.format));
+            refuseNumber(text, x1, y1, x2, y2, wholeNumberFormat(e.format), e.fieldName, e.fieldRow);
             if (refused) *refused = true;
             return false;
         }
@@ -1089,7 +1097,7 @@ bool typeInto(Element& e, const std::string& text, bool* refused = nullptr) {
             int x1, y1, x2, y2;
             absolute(e, &x1, &y1, &x2, &y2);
             redraw(e);
-            refuseNumber(text, x1, y1, x2, y2);
+            refuseNumber(text, x1, y1, x2, y2, false, e.fieldName, e.fieldRow);
             if (refused) *refused = true;
             return false;
         }
@@ -2599,6 +2607,13 @@ void Snap_Colored_Layout_of_Single_Button(int button) {
     e->framed = false;
 }
 
+void Set_Field_Name_PS(int field, const char* name, const char* row) {
+    if (Element* e = find(field)) {
+        e->fieldName = name ? name : "";
+        e->fieldRow = row ? row : "";
+    }
+}
+
 void Set_Comment_to_Button_PS(int handle, const char* text) {
     if (Element* e = find(handle)) e->comment = text ? text : "";
 }
@@ -3064,11 +3079,12 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     const std::string shownText = value ? formatValue(f, *value) : std::string();
     std::string trimmed = shownText;
     while (!trimmed.empty() && trimmed.front() == ' ') trimmed.erase(0, 1);
+    const std::string name = std::exchange(P().editName, {}), row = std::exchange(P().editRow, {});
     return shortEdit(x, y, formatWidth(f), trimmed, 0, [&](const std::string& text) {
         double v = 0;
         if (!parseNumber(text, &v)) {
             const int h = layer::fontHeight(4096) + 4;
-            refuseNumber(text, x, y, x + formatWidth(f) * charWidth() + 8, y + h, wholeNumberFormat(f));
+            refuseNumber(text, x, y, x + formatWidth(f) * charWidth() + 8, y + h, wholeNumberFormat(f), name, row);
             return false;
         }
         if (value) *value = v;
@@ -3076,7 +3092,14 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     });
 }
 
+void Set_Short_Edit_Field_Name(const char* name, const char* row) {
+    P().editName = name ? name : "";
+    P().editRow = row ? row : "";
+}
+
 int Short_Edit_Text(int x, int y, char* buffer, int visibleChars, int) {
+    P().editName.clear();
+    P().editRow.clear();
     const int limit = P().shortEditScroll > 0 ? P().shortEditScroll : visibleChars + 1;
     const std::string shownText =
         buffer && limit > 0 ? std::string(buffer, strnlen(buffer, static_cast<std::size_t>(limit - 1))) : std::string();

@@ -66,36 +66,38 @@ const Fall kFaelle[] = {
      " 0.000000e+000  0.000000e+000  1.500000e+001 \n"},
 };
 
-class EnterTaste : public ::testing::TestWithParam<Fall> {};
-
-TEST_P(EnterTaste, AValueTypedAndEnterConfirmTheSheetAndTheSaveHoldsIt) {
-    const Fall& f = GetParam();
-    const talp::test::TempDir work;
+// The work folder of a run: the program folder, the data, TEMP and the example as B/POS1.INP;
+// the example's input file.
+std::string arbeitsordner(const talp::test::TempDir& work, const char* beispielOrdner) {
     const fs::path src = talp::test::sourceDir();
     for (const char* d : {"EXEC", "DATA", "TEMP", "B"}) fs::create_directories(work.path() / d);
     fs::copy(src / "foundation/exec/7Q-TALP", work.path() / "EXEC/7Q-TALP", fs::copy_options::recursive);
     fs::copy(src / "data", work.path() / "DATA", fs::copy_options::recursive);
     std::string beispiel;
-    for (const auto& e : fs::directory_iterator(src / "examples" / f.beispiel))
+    for (const auto& e : fs::directory_iterator(src / "examples" / beispielOrdner))
         if (e.path().extension() == ".INP") beispiel = talp::test::readFile(e.path().string());
-    ASSERT_FALSE(beispiel.empty());
-    ASSERT_EQ(beispiel.find(f.gesichert), std::string::npos);
-    ASSERT_TRUE(talp::test::writeFile(work.file("B/POS1.INP"), beispiel));
+    talp::test::writeFile(work.file("B/POS1.INP"), beispiel);
+    return beispiel;
+}
 
-    // The bar's entry reached from its left, as a hand brings the mouse there.
-    std::string skript = "move " + std::to_string(f.eintrag - 20) + " 23\nmove " + std::to_string(f.eintrag) +
-                         " 23\nclick " + std::to_string(f.eintrag) + " 23\n";
-    for (const std::string& z : f.vorher) skript += z + "\n";
-    skript += "click " + std::to_string(f.x) + " " + std::to_string(f.y) + "\n";
-    for (const char* c = f.getippt; *c; ++c) {
+// The script of the user's steps: the bar's entry reached from its left, as a hand brings the
+// mouse there, the lines after it, a click at (x, y), the text typed key by key and Enter.
+std::string schritte(int eintrag, const std::vector<std::string>& vorher, int x, int y, const char* getippt) {
+    std::string skript = "move " + std::to_string(eintrag - 20) + " 23\nmove " + std::to_string(eintrag) +
+                         " 23\nclick " + std::to_string(eintrag) + " 23\n";
+    for (const std::string& z : vorher) skript += z + "\n";
+    skript += "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    for (const char* c = getippt; *c; ++c) {
         char z[32];
         std::snprintf(z, sizeof z, "key 0x%x\n", static_cast<unsigned char>(*c));
         skript += z;
     }
-    skript += "key enter\n";
-    skript += "move 937 23\nmove 957 23\nclick 957 23\n";  // "Datenzustand sichern"
-    ASSERT_TRUE(talp::test::writeFile(work.file("skript.txt"), skript));
+    return skript + "key enter\n";
+}
 
+// Runs the program on B/POS1 with the script, from its program folder.
+talp::test::ProgramRun lauf(const talp::test::TempDir& work, const std::string& skript) {
+    talp::test::writeFile(work.file("skript.txt"), skript);
     std::vector<std::string> env = talp::test::environmentWithout([](const std::string& key) {
         return (key == "DISPLAY" || key == "WAYLAND_DISPLAY" || key == "DATA" || key == "EXEC" || key == "TEMP" ||
                 key.rfind("TALP_", 0) == 0) &&
@@ -106,8 +108,22 @@ TEST_P(EnterTaste, AValueTypedAndEnterConfirmTheSheetAndTheSaveHoldsIt) {
     env.push_back("TALP_BASICNAME=POS1");
     const fs::path vorher = fs::current_path();
     fs::current_path(work.path() / "EXEC/7Q-TALP");
-    const talp::test::ProgramRun r = talp::test::runProgram({TALP_EXE, work.file("B/POS1")}, env, work.str());
+    talp::test::ProgramRun r = talp::test::runProgram({TALP_EXE, work.file("B/POS1")}, env, work.str());
     fs::current_path(vorher);
+    return r;
+}
+
+class EnterTaste : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(EnterTaste, AValueTypedAndEnterConfirmTheSheetAndTheSaveHoldsIt) {
+    const Fall& f = GetParam();
+    const talp::test::TempDir work;
+    const std::string beispiel = arbeitsordner(work, f.beispiel);
+    ASSERT_FALSE(beispiel.empty());
+    ASSERT_EQ(beispiel.find(f.gesichert), std::string::npos);
+    const std::string skript = schritte(f.eintrag, f.vorher, f.x, f.y, f.getippt) +
+                               "move 937 23\nmove 957 23\nclick 957 23\n";  // "Datenzustand sichern"
+    const talp::test::ProgramRun r = lauf(work, skript);
     EXPECT_EQ(r.rc, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_NE(talp::test::readFile(work.file("B/POS1.HIS")).find(" - Eingabedaten gespeichert"), std::string::npos)
@@ -118,5 +134,41 @@ TEST_P(EnterTaste, AValueTypedAndEnterConfirmTheSheetAndTheSaveHoldsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Blaetter, EnterTaste, ::testing::ValuesIn(kFaelle),
                          [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+// A text that is no number, typed into a field and taken with Enter, is refused with a message
+// that names the field as its label reads, with the row of a table.  Before, the load table's
+// message named only the row ("Im Feld "s Schnee""), and the plate sheet's, whose labels are part
+// of its picture, said "In diesem Feld".
+struct Meldefall {
+    const char* name;
+    int eintrag, x, y;
+    const char* zeile;  // the message's first line
+};
+
+std::ostream& operator<<(std::ostream& o, const Meldefall& f) { return o << f.name; }
+
+const Meldefall kMeldungen[] = {
+    {"Belastung_Hx", 232, 487, 461, "FEHLER: Im Feld \"H_x\" der Zeile \"s Schnee\" wird eine Zahl erwartet!"},
+    {"Belastung_N", 232, 423, 421,
+     "FEHLER: Im Feld \"N\" der Zeile \"g Eigengewicht und Ausbau\" wird eine Zahl erwartet!"},
+    {"Platte_by", 64, 474, 252, "FEHLER: Im Feld \"b_y\" wird eine Zahl erwartet!"},
+    {"Platte_xSt", 64, 235, 331, "FEHLER: Im Feld \"x_St\" wird eine Zahl erwartet!"},
+    {"Platte_a", 64, 463, 531, "FEHLER: Im Feld \"a\" wird eine Zahl erwartet!"},
+    // A field whose label is a text beside it keeps that text.
+    {"Standsicherheit", 148, 389, 318, "FEHLER: Im Feld \"Einbindetiefe\" wird eine Zahl erwartet!"},
+};
+
+class Feldmeldung : public ::testing::TestWithParam<Meldefall> {};
+
+TEST_P(Feldmeldung, NamesTheFieldAsItsLabelReads) {
+    const Meldefall& f = GetParam();
+    const talp::test::TempDir work;
+    ASSERT_FALSE(arbeitsordner(work, "einzelfundament-stuetze").empty());
+    const talp::test::ProgramRun r = lauf(work, schritte(f.eintrag, {}, f.x, f.y, "9x"));
+    EXPECT_NE(r.err.find(std::string("Eingabefehler: ") + f.zeile), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Blaetter, Feldmeldung, ::testing::ValuesIn(kMeldungen),
+                         [](const ::testing::TestParamInfo<Meldefall>& i) { return std::string(i.param.name); });
 
 }  // namespace
