@@ -1464,8 +1464,9 @@ struct SheetRun {
             Set_NoFrameFlag_to_Next_PropSheet();
         } else {
             Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-            s.centreX[kind] = (x0 + x1) / 2;
-            s.centreY[kind] = (y0 + y1) / 2;
+            // The centre the frame was laid around, so an unmoved sheet opens where it stood.
+            s.centreX[kind] = x0 + (x1 - x0 + 1) / 2;
+            s.centreY[kind] = y0 + (y1 - y0 + 1) / 2;
         }
         cx = (x1 - x0) / 2;
         W = x1 - x0;

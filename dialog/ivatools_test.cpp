@@ -362,6 +362,45 @@ TEST_F(Va, SheetSizeFollowsTheGeometryTable) {
     }
 }
 
+int frameX = 0, frameY = 0;
+void fillCorner(int, int) {
+    int x2, y2;
+    Inquire_Prop_Sheet_Frame(&frameX, &frameY, &x2, &y2);
+}
+
+TEST_F(Va, ASheetOpenedAgainAndAgainStaysWhereItStood) {
+    struct Case {
+        bool edit2;
+        int w, h;
+    };
+    // Even and odd sheet widths and heights, through both entry points.
+    const Case cases[] = {{true, 500, 400}, {true, 501, 401}, {false, 300, 200}, {false, 301, 201}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.edit2 << " " << c.w << "x" << c.h);
+        std::vector<std::pair<int, int>> corners;
+        for (int n = 0; n < 5; ++n) {
+            VA_RegisterPage p[1];
+            VA_InitRegisterPages(1, p);
+            p[0].fill = fillCorner;
+            if (c.edit2) {
+                VA_SheetDescriptor d;
+                d.width = c.w;
+                d.height = c.h;
+                d.startEvent = 100;
+                VA_EditPropertySheetRegister2(&d, 1, p);
+            } else {
+                nextSheetReturns(1);
+                VA_EditPropertySheetRegister(c.h, c.w, "Lage", 1, p, nullptr, "");
+            }
+            corners.emplace_back(frameX, frameY);
+        }
+        for (std::size_t n = 1; n < corners.size(); ++n) {
+            EXPECT_EQ(corners[n].first, corners[0].first) << "opening " << n + 1;
+            EXPECT_EQ(corners[n].second, corners[0].second) << "opening " << n + 1;
+        }
+    }
+}
+
 std::vector<int> shownPages;
 void fillRecord0(int, int) {
     shownPages.push_back(0);
