@@ -138,6 +138,9 @@ SVA_Item* SVA_NewItem(Scrollable_View_Area* area);
 
 // The record of an area in use or reserved (null for a bad index or a free slot).
 const Scrollable_View_Area* SVA_GetArea(int index);
+// Names the value or text field added last to the area as its label reads, for the messages about
+// what is typed into it; with a row, the field stands in the row of that name of a table.
+void SVA_SetFieldLabel(int index, const char* label, const char* row = nullptr);
 
 // ---- adders -----------------------------------------------------------------------------------
 

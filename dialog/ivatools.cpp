@@ -769,15 +769,7 @@ void VA_HoverEnable(int flag) { Activate_Call_Allways_Function(flag && !st().hov
 
 int VA_HoverAreaCount() { return static_cast<int>(st().hoverAreas.size()); }
 
-void VA_FieldLabel(const char* label, const char* row) {
-    Scrollable_View_Area* a = sva::area(VA_GetArea());
-    SVA_Item* feld = nullptr;
-    for (SVA_Item* it = a ? a->first : nullptr; it; it = it->next)
-        if (it->kind == SVA_FLOAT || it->kind == SVA_TEXTFIELD) feld = it;
-    if (!feld) return;
-    feld->label = label ? label : "";
-    feld->labelRow = row ? row : "";
-}
+void VA_FieldLabel(const char* label, const char* row) { SVA_SetFieldLabel(VA_GetArea(), label, row); }
 
 void VA_HoverText(const char* text, int vertical, int horizontal) {
     State& s = st();

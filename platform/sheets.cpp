@@ -821,17 +821,33 @@ bool parseNumber(const std::string& text, double* value) {
     return true;
 }
 
-// The label of a field: the nearest text that ends left of it on its row, else the nearest text
-// just above it that overlaps it sideways (its colon dropped); empty when there is none.
+// The label of a field: the nearest text that ends left of it on its row (blanks it ends with may
+// reach into the field), else the nearest text just above it that overlaps it sideways; its colon
+// or equals sign dropped.  A lone sign before the field ("=", "/") stands for the texts written
+// close before it on the row: they are read together, an index joined to its symbol by "_"
+// ("N_Naht / N_Ges.").  Empty when there is none.
 std::string labelOf(int x1, int y1, int x2, int y2) {
     const auto& texts = layer::drawnTexts();
+    auto trimmed = [](std::string t) {
+        while (!t.empty() && (t.back() == ' ' || t.back() == ':' || t.back() == '=')) t.pop_back();
+        while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+        return t;
+    };
+    auto onRow = [&](const layer::DrawnText& t) {
+        const int mid = (t.y1 + t.y2) / 2;
+        return mid >= y1 - 2 && mid <= y2 + 2;
+    };
+    auto endsBefore = [](const layer::DrawnText& t, int x) {
+        std::size_t blanks = 0;
+        while (blanks < t.text.size() && t.text[t.text.size() - 1 - blanks] == ' ') ++blanks;
+        return t.x2 <= x + 1 + 5 * static_cast<int>(blanks);
+    };
     const layer::DrawnText* left = nullptr;
     const layer::DrawnText* above = nullptr;
     for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
         double dummy;
         if (parseNumber(it->text, &dummy)) continue;
-        const int mid = (it->y1 + it->y2) / 2;
-        if (mid >= y1 - 2 && mid <= y2 + 2 && it->x2 <= x1 + 1 && x1 - it->x2 <= 300) {
+        if (onRow(*it) && it->x1 < x1 && endsBefore(*it, x1) && x1 - it->x2 <= 300) {
             if (!left || it->x2 > left->x2) left = &*it;
         } else if (it->y2 < y1 + 2 && y1 - it->y2 <= 12 && it->x1 <= x2 && it->x2 >= x1) {
             if (!above || it->y2 > above->y2) above = &*it;
@@ -839,10 +855,37 @@ std::string labelOf(int x1, int y1, int x2, int y2) {
     }
     const layer::DrawnText* best = left ? left : above;
     if (!best) return {};
-    std::string t = best->text;
-    while (!t.empty() && (t.back() == ' ' || t.back() == ':')) t.pop_back();
-    while (!t.empty() && t.front() == ' ') t.erase(0, 1);
-    return t;
+    std::string t = trimmed(best->text);
+    if (!t.empty() && t.find_first_not_of("/=:-+*") != std::string::npos) return t;
+    if (best != left) return t;
+    // The texts close before the sign, nearest first, until a gap.
+    std::vector<const layer::DrawnText*> chain{left};
+    for (bool more = true; more && chain.size() < 12;) {
+        more = false;
+        const layer::DrawnText* next = nullptr;
+        for (const auto& c : texts)
+            if (&c != chain.back() && onRow(c) && c.x1 < chain.back()->x1 && endsBefore(c, chain.back()->x1) &&
+                chain.back()->x1 - c.x2 <= 10 && (!next || c.x2 > next->x2))
+                next = &c;
+        if (next) {
+            chain.push_back(next);
+            more = true;
+        }
+    }
+    std::string joined;
+    for (std::size_t k = chain.size(); k-- > 1;) {
+        const layer::DrawnText* c = chain[k];
+        const layer::DrawnText* before = k + 1 < chain.size() ? chain[k + 1] : nullptr;
+        std::string wort = trimmed(c->text);
+        if (wort.empty()) wort = c->text.substr(0, c->text.find_last_not_of(' ') + 1);
+        if (joined.empty())
+            joined = wort;
+        else if (before && c->font == before->font + 2)
+            joined += "_" + wort;
+        else
+            joined += " " + wort;
+    }
+    return joined.empty() ? t : trimmed(joined);
 }
 
 // Whether a value format shows whole numbers only ("%3.0f", "%d").

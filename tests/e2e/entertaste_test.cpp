@@ -138,9 +138,11 @@ INSTANTIATE_TEST_SUITE_P(Blaetter, EnterTaste, ::testing::ValuesIn(kFaelle),
 // A text that is no number, typed into a field and taken with Enter, is refused with a message
 // that names the field as its label reads, with the row of a table.  Before, the load table's
 // message named only the row ("Im Feld "s Schnee""), and the plate sheet's, whose labels are part
-// of its picture, said "In diesem Feld".
+// of its picture, said "In diesem Feld"; the pocket's strut angle was named by the unit of the
+// field beside its area ("cm"), and the base's weld share by its equals sign ("=").
 struct Meldefall {
     const char* name;
+    const char* beispiel;
     int eintrag, x, y;
     const char* zeile;  // the message's first line
 };
@@ -148,14 +150,23 @@ struct Meldefall {
 std::ostream& operator<<(std::ostream& o, const Meldefall& f) { return o << f.name; }
 
 const Meldefall kMeldungen[] = {
-    {"Belastung_Hx", 232, 487, 461, "FEHLER: Im Feld \"H_x\" der Zeile \"s Schnee\" wird eine Zahl erwartet!"},
-    {"Belastung_N", 232, 423, 421,
+    {"Belastung_Hx", "einzelfundament-stuetze", 232, 487, 461,
+     "FEHLER: Im Feld \"H_x\" der Zeile \"s Schnee\" wird eine Zahl erwartet!"},
+    {"Belastung_N", "einzelfundament-stuetze", 232, 423, 421,
      "FEHLER: Im Feld \"N\" der Zeile \"g Eigengewicht und Ausbau\" wird eine Zahl erwartet!"},
-    {"Platte_by", 64, 474, 252, "FEHLER: Im Feld \"b_y\" wird eine Zahl erwartet!"},
-    {"Platte_xSt", 64, 235, 331, "FEHLER: Im Feld \"x_St\" wird eine Zahl erwartet!"},
-    {"Platte_a", 64, 463, 531, "FEHLER: Im Feld \"a\" wird eine Zahl erwartet!"},
+    {"Platte_by", "einzelfundament-stuetze", 64, 474, 252, "FEHLER: Im Feld \"b_y\" wird eine Zahl erwartet!"},
+    {"Platte_xSt", "einzelfundament-stuetze", 64, 235, 331, "FEHLER: Im Feld \"x_St\" wird eine Zahl erwartet!"},
+    {"Platte_a", "einzelfundament-stuetze", 64, 463, 531, "FEHLER: Im Feld \"a\" wird eine Zahl erwartet!"},
+    {"Koecher_Druckstrebenwinkel", "koecherfundament", 106, 808, 428,
+     "FEHLER: Im Feld \"Druckstrebenwinkel\" wird eine Zahl erwartet!"},
+    // Symbols with indices and a sign before the field are read together.
+    {"Stuetzenfuss_Nahtanteil", "fussplatte", 106, 684, 444,
+     "FEHLER: Im Feld \"N_Naht / N_Ges.\" wird eine Zahl erwartet!"},
     // A field whose label is a text beside it keeps that text.
-    {"Standsicherheit", 148, 389, 318, "FEHLER: Im Feld \"Einbindetiefe\" wird eine Zahl erwartet!"},
+    {"Standsicherheit", "einzelfundament-stuetze", 148, 389, 318,
+     "FEHLER: Im Feld \"Einbindetiefe\" wird eine Zahl erwartet!"},
+    {"Koecher_Fugenbreite", "koecherfundament", 106, 604, 258,
+     "FEHLER: Im Feld \"obere Fugenbreite\" wird eine Zahl erwartet!"},
 };
 
 class Feldmeldung : public ::testing::TestWithParam<Meldefall> {};
@@ -163,7 +174,7 @@ class Feldmeldung : public ::testing::TestWithParam<Meldefall> {};
 TEST_P(Feldmeldung, NamesTheFieldAsItsLabelReads) {
     const Meldefall& f = GetParam();
     const talp::test::TempDir work;
-    ASSERT_FALSE(arbeitsordner(work, "einzelfundament-stuetze").empty());
+    ASSERT_FALSE(arbeitsordner(work, f.beispiel).empty());
     const talp::test::ProgramRun r = lauf(work, schritte(f.eintrag, {}, f.x, f.y, "9x"));
     EXPECT_NE(r.err.find(std::string("Eingabefehler: ") + f.zeile), std::string::npos) << r.err;
 }
