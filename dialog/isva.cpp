@@ -191,6 +191,16 @@ void SVA_CreateReserved(int index, int x1, int y1, int x2, int y2, int hSlider, 
 
 const Scrollable_View_Area* SVA_GetArea(int index) { return area(index); }
 
+void SVA_SetFieldLabel(int index, const char* label, const char* row) {
+    Scrollable_View_Area* a = area(index);
+    SVA_Item* feld = nullptr;
+    for (SVA_Item* it = a ? a->first : nullptr; it; it = it->next)
+        if (it->kind == SVA_FLOAT || it->kind == SVA_TEXTFIELD) feld = it;
+    if (!feld) return;
+    feld->label = label ? label : "";
+    feld->labelRow = row ? row : "";
+}
+
 SVA_Item* SVA_NewItem(Scrollable_View_Area* a) {
     if (!a) return nullptr;
     SVA_Item* it = new SVA_Item();

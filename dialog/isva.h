@@ -76,6 +76,9 @@ struct SVA_Item {
     double* dvalue = nullptr;  // kind 10
     std::string text;          // 1, 6 to 9: the text; 3, 17, 18: picture file; 10: format; 12: tip
     std::string text2;         // 10 and 15: hint; 18: tip
+    // 10 and 15: the field's name in the messages about what is typed into it, as its label reads
+    // (empty: the text beside it), and the row of a table it stands in
+    std::string label, labelRow;
     bool hasText2 = false;
     char* buffer = nullptr;  // kind 15: the caller's buffer (not owned)
     // kind 15: characters an edit may write into the buffer (which holds one more byte); 0: no
@@ -135,6 +138,9 @@ SVA_Item* SVA_NewItem(Scrollable_View_Area* area);
 
 // The record of an area in use or reserved (null for a bad index or a free slot).
 const Scrollable_View_Area* SVA_GetArea(int index);
+// Names the value or text field added last to the area as its label reads, for the messages about
+// what is typed into it; with a row, the field stands in the row of that name of a table.
+void SVA_SetFieldLabel(int index, const char* label, const char* row = nullptr);
 
 // ---- adders -----------------------------------------------------------------------------------
 

@@ -124,6 +124,7 @@ int editItem(Scrollable_View_Area* a, SVA_Item* it, const Geo& g) {
         result = SVA_PopupStrLst(g.top, g.bottom, xs, ys, it);
         break;
     case SVA_FLOAT: {
+        Set_Short_Edit_Field_Name(it->label.c_str(), it->labelRow.c_str());
         result = Short_Edit_Float(xs - 8, ys - 14, it->text.c_str(), it->dvalue);
         break;
     }

@@ -17,6 +17,7 @@
 #include "dialog/imsg.h"
 #include "dialog/ipstools.h"
 #include "dialog/isva.h"
+#include "dialog/isva_intern.h"
 #include "dialog/itabtools.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
@@ -768,6 +769,8 @@ void VA_HoverEnable(int flag) { Activate_Call_Allways_Function(flag && !st().hov
 
 int VA_HoverAreaCount() { return static_cast<int>(st().hoverAreas.size()); }
 
+void VA_FieldLabel(const char* label, const char* row) { SVA_SetFieldLabel(VA_GetArea(), label, row); }
+
 void VA_HoverText(const char* text, int vertical, int horizontal) {
     State& s = st();
     if (s.hoverAreas.empty() || s.lastState == 0 || !text) return;
@@ -1453,8 +1456,9 @@ struct SheetRun {
             Set_NoFrameFlag_to_Next_PropSheet();
         } else {
             Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-            s.centreX[kind] = (x0 + x1) / 2;
-            s.centreY[kind] = (y0 + y1) / 2;
+            // The centre the frame was laid around, so an unmoved sheet opens where it stood.
+            s.centreX[kind] = x0 + (x1 - x0 + 1) / 2;
+            s.centreY[kind] = y0 + (y1 - y0 + 1) / 2;
         }
         cx = (x1 - x0) / 2;
         W = x1 - x0;

@@ -190,6 +190,10 @@ void VA_HoverRelease();
 void VA_HoverEnable(int flag);
 int VA_HoverAreaCount();  // number of hover areas registered
 void VA_HoverText(const char* text, int vertical, int horizontal);
+// Names the field added last to the current area as its label reads (a label of a picture or a
+// column head is no text beside it), for the messages about what is typed into it; with a row,
+// the field stands in the row of that name of a table.
+void VA_FieldLabel(const char* label, const char* row = nullptr);
 // Lines, width and height of the hover text entry k of the current area (false when none).
 bool VA_HoverTextInfo(int k, int* lines, int* width, int* height, std::string* line1);
 int VA_HoverTextCount();  // number of hover texts registered

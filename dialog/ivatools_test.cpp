@@ -15,7 +15,9 @@
 #include "dialog/isva.h"
 #include "dialog/itabtools.h"
 #include "platform/scripted.h"
+#include "platform/tasten.h"
 #include "tests/support/scriptedplatform.h"
+#include "tests/support/sheetwalk.h"
 
 namespace {
 
@@ -357,6 +359,45 @@ TEST_F(Va, SheetSizeFollowsTheGeometryTable) {
         }
         EXPECT_EQ(frameW, c.sheetW) << c.edit2 << " " << c.pages;
         EXPECT_EQ(frameH, c.sheetH) << c.edit2 << " " << c.pages;
+    }
+}
+
+int frameX = 0, frameY = 0;
+void fillCorner(int, int) {
+    int x2, y2;
+    Inquire_Prop_Sheet_Frame(&frameX, &frameY, &x2, &y2);
+}
+
+TEST_F(Va, ASheetOpenedAgainAndAgainStaysWhereItStood) {
+    struct Case {
+        bool edit2;
+        int w, h;
+    };
+    // Even and odd sheet widths and heights, through both entry points.
+    const Case cases[] = {{true, 500, 400}, {true, 501, 401}, {false, 300, 200}, {false, 301, 201}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.edit2 << " " << c.w << "x" << c.h);
+        std::vector<std::pair<int, int>> corners;
+        for (int n = 0; n < 5; ++n) {
+            VA_RegisterPage p[1];
+            VA_InitRegisterPages(1, p);
+            p[0].fill = fillCorner;
+            if (c.edit2) {
+                VA_SheetDescriptor d;
+                d.width = c.w;
+                d.height = c.h;
+                d.startEvent = 100;
+                VA_EditPropertySheetRegister2(&d, 1, p);
+            } else {
+                nextSheetReturns(1);
+                VA_EditPropertySheetRegister(c.h, c.w, "Lage", 1, p, nullptr, "");
+            }
+            corners.emplace_back(frameX, frameY);
+        }
+        for (std::size_t n = 1; n < corners.size(); ++n) {
+            EXPECT_EQ(corners[n].first, corners[0].first) << "opening " << n + 1;
+            EXPECT_EQ(corners[n].second, corners[0].second) << "opening " << n + 1;
+        }
     }
 }
 
@@ -897,6 +938,96 @@ TEST_F(Va, AFieldThatCannotBeScaledIsLeftOutAndItsValueKept) {
     EXPECT_EQ(dicke.d, 0.005);
     EXPECT_FALSE(shown("darf den Wert"));
     EXPECT_EQ(VA_ScaleCount(), 0);
+}
+
+// ---- Enter in a field is the tick button --------------------------------------------------------
+
+struct Einbindung {
+    double tiefe = 1.5;   // m, range 0 ... 50
+    double wasser = 2.0;  // m
+    int area = -1;
+    int wartet = 0;  // waits of the sheet with nothing queued
+} einbindung;
+
+void fillEinbindung(int area, int) {
+    einbindung.area = area;
+    VA_Text(10, 40, "Einbindetiefe", &one);
+    VA_FloatFieldChecked(150, 40, &einbindung.tiefe, 1.0, 6, 2, 0.0, 50.0, "Die Einbindetiefe", &one);
+    VA_Text(10, 70, "Grundwasserstand unter OK Boden", &one);
+    VA_FloatFieldPlain(150, 70, &einbindung.wasser, 6, 2, &one);
+}
+
+// The user's own sequence: a click into the field, the keys one by one, Enter (Tab where the case
+// names it).  Enter takes the value and confirms the sheet wherever the focus is; Tab goes on to
+// the next field.  A value refused or corrected with a message keeps the sheet open.  Before,
+// Enter took the value and moved on to the next field, the sheet stayed open, and its cancel (the
+// next wait here) left the sheet unconfirmed.
+TEST_F(Va, EnterAfterTypingAValueConfirmsTheSheetWithIt) {
+    struct Fall {
+        const char* was;
+        std::vector<int> tasten;
+        int ergebnis;  // 1 confirmed, 0 cancelled at the next wait
+        double tiefe, wasser;
+        const char* meldung;  // nullptr: none
+    };
+    auto tippe = [](const std::string& t) {
+        std::vector<int> k;
+        for (char c : t) k.push_back(static_cast<unsigned char>(c));
+        return k;
+    };
+    auto und = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<int> enter{KEY_ENTER}, tab{KEY_TAB};
+    const Fall faelle[] = {
+        {"1,80 Enter", und(tippe("1,80"), enter), 1, 1.8, 2.0, nullptr},
+        {"1.8 Enter", und(tippe("1.8"), enter), 1, 1.8, 2.0, nullptr},
+        // Tab goes on to the next field, which waits for its edit; Enter there confirms.
+        {"1,80 Tab Enter", und(und(tippe("1,80"), tab), enter), 1, 1.8, 2.0, nullptr},
+        {"1,80 Tab 3 Enter", und(und(und(tippe("1,80"), tab), tippe("3")), enter), 1, 1.8, 3.0, nullptr},
+        // Enter on the field untouched confirms it as it stands.
+        {"Enter", enter, 1, 1.5, 2.0, nullptr},
+        // Corrected to the range's edge with its hint: the user sees the value before confirming.
+        {"60 Enter", und(tippe("60"), enter), 0, 50.0, 2.0, "Die Einbindetiefe darf den Wert 50.00 nicht"},
+        // Not a number: refused, the old value stays and so does the sheet.
+        {"9x Enter", und(tippe("9x"), enter), 0, 1.5, 2.0, "wird eine Zahl erwartet"},
+    };
+    scripted::setSheetWaitHook(talp::test::schritteWarten);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        einbindung = Einbindung{};
+        const std::size_t von = scripted::messages().size();
+        talp::test::schritteSetzen({[&f] {
+                                        ++einbindung.wartet;
+                                        int sx, sy;
+                                        screenOf(einbindung.area, 150 + 7 + 12, 40 - 4, &sx, &sy);
+                                        scripted::pushPress(sx, sy);
+                                        scripted::pushRelease(sx, sy);
+                                        for (int k : f.tasten) scripted::pushKey(k);
+                                    },
+                                    [] {
+                                        ++einbindung.wartet;
+                                        scripted::pushSheetResult(100);
+                                    }});
+        VA_RegisterPage pages[1];
+        VA_InitRegisterPages(1, pages);
+        pages[0].fill = fillEinbindung;
+        VA_SheetDescriptor d;
+        VA_InitSheetDescriptor(&d);
+        d.width = 400;
+        d.height = 200;
+        EXPECT_EQ(VA_EditPropertySheetRegister2(&d, 1, pages), f.ergebnis);
+        EXPECT_EQ(einbindung.wartet, f.ergebnis == 1 ? 1 : 2);
+        EXPECT_DOUBLE_EQ(einbindung.tiefe, f.tiefe);
+        EXPECT_DOUBLE_EQ(einbindung.wasser, f.wasser);
+        if (f.meldung)
+            EXPECT_TRUE(shownSince(von, f.meldung));
+        else
+            EXPECT_EQ(scripted::messages().size(), von);
+    }
+    scripted::setSheetWaitHook(nullptr);
+    talp::test::schritteSetzen({});
 }
 
 }  // namespace

@@ -595,7 +595,7 @@ int Zeige_Einwirkungsseite(EINW_EINWIRKUNG* e) {
     z.seite = EinwSeite::Einwirkung;
     EinwSeitenwerte& w = z.werte;
     w.EinwNummer = e->Nummer;
-    w.EinwName = e->Bezeichnung;
+    w.EinwName = Einw_Feldtext(e->Bezeichnung);
     w.Art = e->Art;
     w.Typ = e->Typ;
     z.editor.LetzterTyp = e->Typ;
@@ -689,7 +689,7 @@ int Zeige_Ordnerseite(EINW_ORDNER* o) {
     z.seite = EinwSeite::Ordner;
     EinwSeitenwerte& w = z.werte;
     Kontrollen& k = z.k;
-    w.OrdnerName = o->Bezeichnung;
+    w.OrdnerName = Einw_Feldtext(o->Bezeichnung);
     fuelleEinwirkungsliste(k.code[24]);
     w.OrdnerEinwirkung = positionVon(S().Einwirkungen, o->Einwirkung);
     Fill_Ordnerliste(k.code[26], o, o->Einwirkung);
@@ -736,7 +736,7 @@ int Zeige_Lastfallseite(EINW_LASTFALL* l) {
     EinwSeitenwerte& w = z.werte;
     Kontrollen& k = z.k;
     w.LfNummer = l->Nummer;
-    w.LfName = l->Bezeichnung;
+    w.LfName = Einw_Feldtext(l->Bezeichnung);
     fuelleEinwirkungsliste(k.code[30]);
     w.LfEinwirkung = positionVon(S().Einwirkungen, l->Einwirkung);
     w.LfKeine = l->Einwirkung ? 0 : 1;
@@ -795,7 +795,7 @@ int Zeige_Imperfektionsseite(EINW_IMPERFEKTION* i) {
     EinwSeitenwerte& w = z.werte;
     Kontrollen& k = z.k;
     w.ImpNummer = i->Nummer;
-    w.ImpName = i->Bezeichnung;
+    w.ImpName = Einw_Feldtext(i->Bezeichnung);
     w.ImpTyp = i->Imperfektionstyp;
     w.Eigenform = i->Eigenform;
     w.Ausmitte = i->Ausmitte;

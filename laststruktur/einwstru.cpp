@@ -251,6 +251,11 @@ std::string Einw_Trim(const std::string& text) {
     return text.substr(a, b - a + 1);
 }
 
+std::string Einw_Feldtext(const std::string& name) {
+    const auto b = name.find_last_not_of(' ');
+    return b == std::string::npos ? std::string() : name.substr(0, b + 1);
+}
+
 int Kled_Regel(int art, int typ) {
     switch (art) {
     case 1:

@@ -198,6 +198,9 @@ std::string Einw_Name_Ganz(const std::string& text, int n);
 constexpr int kEinwNameEingabeMax = 255;
 // Name without leading and trailing blanks.
 std::string Einw_Trim(const std::string& text);
+// What a name field shows of a name: the name without the blanks that pad its end, so that text
+// typed at its end follows the name's last character.
+std::string Einw_Feldtext(const std::string& name);
 
 // Class of load duration of an action by category and subtype; snow's follows the site's
 // altitude of the check settings (NW_Einstellungen().Snow, 1 above NN + 1000 m).

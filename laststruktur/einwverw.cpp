@@ -46,15 +46,19 @@ std::vector<int> liste(bool benutzt, int n, const int* werte, std::vector<int> v
 }
 
 // A name field edited: apostrophes become backquotes, the name is taken and the tree built anew.
-// A name longer than the field (blanks at its end not counted) is refused with a message and the
-// field shows the name as it was; a name read whole from a file that is longer than the field
-// stays as it is while the field is left unchanged.
+// The field shows the name without the blanks that pad it to its length.  A name longer than the
+// field (blanks at its end not counted) is refused with a message and the field shows the name as
+// it was; a name read whole from a file that is longer than the field stays as it is while the
+// field is left unchanged.
 bool nameGeaendert(std::string* ziel, std::string* feld, int laenge, void** element) {
-    if (*feld == *ziel) return true;
-    std::string getippt = *feld;
-    while (!getippt.empty() && getippt.back() == ' ') getippt.pop_back();
+    const std::string bisher = Einw_Feldtext(*ziel);
+    std::string getippt = Einw_Feldtext(*feld);
+    if (getippt == bisher) {
+        *feld = bisher;
+        return true;
+    }
     if (getippt.size() > static_cast<std::size_t>(laenge)) {
-        *feld = *ziel;
+        *feld = bisher;
         Init_Message("Eingabefehler");
         const std::string zeile = "Die Bezeichnung darf höchstens " + std::to_string(laenge) + " Zeichen lang sein.";
         Fill_Message(zeile.c_str());

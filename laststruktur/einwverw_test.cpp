@@ -475,4 +475,38 @@ TEST_F(MainDialog, ATypedNameLongerThanItsFieldIsRefusedNotCut) {
     }
 }
 
+// A load case's name grows as the user types at its end: a click into the name field, End, " Test",
+// Enter.  The field shows the name without the blanks that pad it to 24 characters, so the typed
+// text follows its last character and the name is taken.  Before, the field held the padded name,
+// the typed text came after the padding ("q Nutzlast Kat. B       Test", 29 characters) and was
+// refused as longer than 24.
+TEST_F(MainDialog, TextTypedAtTheEndOfANameFollowsItsLastCharacter) {
+    EINW_EINWIRKUNG* g = einwirkung(1, "G");
+    einwirkung(2, "Q");
+    lastfall(1, "g Eigengewicht", g);
+    EINW_LASTFALL* q = lastfall(2, "q Nutzlast Kat. B", g);  // 17 characters
+    EinwirkVorgaben v;
+    v.AktLastfall = q->Id;
+    const std::size_t vorher = messages().size();
+    std::string gezeigt;
+    scripted::setSheetWaitHook(talp::test::schritteWarten);
+    talp::test::schritteSetzen({[&] {
+                                    ASSERT_EQ(Einw_Aktuelle_Seite(), EinwSeite::Lastfall);
+                                    gezeigt = Einw_Werte().LfName;
+                                    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                                    ASSERT_TRUE(scripted::elementFrame(Einw_Seitenkontrolle(29), &x1, &y1, &x2, &y2));
+                                    click((x1 + x2) / 2, (y1 + y2) / 2);
+                                    key(0x14F);  // End
+                                    for (const char c : std::string(" Test")) key(c);
+                                    key(KEY_ENTER);
+                                },
+                                [] { nextSheetReturns(12); }});
+    EXPECT_EQ(Verwaltung_Einwirkungen(&v), 1);
+    scripted::setSheetWaitHook(nullptr);
+    talp::test::schritteSetzen({});
+    EXPECT_EQ(gezeigt, "q Nutzlast Kat. B");
+    EXPECT_EQ(q->Bezeichnung, Einw_Name("q Nutzlast Kat. B Test", kEinwNameLaenge));
+    EXPECT_EQ(messages().size(), vorher) << messages().back().lines.front();
+}
+
 }  // namespace

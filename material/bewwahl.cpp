@@ -413,7 +413,12 @@ int VA_BEWWAHLPOS(int x, int y, BEWWAHLPOS* p, int flags, int* state) {
     if (p->zeige_kommentar) {
         const bool leer = p->kommentar.empty();
         VA_SetColor(leer ? Nearest_Color_Index(150, 150, 150) : BLUE_CI);
+        // "Kein Kommentar" keeps to its column, which ends at the table's right edge: where the
+        // sheet font draws it wider, it takes the small font.
+        const int schrift = VA_GetFont();
+        if (leer && VA_TextWidth("Kein Kommentar", schrift) > BREITE_KOMMENTAR) VA_SetFont(schrift | 2);
         w = VA_TextLink(xs, y, leer ? "Kein Kommentar" : p->kommentar.c_str(), 1, kommentarZiel(p), zeile);
+        VA_SetFont(schrift);
         VA_SetColor(farbe);
         ende = xs + w;
     }

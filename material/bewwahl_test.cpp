@@ -55,6 +55,29 @@ TEST_F(BewWahlKopf, RowRecomputesAndReturnsItsWidth) {
     EXPECT_EQ(editierbar(&p.dm_index), 1);
 }
 
+// A row without a comment shows "Kein Kommentar" inside the table: it ends before the header's
+// right end (x + 731 with the cuts column, 684 without), in the sheet font or, where that draws it
+// wider than its column of 100 pixels, in the small one.  Before, it ran past the table's end and
+// out of the page of the pocket's reinforcement.
+TEST_F(BewWahlKopf, AnEmptyCommentEndsInsideTheTable) {
+    for (const int flags : {0, BEWWAHL_OHNE_SCHNITTE}) {
+        SCOPED_TRACE(flags);
+        SVA_Clear(area_);
+        BEWWAHLPOS p;
+        p.as_erf = 0.0004;
+        int state = 1;
+        const int w = VA_BEWWAHLPOS(10, 60, &p, flags, &state);
+        const int breite = BewWahlBreite(flags);
+        const Scrollable_View_Area* a = SVA_GetArea(area_);
+        const SVA_Item* link = nullptr;
+        for (const SVA_Item* it = a ? a->first : nullptr; it; it = it->next)
+            if (it->text == "Kein Kommentar") link = it;
+        ASSERT_NE(link, nullptr);
+        EXPECT_LE(link->x1 + VA_TextWidth("Kein Kommentar", link->font), 10 + breite);
+        EXPECT_LE(w, breite);
+    }
+}
+
 TEST_F(BewWahlKopf, ClickedCommentIsEditedAtTheNextDrawing) {
     struct Fall {
         int code;  // 2 cancel, 3 confirm

@@ -8,6 +8,7 @@
 #include "dialog/imsg.h"
 #include "material/psmaterial.h"
 #include "platform/brovwin.h"
+#include "platform/fontmetric.h"
 #include "platform/modulereset.h"
 #include "report/zavsymbol.h"
 
@@ -84,6 +85,18 @@ void PSStahlButtonFree() {
     modul().nStahl = 0;
 }
 
+namespace {
+// The width in characters of the list "Normalbeton" / "Leichtbeton": at least 10, and as much as
+// the longer name needs beside the list's arrow (its text starts 3 pixels in, the arrow is 13
+// pixels wide, the box is 8 pixels wider than its characters).
+int leichtBreite() {
+    const PS_FontMetric m = PS_Inquire_Font_Metric(4096);
+    const int text = std::max(PS_Inquire_Text_Width("Normalbeton", 4096), PS_Inquire_Text_Width("Leichtbeton", 4096));
+    const int noetig = text + 3 + 13 + 3 - 8;
+    return m.charWidth > 0 ? std::max(10, (noetig + m.charWidth - 1) / m.charWidth) : 10;
+}
+}  // namespace
+
 int PSBetonButtonAdd(int xBasis, int xOffset, int y, int yOffset, int neu, int leicht, int guete,
                      const BETON_DIN1045* alt, const BETONKLASSE* beton, double dichte) {
     Modul& m = modul();
@@ -100,7 +113,7 @@ int PSBetonButtonAdd(int xBasis, int xOffset, int y, int yOffset, int neu, int l
     const int x = xBasis + xOffset;
     int yy = y + yOffset;
     if (s.leicht >= 0) {
-        s.hLeicht = Add_Stringlist_to_PS(x, yy, 10, 1, &s.leicht, PSBETON_LEICHT_CODE + i, 1);
+        s.hLeicht = Add_Stringlist_to_PS(x, yy, leichtBreite(), 1, &s.leicht, PSBETON_LEICHT_CODE + i, 1);
         yy += 22;
     }
     s.hGuete = Add_Stringlist_to_PS(x, yy, 7, 1, &s.guete, PSBETON_GUETE_CODE + i, 1);

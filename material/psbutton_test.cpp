@@ -8,6 +8,7 @@
 
 #include "dialog/imsg.h"
 #include "platform/brovwin.h"
+#include "platform/fontmetric.h"
 #include "platform/scripted.h"
 #include "tests/support/testsupport.h"
 
@@ -134,6 +135,17 @@ TEST_F(MaterialButtons, SteelGradesUnderTheNewCodes) {
     EXPECT_DOUBLE_EQ(n.eps_su, 0.025);
     PSStahlButtonSperren(s);
     PSStahlButtonAus(7);  // outside the slots: ignored
+}
+
+// The list of the kind of concrete shows "Normalbeton" and "Leichtbeton" whole beside its arrow
+// (its text starts 3 pixels in, the arrow takes the last 13 pixels).  Before, the list was ten
+// digits wide and showed "Normalbet" against the arrow.
+TEST_F(MaterialButtons, TheKindOfConcreteListShowsItsNamesWhole) {
+    ASSERT_EQ(PSBetonButtonAdd(10, 0, 10, 0, 1, 0, 8, &alt, &beton, 2200.0), 0);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_TRUE(scripted::elementFrame(PSBetonButtonSlot(0)->hLeicht, &x1, &y1, &x2, &y2));
+    for (const char* name : {"Normalbeton", "Leichtbeton"})
+        EXPECT_LE(3 + PS_Inquire_Text_Width(name, 4096), x2 - x1 + 1 - 13) << name;
 }
 
 }  // namespace

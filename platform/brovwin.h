@@ -364,7 +364,13 @@ void Set_Float_Button_Color(int field, int ci);
 // Text field bound to a buffer of bufferLength bytes (with the terminating zero).
 int Add_Text_to_PS(int x, int y, char* buffer, int visibleChars, int bufferLength, int code = 0, int activity = 1);
 int Add_Text_to_PS(int x, int y, std::string* text, int visibleChars, int maxChars, int code = 0, int activity = 1);
-// In-place editing: 0 = stop, non-zero = go on to the next field.
+// The name of a field as its label reads, for the messages about what is typed into it (a label
+// that is part of a picture is no text the sheet knows); with a row, the field stands in the row
+// of that name of a table.  Without a name a message names the field by the text beside it.
+void Set_Field_Name_PS(int field, const char* name, const char* row = nullptr);
+// In-place editing: 0 = stop (also Enter, which confirms the sheet), non-zero = go on to the next
+// field.  Set_Short_Edit_Field_Name names the field of the next edit (as Set_Field_Name_PS).
+void Set_Short_Edit_Field_Name(const char* name, const char* row = nullptr);
 int Short_Edit_Float(int x, int y, const char* format, double* value);
 int Short_Edit_Text(int x, int y, char* buffer, int visibleChars, int flag = 0);
 void Set_Short_Edit_Text_Scrollmode(int bufferLength);

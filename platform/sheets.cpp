@@ -54,6 +54,7 @@ struct Element {
     std::vector<unsigned char> rasterBits;
     std::vector<std::uint8_t> snapped;  // face taken from the screen
     std::string text, comment, helpKey;
+    std::string fieldName, fieldRow;  // fields: the name messages give the field, and its table row
     int textCI = -5, backCI = -7;
     bool framed = true;
     int layout = 0;
@@ -171,10 +172,17 @@ struct Sheets {
     bool floatAuto = false;
     bool markNext = false;
     int shortEditScroll = 0;
-    bool dropRelease = false;     // the release of a press that a refused entry swallowed
-    bool editEndedByTab = false;  // the last edit of a line was taken with Tab (or Shift-Tab)
-    bool editBackward = false;    // ... with Shift-Tab: the edit goes on in the field before
-    int lastEditKey = 0;          // the key that ended the last edit of a line (0: none)
+    bool dropRelease = false;       // the release of a press that a refused entry swallowed
+    bool editEndedByTab = false;    // the last edit of a line was taken with Tab (or Shift-Tab)
+    bool editBackward = false;      // ... with Shift-Tab: the edit goes on in the field before
+    int lastEditKey = 0;            // the key that ended the last edit of a line (0: none)
+    std::string editName, editRow;  // the name of the field of the next in-place edit, its row
+    bool enterKeyEnded = false;     // ... was the Enter key itself (not a scripted text taken whole)
+    // Enter ended an edit of this sheet and its value was taken: the sheet's next wait confirms
+    // it, as its tick button would, unless a message box was shown meanwhile (the count of boxes
+    // when Enter came).
+    int confirmSheet = 0;
+    std::size_t confirmBoxes = 0;
     // The hover text of the button under the resting mouse: the button, the idle ticks the mouse
     // rested on it, and the screen under the text while it is shown.
     struct Tip {
@@ -813,17 +821,33 @@ bool parseNumber(const std::string& text, double* value) {
     return true;
 }
 
-// The label of a field: the nearest text that ends left of it on its row, else the nearest text
-// just above it that overlaps it sideways (its colon dropped); empty when there is none.
+// The label of a field: the nearest text that ends left of it on its row (blanks it ends with may
+// reach into the field), else the nearest text just above it that overlaps it sideways; its colon
+// or equals sign dropped.  A lone sign before the field ("=", "/") stands for the texts written
+// close before it on the row: they are read together, an index joined to its symbol by "_"
+// ("N_Naht / N_Ges.").  Empty when there is none.
 std::string labelOf(int x1, int y1, int x2, int y2) {
     const auto& texts = layer::drawnTexts();
+    auto trimmed = [](std::string t) {
+        while (!t.empty() && (t.back() == ' ' || t.back() == ':' || t.back() == '=')) t.pop_back();
+        while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+        return t;
+    };
+    auto onRow = [&](const layer::DrawnText& t) {
+        const int mid = (t.y1 + t.y2) / 2;
+        return mid >= y1 - 2 && mid <= y2 + 2;
+    };
+    auto endsBefore = [](const layer::DrawnText& t, int x) {
+        std::size_t blanks = 0;
+        while (blanks < t.text.size() && t.text[t.text.size() - 1 - blanks] == ' ') ++blanks;
+        return t.x2 <= x + 1 + 5 * static_cast<int>(blanks);
+    };
     const layer::DrawnText* left = nullptr;
     const layer::DrawnText* above = nullptr;
     for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
         double dummy;
         if (parseNumber(it->text, &dummy)) continue;
-        const int mid = (it->y1 + it->y2) / 2;
-        if (mid >= y1 - 2 && mid <= y2 + 2 && it->x2 <= x1 + 1 && x1 - it->x2 <= 300) {
+        if (onRow(*it) && it->x1 < x1 && endsBefore(*it, x1) && x1 - it->x2 <= 300) {
             if (!left || it->x2 > left->x2) left = &*it;
         } else if (it->y2 < y1 + 2 && y1 - it->y2 <= 12 && it->x1 <= x2 && it->x2 >= x1) {
             if (!above || it->y2 > above->y2) above = &*it;
@@ -831,10 +855,37 @@ std::string labelOf(int x1, int y1, int x2, int y2) {
     }
     const layer::DrawnText* best = left ? left : above;
     if (!best) return {};
-    std::string t = best->text;
-    while (!t.empty() && (t.back() == ' ' || t.back() == ':')) t.pop_back();
-    while (!t.empty() && t.front() == ' ') t.erase(0, 1);
-    return t;
+    std::string t = trimmed(best->text);
+    if (!t.empty() && t.find_first_not_of("/=:-+*") != std::string::npos) return t;
+    if (best != left) return t;
+    // The texts close before the sign, nearest first, until a gap.
+    std::vector<const layer::DrawnText*> chain{left};
+    for (bool more = true; more && chain.size() < 12;) {
+        more = false;
+        const layer::DrawnText* next = nullptr;
+        for (const auto& c : texts)
+            if (&c != chain.back() && onRow(c) && c.x1 < chain.back()->x1 && endsBefore(c, chain.back()->x1) &&
+                chain.back()->x1 - c.x2 <= 10 && (!next || c.x2 > next->x2))
+                next = &c;
+        if (next) {
+            chain.push_back(next);
+            more = true;
+        }
+    }
+    std::string joined;
+    for (std::size_t k = chain.size(); k-- > 1;) {
+        const layer::DrawnText* c = chain[k];
+        const layer::DrawnText* before = k + 1 < chain.size() ? chain[k + 1] : nullptr;
+        std::string wort = trimmed(c->text);
+        if (wort.empty()) wort = c->text.substr(0, c->text.find_last_not_of(' ') + 1);
+        if (joined.empty())
+            joined = wort;
+        else if (before && c->font == before->font + 2)
+            joined += "_" + wort;
+        else
+            joined += " " + wort;
+    }
+    return joined.empty() ? t : trimmed(joined);
 }
 
 // Whether a value format shows whole numbers only ("%3.0f", "%d").
@@ -853,13 +904,19 @@ bool wholeNumberFormat(const std::string& f) {
     return j < f.size() && (f[j] == 'd' || f[j] == 'i');
 }
 
-// Refuses a text that is no number: a message that names the field; the old value stays.  A field
-// of whole numbers gives whole numbers as its example.
-void refuseNumber(const std::string& text, int x1, int y1, int x2, int y2, bool whole = false) {
-    const std::string label = labelOf(x1, y1, x2, y2);
+// Refuses a text that is no number: a message that names the field (by the name its program gave
+// it, with its table row, else by the text beside it); the old value stays.  A field of whole
+// numbers gives whole numbers as its example.
+void refuseNumber(const std::string& text, int x1, int y1, int x2, int y2, bool whole = false,
+                  const std::string& name = {}, const std::string& row = {}) {
+    const std::string label = name.empty() ? labelOf(x1, y1, x2, y2) : name;
     std::vector<std::string> lines;
-    lines.push_back(label.empty() ? "FEHLER: In diesem Feld wird eine Zahl erwartet!"
-                                  : "FEHLER: Im Feld \"" + label + "\" wird eine Zahl erwartet!");
+    if (label.empty())
+        lines.push_back("FEHLER: In diesem Feld wird eine Zahl erwartet!");
+    else if (!name.empty() && !row.empty())
+        lines.push_back("FEHLER: Im Feld \"" + label + "\" der Zeile \"" + row + "\" wird eine Zahl erwartet!");
+    else
+        lines.push_back("FEHLER: Im Feld \"" + label + "\" wird eine Zahl erwartet!");
     lines.push_back("\"" + text +
                     (whole ? "\" ist keine Zahl (z.B. 25 oder -3)." : "\" ist keine Zahl (z.B. 2,5 oder -0.75)."));
     lines.push_back("Der bisherige Wert bleibt erhalten.");
@@ -971,6 +1028,7 @@ EditEnd editLine(int x1, int y1, int x2, int y2, std::string* text, std::size_t 
     e.caret = e.text.size();
     e.selFrom = 0;
     e.selTo = e.text.size();
+    P().enterKeyEnded = false;
     if (firstKey) editKey(e, firstKey);
     for (;;) {
         drawEdit(x1, y1, x2, y2, e);
@@ -989,6 +1047,7 @@ EditEnd editLine(int x1, int y1, int x2, int y2, std::string* text, std::size_t 
                 P().editEndedByTab = isTab(ev.value);
                 P().editBackward = ev.value == KEY_BACKTAB;
                 P().lastEditKey = ev.value;
+                P().enterKeyEnded = ev.value == KEY_ENTER;
                 return ev.value == KEY_UP || ev.value == KEY_DOWN ? EditEnd::CommitByCursor : EditEnd::Commit;
             }
             if (ev.value == KEY_ESC) {
@@ -1014,6 +1073,14 @@ EditEnd editLine(int x1, int y1, int x2, int y2, std::string* text, std::size_t 
             return e.changed ? EditEnd::CommitByEvent : EditEnd::Stop;
         }
     }
+}
+
+// In a dialog Enter is the tick button wherever the focus is: an edit ended by the Enter key,
+// its value taken, asks the sheet it was made in to confirm at its next wait.
+void confirmByEnter() {
+    const Sheet* s = current();
+    P().confirmSheet = s ? s->handle : 0;
+    P().confirmBoxes = scripted::messages().size();
 }
 
 // After a refused entry, the press (or click) that ended the edit does not fire what it hit.
@@ -1053,7 +1120,7 @@ bool typeInto(Element& e, const std::string& text, bool* refused = nullptr) {
             int x1, y1, x2, y2;
             absolute(e, &x1, &y1, &x2, &y2);
             redraw(e);
-            refuseNumber(text, x1, y1, x2, y2, wholeNumberFormat(e.format));
+            refuseNumber(text, x1, y1, x2, y2, wholeNumberFormat(e.format), e.fieldName, e.fieldRow);
             if (refused) *refused = true;
             return false;
         }
@@ -1073,7 +1140,7 @@ bool typeInto(Element& e, const std::string& text, bool* refused = nullptr) {
             int x1, y1, x2, y2;
             absolute(e, &x1, &y1, &x2, &y2);
             redraw(e);
-            refuseNumber(text, x1, y1, x2, y2);
+            refuseNumber(text, x1, y1, x2, y2, false, e.fieldName, e.fieldRow);
             if (refused) *refused = true;
             return false;
         }
@@ -1121,13 +1188,16 @@ bool editOneField(Element& e, int firstKey, int* code) {
         maxLen = e.buffer ? static_cast<std::size_t>(std::max(e.bufferLen - 1, 0))
                           : static_cast<std::size_t>(std::max(e.bufferLen, 0));
     const EditEnd end = editLine(x1, y1, x2, y2, &text, maxLen, firstKey);
+    const bool byEnter = end == EditEnd::Commit && P().enterKeyEnded;
     if ((end != EditEnd::Commit && end != EditEnd::CommitByEvent && end != EditEnd::CommitByCursor) || text == before) {
         redraw(e);
+        if (byEnter) confirmByEnter();
         return false;
     }
     bool refused = false;
     const bool fires = typeInto(e, text, &refused);
     if (refused && end == EditEnd::CommitByEvent) dropPendingPress();
+    if (byEnter && !refused) confirmByEnter();
     if (fires) *code = e.code;
     return fires;
 }
@@ -1548,6 +1618,12 @@ bool dropEvent(Sheet& s, const scripted::Event& ev, int* code, bool* fires) {
 
 void slide(Element& e, int x, int y);
 
+// Whether the next event is a key (the keys that follow a click are the edit's).
+bool keysFollow() {
+    const scripted::Event* front = layer::peek();
+    return front && front->kind == scripted::EventKind::Key;
+}
+
 // A click at screen (x, y) on sheet s: true with *code when an element fires.
 bool click(Sheet& s, int x, int y, int* code) {
     if (int bx1, by1, bx2, by2; closeBox(s, &bx1, &by1, &bx2, &by2) && x >= bx1 && x <= bx2 && y >= by1 && y <= by2) {
@@ -1600,8 +1676,9 @@ bool click(Sheet& s, int x, int y, int* code) {
         case Kind::Float:
         case Kind::Text:
             s.focus = e->handle;
-            // In the window a click on a field begins its edit at once (its text selected).
-            if (window::isOpen()) return editField(*e, 0, code);
+            // In the window a click on a field begins its edit at once (its text selected); so it
+            // does when keys follow the click, which then move the caret (End, Home) as there.
+            if (window::isOpen() || keysFollow()) return editField(*e, 0, code);
             return false;
         case Kind::Stringlist: {
             setFocus(s, e->handle);
@@ -1636,7 +1713,7 @@ bool click(Sheet& s, int x, int y, int* code) {
             int x1, y1, x2, y2;
             absolute(*e, &x1, &y1, &x2, &y2);
             focusCell(s, e->handle, t->top + std::max(0, (y - y1) / (layer::fontHeight(4096) + 2)));
-            if (window::isOpen()) return editField(*e, 0, code);
+            if (window::isOpen() || keysFollow()) return editField(*e, 0, code);
             return false;
         }
         default:
@@ -2205,6 +2282,8 @@ bool keepPictureOnSheet(const char* file, int x1, int y1, int x2, int y2, int ci
 }
 }  // namespace layer
 
+constexpr const char* kOhneTitel = "NO TITLE";
+
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frameFlag, int, const char* title, int, int) {
     Guard g(layer::drawLock());
     Sheets& p = P();
@@ -2216,7 +2295,9 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frameFlag, int, const 
     s.y2 = std::max(y1, y2);
     s.frame = frameFlag != 0 && !p.noFrameNext;
     p.noFrameNext = false;
-    s.title = title ? title : "";
+    // "NO TITLE" is the marker of a sheet without a title: it shows none (no title bar).
+    s.title = title && std::strcmp(title, kOhneTitel) != 0 ? title : "";
+    p.confirmSheet = 0;
     p.stack.push_back(std::move(s));
     return p.stack.back().handle;
 }
@@ -2378,6 +2459,18 @@ bool mouseMovedMeanwhile(int* code) {
 }  // namespace
 
 namespace {
+// The confirmation an Enter asked for (confirmByEnter), when the sheet waits again: its tick
+// button's code (or its own code for Enter).  A message box since (a value refused or corrected
+// on the page built anew) keeps the sheet open for the user to see.
+bool confirmedByEnter(int* code) {
+    Sheets& p = P();
+    const int wanted = std::exchange(p.confirmSheet, 0);
+    const Sheet* s = current();
+    if (!wanted || !s || s->handle != wanted || scripted::messages().size() != p.confirmBoxes) return false;
+    *code = okCode(*s);
+    return *code != 0;
+}
+
 // An edit that waits in an area of the sheet (the page has been built anew since the edit before
 // it) begins when the sheet waits.
 bool waitingAreaEdit(int* code) {
@@ -2395,9 +2488,11 @@ int Edit_Prop_Sheet() {
     // A sheet that is edited is shown, also when its program did not show it before.
     if (const Sheet* s = current(); s && !s->active) Activate_Prop_Sheet();
     snapshotForLooking();
+    if (int code = 0; confirmedByEnter(&code)) return code;
     if (int code = 0; mouseMovedMeanwhile(&code)) return code;
     if (int code = 0; waitingAreaEdit(&code)) return code;
     for (;;) {
+        if (int code = 0; confirmedByEnter(&code)) return code;
         layer::pollHooks(true);
         lookAtWait();
         if (offerMenu()) continue;
@@ -2417,6 +2512,7 @@ int Edit_Prop_Sheet() {
 }
 
 int Quick_Check_Prop_Sheet() {
+    if (int code = 0; confirmedByEnter(&code)) return code;
     if (int code = 0; mouseMovedMeanwhile(&code)) return code;
     layer::pollHooks(true);
     lookAtWait();
@@ -2455,6 +2551,7 @@ void Undefine_Prop_Sheet() {
     if (s.active) restoreUnder(s);
     for (int h : s.elements) p.elements.erase(h);
     p.stack.pop_back();
+    p.confirmSheet = 0;
     // The sheet below waits again: the mouse may have left its areas meanwhile, so the next
     // event inside one of its mouse-move areas counts as entering it.
     if (Sheet* below = current()) {
@@ -2551,6 +2648,13 @@ void Snap_Colored_Layout_of_Single_Button(int button) {
             e->snapped.push_back(static_cast<std::uint8_t>(p < 0 ? 0 : p));
         }
     e->framed = false;
+}
+
+void Set_Field_Name_PS(int field, const char* name, const char* row) {
+    if (Element* e = find(field)) {
+        e->fieldName = name ? name : "";
+        e->fieldRow = row ? row : "";
+    }
 }
 
 void Set_Comment_to_Button_PS(int handle, const char* text) {
@@ -2951,11 +3055,13 @@ int Add_Text_to_PS(int x, int y, std::string* text, int visibleChars, int maxCha
 
 // In-place editing of a field of a view area at (x, y).  A scripted text is taken whole; in the
 // window, or when keys come, the field is edited in a box that shows the text, the caret and the
-// selection (Enter takes it, Esc leaves the value).  Result: 1 the edit went on (text taken or
-// Enter), 0 it stopped (Esc, or another event, which stays queued).
+// selection (Enter takes it and confirms the sheet, Tab takes it and goes on, Esc leaves the
+// value).  Result: 1 the edit goes on to the next field (text taken whole, Tab), 0 it stopped
+// (Enter, Esc, or another event, which stays queued).
 namespace {
 int shortEdit(int x, int y, int chars, const std::string& shownText, std::size_t maxLen,
               const std::function<bool(const std::string&)>& take) {
+    P().enterKeyEnded = false;
     const scripted::Event* front = layer::peek();
     if (!front) {
         layer::dryWait("Short_Edit");
@@ -2971,9 +3077,11 @@ int shortEdit(int x, int y, int chars, const std::string& shownText, std::size_t
     const bool keys = ev.kind == scripted::EventKind::Key;
     if (!keys && !window::isOpen()) return 0;
     if (keys && (ev.value == KEY_ESC || ev.value == KEY_ENTER)) {
+        // Enter on a field that waits for its edit: the value stands as it is, the sheet confirms.
         layer::take(&ev);
         P().lastEditKey = ev.value;
-        return ev.value == KEY_ESC ? 0 : 1;
+        if (ev.value == KEY_ENTER) confirmByEnter();
+        return 0;
     }
     const int h = layer::fontHeight(4096) + 4;
     const int w = std::max({chars * charWidth() + 8, layer::textWidth(shownText, 4096) + 12, 40});
@@ -2995,7 +3103,13 @@ int shortEdit(int x, int y, int chars, const std::string& shownText, std::size_t
                 if (const int p = under[i++]; p >= 0) layer::setRawPixel(xx, yy, p);
     }
     if (end == EditEnd::Cancel || end == EditEnd::Stop) return 0;
-    if (text != shownText && !take(text) && end == EditEnd::CommitByEvent) dropPendingPress();
+    const bool taken = text == shownText || take(text);
+    if (!taken && end == EditEnd::CommitByEvent) dropPendingPress();
+    if (end == EditEnd::Commit && P().enterKeyEnded) {
+        // Enter takes the value and confirms the sheet: the edit does not go on to the next field.
+        if (taken) confirmByEnter();
+        return 0;
+    }
     return end == EditEnd::Commit ? 1 : 0;
 }
 }  // namespace
@@ -3008,11 +3122,12 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     const std::string shownText = value ? formatValue(f, *value) : std::string();
     std::string trimmed = shownText;
     while (!trimmed.empty() && trimmed.front() == ' ') trimmed.erase(0, 1);
+    const std::string name = std::exchange(P().editName, {}), row = std::exchange(P().editRow, {});
     return shortEdit(x, y, formatWidth(f), trimmed, 0, [&](const std::string& text) {
         double v = 0;
         if (!parseNumber(text, &v)) {
             const int h = layer::fontHeight(4096) + 4;
-            refuseNumber(text, x, y, x + formatWidth(f) * charWidth() + 8, y + h, wholeNumberFormat(f));
+            refuseNumber(text, x, y, x + formatWidth(f) * charWidth() + 8, y + h, wholeNumberFormat(f), name, row);
             return false;
         }
         if (value) *value = v;
@@ -3020,7 +3135,14 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     });
 }
 
+void Set_Short_Edit_Field_Name(const char* name, const char* row) {
+    P().editName = name ? name : "";
+    P().editRow = row ? row : "";
+}
+
 int Short_Edit_Text(int x, int y, char* buffer, int visibleChars, int) {
+    P().editName.clear();
+    P().editRow.clear();
     const int limit = P().shortEditScroll > 0 ? P().shortEditScroll : visibleChars + 1;
     const std::string shownText =
         buffer && limit > 0 ? std::string(buffer, strnlen(buffer, static_cast<std::size_t>(limit - 1))) : std::string();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/brovwin.h"
@@ -1142,6 +1143,92 @@ TEST_F(Sheets, TabTakesTheFieldAndMovesOnToTheNextField) {
     Undefine_Prop_Sheet();
 }
 
+// "NO TITLE" is the marker of a sheet without a title: the sheet shows no title bar (its top row
+// inside the frame has the sheet's ground, not the title bar's colour) and no text.  Before, the
+// marker stood in the title bar as its caption.
+TEST_F(Sheets, TheMarkerForNoTitleShowsNone) {
+    for (const char* titel : {"NO TITLE", "Probe"}) {
+        SCOPED_TRACE(titel);
+        Define_Prop_Sheet(100, 100, 400, 200, 1, 1, titel, 4, 1);
+        Add_Single_Button_to_PS(250, 60, 1, 4, 0, SYMBOLIC_OK_RASTER, 0);
+        Activate_Prop_Sheet();
+        const scripted::SheetLayout l = scripted::sheetLayout();
+        const bool ohne = std::string(titel) == "NO TITLE";
+        EXPECT_EQ(l.title, ohne ? "" : titel);
+        for (const scripted::LaidOut& t : l.texts) EXPECT_EQ(t.text.find("TITLE"), std::string::npos);
+        EXPECT_EQ(scripted::pixelRGB(250, 110) == scripted::pixelRGB(250, 150), ohne) << "the title bar";
+        Undefine_Prop_Sheet();
+    }
+}
+
+// Enter is the tick button wherever the focus is: the value typed into a field of the sheet is
+// taken and the sheet confirms, whether the field reports a code of its own (the program handles
+// it and waits again) or not.  A value refused, or a message box the program showed meanwhile,
+// keeps the sheet open.  Before, Enter only ended the edit and the sheet went on waiting.
+TEST_F(Sheets, EnterTakesTheTypedValueAndConfirmsTheSheet) {
+    struct Fall {
+        const char* was;
+        const char* getippt;
+        int feldCode;  // the field's own code (0: none)
+        bool meldung;  // the program shows a message box after the field's code
+        int erstes;    // what the first wait returns
+        int zweites;   // ... and the next one (0: not asked)
+        double wert;
+    };
+    const Fall faelle[] = {
+        {"no code", "1,80", 0, false, 4, 0, 1.8},
+        {"own code", "1,80", 7, false, 7, 4, 1.8},
+        {"own code, then a message", "1,80", 7, true, 7, 5, 1.8},
+        {"refused", "9x", 0, false, 5, 0, 1.5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        double a = 1.5, b = 2.0;
+        Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Probe", 4, 1);
+        const int feld = Add_Float_to_PS(150, 50, &a, "%6.2f", f.feldCode);
+        Add_Float_to_PS(150, 80, &b, "%6.2f", 0);
+        Add_Single_Button_to_PS(250, 150, 1, 4, 0, SYMBOLIC_OK_RASTER, 0);
+        Activate_Prop_Sheet();
+        clickElement(feld);
+        for (const char* c = f.getippt; *c; ++c) key(*c);
+        key(KEY_ENTER);
+        if (f.erstes == 5) nextSheetReturns(5);  // the sheet went on waiting
+        EXPECT_EQ(Edit_Prop_Sheet(), f.erstes);
+        if (f.zweites) {
+            if (f.meldung) {
+                Init_Message("Hinweis");
+                Fill_Message("Der Wert wurde angepasst.");
+                Draw_Message();
+            }
+            if (f.zweites == 5) nextSheetReturns(5);
+            EXPECT_EQ(Edit_Prop_Sheet(), f.zweites);
+        }
+        EXPECT_DOUBLE_EQ(a, f.wert);
+        EXPECT_DOUBLE_EQ(b, 2.0);
+        Undefine_Prop_Sheet();
+    }
+}
+
+// Short_Edit_Float, the edit of a field of a view area: Enter takes the value, ends the walk over
+// the fields (result 0) and confirms the sheet at its next wait; Tab takes it and goes on
+// (result 1) without confirming.
+TEST_F(Sheets, AnAreaFieldsEditEndedByEnterConfirmsAndByTabGoesOn) {
+    for (const int ende : {KEY_ENTER, KEY_TAB}) {
+        SCOPED_TRACE(ende);
+        double v = 1.5;
+        Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Probe", 4, 1);
+        Add_Single_Button_to_PS(250, 150, 1, 4, 0, SYMBOLIC_OK_RASTER, 0);
+        Activate_Prop_Sheet();
+        for (const char c : std::string("1,80")) key(c);
+        key(ende);
+        EXPECT_EQ(Short_Edit_Float(150, 150, "%6.2f", &v), ende == KEY_ENTER ? 0 : 1);
+        EXPECT_DOUBLE_EQ(v, 1.8);
+        if (ende == KEY_TAB) nextSheetReturns(5);
+        EXPECT_EQ(Edit_Prop_Sheet(), ende == KEY_ENTER ? 4 : 5);
+        Undefine_Prop_Sheet();
+    }
+}
+
 // Shift-Tab takes the field and goes back to the control before it, round from the first to the
 // last, passing the button as a stop of its own.  Before, Shift-Tab was no key of the edit: the
 // next digit went on into the same field.
@@ -1161,9 +1248,8 @@ TEST_F(Sheets, ShiftTabTakesTheFieldAndGoesBackToTheOneBefore) {
     key(KEY_BACKTAB);
     key(KEY_BACKTAB);  // from the button back to the first field
     key('6');
-    key(KEY_ENTER);
-    nextSheetReturns(5);
-    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    key(KEY_ENTER);  // takes the value and confirms the sheet: the tick button's code
+    EXPECT_EQ(Edit_Prop_Sheet(), 4);
     EXPECT_DOUBLE_EQ(a, 6);
     EXPECT_DOUBLE_EQ(b, 9);
     EXPECT_DOUBLE_EQ(c, 8);

@@ -46,6 +46,10 @@ Wanted& W() {
 namespace window {
 void request(bool on) { W().on = on; }
 bool requested() { return W().on; }
+
+int viewerScrollMax(int pageHeight, int viewHeight, int lineHeight) {
+    return std::max(0, kViewerMargin + pageHeight + lineHeight + 2 * kViewerLineGap - viewHeight);
+}
 }  // namespace window
 
 #if !TALP_HAVE_SDL2
@@ -362,7 +366,7 @@ struct Page {
 
 // The page line of the viewer ("Seite 2 von 5  ..."), drawn by cairo into a texture.
 SDL_Texture* pageLine(SDL_Renderer* r, const std::string& utf8, int* w, int* h) {
-    *h = 24;
+    *h = 24;  // as kLineHeight of the view
     double textW = 400;
     {  // measured first, so that the line holds the whole text
         cairo_surface_t* m = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
@@ -585,11 +589,13 @@ bool viewPages(const std::string& listPath, const std::string& title, std::strin
         const Page& p = pages[static_cast<std::size_t>(page)];
         const double z = zoom > 0 ? zoom : std::max(0.1, (cw - 20.0) / p.w);
         const int dw = static_cast<int>(p.w * z), dh = static_cast<int>(p.h * z);
-        scrollY = std::clamp(scrollY, 0, std::max(0, dh + 20 - ch));
+        // The page line stands at the view's foot: the page scrolls until its foot is above it.
+        constexpr int kLineHeight = 24;
+        scrollY = std::clamp(scrollY, 0, viewerScrollMax(dh, ch, kLineHeight));
         scrollX = std::clamp(scrollX, 0, std::max(0, dw + 20 - cw));
         sdl().SetRenderDrawColor(rd, 128, 128, 128, 255);
         sdl().RenderClear(rd);
-        const SDL_Rect dst{std::max(10, (cw - dw) / 2) - scrollX, 10 - scrollY, dw, dh};
+        const SDL_Rect dst{std::max(10, (cw - dw) / 2) - scrollX, kViewerMargin - scrollY, dw, dh};
         sdl().RenderCopy(rd, p.texture, nullptr, &dst);
         // The page number stands in the view itself, at its bottom, as well as in the title.
         char line[96];
@@ -597,7 +603,7 @@ bool viewPages(const std::string& listPath, const std::string& title, std::strin
                       pages.size(), static_cast<int>(z * 100 + 0.5));
         int lw = 0, lh = 0;
         if (SDL_Texture* lt = pageLine(rd, cp850::toUtf8(line), &lw, &lh)) {
-            const SDL_Rect at{(cw - lw) / 2, ch - lh - 6, lw, lh};
+            const SDL_Rect at{(cw - lw) / 2, ch - lh - kViewerLineGap, lw, lh};
             sdl().RenderCopy(rd, lt, nullptr, &at);
             sdl().DestroyTexture(lt);
         }

@@ -43,6 +43,14 @@ bool pump(bool block);
 // (or closing the window) ends the view.  False with the reason when it cannot be shown.
 bool viewPages(const std::string& listPath, const std::string& title, std::string* why);
 
+// The list viewer's page stands kViewerMargin pixels below the view's top; the page line (its
+// number and keys) stands kViewerLineGap pixels above the view's foot.  How far the page of that
+// height scrolls down in a view of that height: so far that its foot comes to stand the gap above
+// the page line, never under it.
+constexpr int kViewerMargin = 10;
+constexpr int kViewerLineGap = 6;
+int viewerScrollMax(int pageHeight, int viewHeight, int lineHeight);
+
 // The key that opens the menu of the sheet that waits (the menu key of the keyboard, Shift+F10);
 // a right click in the window moves the mouse there and gives this key.
 constexpr int kMenuKey = 0x15D;

@@ -117,4 +117,29 @@ TEST(WindowKeys, KeysOfTheWindowBecomeTheProgramsKeyCodes) {
     for (const auto& c : cases) EXPECT_EQ(window::keyCode(c.sym), c.code) << "symbol " << c.sym;
 }
 
+// The list viewer scrolls a page down until its foot stands above the page line at the view's foot
+// (the line covers none of the page's last lines), and no farther; a page that fits above the line
+// does not scroll.  Before, the page scrolled only until its foot was 10 pixels above the view's
+// foot, and the line (24 pixels high, 6 above the foot) covered its last 20 pixels, its last lines
+// at 121 %.
+TEST(WindowViewer, APageScrollsUntilItsFootStandsAboveThePageLine) {
+    struct Fall {
+        int seite, sicht;
+    };
+    constexpr int zeile = 24;
+    // An A4 page of 1123 pixels at its width's fit, at 121 % and at 150 %, in views of 700 and
+    // 1000 pixels; a page of 500 pixels that fits.
+    for (const Fall f : {Fall{1123, 700}, Fall{1359, 700}, Fall{1685, 1000}, Fall{500, 700}}) {
+        SCOPED_TRACE(f.seite);
+        const int weit = window::viewerScrollMax(f.seite, f.sicht, zeile);
+        const int fuss = window::kViewerMargin + f.seite - weit;     // the page's foot at the end
+        const int linie = f.sicht - window::kViewerLineGap - zeile;  // the page line's top
+        if (window::kViewerMargin + f.seite + window::kViewerLineGap <= linie) {
+            EXPECT_EQ(weit, 0);
+        } else {
+            EXPECT_EQ(fuss, linie - window::kViewerLineGap);
+        }
+    }
+}
+
 }  // namespace

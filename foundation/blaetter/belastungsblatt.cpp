@@ -163,6 +163,8 @@ void situationenBauen() {
 constexpr double kLastGrenze[6] = {1e5, 1e5, 1e5, 1e5, 1e5, 100.0};
 constexpr const char* kLastName[6] = {"Die Normalkraft N", "Die Horizontalkraft Hx", "Die Horizontalkraft Hy",
                                       "Das Moment Mx",     "Das Moment My",          "Die Lasthöhe h"};
+// The column heads as they read (symbols with their index), for the messages about a field.
+constexpr const char* kLastSpalte[6] = {"N", "H_x", "H_y", "M_x", "M_y", "h"};
 constexpr double kLageGrenze = 10000.0;
 
 void stuetzenZeile(int, int area, int x, int y, void* record) {
@@ -178,6 +180,8 @@ void stuetzenZeile(int, int area, int x, int y, void* record) {
     // A characteristic row shows its load case's whole name; a design row its own.
     const std::string ganz = bemessung ? std::string() : lastfallName(r->Index);
     VA_Text(nameX, y + 14, ganz.empty() ? r->Name : ganz.c_str(), nameZustand);
+    std::string zeile = ganz.empty() ? std::string(r->Name) : ganz;
+    while (!zeile.empty() && zeile.back() == ' ') zeile.pop_back();
     if (bemessung)
         VA_StrLst(x + 200, y + 14, z.situationen.c_str(), nullptr, kSituationBreite, 3, &r->Situation, &z.aktiv);
     // The situation list's box (its slots and its button) ends 104 pixels right of it: the values
@@ -190,6 +194,7 @@ void stuetzenZeile(int, int area, int x, int y, void* record) {
         const bool hoehe = i == 5;
         VA_FloatFieldChecked(wertX + 64 * k, y + 14, &r->Werte[i], 1.0, hoehe ? 5 : 6, 2, -kLastGrenze[i],
                              kLastGrenze[i], kLastName[i], &z.aktiv);
+        VA_FieldLabel(kLastSpalte[i], zeile.c_str());
     }
 }
 

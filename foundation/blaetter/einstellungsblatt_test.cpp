@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -103,6 +104,20 @@ TEST_F(AllgParamSheet, LeavesTheIndexBarInSight) {
     });
     EXPECT_EQ(EditAllgParamPropertySheet(), 1);
     EXPECT_GT(oben, 45);
+}
+
+// Opened and left again and again, the sheet stands where it stood the first time.
+TEST_F(AllgParamSheet, OpenedAgainItStandsWhereItStood) {
+    std::vector<std::pair<int, int>> ecken;
+    for (int n = 0; n < 5; ++n) {
+        schritt([&ecken](int) {
+            ecken.emplace_back(scripted::sheetLayout().x1, scripted::sheetLayout().y1);
+            abbrechen();
+        });
+        EditAllgParamPropertySheet();
+    }
+    ASSERT_EQ(ecken.size(), 5u);
+    for (std::size_t n = 1; n < ecken.size(); ++n) EXPECT_EQ(ecken[n], ecken[0]) << "opening " << n + 1;
 }
 
 TEST_F(AllgParamSheet, SteelProfileForcesTheBasePlateAndConcreteTurnsItMonolithic) {

@@ -480,6 +480,7 @@ void parameterListe() {
         SVA_AddText(f, 40, y += 18, "\xB0 = ", 4096, BLACK_CI, 0);  // theta
         SVA_AddFloatField(f, 70, y, &a.Druckstrebenwinkel, "%2.0f", 4096, Nearest_Color_Index(64, 128, 192),
                           &z.schwarz);
+        SVA_SetFieldLabel(f, "Druckstrebenwinkel");
         SVA_AddText(f, 100, y, "\xF8", 4096, BLACK_CI, 0);
         y += 18;
     }

@@ -398,7 +398,10 @@ void dekoration(int seite) {
         rahmen(345 + g, 72, 526 + mehrBreite(), 156);
         rahmen(346 + g, 163, 526 + mehrBreite(), 437 + u);
         bild("Untergrund.bmp", 0, 0, 17, 73, 337, 331);
-        bild("RandabstandRechteck.bmp", -50, 0, 17, 73, 337, 331);
+        // The picture of the section without its own captions of the edge distances (its columns
+        // from 266 on), which the fields of the y direction would cover or the frame cut: the
+        // captions stand below those fields instead, in the picture's blue.
+        bild("RandabstandRechteck.bmp", 0, 0, 17, 73, 17 + 265, 331);
         balken(17, 73, 338 + g, 91);
         balken(346 + g, 73, 525 + mehrBreite(), 91);
         balken(347 + g, 164, 525 + mehrBreite(), 182);
@@ -417,7 +420,14 @@ void dekoration(int seite) {
         schrift("cm²/m", 288, 399);
         // Ends before the mat button (306, 410) where the sheet font is wider.
         schrift("Matte wählen", std::min(222, 306 - 4 - Env_TextWidthFont("Matte wählen", 4096)), 425);
-        if (!vorhanden("RandabstandRechteck.bmp")) {
+        if (vorhanden("RandabstandRechteck.bmp")) {
+            const int blau = Nearest_Color_Index(0, 0, 160);
+            const int c = Env_TextWidthFont("c", 4096);
+            for (const auto& [index, y] : {std::pair{"oben", 168}, std::pair{"unten", 257}}) {
+                text("c", 285, y, 4096, blau);
+                text(index, 285 + c + 1, y + 3, 4098, blau);
+            }
+        } else {
             text("x oben [cm]", 23, 111, 4098);
             // The right labels end inside the frame (right edge 338) where the font is wider.
             text("y oben [cm]", std::min(277, 338 - 4 - Env_TextWidthFont("y oben [cm]", 4098)), 135, 4098);
@@ -744,10 +754,13 @@ bool feldAbgelehnt(int code, const PLATTEN_ANZEIGE& vorher) {
     return true;
 }
 
-int feld(int code, int x, int y, double* wert, const char* format, const char* hinweis,
+// A value field with its hover text and its name as its label in the picture reads (for the
+// messages about what is typed into it); the caption is drawn where the picture is missing.
+int feld(int code, int x, int y, double* wert, const char* format, const char* hinweis, const char* name,
          const char* beschriftung = nullptr) {
     const int h = Add_Float_to_PS(x, y, wert, format, code, 0);
     Set_Comment_to_Button_PS(h, hinweis);
+    Set_Field_Name_PS(h, name);
     Z().feld[code] = h;
     if (beschriftung) Z().beschriftungen.push_back({code, x, y - 3, beschriftung});
     return h;
@@ -758,35 +771,35 @@ void seite1Felder() {
     PLATTEN_WERTE& w = PlattenWerte();
     PLATTEN_ANZEIGE& a = w.Anzeige;
     if (streifen()) {
-        feld(101, 390, 330, &a.StuetzeBx, "%5.1f", "Länge der Wandlücke", "Wandlücke [cm]");
+        feld(101, 390, 330, &a.StuetzeBx, "%5.1f", "Länge der Wandlücke", "l_L", "Wandlücke [cm]");
         if (streifenart() == 1)
-            feld(102, 130, 125, &a.StuetzeBy, "%5.1f", "Dicke der Wand", "Wanddicke [cm]");
+            feld(102, 130, 125, &a.StuetzeBy, "%5.1f", "Dicke der Wand", "d", "Wanddicke [cm]");
         else
-            feld(102, 85, 140, &a.StuetzeBy, "%5.1f", "Dicke der Wand", "Wanddicke [cm]");
-        feld(103, 52, 189, &a.StuetzeX, "%6.1f", "Randabstand des Wandendes", "Wandende [cm]");
-        feld(106, 22, 245, &a.StuetzeY, "%7.2f", "Position der Wand auf der Platte", "Lage der Wand [cm]");
-        feld(107, 282, 389, &a.PlatteBx, "%6.1f", "Abmessungen der Platte in x-Richtung", "Platte x [cm]");
-        feld(104, 50, 370, &a.PlatteBy, "%6.1f", "Abmessungen der Platte in y-Richtung", "Platte y [cm]");
-        feld(105, 225, 385, &a.PlatteH, "%5.1f", "Höhe der Fundamentplatte", "Höhe [cm]");
+            feld(102, 85, 140, &a.StuetzeBy, "%5.1f", "Dicke der Wand", "d", "Wanddicke [cm]");
+        feld(103, 52, 189, &a.StuetzeX, "%6.1f", "Randabstand des Wandendes", "a_R", "Wandende [cm]");
+        feld(106, 22, 245, &a.StuetzeY, "%7.2f", "Position der Wand auf der Platte", "y_W", "Lage der Wand [cm]");
+        feld(107, 282, 389, &a.PlatteBx, "%6.1f", "Abmessungen der Platte in x-Richtung", "a", "Platte x [cm]");
+        feld(104, 50, 370, &a.PlatteBy, "%6.1f", "Abmessungen der Platte in y-Richtung", "b", "Platte y [cm]");
+        feld(105, 225, 385, &a.PlatteH, "%5.1f", "Höhe der Fundamentplatte", "h", "Höhe [cm]");
     } else {
         if (w.StuetzeEditierbar) {
-            feld(101, 101, 109, &a.StuetzeBx, "%5.1f", "Abmessungen der Stütze in x-Richtung", "Stütze x [cm]");
-            feld(102, 275, 110, &a.StuetzeBy, "%5.1f", "Abmessungen der Stütze in y-Richtung", "Stütze y [cm]");
+            feld(101, 101, 109, &a.StuetzeBx, "%5.1f", "Abmessungen der Stütze in x-Richtung", "b_x", "Stütze x [cm]");
+            feld(102, 275, 110, &a.StuetzeBy, "%5.1f", "Abmessungen der Stütze in y-Richtung", "b_y", "Stütze y [cm]");
         }
         // The positions with two decimals: centred on a plate of 280.5 cm the column stands at
         // 140.25 cm, which one decimal would show as 140.2.  The fields are a digit wider than the
         // others; they grow to the left, so that they end before the picture's labels x_St and
         // y_St as before (the y field stays inside the page's frame).
         const int ziffer = PS_Inquire_Text_Width("0", 4096);
-        feld(103, 52 - ziffer, 189, &a.StuetzeX, "%7.2f", "Position der Stütze in x-Richtung", "Lage x [cm]");
-        feld(106, std::max(16, 22 - ziffer), 337, &a.StuetzeY, "%7.2f", "Position der Stütze in y-Richtung",
+        feld(103, 52 - ziffer, 189, &a.StuetzeX, "%7.2f", "Position der Stütze in x-Richtung", "x_St", "Lage x [cm]");
+        feld(106, std::max(16, 22 - ziffer), 337, &a.StuetzeY, "%7.2f", "Position der Stütze in y-Richtung", "y_St",
              "Lage y [cm]");
         if (a.Plattenform == 2)
-            feld(107, 282, 389, &a.PlatteBx, "%6.1f", "Durchmesser der Platte", "Durchmesser [cm]");
+            feld(107, 282, 389, &a.PlatteBx, "%6.1f", "Durchmesser der Platte", "Durchmesser", "Durchmesser [cm]");
         else
-            feld(107, 282, 389, &a.PlatteBx, "%6.1f", "Abmessungen der Platte in x-Richtung", "Platte x [cm]");
-        feld(104, 343, 223, &a.PlatteBy, "%6.1f", "Abmessungen der Platte in y-Richtung", "Platte y [cm]");
-        feld(105, 377, 312, &a.PlatteH, "%5.1f", "Höhe der Fundamentplatte", "Höhe [cm]");
+            feld(107, 282, 389, &a.PlatteBx, "%6.1f", "Abmessungen der Platte in x-Richtung", "a", "Platte x [cm]");
+        feld(104, 343, 223, &a.PlatteBy, "%6.1f", "Abmessungen der Platte in y-Richtung", "b", "Platte y [cm]");
+        feld(105, 377, 312, &a.PlatteH, "%5.1f", "Höhe der Fundamentplatte", "h", "Höhe [cm]");
     }
     const int zentrieren = Add_Single_Button_to_PS(
         364, 407, 130, 20, 0, 141, streifen() ? "Wand zentrieren" : "Stütze zentrieren", BLACK_CI, BUTTON_CI);
@@ -805,16 +818,18 @@ void seite2Felder() {
     Zustand& z = Z();
     PLATTEN_WERTE& w = PlattenWerte();
     PLATTEN_ANZEIGE& a = w.Anzeige;
-    feld(202, 23, 114, &a.RandXOben, "%4.1f", "Stahlrandabstand in x-Richtung, oben");
-    feld(201, 277, 138, &a.RandYOben, "%4.1f", "Stahlrandabstand in y-Richtung, oben");
-    feld(204, 23, 194, &a.RandXUnten, "%4.1f", "Stahlrandabstand in x-Richtung, unten");
-    feld(203, 277, 227, &a.RandYUnten, "%4.1f", "Stahlrandabstand in y-Richtung, unten");
+    feld(202, 23, 114, &a.RandXOben, "%4.1f", "Stahlrandabstand in x-Richtung, oben", "c oben (x-Richtung)");
+    feld(201, 277, 138, &a.RandYOben, "%4.1f", "Stahlrandabstand in y-Richtung, oben", "c oben (y-Richtung)");
+    feld(204, 23, 194, &a.RandXUnten, "%4.1f", "Stahlrandabstand in x-Richtung, unten", "c unten (x-Richtung)");
+    feld(203, 277, 227, &a.RandYUnten, "%4.1f", "Stahlrandabstand in y-Richtung, unten", "c unten (y-Richtung)");
     const STB_MATERIAL& m = w.Platte.Material;
     const PARAM& p = Talp().Param;
     z.stahlBiegung =
         PSStahlButtonAdd(25, 0, 380, 0, p.NormBeton, m.StahlBiegung, &m.StahlBiegungAlt, &m.StahlBiegungNeu);
     z.feld[205] = Add_Float_to_PS(228, 364, &a.GrundbewehrungX, "%5.2f", 205, 0);
     z.feld[206] = Add_Float_to_PS(228, 386, &a.GrundbewehrungY, "%5.2f", 206, 0);
+    Set_Field_Name_PS(z.feld[205], "a_s0,x");
+    Set_Field_Name_PS(z.feld[206], "a_s0,y");
     z.feld[207] = Add_Single_Button_to_PS(306, 410, 0, 207, 0, SYMBOLIC_MORE_RASTER);  // beside "Matte wählen"
     Set_Comment_to_Button_PS(z.feld[207], "Grundbew. entspr.\nMatte wählen");
     // The right column stands right of the basic reinforcement's frame.

@@ -654,7 +654,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PlatteReiter,
 
 // ---- the strip footing's picture beside the concrete box ----------------------------------------
 
-class PlatteStreifenBild : public PlatteSheet, public ::testing::WithParamInterface<int> {
+// The sheet with the pictures of the program folder.
+class PlatteMitBildern : public PlatteSheet {
 protected:
     void SetUp() override {
         PlatteSheet::SetUp();
@@ -667,6 +668,8 @@ protected:
     }
     std::filesystem::path vorher;
 };
+
+class PlatteStreifenBild : public PlatteMitBildern, public ::testing::WithParamInterface<int> {};
 
 // The concrete box (rows 79 to 177 of the sheet) covers none of the wall: right below it the
 // picture shows the ground above the wall, as above the box (the wall's top lay under the box).
@@ -686,6 +689,38 @@ TEST_P(PlatteStreifenBild, TheConcreteBoxLeavesTheWallWhole) {
     });
     EditPlattePropertySheet();
     EXPECT_TRUE(gleich);
+}
+
+// The captions of the steel edge distances on "Biegebemessung", c with the index "oben" and
+// "unten", stand whole inside the frame of the section's picture (right edge 338) and under no
+// field.  Before, they were part of the picture beside the fields of the y direction: the upper one
+// lay under its field, the lower one was cut in its middle by the picture's edge.
+TEST_F(PlatteMitBildern, TheCaptionsOfTheEdgeDistancesStandWhole) {
+    code(10002);
+    std::vector<scripted::LaidOut> texte, felder;
+    int sx = 0, sy = 0;
+    schritt([&] {
+        const scripted::SheetLayout l = scripted::sheetLayout();
+        sx = l.x1;
+        sy = l.y1;
+        for (const scripted::LaidOut& t : l.texts)
+            if (t.text == "c" || t.text == "oben" || t.text == "unten") texte.push_back(t);
+        for (const scripted::LaidOut& c : l.controls)
+            if (c.kind == "field") felder.push_back(c);
+        nextSheetReturns(1000);
+    });
+    EditPlattePropertySheet();
+    ASSERT_EQ(texte.size(), 4u);
+    for (const scripted::LaidOut& t : texte) {
+        SCOPED_TRACE(t.text);
+        EXPECT_EQ(t.kind, "text");
+        EXPECT_GT(t.x1, sx + 17);
+        EXPECT_LT(t.x2, sx + 338);
+        EXPECT_LT(t.y2, sy + 332);
+        for (const scripted::LaidOut& f : felder)
+            EXPECT_TRUE(t.x2 < f.x1 || t.x1 > f.x2 || t.y2 < f.y1 || t.y1 > f.y2)
+                << "under the field at (" << f.x1 << ", " << f.y1 << ")";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, PlatteStreifenBild, ::testing::Values(0, 1, 2),
