@@ -4,7 +4,7 @@
 The enum ResetLayer names every library of the tree once (foundation_rechnung is
 FoundationRechnung), in an order in which each library stands after every library it links
 (directly or through others): resetAllModuleState() runs the resets from the last layer down, so a
-library's reset runs before the resets of all it uses. Every TALP_MODULE_RESET and TALP_HOOK of a
+library's reset runs before the resets of all it uses. Every TALP_MODULE_RESET, TALP_HOOK and seam (TALP_SEAM, TALP_TEST_SEAM, TALP_SEAM_NO_CALLER) of a
 library's file names that library's own layer.
 
 Usage: check-reset-order.py [source tree]   (exit 0: agree, 1: the faults, listed)
@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from talplibs import SKIP, closure, libraries, owner  # noqa: E402
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-REGISTRATION = re.compile(r"\b(TALP_MODULE_RESET|TALP_HOOK_OPTIONAL|TALP_HOOK)\(\s*([A-Za-z]+)\s*,")
+REGISTRATION = re.compile(r"\b(TALP_MODULE_RESET|TALP_HOOK|TALP_SEAM|TALP_TEST_SEAM|TALP_SEAM_NO_CALLER)\(\s*([A-Za-z]+)\s*,")
 
 
 def layer_name(library):

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A session of talp in a real window under a window manager (openbox when it is installed), run
 # inside an X server (xvfb-run), that works the way a user does: the bar's "Fundamentplatte" opens
-# the plate sheet, "45" is typed into its field with the focus and the sheet is confirmed with its
-# button; the bar's "Hilfe" opens its box, Enter closes it; then, with the mouse still resting in
+# the plate sheet, "45" is typed into its field with the focus and Enter takes it and confirms the
+# sheet; the bar's "Hilfe" opens its box, Enter closes it; then, with the mouse still resting in
 # the bar, one click on "Datenzustand sichern" saves the input file (copied to WORK/saved.INP).
 # Then the manager's close button of the window asks "Aktuelle Bearbeitung abbrechen?", and the
 # key "j" answers it: the program ends.  Each step waits until the program took its input and
@@ -32,9 +32,7 @@ start_talp $wm
 bar 64                        # "Fundamentplatte"
 frame plate
 type_text 45
-key Return
-move 852 618                  # the plate sheet's confirm button
-click
+key Return                    # takes the value and confirms the sheet, as its ✓ button does
 frame confirmed
 bar 917                       # "Hilfe": its box waits
 frame help
