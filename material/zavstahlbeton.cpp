@@ -92,7 +92,8 @@ void betonAlt(std::FILE* f, const StahlBetonBeton& b, int legende) {
     ZavSchreiben(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n5.5\n");
     ZavSchreibenF(f, " Beton   %s╬\\WN╬r    %s╬\\R╬r    %s╬\\b1╬r     n       E╬\\b╬r\n", kBeta, kBeta, kEps);
     ZavSchreibenF(f, "        MN/m╬/2╬r  MN/m╬/2╬r   %s      -      MN/m╬/2╬r\n", kPromille);
-    ZavSchreibenF(f, " %s %6.1lf %6.1lf%6.2lf%8.2lf%9.1lf\n", Fremdtext(b.Name).c_str(), b.fck, b.fcd, b.eps_c, b.n, b.Ec);
+    ZavSchreibenF(f, " %s %6.1lf %6.1lf%6.2lf%8.2lf%9.1lf\n", Fremdtext(b.Name).c_str(), b.fck, b.fcd, b.eps_c, b.n,
+                  b.Ec);
     if (!legende) return;
     ZavSchreiben(f, "#END_OF_TEXT\n");
     ZAV_setYPositionCM(f, 1, -0.5);
@@ -197,7 +198,8 @@ void Zav_StahlBeton(std::FILE* f, const StahlBeton* set, int extra, int zweiStae
         ZavSchreibenF(f, " Bewehrung      %s╬\\S╬r       E╬\\s╬r\n", kBeta);
         ZavSchreiben(f, "                MN/m╬/2╬r    MN/m╬/2╬r\n");
         ZavSchreibenF(f, "%-13s %6.1lf%9.1lf\n", Fremdtext(s1.Name).c_str(), s1.fyd, s1.Es);
-        if (s2 && s2->Guete != s1.Guete) ZavSchreibenF(f, "%-13s %6.1lf%9.1lf\n", Fremdtext(s2->Name).c_str(), s2->fyd, s2->Es);
+        if (s2 && s2->Guete != s1.Guete)
+            ZavSchreibenF(f, "%-13s %6.1lf%9.1lf\n", Fremdtext(s2->Name).c_str(), s2->fyd, s2->Es);
         if (extraGueltig && extra <= 2)
             ZavSchreibenF(f, "%-13s %6.1lf%9.1lf\n", StahlGueteName(extra), Fyk_Stahlsorte(extra), 210000.0);
         if (legende) {

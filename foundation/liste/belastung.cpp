@@ -220,7 +220,8 @@ void ZavProtokollBelastung(std::FILE* l, int ebene) {
                                 ErsterUebernommenerBemessungslastfall());
                 _ZavTxtZeile(l, "%s",
                              "  Diese Lastfälle enthalten die Bemessungswerte der Lagerreaktionen am Stützenfuß ");
-                _ZavTxtZeile(l, "  (Auflager A) aus den Lastkollektiven des Nachweises '%s'.", Fremdtext(p.Nachweisname));
+                _ZavTxtZeile(l, "  (Auflager A) aus den Lastkollektiven des Nachweises '%s'.",
+                             Fremdtext(p.Nachweisname));
                 _ZavTxtZeile(l, "%s", "  Mit diesen wird die Stahlbetonbemessung durchgeführt. ");
                 _ZavTxtZeile(l, "%s", "  Die Bemessungslastfälle werden alternativ zueinander angesetzt.");
             } else if (p.BemessungslastenDirekt == 1) {
