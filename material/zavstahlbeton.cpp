@@ -55,11 +55,11 @@ void betonNeu(std::FILE* f, const StahlBeton& s, const StahlBetonBeton& b, int n
     if (mitDichte) ZavSchreiben(f, "kg/m╬/3╬r");
     ZavSchreiben(f, "  MN/m╬/2╬r  MN/m╬/2╬r\n");
     if (nichtlinear) {
-        ZavSchreibenF(f, "%-8s%6.1lf%6.1lf%6.2lf%6.2lf%s", name.c_str(), b.fck, b.fcm, b.eps_c, b.eps_cu,
+        ZavSchreibenF(f, "%-8s%6.1lf%6.1lf%6.2lf%6.2lf%s", Fremdtext(name).c_str(), b.fck, b.fcm, b.eps_c, b.eps_cu,
                       TextExponent(b.n));
     } else {
         const double zweiter = s.OENORM ? TauRdBetonklasse(b.Guete, b.fck) : b.alpha;
-        ZavSchreibenF(f, "%-8s%6.1lf%6.3lf%6.2lf%6.2lf%s", name.c_str(), b.fck, zweiter, b.eps_c, b.eps_cu,
+        ZavSchreibenF(f, "%-8s%6.1lf%6.3lf%6.2lf%6.2lf%s", Fremdtext(name).c_str(), b.fck, zweiter, b.eps_c, b.eps_cu,
                       TextExponent(b.n));
     }
     if (mitDichte) ZavSchreibenF(f, "%5.0lf", b.Dichte);

@@ -31,6 +31,8 @@
 #include "stuetzenfuss/fussplatte.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
+#include "werkstoffe/bewwahlpos.h"
+#include "werkstoffe/stbmaterial.h"
 
 namespace {
 
@@ -209,7 +211,53 @@ INSTANTIATE_TEST_SUITE_P(Felder, FremdtextInDerListe,
                                   {{"genormtes Profil: HE+{240+BB", {}},
                                    {"HE+{240+BB, der Güte", {"S235"}},
                                    {"Der Stützenquerschnitt HE+{240+BB kann nicht berechnet werden.", {}}},
-                                  {"HE" + kAuf}}),
+                                  {"HE" + kAuf}},
+                             // The names of the plate's concrete and reinforcing steel (a material of the user's own
+                             // definition bears the name typed for it) in the list of materials, and the steel's name
+                             // again in the chosen reinforcement.
+                             Feld{"Werkstoffname",
+                                  "einzelfundament-stuetze",
+                                  "POS1",
+                                  "",
+                                  {},
+                                  [] {
+                                      STB_MATERIAL& m = Talp().Platte.Material;
+                                      m.Beton.Name = "C25" + kAuf + "/30" + kFett;
+                                      m.StahlBiegungNeu.Name = "BSt" + kAuf + "500" + kFett;
+                                  },
+                                  false,
+                                  {{"Betonfestigkeitsklasse C25+{/30+B", {}}, {"Betonstahlsorte BSt+{500+B", {}}},
+                                  {"C25" + kAuf, "BSt" + kAuf}},
+                             // The text and the comment of the pocket's first chosen reinforcement (the vertical
+                             // stirrups of sides 1 and 2): 5 two-legged stirrups of 12 mm, A_s = 5 * 2 * 1.131 = 11.3
+                             // cm² against the required 9.5 cm².
+                             Feld{"Koecherbewehrung",
+                                  "koecherfundament",
+                                  "POS3",
+                                  "",
+                                  {},
+                                  [] {
+                                      BEWWAHLPOS& b = Talp().Bewehrungswahl.Stuetze[0];
+                                      b.text = "Bü" + kAuf + "gel" + kFett;
+                                      b.kommentar = "Kom" + kAuf + "mentar" + kFett;
+                                  },
+                                  false,
+                                  {{"(Bü+{gel+B)", {"BSt 500 S(A)", "vertikal für Seite 1 und 2 jeweils"}},
+                                   {"(Kom+{mentar+B)", {"11.3", "9.5"}}},
+                                  {"Bü" + kAuf, "Kom" + kAuf}},
+                             // The shear connector's profile of the column base.
+                             Feld{"Duebelprofil",
+                                  "fussplatte",
+                                  "POS4",
+                                  "",
+                                  {},
+                                  [] {
+                                      fuss().Schubart = 1;
+                                      fuss().DuebelBezeichnung = "IPE" + kAuf + "140" + kFett;
+                                  },
+                                  false,
+                                  {{"genormtes Profil: IPE+{140+B", {", der Güte"}}},
+                                  {"IPE" + kAuf}}),
                          [](const testing::TestParamInfo<Feld>& i) { return std::string(i.param.fall); });
 
 }  // namespace
