@@ -171,10 +171,11 @@ void Zav_StahlBeton(std::FILE* f, const StahlBeton* set, int extra, int zweiStae
     if (s.Norm != 0) {
         ZavSchreibenF(f, " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   %s╬\\su╬r     E╬\\s╬r\n", kEps);
         ZavSchreibenF(f, "              MN/m╬/2╬r  MN/m╬/2╬r   %s     MN/m╬/2╬r\n", kPromille);
-        stahlZeileNeu(f, s1.Guete == 9 ? s1.Name + " ╬T(unten)╬r" : s1.Name, s1.fyk, s1.ftk, s1.eps_su, s1.Es);
+        stahlZeileNeu(f, s1.Guete == 9 ? Fremdtext(s1.Name).str() + " ╬T(unten)╬r" : Fremdtext(s1.Name).str(), s1.fyk,
+                      s1.ftk, s1.eps_su, s1.Es);
         if (zweiStaehle && s2 && (s2->Guete != s1.Guete || s2->Guete == 9))
-            stahlZeileNeu(f, s2->Guete == 9 ? s2->Name + " ╬T(oben)╬r" : s2->Name, s2->fyk, s2->ftk, s2->eps_su,
-                          s2->Es);
+            stahlZeileNeu(f, s2->Guete == 9 ? Fremdtext(s2->Name).str() + " ╬T(oben)╬r" : Fremdtext(s2->Name).str(),
+                          s2->fyk, s2->ftk, s2->eps_su, s2->Es);
         if (extraGueltig) {
             const double fy = Fyk_Stahlsorte(extra);
             if (extra <= 2) {

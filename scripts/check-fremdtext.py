@@ -4,14 +4,17 @@
 A name, short name, designation, title, text, label or comment of a record comes from the input
 file or from the user's typing and can hold the list's escape byte 0xCE. It reaches a list line, a
 table cell or a drawing text only as a Fremdtext (base/itext.h), which masks the byte once. This
-check reads the program's sources (not the tests) and names every call of a list writer with an
-argument that reads such a field -- a member access "x.Name", "p->KurzName", "s.text.c_str()",
-"q.Bezeichnung[i]" or a getter "Get_..._Name(...)" -- outside "Fremdtext(...)"; so for the head
-line and the column titles of a table (".Titel = ...", ".Symbol = ...", "ZAV_TABZEILE .Name")
-and for a text column's rows filled from such a field (".Daten = x.Name...").
+check reads the program's sources (not the tests) and names every call of a list writer, and every
+fprintf into a stream other than the terminal, with an argument that reads such a field -- a member
+access "x.Name", "p->KurzName", "s.text.c_str()", "q.Bezeichnung[i]" or a getter "Get_..._Name(...)"
+-- outside "Fremdtext(...)" (or FremdtextBereinigen, ZavZeichnungsText); so for the head lines of
+a table's columns (".Titel = ...", ".Symbol = ...", ".Daten = ..." in the files that write tables).
+EIGENE below names the fields of a file that hold the program's own texts or go into a file that
+is no list, each with its reason.
 
-What it cannot see: a field first copied into a local variable, a pointer or a buffer and that
-passed on; a record's text behind a function of another name; a stream written with fprintf.
+What it cannot see: a field first copied into a local variable, a parameter or a buffer and that
+passed on; a record's text behind a function of another name or a helper that writes the line;
+the rows of a text column filled in a loop.
 
 Usage: check-fremdtext.py [source tree]   (exit 0: none found, 1: the calls, listed)
 """
@@ -49,8 +52,22 @@ EIGENE = {
     "laststruktur/einwpruef.cpp": {"Bezeichnung", "Programmname"},
     # The title of the comment sheet of a reinforcement position.
     "material/bewwahl.cpp": {"name"},
+    # The plots' titles of the plate solver's list, made by the program with their markup.
+    "fempl/femplzav.cpp": {"titel"},
+    # The punching list's texts of the width a reinforcement is given for, made by the program.
+    "durchst/durchstzav.cpp": {"BreiteText"},
+    # Files that are no lists and keep the names as they are: the extreme-value engine's input
+    # (names quoted there), the exchange file of imported sections, the national annex's values,
+    # the listing of a mask's buttons.
+    "nachweisverw/nwengine.cpp": {"Name"},
+    "nachweisverw/nwrechen.cpp": {"Name"},
+    "steel/qimport.cpp": {"name"},
+    "nad/inadec1.cpp": {"WerteTitel"},
+    "masque/btntext.cpp": {"name"},
 }
 CALL = re.compile(r"(?<![\w.>:])(?:::)?(" + "|".join(map(re.escape, WRITERS)) + r")\s*\(")
+# A list line written straight into the stream (not a message to the terminal).
+DIREKT = re.compile(r"(?<![\w.>])(?:std::)?(fprintf)\s*\((?!\s*(?:stderr|stdout)\b)")
 # A field of a record that holds outside text, read by member access, and a getter of one.
 FELD = re.compile(r"(?:\.|->)\s*((?<![\w])\w*?(?:name|text|titel|title|bezeichnung|kommentar|label))\b(?!\s*\()",
                   re.IGNORECASE)
@@ -144,23 +161,22 @@ def pruefe(pfad, rel):
     # A field read in a nested call ("ZavText(x, y, ZavFormat("%s", s.Name...))") is named once,
     # with the innermost writer.
     aufrufe = {}
-    for m in CALL.finditer(text):
+    for m in sorted([*CALL.finditer(text), *DIREKT.finditer(text)], key=lambda m: m.start()):
         offen = m.end() - 1
         ende = klammer_ende(text, offen)
         for p, feld in roh(text, offen + 1, ende):
             if feld not in eigene:
                 aufrufe[p] = f"{rel}:{zeile(p)}: {m.group(1)} takes the record's {feld} not as Fremdtext(...)"
-    funde = [aufrufe[p] for p in sorted(aufrufe)]
     # The columns of a table: in the files that write tables.
     if "report/ioliwrt.h" not in text_roh:
-        return funde
+        return [aufrufe[p] for p in sorted(aufrufe)]
     for m in TABELLE.finditer(text):
         ende = text.find(";", m.end())
         ende = len(text) if ende < 0 else ende
         for p, feld in roh(text, m.end(), ende):
             if feld not in eigene:
-                funde.append(f"{rel}:{zeile(p)}: the table's {m.group(1)} takes the record's {feld} not as Fremdtext(...)")
-    return funde
+                aufrufe[p] = f"{rel}:{zeile(p)}: the table's {m.group(1)} takes the record's {feld} not as Fremdtext(...)"
+    return [aufrufe[p] for p in sorted(aufrufe)]
 
 
 def main():

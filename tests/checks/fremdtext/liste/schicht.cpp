@@ -12,9 +12,11 @@ void SchichtZeilen(std::FILE* l, const BODEN_SCHICHT& s, const BODEN_SCHICHT* p,
     ZavSchreibenF(l, " %s\n", p->KurzName.c_str());
     ZavText(0.0, 1.0, ZavFormat("(%s)", s.Name.c_str()).c_str());
     sp[1].Symbol = p->Name;
+    std::fprintf(l, "  ╬b%s\n", p->Name.data());
     ZavUeberschrift(l, 2, "Schicht %s", Fremdtext(s.Name));
     ZavSchreibenF(l, " %s\n", Fremdtext(p->KurzName).c_str());
     // _ZavTxtZeile(l, "%s", s.Name.c_str());
     _ZavTxtZeile(l, "s.Name %s", "p->Name");
     sp[2].Symbol = Fremdtext(p->Name).str();
+    std::fprintf(stderr, "%s\n", s.Name.c_str());
 }
