@@ -117,7 +117,7 @@ void situationenTabelle(std::FILE* l, int ebene) {
         // type, which is the load category (6 roof loads, 7 snow) and takes part in LF 1 and LF 2.
         if (t->Aktion && (t->Aktion->Klasse == 6 || t->Aktion->Klasse == 7)) mitLf3 = true;
         nr.push_back(t->Nummer);
-        namen.push_back(name(static_cast<int>(i)));
+        namen.push_back(Fremdtext(name(static_cast<int>(i))).str());
         lf1 += (d->LfBits & LF_BIT_1) ? 'x' : ' ';
         lf2 += (d->LfBits & LF_BIT_2) ? 'x' : ' ';
         lf3 += (d->LfBits & LF_BIT_3) ? 'x' : ' ';
