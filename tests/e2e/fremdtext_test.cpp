@@ -245,6 +245,24 @@ INSTANTIATE_TEST_SUITE_P(Felder, FremdtextInDerListe,
                                   {{"(Bü+{gel+B)", {"BSt 500 S(A)", "vertikal für Seite 1 und 2 jeweils"}},
                                    {"(Kom+{mentar+B)", {"11.3", "9.5"}}},
                                   {"Bü" + kAuf, "Kom" + kAuf}},
+                             // The materials (the plate's, which the pocket takes as its own) in the anchorage of the
+                             // pocket's stirrups (3.8 of the list): the steel's f_yd = 500 / 1.15 = 434.78 N/mm², the
+                             // concrete's f_ctk;0.05 = 1.82 N/mm² (C25/30) with gamma_c = 1.50.
+                             Feld{"Koechermaterial",
+                                  "koecherfundament",
+                                  "POS3",
+                                  "",
+                                  {},
+                                  [] {
+                                      for (STB_MATERIAL* m : {&Talp().Platte.Material, &Talp().Koecher.KoecherMaterial,
+                                                              &Talp().Stuetze.StuetzeMaterial}) {
+                                          m->Beton.Name = "C25" + kAuf + "/30" + kFett;
+                                          m->StahlBiegungNeu.Name = "BSt" + kAuf + "500" + kFett;
+                                      }
+                                  },
+                                  false,
+                                  {{"(BSt+{500+B, ", {"434.78"}}, {"Betonkennwerte (C25+{/30+B)", {"1.82", "1.50"}}},
+                                  {"C25" + kAuf, "BSt" + kAuf}},
                              // The shear connector's profile of the column base.
                              Feld{"Duebelprofil",
                                   "fussplatte",
