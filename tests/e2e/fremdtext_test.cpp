@@ -198,6 +198,19 @@ INSTANTIATE_TEST_SUITE_P(Felder, FremdtextInDerListe,
                                   false,
                                   {{"P+BfettX+{L 0 0 300 -300}", {}}, {"Platte  b_x/b_y/h = 260.0/260.0/70.0 cm", {}}},
                                   {"P" + kFett, kAuf + "L 0 0 300"}},
+                             // The component's name in the error list, as the file system holds it (bytes of no UTF-8,
+                             // or a Greek letter, whose UTF-8 begins with the byte 0xCE): a folder stands where the
+                             // soil checks' side list is to be written, so that the list names the side list it cannot
+                             // write.
+                             Feld{"BauteilnameImFehler",
+                                  "einzelfundament-stuetze",
+                                  "POS1",
+                                  "P" + kFett + "fettX" + kAuf + "L 0 0 300 -300}",
+                                  {},
+                                  [] { fs::create_directory(ComponentFileName("_grd.zav")); },
+                                  false,
+                                  {{"P+BfettX+{L 0 0 300 -300}_grd.zav kann nicht geschrieben werden", {"Die Liste"}}},
+                                  {"P" + kFett, kAuf + "L 0 0 300"}},
                              // The column's steel profile of the column base: a designation the profile table does
                              // not hold, so that its section cannot be analysed.  The input list names it, and the
                              // error text says so with its name.
