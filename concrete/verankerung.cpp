@@ -87,9 +87,9 @@ double ZavVerankerungGrundmass1988(std::FILE* file, const BETON_DIN1045* beton, 
                                    int guterVerbund, int, int querdruck, const char* querdruckText, int gesichert,
                                    const char* gesichertText) {
     if (!beton || !stahl) return -1.0;
-    Zeile(file, ZavFormat("Streckgrenze von %s  %s╬\\s╬r = %.2f N/mm╬/2", stahl->Name.c_str(), kBeta,
+    Zeile(file, ZavFormat("Streckgrenze von %s  %s╬\\s╬r = %.2f N/mm╬/2", Fremdtext(stahl->Name).c_str(), kBeta,
                           stahl->beta_S / 1000.0));
-    Zeile(file, ZavFormat("Grundwert der Verbundspannung zul %s╬\\1╬r für %s:", kTau, beton->Name.c_str()));
+    Zeile(file, ZavFormat("Grundwert der Verbundspannung zul %s╬\\1╬r für %s:", kTau, Fremdtext(beton->Name).c_str()));
     const double tau1 = guterVerbund ? beton->tau_4 : beton->tau_5;
     Zeile(file, ZavFormat("╬/o╬r Verbundbereich %s (%s  Verbundbed.)", guterVerbund ? "I" : "II",
                           guterVerbund ? "gute" : "schlechte"));
@@ -256,12 +256,12 @@ double ZavVerankerungGrundmass(std::FILE* file, const BETONKLASSE* beton, const 
     }
     const double fyd = stahl->fyk / gamma_s;
     Zeile(file, ZavFormat("Bemessungswert der Stahlspannung (%s, %s╬\\s╬r = %.2f)  f╬\\yd╬r = %.2f N/mm╬/2",
-                          stahl->Name.c_str(), kGamma, gamma_s, fyd / 1000.0));
+                          Fremdtext(stahl->Name).c_str(), kGamma, gamma_s, fyd / 1000.0));
     Zeile(file, "Bemessungswert der Verbundspannung f╬\\bd╬r:");
     std::string formel = ZavFormat("f╬\\bd╬r = 2.25╬/.╬rf╬\\ctk;0.05╬r/%s╬\\c╬r", kGamma);
     const double fctk = Fctk005Beton(beton->fck, beton->Dichte);
     Zeile(file, ZavFormat("╬/o╬r Betonkennwerte (%s)   f╬\\ctk;0.05╬r = %.2f N/mm╬/2╬r, %s╬\\c╬r = %.2f",
-                          beton->Name.c_str(), fctk / 1000.0, kGamma, gamma_c));
+                          Fremdtext(beton->Name).c_str(), fctk / 1000.0, kGamma, gamma_c));
     std::string t = ZavFormat("╬/o╬r %s Verbundbedingungen ", guterVerbund ? "gute" : "schlechte");
     if (Lang(verbundText)) t += ZavFormat("  (%s)", verbundText);
     Zeile(file, t);

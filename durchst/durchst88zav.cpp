@@ -443,7 +443,8 @@ void plattendickenFaktor(AltListe& s) {
 void kappa1Zeile(const AltListe& s) {
     out(s.f, "  %s╬\\1╬r = 1.3╬/.╬r%s╬\\s╬r╬/.╬r%s╬\\%s╬r╬/1/2╬r  = %.3f\n", kKappa, kAlpha, kMu, s.muIdx, s.G.kappa1);
     char t[160];
-    std::snprintf(t, sizeof t, "Beiwert für Stahlgüte (%.1f für %s)", s.p->StahlAlt.Faktor, s.p->StahlAlt.Name.c_str());
+    std::snprintf(t, sizeof t, "Beiwert für Stahlgüte (%.1f für %s)", s.p->StahlAlt.Faktor,
+                  Fremdtext(s.p->StahlAlt.Name).c_str());
     ZavLegendeEintrag(fmt("%s╬\\s╬r", kAlpha).c_str(), "%s", t);
 }
 

@@ -366,8 +366,8 @@ void ZavDurchstanzEingabeAlt(FILE* list, const DQM* p, const DQM_LAST* l, const 
         ZAV_setYPositionCM(list, 1, -0.5);
     ZavSetLinkerRand(list, 5.6);
     std::fprintf(list, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
-    std::fprintf(list, "  ╬b%s\n", p->BetonAlt.Name.c_str());
-    std::fprintf(list, "  ╬b%s\n", p->StahlAlt.Name.c_str());
+    std::fprintf(list, "  ╬b%s\n", Fremdtext(p->BetonAlt.Name).c_str());
+    std::fprintf(list, "  ╬b%s\n", Fremdtext(p->StahlAlt.Name).c_str());
     std::fprintf(list, "#END_OF_TEXT\n");
 
     SpaltenTextLoeschen();

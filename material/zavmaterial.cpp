@@ -30,7 +30,7 @@ void ende(std::FILE* f) {
 }
 
 void betonZeile(std::FILE* f, const BETONKLASSE& b) {
-    ZavSchreibenF(f, " Betonfestigkeitsklasse ╬b%s╬r", b.Name.c_str());
+    ZavSchreibenF(f, " Betonfestigkeitsklasse ╬b%s╬r", Fremdtext(b.Name).c_str());
     if (b.Leichtbeton)
         ZavSchreibenF(f, " mit %s╬\\c╬r = %.f kg/m╬/3╬r\n", kRho, b.Dichte);
     else
@@ -46,7 +46,7 @@ void faktorZeile(std::FILE* f, double gc, double gs) {
 void ZavBetonkennwerte(std::FILE* f, const BETONKLASSE& b) {
     if (!f) return;
     ZavSchreiben(f, "#SHOWTABLE\n0 1 7\n");
-    ZavSchreibenF(f, " Betonfestigkeitsklasse ╬b%s\n", b.Name.c_str());
+    ZavSchreibenF(f, " Betonfestigkeitsklasse ╬b%s\n", Fremdtext(b.Name).c_str());
     ZavSchreibenF(f, "  charakteristische Zylinderdruckfestigkeit f╬\\ck╬r = %.1f MN/m╬/2╬r\n", b.fck / 1000.0);
     ZavSchreibenF(f, "  Abminderungswert zur Berücksichtigung der Langzeitwirkung %s = %.3f\n", kAlpha, b.alpha);
     ZavSchreibenF(f, "  Dehnung bei Erreichen der Festigkeitsgrenze %s╬\\c2╬r = %.2f %s\n", kEpsilon, 1000.0 * b.eps_c2,
@@ -63,7 +63,7 @@ void ZavStahlkennwerte(std::FILE* f, const STAHLKLASSE& s, int verwendung) {
     if (!f) return;
     const char* v = verwendung == 1 ? "(Biegebewehrung) " : verwendung == 2 ? "(Schubbewehrung) " : "";
     ZavSchreiben(f, "#SHOWTABLE\n0 1 4\n");
-    ZavSchreibenF(f, " Betonstahlsorte %s╬b%s\n", v, s.Name.c_str());
+    ZavSchreibenF(f, " Betonstahlsorte %s╬b%s\n", v, Fremdtext(s.Name).c_str());
     ZavSchreibenF(f, "  charakteristischer Wert der Streckgrenze f╬\\yk╬r = %.1f MN/m╬/2╬r\n", s.fyk / 1000.0);
     ZavSchreibenF(f, "  charakteristischer Wert der Zugfestigkeit f╬\\tk╬r = %.1f MN/m╬/2╬r\n", s.ftk / 1000.0);
     ZavSchreibenF(f, "  rechnerische Bruchdehnung %s╬\\su╬r = %.2f %s\n", kEpsilon, 1000.0 * s.eps_su, kPromille);
@@ -89,7 +89,7 @@ void ZavMaterialKurz(std::FILE* f, const BETONKLASSE& b, const STAHLKLASSE& s, d
     if (!f) return;
     ZavSchreiben(f, "#SHOWTABLE\n0 3 0\n");
     betonZeile(f, b);
-    ZavSchreibenF(f, " Betonstahlsorte ╬b%s\n", s.Name.c_str());
+    ZavSchreibenF(f, " Betonstahlsorte ╬b%s\n", Fremdtext(s.Name).c_str());
     faktorZeile(f, gc, gs);
     ende(f);
 }
@@ -112,10 +112,10 @@ void ZavSTB_MATERIAL(std::FILE* f, const STB_MATERIAL& m, int neu, const char* u
             ZavSchreiben(f, verschieden ? "#SHOWTABLE\n0 3 0\n" : "#SHOWTABLE\n0 2 0\n");
             betonZeile(f, m.Beton);
             if (verschieden) {
-                ZavSchreibenF(f, " Betonstahlsorte (Biegebewehrung) ╬b%s\n", m.StahlBiegungNeu.Name.c_str());
-                ZavSchreibenF(f, " Betonstahlsorte (Schubbewehrung) ╬b%s\n", m.StahlSchubNeu.Name.c_str());
+                ZavSchreibenF(f, " Betonstahlsorte (Biegebewehrung) ╬b%s\n", Fremdtext(m.StahlBiegungNeu.Name).c_str());
+                ZavSchreibenF(f, " Betonstahlsorte (Schubbewehrung) ╬b%s\n", Fremdtext(m.StahlSchubNeu.Name).c_str());
             } else {
-                ZavSchreibenF(f, " Betonstahlsorte ╬b%s\n", m.StahlBiegungNeu.Name.c_str());
+                ZavSchreibenF(f, " Betonstahlsorte ╬b%s\n", Fremdtext(m.StahlBiegungNeu.Name).c_str());
             }
             ende(f);
         } else {
@@ -130,12 +130,12 @@ void ZavSTB_MATERIAL(std::FILE* f, const STB_MATERIAL& m, int neu, const char* u
         return;
     }
     ZavSchreiben(f, verschieden ? "#SHOWTABLE\n0 3 0\n" : "#SHOWTABLE\n0 2 0\n");
-    ZavSchreibenF(f, " Betonfestigkeitsklasse ╬b%s╬r\n", m.BetonAlt.Name.c_str());
+    ZavSchreibenF(f, " Betonfestigkeitsklasse ╬b%s╬r\n", Fremdtext(m.BetonAlt.Name).c_str());
     if (verschieden) {
-        ZavSchreibenF(f, " Betonstahlsorte (Biegebewehrung) ╬b%s\n", m.StahlBiegungAlt.Name.c_str());
-        ZavSchreibenF(f, " Betonstahlsorte (Schubbewehrung) ╬b%s\n", m.StahlSchubAlt.Name.c_str());
+        ZavSchreibenF(f, " Betonstahlsorte (Biegebewehrung) ╬b%s\n", Fremdtext(m.StahlBiegungAlt.Name).c_str());
+        ZavSchreibenF(f, " Betonstahlsorte (Schubbewehrung) ╬b%s\n", Fremdtext(m.StahlSchubAlt.Name).c_str());
     } else {
-        ZavSchreibenF(f, " Betonstahlsorte ╬b%s\n", m.StahlBiegungAlt.Name.c_str());
+        ZavSchreibenF(f, " Betonstahlsorte ╬b%s\n", Fremdtext(m.StahlBiegungAlt.Name).c_str());
     }
     ende(f);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/itext.h"
 #include "material/normwerte.h"
 #include "material/stahlbeton.h"
 #include "platform/brovgrft.h"
@@ -56,11 +57,11 @@ void betonNeu(std::FILE* f, const StahlBeton& s, const StahlBetonBeton& b, int n
     if (mitDichte) ZavSchreiben(f, "kg/m╬/3╬r");
     ZavSchreiben(f, "  MN/m╬/2╬r  MN/m╬/2╬r\n");
     if (nichtlinear) {
-        ZavSchreibenF(f, "%-8s%6.1lf%6.1lf%6.2lf%6.2lf%s", name.c_str(), b.fck, b.fcm, b.eps_c, b.eps_cu,
+        ZavSchreibenF(f, "%-8s%6.1lf%6.1lf%6.2lf%6.2lf%s", Fremdtext(name).c_str(), b.fck, b.fcm, b.eps_c, b.eps_cu,
                       TextExponent(b.n));
     } else {
         const double zweiter = s.OENORM ? TauRdBetonklasse(b.Guete, b.fck) : b.alpha;
-        ZavSchreibenF(f, "%-8s%6.1lf%6.3lf%6.2lf%6.2lf%s", name.c_str(), b.fck, zweiter, b.eps_c, b.eps_cu,
+        ZavSchreibenF(f, "%-8s%6.1lf%6.3lf%6.2lf%6.2lf%s", Fremdtext(name).c_str(), b.fck, zweiter, b.eps_c, b.eps_cu,
                       TextExponent(b.n));
     }
     if (mitDichte) ZavSchreibenF(f, "%5.0lf", b.Dichte);
@@ -95,7 +96,8 @@ void betonAlt(std::FILE* f, const StahlBetonBeton& b, int legende) {
     ZavSchreiben(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n5.5\n");
     ZavSchreibenF(f, " Beton   %s╬\\WN╬r    %s╬\\R╬r    %s╬\\b1╬r     n       E╬\\b╬r\n", kBeta, kBeta, kEpsilon);
     ZavSchreibenF(f, "        MN/m╬/2╬r  MN/m╬/2╬r   %s      -      MN/m╬/2╬r\n", kPromille);
-    ZavSchreibenF(f, " %s %6.1lf %6.1lf%6.2lf%8.2lf%9.1lf\n", b.Name.c_str(), b.fck, b.fcd, b.eps_c, b.n, b.Ec);
+    ZavSchreibenF(f, " %s %6.1lf %6.1lf%6.2lf%8.2lf%9.1lf\n", Fremdtext(b.Name).c_str(), b.fck, b.fcd, b.eps_c, b.n,
+                  b.Ec);
     if (!legende) return;
     ZavSchreiben(f, "#END_OF_TEXT\n");
     ZAV_setYPositionCM(f, 1, -0.5);
@@ -175,10 +177,11 @@ void Zav_StahlBeton(std::FILE* f, const StahlBeton* set, int extra, int zweiStae
     if (s.Norm != 0) {
         ZavSchreibenF(f, " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   %s╬\\su╬r     E╬\\s╬r\n", kEpsilon);
         ZavSchreibenF(f, "              MN/m╬/2╬r  MN/m╬/2╬r   %s     MN/m╬/2╬r\n", kPromille);
-        stahlZeileNeu(f, s1.Guete == 9 ? s1.Name + " ╬T(unten)╬r" : s1.Name, s1.fyk, s1.ftk, s1.eps_su, s1.Es);
+        stahlZeileNeu(f, s1.Guete == 9 ? Fremdtext(s1.Name).str() + " ╬T(unten)╬r" : Fremdtext(s1.Name).str(), s1.fyk,
+                      s1.ftk, s1.eps_su, s1.Es);
         if (zweiStaehle && s2 && (s2->Guete != s1.Guete || s2->Guete == 9))
-            stahlZeileNeu(f, s2->Guete == 9 ? s2->Name + " ╬T(oben)╬r" : s2->Name, s2->fyk, s2->ftk, s2->eps_su,
-                          s2->Es);
+            stahlZeileNeu(f, s2->Guete == 9 ? Fremdtext(s2->Name).str() + " ╬T(oben)╬r" : Fremdtext(s2->Name).str(),
+                          s2->fyk, s2->ftk, s2->eps_su, s2->Es);
         if (extraGueltig) {
             const double fy = Fyk_Stahlsorte(extra);
             if (extra <= 2) {
@@ -201,8 +204,9 @@ void Zav_StahlBeton(std::FILE* f, const StahlBeton* set, int extra, int zweiStae
     } else {
         ZavSchreibenF(f, " Bewehrung      %s╬\\S╬r       E╬\\s╬r\n", kBeta);
         ZavSchreiben(f, "                MN/m╬/2╬r    MN/m╬/2╬r\n");
-        ZavSchreibenF(f, "%-13s %6.1lf%9.1lf\n", s1.Name.c_str(), s1.fyd, s1.Es);
-        if (s2 && s2->Guete != s1.Guete) ZavSchreibenF(f, "%-13s %6.1lf%9.1lf\n", s2->Name.c_str(), s2->fyd, s2->Es);
+        ZavSchreibenF(f, "%-13s %6.1lf%9.1lf\n", Fremdtext(s1.Name).c_str(), s1.fyd, s1.Es);
+        if (s2 && s2->Guete != s1.Guete)
+            ZavSchreibenF(f, "%-13s %6.1lf%9.1lf\n", Fremdtext(s2->Name).c_str(), s2->fyd, s2->Es);
         if (extraGueltig && extra <= 2)
             ZavSchreibenF(f, "%-13s %6.1lf%9.1lf\n", StahlGueteName(extra), Fyk_Stahlsorte(extra), 210000.0);
         if (legende) {

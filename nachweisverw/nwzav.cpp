@@ -122,9 +122,9 @@ void optionsgrafik(std::FILE* f, const NW_NACHWEIS* n) {
                 an = n->Optionswerte[erster] == k.Wahl;
             }
             std::fprintf(f, "34 %f %f %s\n", x, y, an ? "Okay_Box" : "Empty_Box");
-            std::fprintf(f, "2 %f %f «%s»\n", x + 0.6, y - 0.1, k.Text.c_str());
+            std::fprintf(f, "2 %f %f «%s»\n", x + 0.6, y - 0.1, Fremdtext(k.Text).c_str());
         } else if (k.Art == 3) {
-            std::fprintf(f, "2 %f %f «%s»\n", x, y - 0.1, k.Text.c_str());
+            std::fprintf(f, "2 %f %f «%s»\n", x, y - 0.1, Fremdtext(k.Text).c_str());
         }
         y += 0.45;
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/itext.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
 
@@ -303,7 +304,7 @@ void Write_QImport1_to_ZAV(std::FILE* f, QImport* q) {
     std::fprintf(f, "#SETYPOS\n%d 1\n", 768);
     std::fprintf(f, "#SHOWGRAFIC\n");
     std::fprintf(f, "1 0 1\n");
-    std::fprintf(f, " Sonderquerschnitt: %s\n", Get_QImport_Name(q));
+    std::fprintf(f, " Sonderquerschnitt: %s\n", Fremdtext(Get_QImport_Name(q)).c_str());
     std::fprintf(f, " importiert aus dem Programm ╬H╬_7Q-MIRL╬r,  Typ: dünnwandig\n");
     std::fprintf(f, "0 0 0\n");
     std::fprintf(f, "%d\n", static_cast<int>(breite * hoehe * B().faktor));
@@ -440,7 +441,7 @@ void Write_QImport1_to_ZAV(std::FILE* f, QImport* q) {
 
 void Write_QImport2_to_ZAV(std::FILE* f, QImport* q) {
     if (f == nullptr || q == nullptr) return;
-    std::fprintf(f, "#SHOWTABLE\n1 0 1\n Sonderquerschnitt: %s\n", Get_QImport_Name(q));
+    std::fprintf(f, "#SHOWTABLE\n1 0 1\n Sonderquerschnitt: %s\n", Fremdtext(Get_QImport_Name(q)).c_str());
     std::fprintf(f, " importiert aus dem Programm ╬H╬_7Q-MIRL╬r,  Typ: dickwandig (ohne Abbildung)\n");
     std::fprintf(f, " 1 0 -1 -1 0\n Kennwerte\n");
     struct Kennwert {

@@ -727,7 +727,7 @@ int femFehlgeschlagen(Zustand& z, int i, int k, const std::string& grund) {
     MsgFehler("Fehler bei der FEM-Berechnung in LK %d", k);
     ZavListeZeile(2, "Fehler bei der FEM-Berechnung in LK %d", k);
     // The work file that failed, named (the solver's own message says it with the collective).
-    if (!grund.empty()) ZavListeZeile(2, "%s", grund.c_str());
+    if (!grund.empty()) ZavListeZeile(2, "%s", Fremdtext(grund));
     z.status = 1;
     z.anzahl = i;
     FemPlFortschrittRegistrieren(FemPlFortschritt{});
@@ -846,7 +846,7 @@ int StahlFussPlatteClc(std::FILE* liste, int level, const double gammaM[5], cons
     // meanwhile fails the calculation as well.
     if (!FemPlLesefehler().empty()) {
         MsgFehler("%s", FemPlLesefehler().c_str());
-        ZavListeZeile(2, "%s", FemPlLesefehler().c_str());
+        ZavListeZeile(2, "%s", Fremdtext(FemPlLesefehler()));
         z.status = 1;
         return 1;
     }

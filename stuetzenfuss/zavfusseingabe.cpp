@@ -586,7 +586,7 @@ void ZavStuetzenfussEingabe(std::FILE* liste) {
 
     _ZavTxtZeile(liste, "╬bFußplatte");
     _ZavTxtZeile(liste, "b╬\\x╬r = %.0f mm  b╬\\y╬r = %.0f mm  t = %.0f mm, der Güte %s", f.bx, f.by, f.tp,
-                 Get_StahlGuete_Name(f.PlattenGuete));
+                 Fremdtext(Get_StahlGuete_Name(f.PlattenGuete)));
     if (t.BlockGegeben && (!null(t.BlockDx) || !null(t.BlockDy)))
         lageZeile("exzentrische auf dem Fundament mit  ", "dx = %0.1f cm%s ", "dy = %0.1f cm ", 100 * t.BlockDx,
                   100 * t.BlockDy);
@@ -604,19 +604,19 @@ void ZavStuetzenfussEingabe(std::FILE* liste) {
     } else if (par.StuetzenfussModus) {
         _ZavTxtZeile(liste, "╬bUntergrund/Bettung");
         _ZavTxtZeile(liste, "Entsprechend des Betons %s",
-                     FussPlatteBetonNorm() ? t.Beton.Beton.Name.c_str() : t.Beton.BetonAlt.Name.c_str());
+                     FussPlatteBetonNorm() ? Fremdtext(t.Beton.Beton.Name) : Fremdtext(t.Beton.BetonAlt.Name));
         ZavZeilenVorschub(liste, 0.3);
     }
     if (f.Schubart == 1) {
         _ZavTxtZeile(liste, "╬bSchubdübel");
-        _ZavTxtZeile(liste, "genormtes Profil: %s, der Güte %s", f.DuebelBezeichnung.c_str(),
-                     Get_StahlGuete_Name(f.DuebelGuete));
+        _ZavTxtZeile(liste, "genormtes Profil: %s, der Güte %s", Fremdtext(f.DuebelBezeichnung),
+                     Fremdtext(Get_StahlGuete_Name(f.DuebelGuete)));
         if (!null(f.DuebelWinkel)) _ZavTxtZeile(liste, "(um 90° gedreht)");
         ZavZeilenVorschub(liste, 0.3);
     }
     const STAHL_ANKER& a = f.Anker[0];
     _ZavTxtZeile(liste, "╬bAnker");
-    _ZavTxtZeile(liste, "%d Anker, %s%s", f.Ankerzahl, a.Text.c_str(), a.OhneSchaft ? ", ohne Schaft" : "");
+    _ZavTxtZeile(liste, "%d Anker, %s%s", f.Ankerzahl, Fremdtext(a.Text), a.OhneSchaft ? ", ohne Schaft" : "");
     if (a.FreieGuete)
         _ZavTxtZeile(liste, "Festigkeit f╬\\y,b,k╬r = %.2f N/mm╬/2╬r und f╬\\u,b,k╬r = %.2f N/mm╬/2╬r", 10 * a.fybk,
                      10 * a.fubk);

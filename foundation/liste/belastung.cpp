@@ -117,7 +117,7 @@ void situationenTabelle(std::FILE* l, int ebene) {
         // type, which is the load category (6 roof loads, 7 snow) and takes part in LF 1 and LF 2.
         if (t->Aktion && (t->Aktion->Klasse == 6 || t->Aktion->Klasse == 7)) mitLf3 = true;
         nr.push_back(t->Nummer);
-        namen.push_back(name(static_cast<int>(i)));
+        namen.push_back(Fremdtext(name(static_cast<int>(i))).str());
         lf1 += (d->LfBits & LF_BIT_1) ? 'x' : ' ';
         lf2 += (d->LfBits & LF_BIT_2) ? 'x' : ' ';
         lf3 += (d->LfBits & LF_BIT_3) ? 'x' : ' ';
@@ -220,7 +220,8 @@ void ZavProtokollBelastung(std::FILE* l, int ebene) {
                                 ErsterUebernommenerBemessungslastfall());
                 _ZavTxtZeile(l, "%s",
                              "  Diese Lastfälle enthalten die Bemessungswerte der Lagerreaktionen am Stützenfuß ");
-                _ZavTxtZeile(l, "  (Auflager A) aus den Lastkollektiven des Nachweises '%s'.", p.Nachweisname.c_str());
+                _ZavTxtZeile(l, "  (Auflager A) aus den Lastkollektiven des Nachweises '%s'.",
+                             Fremdtext(p.Nachweisname));
                 _ZavTxtZeile(l, "%s", "  Mit diesen wird die Stahlbetonbemessung durchgeführt. ");
                 _ZavTxtZeile(l, "%s", "  Die Bemessungslastfälle werden alternativ zueinander angesetzt.");
             } else if (p.BemessungslastenDirekt == 1) {
@@ -298,7 +299,7 @@ void ZavProtokollBelastung(std::FILE* l, int ebene) {
         if (z.n() > 0) {
             if (aufgerufen)
                 ZavUeberschrift(l, u, "Bemessungswerte Stützenlast aus '%s' für Stahlbetonbemessung",
-                                p.Nachweisname.c_str());
+                                Fremdtext(p.Nachweisname));
             else if (stuetzenfuss || !charakteristisch)
                 ZavUeberschrift(l, u, "%s", "Bemessungswerte der Stützenlast");
             else
@@ -350,7 +351,7 @@ void ZavProtokollBelastung(std::FILE* l, int ebene) {
         }
         if (einzel.empty() && linie.empty()) continue;
         ZavUeberschrift(l, u, "%s", "Zusätzliche Einzel- und Linienlasten");
-        _ZavTxtZeile(l, "╬bLastfall %d: %s", t->Nummer, name(static_cast<int>(i)).c_str());
+        _ZavTxtZeile(l, "╬bLastfall %d: %s", t->Nummer, Fremdtext(name(static_cast<int>(i))));
         _ZavZusatzlast(l, static_cast<int>(einzel.size() / 3), einzel.data(), static_cast<int>(linie.size() / 5),
                        linie.data());
     }

@@ -303,7 +303,7 @@ void ZavProtokollLastkollektive(std::FILE* l, int level, const char* suffix, con
     const PARAM& pa = t.Param;
     const int n = g.Anzahl();
     const bool tabellen = n <= pa.MaxTabellenLastkollektive;
-    ZavUeberschrift(l, level, "Bemessungswerte %s", g.Titel.c_str());
+    ZavUeberschrift(l, level, "Bemessungswerte %s", Fremdtext(g.Titel));
     if ((!pa.AusgabeFaktorisierung && !pa.AusgabeBemessungslasten) || !tabellen) {
         int anzahl[10] = {};
         int gesamt = 0;

@@ -431,7 +431,7 @@ TalpErgebnis seitenliste(const char* suffix, TalpSchritt k, double g, int legend
     }
     auto nichtGeschrieben = [&](int fehlernummer) {
         const std::string grund = ergebnisDateiGrund(name, fehlernummer);
-        ZavListeZeile(2, "Die Liste %s kann nicht geschrieben werden (%s).", name.c_str(), grund.c_str());
+        ZavListeZeile(2, "Die Liste %s kann nicht geschrieben werden (%s).", Fremdtext(name), Fremdtext(grund));
         std::fprintf(stderr, "talp: %s: %s\n", name.c_str(), cp850::toUtf8(grund).c_str());
         return TALP_LISTE_NICHT_GEOEFFNET;
     };
@@ -456,10 +456,10 @@ TalpErgebnis seitenliste(const char* suffix, TalpSchritt k, double g, int legend
         if (ZavListeSchliessen(s) != 0 && r == 0) {
             r = TALP_LISTE_UNVOLLSTAENDIG;
             if (!ZavListenFehler().empty())
-                ZavListeZeile(2, "%s.", ZavListenFehler().c_str());
+                ZavListeZeile(2, "%s.", Fremdtext(ZavListenFehler()));
             else
                 ZavListeZeile(2, "Die Liste %s konnte nicht vollständig geschrieben werden (Schreibfehler).",
-                              name.c_str());
+                              Fremdtext(name));
         }
     } else {
         // The side list of an earlier pass of this run stands as it was written: what its checks
@@ -1075,7 +1075,7 @@ TalpErgebnis nachweiseAufbauen(int pass, const std::vector<std::string>& eingabe
         // The list is written all the same, with the error block, so that no list of an earlier
         // run stays behind as if it were the result.  The block names what failed.
         ergebnis = TALP_NACHWEISE_NICHT_ERSTELLT;
-        ZavListeZeile(2, "%s", lastaufbauUrsache().c_str());
+        ZavListeZeile(2, "%s", Fremdtext(lastaufbauUrsache()));
     }
     if (pass == 0) {
         const int anfang[2] = {0, 0};

@@ -31,6 +31,8 @@
 #include "stuetzenfuss/fussplatte.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
+#include "werkstoffe/bewwahlpos.h"
+#include "werkstoffe/stbmaterial.h"
 
 namespace {
 
@@ -196,6 +198,19 @@ INSTANTIATE_TEST_SUITE_P(Felder, FremdtextInDerListe,
                                   false,
                                   {{"P+BfettX+{L 0 0 300 -300}", {}}, {"Platte  b_x/b_y/h = 260.0/260.0/70.0 cm", {}}},
                                   {"P" + kFett, kAuf + "L 0 0 300"}},
+                             // The component's name in the error list, as the file system holds it (bytes of no UTF-8,
+                             // or a Greek letter, whose UTF-8 begins with the byte 0xCE): a folder stands where the
+                             // soil checks' side list is to be written, so that the list names the side list it cannot
+                             // write.
+                             Feld{"BauteilnameImFehler",
+                                  "einzelfundament-stuetze",
+                                  "POS1",
+                                  "P" + kFett + "fettX" + kAuf + "L 0 0 300 -300}",
+                                  {},
+                                  [] { fs::create_directory(ComponentFileName("_grd.zav")); },
+                                  false,
+                                  {{"P+BfettX+{L 0 0 300 -300}_grd.zav kann nicht geschrieben werden", {"Die Liste"}}},
+                                  {"P" + kFett, kAuf + "L 0 0 300"}},
                              // The column's steel profile of the column base: a designation the profile table does
                              // not hold, so that its section cannot be analysed.  The input list names it, and the
                              // error text says so with its name.
@@ -209,7 +224,71 @@ INSTANTIATE_TEST_SUITE_P(Felder, FremdtextInDerListe,
                                   {{"genormtes Profil: HE+{240+BB", {}},
                                    {"HE+{240+BB, der Güte", {"S235"}},
                                    {"Der Stützenquerschnitt HE+{240+BB kann nicht berechnet werden.", {}}},
-                                  {"HE" + kAuf}}),
+                                  {"HE" + kAuf}},
+                             // The names of the plate's concrete and reinforcing steel (a material of the user's own
+                             // definition bears the name typed for it) in the list of materials, and the steel's name
+                             // again in the chosen reinforcement.
+                             Feld{"Werkstoffname",
+                                  "einzelfundament-stuetze",
+                                  "POS1",
+                                  "",
+                                  {},
+                                  [] {
+                                      STB_MATERIAL& m = Talp().Platte.Material;
+                                      m.Beton.Name = "C25" + kAuf + "/30" + kFett;
+                                      m.StahlBiegungNeu.Name = "BSt" + kAuf + "500" + kFett;
+                                  },
+                                  false,
+                                  {{"Betonfestigkeitsklasse C25+{/30+B", {}}, {"Betonstahlsorte BSt+{500+B", {}}},
+                                  {"C25" + kAuf, "BSt" + kAuf}},
+                             // The text and the comment of the pocket's first chosen reinforcement (the vertical
+                             // stirrups of sides 1 and 2): 5 two-legged stirrups of 12 mm, A_s = 5 * 2 * 1.131 = 11.3
+                             // cm² against the required 9.5 cm².
+                             Feld{"Koecherbewehrung",
+                                  "koecherfundament",
+                                  "POS3",
+                                  "",
+                                  {},
+                                  [] {
+                                      BEWWAHLPOS& b = Talp().Bewehrungswahl.Stuetze[0];
+                                      b.text = "Bü" + kAuf + "gel" + kFett;
+                                      b.kommentar = "Kom" + kAuf + "mentar" + kFett;
+                                  },
+                                  false,
+                                  {{"(Bü+{gel+B)", {"BSt 500 S(A)", "vertikal für Seite 1 und 2 jeweils"}},
+                                   {"(Kom+{mentar+B)", {"11.3", "9.5"}}},
+                                  {"Bü" + kAuf, "Kom" + kAuf}},
+                             // The materials (the plate's, which the pocket takes as its own) in the anchorage of the
+                             // pocket's stirrups (3.8 of the list): the steel's f_yd = 500 / 1.15 = 434.78 N/mm², the
+                             // concrete's f_ctk;0.05 = 1.82 N/mm² (C25/30) with gamma_c = 1.50.
+                             Feld{"Koechermaterial",
+                                  "koecherfundament",
+                                  "POS3",
+                                  "",
+                                  {},
+                                  [] {
+                                      for (STB_MATERIAL* m : {&Talp().Platte.Material, &Talp().Koecher.KoecherMaterial,
+                                                              &Talp().Stuetze.StuetzeMaterial}) {
+                                          m->Beton.Name = "C25" + kAuf + "/30" + kFett;
+                                          m->StahlBiegungNeu.Name = "BSt" + kAuf + "500" + kFett;
+                                      }
+                                  },
+                                  false,
+                                  {{"(BSt+{500+B, ", {"434.78"}}, {"Betonkennwerte (C25+{/30+B)", {"1.82", "1.50"}}},
+                                  {"C25" + kAuf, "BSt" + kAuf}},
+                             // The shear connector's profile of the column base.
+                             Feld{"Duebelprofil",
+                                  "fussplatte",
+                                  "POS4",
+                                  "",
+                                  {},
+                                  [] {
+                                      fuss().Schubart = 1;
+                                      fuss().DuebelBezeichnung = "IPE" + kAuf + "140" + kFett;
+                                  },
+                                  false,
+                                  {{"genormtes Profil: IPE+{140+B", {", der Güte"}}},
+                                  {"IPE" + kAuf}}),
                          [](const testing::TestParamInfo<Feld>& i) { return std::string(i.param.fall); });
 
 }  // namespace
