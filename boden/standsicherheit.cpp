@@ -305,6 +305,19 @@ bool StandKreisErsatzflaeche(double r, double e, double* A, double* b, double* a
     return false;
 }
 
+bool StandKreisErsatzrechteck(double r, double e, double* A, double* b, double* a) {
+    double breite = 0.0, sehne = 0.0;
+    if (!StandKreisErsatzflaeche(r, e, A, &breite, &sehne) || !(*A > 0.0)) {
+        *A = *b = *a = 0.0;
+        return false;
+    }
+    // The rectangle of the lens's area with the lens's proportions: a'/b' = chord/width.
+    const double verhaeltnis = sehne / breite;
+    *a = std::sqrt(*A * verhaeltnis);
+    *b = std::sqrt(*A / verhaeltnis);
+    return true;
+}
+
 void StandErdwiderstandAnsatz(double* Rx, double* Ry, double* dMx, double mobilisierung, double Hx, double Hy,
                               double* dMy) {
     const STAND_ZUSTAND& z = Zs();
@@ -1170,7 +1183,10 @@ struct Regelfall {
                          "ermittelt,",
                          ZavLiteraturNr("DIN 4017: Baugrund, Berechnung des Grundbruchwiderstandes von "
                                         "Flächengründungen, März 2006"));
-            _ZavTxtZeile(liste, "die Tabellen gelten für das flächengleiche Quadrat  a' = b' = A'^0.5.");
+            _ZavTxtZeile(liste,
+                         "die Tabellen werden für das flächengleiche Rechteck  a'╬/.╬rb' = A'  gelesen, dessen "
+                         "Seiten");
+            _ZavTxtZeile(liste, "sich wie Sehne und Breite von A' verhalten (mittig: a' = b' = r╬/.╬r%s^0.5).", kPi);
             _ZavTxtZeile(liste,
                          teil ? "Der vorhandene Sohldruck ergibt sich zu %s╬\\0,vorh╬r = %s/A'."
                               : "Die vorhandene Bodenpressung ergibt sich zu %s╬\\0,vorh╬r = %s/A'.",
@@ -1279,13 +1295,14 @@ struct Regelfall {
             w.Hb[k] = q.Hy;
         } else if (z.Form == STAND_KREIS) {
             // The effective area of DIN 4017 about the resultant (the circle's overlap with its
-            // mirror, centres 2e apart), as the bearing check takes it; the tables are read at the
-            // side of the square of that area, and the pressure is taken on it.
+            // mirror, centres 2e apart), as the bearing check takes it: the pressure is taken on
+            // it, the tables are read at the sides of the rectangle of its area and proportions.
             const double e = std::fabs(w.N[k]) < kEps ? 1e100 : std::hypot(q.Mx, q.My) / std::fabs(w.N[k]);
             double A = 0.0, bl = 0.0, al = 0.0;
-            StandKreisErsatzflaeche(z.r, e, &A, &bl, &al);
+            StandKreisErsatzrechteck(z.r, e, &A, &bl, &al);
             flaeche = A;
-            w.a[k] = w.b[k] = std::sqrt(std::max(A, 0.0));
+            w.a[k] = al;
+            w.b[k] = bl;
             w.Ha[k] = 0.0;
             w.Hb[k] = std::sqrt(q.Hx * q.Hx + q.Hy * q.Hy);
         } else {

@@ -788,19 +788,26 @@ TEST_F(StandTest, TableMethodLists) {
 
 // A circle of r = 1.30 m (r > 1.2 m) at t = 1.0 m on non-cohesive soil, settlement-sensitive,
 // N = 600 kN, no weight (d = 0, no cover).  DIN 1054 Anhang A tabulates against the width: the
-// table is read at the side of the square of the DIN 4017 effective area A' (the circle's overlap
-// with its mirror, centres 2e apart), and the pressure is N/A' on that same area.
-//   e = 0:    A' = pi·1.3² = 5.30929 m², b' = sqrt(A') = 2.30419 m;
-//   e = 0.2:  A' = 2r²·acos(e/r) - 2e·sqrt(r² - e²) = 4.78723 - 0.51381 = 4.27341 m², b' = 2.06722 m.
-// Table 2 (t = 1.0): 310 at 2.0 m, 270 at 2.5 m: 310 - 40·(b' - 2)/0.5 = 285.66 and 304.62; the
-// circle carries 20 % more (b' > 1): 342.80 and 365.55 kN/m².  Table 1 gives 570 (b' >= 2,
-// t < 0.6·b', no increase), more than table 2, which governs.  sigma_vorh = 600/A' = 113.01 and
-// 140.40 kN/m².  Read at the radius (b' = 1.3 m) the table gave 364·1.2 = 436.8 kN/m², 27 % more.
-TEST_F(StandTest, CircleTableMethodReadsAtTheSideOfTheEffectiveArea) {
+// table is read at the sides of the rectangle that stands for the DIN 4017 effective area A' (the
+// circle's overlap with its mirror, centres 2e apart; two segments of r² acos(e/r) - e sqrt(r² - e²)
+// each), of the same area and with the lens's proportions a'/b' = chord/width =
+// 2 sqrt(r² - e²)/(2 (r - e)) = sqrt((r + e)/(r - e)) = rho, a' = sqrt(A'·rho), b' = sqrt(A'/rho);
+// the pressure is N/A' on that same area.
+//   e = 0:    A' = pi·1.3² = 5.30929 m², rho = 1, a' = b' = 1.3·sqrt(pi) = 2.30419 m;
+//   e = 0.2:  A' = 2r²·acos(e/r) - 2e·sqrt(r² - e²) = 4.78723 - 0.51381 = 4.27341 m²,
+//             rho = sqrt(1.5/1.1) = 1.167748, a' = 2.23389 m, b' = 1.91299 m.
+// Table 2 (t = 1.0): e = 0: 310 at 2.0 m, 270 at 2.5 m: 310 - 40·0.30419/0.5 = 285.66;
+// e = 0.2: 360 at 1.5 m, 310 at 2.0 m: 360 - 50·0.41299/0.5 = 318.70; a'/b' < 2 carries 20 %
+// more (b' > 1): 342.80 and 382.44 kN/m².  Table 1 gives 570 (b' >= 2) and
+// 470 + 100·0.41299/0.5 = 552.60 (t < 0.6·b', no increase), more than table 2, which governs.
+// sigma_vorh = 600/A' = 113.01 and 140.40 kN/m².  Read at the radius (b' = 1.3 m) the table gave
+// 364·1.2 = 436.8 kN/m², 27 % more.
+TEST_F(StandTest, CircleTableMethodReadsAtTheSidesOfTheAreaEqualRectangle) {
     struct Fall {
-        double e, A, zul;
+        double e, A, a, b, zul;
     };
-    for (const Fall& f : {Fall{0.0, 5.30929, 342.798}, Fall{0.2, 4.27341, 365.547}}) {
+    for (const Fall& f :
+         {Fall{0.0, 5.30929, 2.30419, 2.30419, 342.798}, Fall{0.2, 4.27341, 2.23389, 1.91299, 382.441}}) {
         STAND s = kreis(1.3);
         s.d = 0.0;
         s.t = 1.0;
@@ -812,7 +819,8 @@ TEST_F(StandTest, CircleTableMethodReadsAtTheSideOfTheEffectiveArea) {
             liste([&](std::FILE* fl) { StandRegelfallbem(fl, 2, &s, 1, &l, &o, 1, kFehlerListe, &eta); });
         EXPECT_NEAR(eta, f.zul / (600.0 / f.A), 2e-4) << f.e;
         EXPECT_EQ(text.find("-1.00"), std::string::npos) << text;
-        EXPECT_NE(text.find(ZavFormat("%.2f", std::sqrt(f.A))), std::string::npos) << text;
+        EXPECT_NE(text.find(ZavFormat("%.2f", f.a)), std::string::npos) << text;
+        EXPECT_NE(text.find(ZavFormat("%.2f", f.b)), std::string::npos) << text;
     }
 }
 

@@ -100,6 +100,11 @@ TEST_P(Kreisfundament, BendsInTheSectionThroughTheCircle) {
 //                            e = 0.030678 m, A' = 5.116 m² (5.196);
 //   LK 11 = Lf1 + Lf2 + Lf4: N = 1338.354 kN, M = 54.40 kNm,
 //                            e = 0.040647 m, A' = 5.065 m² (5.170).
+// The formula takes the rectangle of the same area with the lens's proportions,
+// a'/b' = chord/width = sqrt((r + e)/(r - e)) = rho, a' = sqrt(A'·rho), b' = sqrt(A'/rho):
+//   LK 3: rho = 1.014521, a' = 2.29 m, b' = 2.26 m;  LK 9: rho = 1.023961, a' = 2.29 m,
+//   b' = 2.24 m;  LK 11: rho = 1.031875, a' = 2.29 m, b' = 2.22 m (the lens's width 2 (r - e)
+//   would be 2.55, 2.53 and 2.51 m).
 TEST_P(Kreisfundament, BearingCapacityTakesTheEffectiveBaseAboutTheResultant) {
     rechne("einzelfundament-stuetze", "POS1",
            [](std::vector<std::string>& z) { platteErsetzen(z, kreisplatte(GetParam())); });
@@ -107,15 +112,17 @@ TEST_P(Kreisfundament, BearingCapacityTakesTheEffectiveBaseAboutTheResultant) {
     ASSERT_NE(ab, std::string::npos) << text;
     struct Fall {
         int lk;
-        double N, M, A;
+        double N, M, A, a, b;
     };
-    for (const Fall& f :
-         {Fall{3, 1338.354, 25.00, 5.178}, Fall{9, 958.354, 29.40, 5.116}, Fall{11, 1338.354, 54.40, 5.065}}) {
+    for (const Fall& f : {Fall{3, 1338.354, 25.00, 5.178, 2.29, 2.26}, Fall{9, 958.354, 29.40, 5.116, 2.29, 2.24},
+                          Fall{11, 1338.354, 54.40, 5.065, 2.29, 2.22}}) {
         const std::vector<double> z = zeileAb(text.find('\n', ab), f.lk);
-        ASSERT_EQ(z.size(), 4u) << "LK " << f.lk << text.substr(ab, 3000);
+        ASSERT_EQ(z.size(), 6u) << "LK " << f.lk << text.substr(ab, 3000);
         EXPECT_NEAR(z[0], f.N, 0.006) << "LK " << f.lk;
         EXPECT_NEAR(z[2], f.M, 0.005) << "LK " << f.lk;
         EXPECT_NEAR(z[3], f.A, 0.0006) << "LK " << f.lk;
+        EXPECT_NEAR(z[4], f.a, 0.006) << "LK " << f.lk;
+        EXPECT_NEAR(z[5], f.b, 0.006) << "LK " << f.lk;
     }
 }
 
