@@ -1260,6 +1260,7 @@ struct Regelfall {
                 }
             }
             _ZavTxtZeile(liste, "╬/o╬r Einbindetiefe des Fundamentes  t = %.2f m ", z.t);
+            if (!Gleichfoermig()) gegeben = false;
             if (o.Bodenart == 0 && RundeDezimal(z.tw - z.t, 2) <= 0.0) {
                 ZavZeilenVorschub(liste, 0.3);
                 const double breite = std::min(z.a, z.b);
@@ -1275,6 +1276,72 @@ struct Regelfall {
             }
         }
         return gegeben;
+    }
+
+    // The tables hold for ground of about uniform strength, of the kind they are read for, down
+    // to twice the foundation's width below its base and at least 2 m (DIN 1054 (1.05) 7.7.1 with
+    // Anhang A; DIN 1054 (11.76) 4.2).  Against the layers of the record: a layer within that
+    // depth of another kind (a cohesive layer under the table for non-cohesive soil, a
+    // non-cohesive one under the table for cohesive soil, any soil under the table for rock) or of
+    // clearly lower strength than the layer at the base (a friction angle more than 5° below
+    // its own, less than half its cohesion or its constrained modulus) is named with its depth;
+    // false when there is one.  Without layers there is nothing to judge.
+    bool Gleichfoermig() const {
+        const STAND& s = z.Eingabe;
+        const int ns = std::min(s.nSchichten, static_cast<int>(s.Schicht.size()));
+        if (!s.SchichtenGegeben || ns <= 0) return true;
+        const double breite = streifen ? z.b : z.Form == STAND_KREIS ? 2.0 * z.r : std::min(z.a, z.b);
+        const double tiefe = std::max(2.0 * breite, 2.0);
+        const double unten = z.t + tiefe;
+        // The layer at the base: the first whose bottom lies below it; the last reaches down
+        // without end.
+        int basis = ns - 1;
+        double zOben = 0.0;
+        std::vector<double> oben(static_cast<std::size_t>(ns));
+        for (int i = 0; i < ns; ++i) {
+            oben[static_cast<std::size_t>(i)] = zOben;
+            zOben += s.Schicht[static_cast<std::size_t>(i)].d;
+            if (basis == ns - 1 && i < ns - 1 && RundeDezimal(zOben - z.t, 3) > 0.0) basis = i;
+        }
+        const STAND_SCHICHT& ref = s.Schicht[static_cast<std::size_t>(basis)];
+        const int art = std::clamp(o.Bodenart, 0, 2);
+        std::vector<std::string> zeilen;
+        for (int i = basis; i < ns; ++i) {
+            const STAND_SCHICHT& l = s.Schicht[static_cast<std::size_t>(i)];
+            const double zo = oben[static_cast<std::size_t>(i)];
+            if (RundeDezimal(zo - unten, 2) >= 0.0) break;
+            const bool letzte = i == ns - 1;
+            const double von = std::max(zo - z.t, 0.0), bis = zo + l.d - z.t;
+            std::vector<std::string> gruende;
+            const bool fremd = l.Typ >= 0 && l.Typ != art && (art == 2 || l.Typ != 2);
+            if (fremd) gruende.push_back(l.Typ == 1 ? "bindiger Boden" : l.Typ == 0 ? "nichtbindiger Boden" : "Fels");
+            if (i > basis) {
+                if (RundeDezimal(ref.Phi - l.Phi - 5.0, 1) > 0.0)
+                    gruende.push_back(
+                        ZavFormat("%s╬\\cal╬r = %.1f° gegenüber %.1f° an der Sohle", kPhi, l.Phi, ref.Phi));
+                if (RundeDezimal(ref.c, 1) > 0.0 && RundeDezimal(l.c - 0.5 * ref.c, 1) < 0.0)
+                    gruende.push_back(ZavFormat("c╬\\cal╬r = %.1f gegenüber %.1f kN/m╬/2╬r an der Sohle", l.c, ref.c));
+                if (RundeDezimal(ref.Em, 0) > 0.0 && RundeDezimal(l.Em - 0.5 * ref.Em, 0) < 0.0)
+                    gruende.push_back(ZavFormat("E╬\\m╬r = %.1f gegenüber %.1f MN/m╬/2╬r an der Sohle", l.Em / 1000.0,
+                                                ref.Em / 1000.0));
+            }
+            if (gruende.empty()) continue;
+            std::string grund = gruende[0];
+            for (std::size_t k = 1; k < gruende.size(); ++k) grund += ", " + gruende[k];
+            zeilen.push_back(
+                letzte || RundeDezimal(bis - tiefe, 2) >= 0.0
+                    ? ZavFormat("╬/o╬r Schicht %d ab %.2f m unter der Sohle: %s", i + 1, von, grund.c_str())
+                    : ZavFormat("╬/o╬r Schicht %d von %.2f m bis %.2f m unter der Sohle: %s", i + 1, von, bis,
+                                grund.c_str()));
+        }
+        if (zeilen.empty()) return true;
+        static const char* const kArt[3] = {"nichtbindigen Boden", "bindigen Boden", "Fels"};
+        ZavZeilenVorschub(liste, 0.3);
+        _ZavTxtZeile(liste, "╬b%s Die Tabellenwerte setzen bis %.2f m unter der Sohle (doppelte Fundamentbreite,",
+                     kPfeil, tiefe);
+        _ZavTxtZeile(liste, "╬b  mindestens 2 m) annähernd gleichmäßigen %s voraus; dort liegt:", kArt[art]);
+        for (const std::string& zeile : zeilen) _ZavTxtZeile(liste, "%s", zeile.c_str());
+        return false;
     }
 
     // Normal force, moments, effective widths a' >= b' with the horizontal loads along them,

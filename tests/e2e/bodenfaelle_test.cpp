@@ -309,4 +309,69 @@ TEST_F(ZugstuetzeImGrundwasser, SettlementOfACollectiveThatLiftsOffIsNotDetermin
     EXPECT_EQ(rest.find("eingehalten"), std::string::npos) << rest;
 }
 
+// The single footing POS1 (2.60 m × 2.60 m, base at t = 1.20 m) with the table method for
+// non-cohesive soil: its tables hold for about uniform non-cohesive ground down to twice the
+// foundation width below the base, 2·2.60 = 5.20 m (DIN 1054 (1.05) 7.7.1, Anhang A), that is
+// down to 6.40 m below the ground.  POS1's profile: fill 0 .. 0.80 m, medium dense sand
+// (phi 32.5°, E_m 60 MN/m²) 0.80 .. 3.80 m, stiff till (cohesive) below.
+//   - as shipped, the till from 3.80 m (2.60 m below the base) lies within: of another kind;
+//   - a soft clay (phi 20°, c 8 kN/m², E_m 4 MN/m², 1.5 m) from 0.5 m below the base, in the sand:
+//     of another kind and clearly weaker (20° < 32.5° - 5°, 4 < 60/2), 0.50 .. 2.00 m below;
+//   - the sand 6.0 m thick (down to 6.80 m, the till 5.60 m below the base): uniform, the table
+//     is read and the check is made.
+// Where the tables do not hold the check is not made, and the summary says so.
+class RegelfallSchichten : public Bodenrechnung, public testing::WithParamInterface<int> {};
+
+TEST_P(RegelfallSchichten, TableMethodOnlyOnUniformGroundDownToTwiceTheWidth) {
+    const int fall = GetParam();
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [fall](TALP_DATEN& t) {
+        BODEN_PROFIL& p = t.Boden.Profil;
+        ASSERT_EQ(p.Anzahl, 3);
+        if (fall == 1) {
+            BODEN_SCHICHT ton = p.Schicht[1];
+            ton.Typ = 1;
+            ton.Name = "Ton, weich";
+            ton.d = 1.5;
+            ton.Phi = 20.0;
+            ton.c = 8.0;
+            ton.EmO = ton.EmU = 4000.0;
+            BODEN_SCHICHT unten = p.Schicht[1];
+            p.Schicht[1].d = 0.9;  // 0.80 .. 1.70 m
+            unten.d = 0.6;         // 3.20 .. 3.80 m
+            p.Schicht.insert(p.Schicht.begin() + 2, {ton, unten});
+            p.Anzahl = 5;
+        } else if (fall == 2) {
+            p.Schicht[1].d = 6.0;
+        }
+    });
+    const std::string a = abschnittText("4.6. Ermittlung des aufnehmbaren Sohldruckes");
+    ASSERT_FALSE(a.empty()) << text;
+    const std::size_t zus = finde("Zusammenfassung");
+    ASSERT_NE(zus, std::string::npos);
+    const std::string z = text.substr(zus);
+    const std::string nicht = utf8(u8"Die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.");
+    const char8_t* const schicht[] = {
+        u8"Schicht 3 ab 2.60 m unter der Sohle: bindiger Boden",
+        u8"Schicht 3 von 0.50 m bis 2.00 m unter der Sohle: bindiger Boden, φ_cal = 20.0° "
+        u8"gegenüber 32.5° an der Sohle, E_m = 4.0 gegenüber 60.0 MN/m² an der Sohle"};
+    if (fall < 2) {
+        EXPECT_NE(a.find(utf8(u8"bis 5.20 m unter der Sohle")), std::string::npos) << a;
+        EXPECT_NE(a.find(utf8(schicht[fall])), std::string::npos) << a;
+        EXPECT_EQ(a.find("eingehalten"), std::string::npos) << a;
+        EXPECT_NE(z.find(nicht), std::string::npos) << z;
+        EXPECT_EQ(z.find(utf8(u8"Alle geführten Nachweise")), std::string::npos) << z;
+    } else {
+        EXPECT_EQ(a.find(utf8(u8"unter der Sohle:")), std::string::npos) << a;
+        EXPECT_NE(a.find(utf8(u8"Der aufnehmbare Sohldruck wird eingehalten.")), std::string::npos) << a;
+        EXPECT_EQ(z.find(nicht), std::string::npos) << z;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profil, RegelfallSchichten, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<int>& i) {
+                             return std::string(i.param == 0   ? "Mergel_innerhalb"
+                                                : i.param == 1 ? "weicher_Ton_innerhalb"
+                                                               : "gleichfoermig");
+                         });
+
 }  // namespace
