@@ -354,22 +354,24 @@ double StandAuftriebskraft(std::FILE* liste) {
         _ZavTxtZeile(liste, "Der Gründungskörper liegt vollständig im Grundwasser.");
         hoehe = z.d;
         hText = "h";
-        ZavLegendeEintrag("h", "Höhe des Gründungskörpers");
+        if (liste) ZavLegendeEintrag("h", "Höhe des Gründungskörpers");
     } else {
         _ZavTxtZeile(liste, "Der Gründungskörper liegt teilweise im Grundwasser.");
         hoehe = delta;
         hText = "(t-t╬\\w╬r)";
-        ZavLegendeEintrag("t╬\\w╬r", "Grundwasserstand (unter OK Boden)");
+        if (liste) ZavLegendeEintrag("t╬\\w╬r", "Grundwasserstand (unter OK Boden)");
     }
     const double kraft = hoehe * z.A * kGammaWasser;
+    // The unit weight of the water, gamma_w; the legend explains the symbols of the lines only
+    // where they are written (the set-up computes the force without a list).
+    const std::string symbol = ZavFormat("%s╬\\w╬r", kGamma);
     if (z.Form == STAND_STREIFEN) {
-        _ZavTxtZeile(liste, "Auftriebskraft: n╬\\a╬r = b╬/.╬r%s╬/.╬r%s = %.2f kN/m", kRho, hText, kraft);
+        _ZavTxtZeile(liste, "Auftriebskraft: n╬\\a╬r = b╬/.╬r%s╬/.╬r%s = %.2f kN/m", symbol.c_str(), hText, kraft);
     } else {
         _ZavTxtZeile(liste, "Grundfläche des Gründungskörpers A = %.2f m╬/2", z.A);
-        _ZavTxtZeile(liste, "Auftriebskraft: N╬\\a╬r = A╬/.╬r%s╬/.╬r%s = %.2f kN", kRho, hText, kraft);
+        _ZavTxtZeile(liste, "Auftriebskraft: N╬\\a╬r = A╬/.╬r%s╬/.╬r%s = %.2f kN", symbol.c_str(), hText, kraft);
     }
-    const std::string symbol = ZavFormat("%s╬\\w╬r", kRho);
-    ZavLegendeEintrag(symbol.c_str(), "Wichte Wasser (%.1f kN/m╬/3╬r)", kGammaWasser);
+    if (liste) ZavLegendeEintrag(symbol.c_str(), "Wichte Wasser (%.1f kN/m╬/3╬r)", kGammaWasser);
     return kraft;
 }
 
@@ -641,13 +643,14 @@ double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     const std::string N0 = mitK(z.N0);
     // One line each: values set under each other with blanks part in a proportional font.
     if (streifen) {
-        _ZavTxtZeile(liste, "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s = %.2f kN/m, %s = %.2f kNm/m",
+        // Each value stands with its unit: entries parted by two blanks are broken only between them.
+        _ZavTxtZeile(liste, "Schnittgrößen im Schwerpunkt der Fundamentsohle:  %s = %.2f kN/m,  %s = %.2f kNm/m",
                      N0.c_str(), D, mitK(z.M0).c_str(), q.Mx);
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in der Sohlfuge");
     } else {
         _ZavTxtZeile(liste,
-                     "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s = %.2f kN, %s = %.2f kNm, %s = %.2f "
-                     "kNm",
+                     "Schnittgrößen im Schwerpunkt der Fundamentsohle:  %s = %.2f kN,  %s = %.2f kNm,  %s = "
+                     "%.2f kNm",
                      N0.c_str(), D, mitK(z.M0x).c_str(), q.Mx, mitK(z.M0y).c_str(), q.My);
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
     }

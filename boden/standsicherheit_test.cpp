@@ -454,7 +454,7 @@ TEST_F(StandTest, PermanentLoadKernListsEachQuantityOnOneLine) {
     const STAND_LAST l = last(100, 0, 0, 30, 20);
     const std::string text = liste([&](std::FILE* fl) { StandAusmitteStaendig(fl, 2, &s, l, nullptr, kFehlerListe); });
     EXPECT_NE(text.find("e╬\\x╬r = 0.20 m, e╬\\y╬r = 0.30 m"), std::string::npos) << text;
-    EXPECT_NE(text.find("= 100.00 kN, M"), std::string::npos) << text;
+    EXPECT_NE(text.find("= 100.00 kN,  M"), std::string::npos) << text;
     EXPECT_EQ(text.find("      "), std::string::npos) << text;
 }
 

@@ -40,9 +40,13 @@ class Kreisfundament : public Bodenrechnung, public testing::WithParamInterface<
 // Weight of plate and cover: G = 5.2752*0.7*25 + (5.2752 - 0.16)*0.5*18 = 92.32 + 46.04 = 138.35 kN.
 // Collective 1 of the overturning group (g alone): N_0,k = 820 + 138.35 = 958.35 kN, centric:
 // the soil pressure 958.35/5.2752 = 181.67 kN/m2 everywhere; no gaping joint.
+// The table method needs about uniform sand down to twice the diameter below the base (2·2.59 =
+// 5.18 m, to 6.38 m below the ground): the sand is taken 6.0 m thick (to 6.80 m), the till below.
 TEST_P(Kreisfundament, GetsItsSoilPressureKernChecksTableMethodAndBearingCapacity) {
-    rechne("einzelfundament-stuetze", "POS1",
-           [](std::vector<std::string>& z) { platteErsetzen(z, kreisplatte(GetParam())); });
+    rechne(
+        "einzelfundament-stuetze", "POS1",
+        [](std::vector<std::string>& z) { platteErsetzen(z, kreisplatte(GetParam())); },
+        [](TALP_DATEN& t) { t.Boden.Profil.Schicht[1].d = 6.0; });
     const std::size_t kopf = finde("Kippsicherheit (GZ 1A)");
     ASSERT_NE(kopf, std::string::npos) << text;
     const std::size_t sohl = finde("Sohldruck", kopf);
