@@ -344,8 +344,8 @@ TEST_P(RegelfallSchichten, TableMethodOnlyOnUniformGroundDownToTwiceTheWidth) {
             unten.d = 0.6;         // 3.20 .. 3.80 m
             p.Schicht.insert(p.Schicht.begin() + 2, {ton, unten});
             p.Anzahl = 5;
-        } else if (fall == 2) {
-            p.Schicht[1].d = 6.0;
+        } else {
+            p.Schicht[1].d = fall == 0 ? 3.0 : 6.0;
         }
     });
     const std::string a = abschnittText("4.6. Ermittlung des aufnehmbaren Sohldruckes");

@@ -83,6 +83,21 @@ TEST_F(Handrechnung, SoilPressureUnderTheConcreteAndTheOverturningCollectives) {
 //   favourable (1.0) and unfavourable (1.35) in turn, so g + q + s + wind +x is its collective 16 (1.35 g + 1.5 (q + s
 //   + w)); its characteristic loads are those above.
 TEST_F(Handrechnung, AdmissibleSoilPressureAndBearingResistance) {
+    const std::vector<double> ers = zeile("4.8.1. Belastung und Ersatzabmessungen", 16);
+    ASSERT_EQ(ers.size(), 7u);
+    EXPECT_NEAR(ers[0], 1472.70, 0.01);
+    EXPECT_NEAR(ers[2], 54.40, 0.01);
+    const std::vector<double> gb = zeile("4.8.4. Bruch- und zulässige Last", 16);
+    ASSERT_EQ(gb.size(), 5u);
+    EXPECT_NEAR(gb[0], 7376.1, 7.4);  // within 0.1 %, the soil values are rounded in the hand check
+    EXPECT_NEAR(gb[1], 1.40, 0.001);
+    EXPECT_NEAR(gb[2], 5268.6, 5.3);
+
+    // The tables hold for about uniform non-cohesive ground down to twice the width below the base,
+    // 2*2.60 = 5.20 m (to 6.40 m below the ground); POS1's till begins 2.60 m below the base, and the
+    // table method is not applicable there.  With the sand 6.0 m thick (to 6.80 m) the tables hold;
+    // the values above do not depend on the layers below the soil cover.
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) { t.Boden.Profil.Schicht[1].d = 6.0; });
     const std::vector<double> tab = zeile("4.6. Ermittlung des aufnehmbaren Sohldruckes", 8);
     ASSERT_EQ(tab.size(), 9u);
     EXPECT_NEAR(tab[0], 1472.70, 0.01);
@@ -98,16 +113,6 @@ TEST_F(Handrechnung, AdmissibleSoilPressureAndBearingResistance) {
     EXPECT_NEAR(v[0], 331.7, 0.1);
     EXPECT_NEAR(v[1], 224.2, 0.1);
     EXPECT_NEAR(v[2], 0.68, 0.005);
-
-    const std::vector<double> ers = zeile("4.8.1. Belastung und Ersatzabmessungen", 16);
-    ASSERT_EQ(ers.size(), 7u);
-    EXPECT_NEAR(ers[0], 1472.70, 0.01);
-    EXPECT_NEAR(ers[2], 54.40, 0.01);
-    const std::vector<double> gb = zeile("4.8.4. Bruch- und zulässige Last", 16);
-    ASSERT_EQ(gb.size(), 5u);
-    EXPECT_NEAR(gb[0], 7376.1, 7.4);  // within 0.1 %, the soil values are rounded in the hand check
-    EXPECT_NEAR(gb[1], 1.40, 0.001);
-    EXPECT_NEAR(gb[2], 5268.6, 5.3);
 }
 
 // Bearing capacity and sliding under the partial factors of DIN 1054 (1.05), LF 1: gamma_G = 1.35

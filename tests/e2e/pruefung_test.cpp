@@ -349,7 +349,11 @@ TEST_F(Pruefung, FailingSoilChecksReachTheSummary) {
     erwarteZeile(zeile("5.4.1. Ermittlung von setzungserzeugender Sohlspannung und Grenztiefe", 1),
                  {4177.70, 0.0, 480.00, 618.00, 596.00, 8.16}, 0.006);
     const std::string z = zusammenfassung();
-    EXPECT_NE(z.find(cp850::toUtf8("Der aufnehmbare Sohldruck wird überschritten.")), std::string::npos) << z;
+    // POS1's till begins 2.60 m below the base, within twice its width (5.20 m): the tables of the
+    // admissible soil pressure do not hold, and the summary says so.
+    EXPECT_NE(z.find(cp850::toUtf8("Die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.")),
+              std::string::npos)
+        << z;
     EXPECT_NE(z.find(cp850::toUtf8("Der Grundbruchwiderstand ist überschritten.")), std::string::npos) << z;
     EXPECT_NE(z.find(cp850::toUtf8("Bemessung konnte nicht erfolgreich durchgeführt werden!")), std::string::npos) << z;
 }

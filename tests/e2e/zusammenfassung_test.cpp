@@ -46,7 +46,10 @@ protected:
 
 std::string utf8(const char* cp850Text) { return cp850::toUtf8(cp850Text); }
 
+// POS1 with its sand reaching below twice the width under the base (6.0 m thick, to 6.80 m against
+// 1.20 + 2*2.60 = 6.40 m), so that the tables of the admissible soil pressure hold: every check is met.
 TEST_F(Zusammenfassung, TheExampleThatPassesEveryCheckSaysSo) {
+    Talp().Boden.Profil.Schicht[1].d = 6.0;
     const std::string z = zusammenfassung();
     ASSERT_FALSE(z.empty());
     EXPECT_NE(z.find(utf8(kErfolgreich)), std::string::npos) << z;
