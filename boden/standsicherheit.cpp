@@ -1830,7 +1830,13 @@ int ZavEigengewichtErdauflast(std::FILE* liste, int, STAND* s, int fehlerListe) 
     _ZavTxtZeile(liste, "Die Einbindetiefe des Fundamentes beträgt t = %.2f m╬r.", s->t);
     if (5.0 * s->t > z.tw) _ZavTxtZeile(liste, "Grundwasserstand (unter OK Boden)  t╬\\w╬r = %.2f m ", z.tw);
     ZavZeilenVorschub(liste, 0.5);
+    // The buoyancy's lines close with the legend of their symbols.
+    const int vorher = ZavLegendeAnzahl();
     StandAuftriebskraft(liste);
+    if (liste && ZavLegendeAnzahl() > vorher) {
+        ZavLegende(liste);
+        ZavLegendeLoeschen();
+    }
     return 0;
 }
 

@@ -151,6 +151,27 @@ protected:
 };
 
 // The plate's design sections are as wide as the column.
+// The buoyancy N_a = A·gamma_w·h = 7.84·10·0.70 = 54.88 kN (the plate 0.70 m high lies wholly in
+// the water) is written with the water's unit weight gamma_w and closes with the legend of its
+// symbols; the overturning check, which uses neither h nor gamma_w, does not name them.
+TEST_F(Grundwasserfundament, TheBuoyancyExplainsItsSymbolsWhereItIsWritten) {
+    auto u = [](const char8_t* t) { return std::string(reinterpret_cast<const char*>(t)); };
+    const std::size_t auftrieb = text.find(u(u8"Auftriebskraft: N_a = A·γ_w·h = 54.88 kN"));
+    ASSERT_NE(auftrieb, std::string::npos) << text.substr(0, 4000);
+    const std::size_t danach = text.find('\n', auftrieb) + 1;
+    const std::string legende = text.substr(danach, text.find('\n', danach) - danach);
+    const std::string hoehe = u(u8"h - Höhe des Gründungskörpers"), wasser = u(u8"γ_w - Wichte Wasser (10.0 kN/m³)");
+    const std::string rhoW = u(u8"ρ_w"), rhoAuftrieb = u(u8"A·ρ·h");
+    EXPECT_NE(legende.find(hoehe), std::string::npos) << legende;
+    EXPECT_NE(legende.find(wasser), std::string::npos) << legende;
+    const std::string kippen = abschnittText("4.4. Nachweis der Sicherheit gegen Kippen");
+    ASSERT_FALSE(kippen.empty());
+    EXPECT_EQ(kippen.find("Wichte Wasser"), std::string::npos) << kippen;
+    EXPECT_EQ(kippen.find(hoehe), std::string::npos) << kippen;
+    EXPECT_EQ(text.find(rhoW), std::string::npos);
+    EXPECT_EQ(text.find(rhoAuftrieb), std::string::npos);
+}
+
 TEST_F(Grundwasserfundament, DesignSectionsAsWideAsTheColumn) {
     const TALP_DATEN& t = Talp();
     ASSERT_FALSE(t.Platte.Schnitte.empty());
