@@ -46,7 +46,10 @@ TEST_P(Kreisfundament, GetsItsSoilPressureKernChecksTableMethodAndBearingCapacit
     rechne(
         "einzelfundament-stuetze", "POS1",
         [](std::vector<std::string>& z) { platteErsetzen(z, kreisplatte(GetParam())); },
-        [](TALP_DATEN& t) { t.Boden.Profil.Schicht[1].d = 6.0; });
+        [](TALP_DATEN& t) {
+            t.Boden.Regelfall = 1;  // the table method, which the shipped POS1 leaves off
+            t.Boden.Profil.Schicht[1].d = 6.0;
+        });
     const std::size_t kopf = finde("Kippsicherheit (GZ 1A)");
     ASSERT_NE(kopf, std::string::npos) << text;
     const std::size_t sohl = finde("Sohldruck", kopf);
@@ -350,6 +353,7 @@ class RegelfallSchichten : public Bodenrechnung, public testing::WithParamInterf
 TEST_P(RegelfallSchichten, TableMethodOnlyOnUniformGroundDownToTwiceTheWidth) {
     const int fall = GetParam();
     rechne("einzelfundament-stuetze", "POS1", nullptr, [fall](TALP_DATEN& t) {
+        t.Boden.Regelfall = 1;  // the shipped POS1 leaves the table method off for this reason
         BODEN_PROFIL& p = t.Boden.Profil;
         ASSERT_EQ(p.Anzahl, 3);
         if (fall == 1) {

@@ -111,9 +111,11 @@ INSTANTIATE_TEST_SUITE_P(Nachweise, ZusammenfassungFehler,
                                   "Der Gleitwiderstand ist überschritten."},
                              // 2 mm admissible settlement against some centimetres under the sand.
                              Fall{"Setzung", [](TALP_DATEN& t) { t.Boden.SetzungZul = 0.002; }, "Setzung"},
-                             // An admissible soil pressure of 50 kN/m² from a soil report against 300 kN/m².
+                             // An admissible soil pressure of 50 kN/m² from a soil report against 300 kN/m²,
+                             // checked with the table method switched on (POS1 leaves it off).
                              Fall{"Sohldruck",
                                   [](TALP_DATEN& t) {
+                                      t.Boden.Regelfall = 1;
                                       t.Boden.SohldruckAusGutachten = 1;
                                       t.Boden.SigmaZul = 50.0;
                                   },
