@@ -1000,12 +1000,21 @@ int GetValues_BODEN_SCHICHT(const std::vector<BODEN_SCHICHT_ZEILE>& zeilen, int 
             }
         return treffer ? *treffer : t;
     };
+    auto an = [&](int i) { return sp[static_cast<std::size_t>(i)] != 0; };
+    // A row without thickness (0.00 m as the column shows it; one whose field has not been drawn,
+    // which refuses it where it is typed) is refused, and the profile stays as it was.
+    if (an(3))
+        for (std::size_t i = 0; i < zeilen.size(); ++i)
+            if (!(RundeDezimal(zeilen[i].Werte.d, 2) > 0.0)) {
+                MsgFehlerM(0, "Die Schichtdicke d der Schicht %d (%.2f m) muss zwischen %.2f und %.2f m liegen",
+                           static_cast<int>(i) + 1, zeilen[i].Werte.d, BODEN_DICKE_MIN, BODEN_DICKE_MAX);
+                return 1;
+            }
     int n = static_cast<int>(zeilen.size());
     if (neu)
         InitAllocBODEN_SCHICHT(n, &p->Schicht);
     else
         n = std::min(n, static_cast<int>(p->Schicht.size()));
-    auto an = [&](int i) { return sp[static_cast<std::size_t>(i)] != 0; };
     for (int i = 0; i < n; ++i) {
         const BODEN_SCHICHT_ZEILE& z = zeilen[static_cast<std::size_t>(i)];
         BODEN_SCHICHT& s = p->Schicht[static_cast<std::size_t>(i)];

@@ -259,8 +259,12 @@ int AktualisiereZeile_BODEN_SCHICHT(BODEN_SCHICHT_ZEILE* z, const int* flags);
 // Earth-pressure coefficients of columns 27 to 30 limited to 0 .. 50 with the range messages;
 // 0 when nothing had to be limited.
 int PruefeZeile_BODEN_SCHICHT(BODEN_SCHICHT_ZEILE* z);
+// The range of a layer's thickness d where it is typed in the layer table, m.
+constexpr double BODEN_DICKE_MIN = 0.01;
+constexpr double BODEN_DICKE_MAX = 999.99;
 // Takes the rows back into the profile.  1 after "Es muß mindestens eine Schicht beschrieben
-// werden" when there are none (profile unchanged); else 0.  Without rebuild only as many rows as
+// werden" when there are none, or after the refusal of a row whose thickness rounds to 0.00 m or
+// less while the thickness column is shown (profile unchanged); else 0.  Without rebuild only as many rows as
 // the profile has layers are written.
 int GetValues_BODEN_SCHICHT(const std::vector<BODEN_SCHICHT_ZEILE>& zeilen, int neu, BODEN_PROFIL* p,
                             const int* auswahl);

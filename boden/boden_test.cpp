@@ -553,6 +553,33 @@ TEST_F(BodenTest, EmptyTableIsRefusedAndTheProfileKept) {
     EXPECT_EQ(MsgGetMode(), kMsgPuffer);
 }
 
+// A layer needs a thickness: a row of 0.00 m or less (rounded to the two decimals the column
+// shows) is refused and the profile stays as it was; 0.01 m is taken.
+TEST_F(BodenTest, RowWithoutThicknessIsRefusedAndTheProfileKept) {
+    struct Fall {
+        double d;
+        bool genommen;
+    };
+    for (const Fall& f : {Fall{0.0, false}, Fall{-1.0, false}, Fall{0.004, false}, Fall{0.01, true}, Fall{6.0, true}}) {
+        BODEN_PROFIL p;
+        InitBODEN_PROFIL(&p);
+        p.Spalten[3] = 1;
+        std::vector<BODEN_SCHICHT_ZEILE> z = SetValues_BODEN_SCHICHT(&p);
+        ZeileEinfuegen_BODEN_SCHICHT(&z, 1);
+        z[1].Werte.d = f.d;
+        const std::vector<BODEN_SCHICHT> vorher = p.Schicht;
+        EXPECT_EQ(GetValues_BODEN_SCHICHT(z, 1, &p, nullptr), f.genommen ? 0 : 1) << f.d;
+        if (f.genommen) {
+            ASSERT_EQ(p.Anzahl, 5) << f.d;
+            EXPECT_DOUBLE_EQ(p.Schicht[1].d, f.d);
+        } else {
+            EXPECT_EQ(p.Anzahl, 4) << f.d;
+            ASSERT_EQ(p.Schicht.size(), vorher.size()) << f.d;
+            for (std::size_t i = 0; i < vorher.size(); ++i) EXPECT_DOUBLE_EQ(p.Schicht[i].d, vorher[i].d) << f.d;
+        }
+    }
+}
+
 TEST_F(BodenTest, ModuliAreDerivedAndKappaIsChecked) {
     int f[BODEN_SPALTEN] = {};
     f[16] = f[18] = f[19] = 1;

@@ -345,6 +345,12 @@ int EditZeile_BODEN_SCHICHT(int area, int x, int y, int, BODEN_PROFIL*, BODEN_SC
             SVA_SetFieldHint(area, kAutomatisch);
             continue;
         }
+        if (i == 3) {
+            // A layer needs a thickness: 0 (or less) is refused where it is typed, with the range.
+            VA_FloatFieldChecked(fx, fy, v, 1.0, zeichen, kDezimalen[i], BODEN_DICKE_MIN, BODEN_DICKE_MAX,
+                                 "Die Schichtdicke d", &zustand, "m");
+            continue;
+        }
         VA_FloatFieldPlain(fx, fy, v, zeichen, kDezimalen[i], &zustand);
     }
     return 1;

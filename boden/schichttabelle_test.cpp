@@ -483,6 +483,27 @@ TEST_F(SchichtTabelle, OwnValueSwitchesAndTheLimitOfTheCoefficients) {
     EXPECT_EQ(profil.Schicht[0].EigenDeltaP, 0);
 }
 
+// A thickness of 0.00 m typed into a new row is refused where it is typed, with the range, and
+// the field takes the least thickness; the sheet then takes the row.
+TEST_F(SchichtTabelle, AZeroThicknessIsRefusedWhereItIsTyped) {
+    zeige({1, 3});
+    std::vector<double> werte;
+    nachZeile = [&](int area, int x, int y, BODEN_SCHICHT_ZEILE* z) {
+        if (z->Nr != 0) return;
+        SVA_Item* d = feld(area, x, y, 3);
+        werte.push_back(d && d->dvalue ? *d->dvalue : -99.0);
+        if (werte.size() == 1)
+            tippe(area, d, "0");
+        else if (werte.size() == 2)
+            ende(200);
+    };
+    EXPECT_EQ(bearbeite(), 1);
+    ASSERT_GE(werte.size(), 2u);
+    EXPECT_DOUBLE_EQ(werte[1], 0.01);
+    EXPECT_TRUE(gezeigt("Die Schichtdicke d darf den Wert 0.01 nicht unterschreiten (zulässig 0.01 bis 999.99 m)"));
+    EXPECT_DOUBLE_EQ(profil.Schicht[0].d, 0.01);
+}
+
 TEST_F(SchichtTabelle, ProjectColumnsLayOutAtTheirPositions) {
     // The profile shows every column; the selection picks the project's set.
     profil.Spalten.fill(1);

@@ -371,14 +371,14 @@ struct Gleitnachweis {
                     ZavHinweisZeile(liste, "Sohlwiderstand bei konsolidiertem Boden  s = %s╬/.╬rtan(%s╬\\s╬r)", N0,
                                     kDelta);
                 ZavHinweisZeile(liste, "Reduzierter stützender Erddruck  e╬\\pr╬r = e╬\\p,mob╬r");
-                ZavLegendeEintrag("b'", "Ersatzbreite infolge exzentr. Belastung");
+                if (boden.unkonsolidiert) ZavLegendeEintrag("b'", "Ersatzbreite infolge exzentr. Belastung");
             } else {
                 if (boden.unkonsolidiert)
                     ZavHinweisZeile(liste, "Sohlwiderstand bei unkonsolidiertem Boden  S = A'╬/.╬rc╬\\u╬r");
                 else
                     ZavHinweisZeile(liste, "Sohlwiderstand bei konsolidiertem Boden  S = %s╬/.╬rtan(%s╬\\s╬r)", N0,
                                     kDelta);
-                ZavLegendeEintrag("A'", "Ersatzfläche infolge exzentr. Belastung");
+                if (boden.unkonsolidiert) ZavLegendeEintrag("A'", "Ersatzfläche infolge exzentr. Belastung");
                 ZavHinweisZeile(liste, "Reduzierter stützender Erddruck  E╬\\pr╬r = E╬\\p,mob╬r");
             }
         } else if (streifen) {
@@ -404,7 +404,7 @@ struct Gleitnachweis {
                                 "Beanspruchung in der schrägen Sohle  h╬\\d╬r╬/*╬r = "
                                 "cos(%s)╬/.╬rh╬\\d╬r-sin(%s)╬/.╬r%s╬\\,d╬r",
                                 kBeta, kBeta, N0);
-            ZavLegendeEintrag("b'", "Ersatzbreite infolge exzentr. Belastung");
+            if (boden.unkonsolidiert) ZavLegendeEintrag("b'", "Ersatzbreite infolge exzentr. Belastung");
         } else {
             if (boden.unkonsolidiert)
                 ZavHinweisZeile(liste, "Gleitwiderstand bei unkonsolidiertem Boden  R╬\\t,k╬r = A'╬/.╬rc╬\\u╬r");
@@ -417,7 +417,8 @@ struct Gleitnachweis {
             ZavHinweisZeile(liste,
                             "Bemessungswert des mobilisierten Erdwiderstandes  E╬\\p,d╬r = "
                             "E╬\\p,k,mob╬r/\xC0╬\\Ep╬r");
-            ZavLegendeEintrag("A'", "Ersatzfläche infolge exzentr. Belastung");
+            // A' enters the resistance of undrained soil only.
+            if (boden.unkonsolidiert) ZavLegendeEintrag("A'", "Ersatzfläche infolge exzentr. Belastung");
         }
     }
 

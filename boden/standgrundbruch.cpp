@@ -230,8 +230,10 @@ int StandGrundbruch(std::FILE* liste, int L, STAND* s, int n, const STAND_LAST* 
                 e = std::sqrt(ex * ex + ey * ey);
                 th = (e > 0.0) ? std::atan(ey / ex) : 0.0;
             }
+            // The rectangle of the effective area's size and proportions (DIN 4017) carries the
+            // breadth term, the shape and inclination factors and the failure depth.
             double A = 0, b = 0, a = 0;
-            StandKreisErsatzflaeche(z.r, e, &A, &b, &a);
+            StandKreisErsatzrechteck(z.r, e, &A, &b, &a);
             w.A = A;
             w.b = b;
             w.a = a;
@@ -476,6 +478,15 @@ void GrundbruchListe::Belastung() const {
     }
 
     ZavUeberschrift(liste, L + 1, "Belastung und Ersatzabmessungen");
+    if (z.Form == STAND_KREIS) {
+        _ZavTxtZeile(liste,
+                     "Die Ersatzfläche A' des Kreises wird durch das flächengleiche Rechteck a'╬/.╬rb' = A' "
+                     "ersetzt,");
+        _ZavTxtZeile(liste,
+                     "dessen Seiten sich wie Sehne und Breite von A' verhalten (mittig: a' = b' = "
+                     "r╬/.╬r%s^0.5).",
+                     kPi);
+    }
     {
         std::vector<OLITABSPALTE> sp;
         InitAllocOLITABSPALTE(10, &sp);
@@ -496,6 +507,10 @@ void GrundbruchListe::Belastung() const {
                 spalte(&sp[c++], ZavFormat("H╬\\a'%s╬r", partiell ? ",k" : ""), "kN", 7, 2, &w->Ha, st);
                 spalte(&sp[c++], ZavFormat("H╬\\b'%s╬r", partiell ? ",k" : ""), "kN", 7, 2, &w->Hb, st);
                 spalte(&sp[c++], "maßgeb.Ri.", "CHAR", 6, 0, richtung.data(), -1);
+            } else if (z.Form == STAND_KREIS) {
+                spalte(&sp[c++], "A'", "m╬/2", 6, 3, &w->A, st);
+                spalte(&sp[c++], "a'", "m", 6, 2, &w->a, st);
+                spalte(&sp[c++], "b'", "m", 6, 2, &w->b, st);
             } else {
                 spalte(&sp[c++], "A'", "m╬/2", 6, 3, &w->A, st);
             }
@@ -505,6 +520,10 @@ void GrundbruchListe::Belastung() const {
         ZavLegendeEintrag((z.N0 + k).c_str(), "Normalkraft in Sohlfuge");
         ZavLegendeEintrag((z.M0 + k).c_str(), "Momentenbelastung im Schwerpunkt der Sohlfuge");
         if (streifen) ZavLegendeEintrag("b'", "Ersatzbreite infolge exzentr. Belastung");
+        if (z.Form == STAND_KREIS) {
+            ZavLegendeEintrag("A'", "Ersatzfläche infolge exzentr. Belastung");
+            ZavLegendeEintrag("a'/b'", "Seiten des flächengleichen Ersatzrechtecks mit a'>=b'");
+        }
         if (rechteck) {
             ZavLegendeEintrag("a'/b'", "Ersatzbreiten infolge exzentr. Belastung mit a'>b'");
             ZavLegendeEintrag("H╬\\a╬r/H╬\\b╬r", "Horizontallasten in Richtung der entspr. Breiten");

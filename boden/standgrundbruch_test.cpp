@@ -173,37 +173,44 @@ TEST_F(GrundbruchTest, NegativeDesignLoadAndZeroWidth) {
     EXPECT_NE(text.find("Lastkollektiv 2 wird Null!"), std::string::npos);
 }
 
-// A circular footing of radius r = 1 m under three collectives whose resultants lie e = 0.25,
-// 0.50 and 0.7071 m off the centre (DIN 4017, effective base of a circle): the effective area is
-// the part of the circle whose centroid lies at the resultant, bounded by the circle and its
-// mirror image about the line at e, two circles of radius r with centres 2e apart:
-//   A' = 2 r² arccos(e/r) - 2 e sqrt(r² - e²),  b' = 2 (r - e),  a' = 2 sqrt(r² - e²).
-//   e = 0.25:   A' = 2·1.318116 - 0.5·0.968246 = 2.636232 - 0.484123 = 2.152109 m²,
-//               b' = 1.5 m, a' = 2·0.968246 = 1.936492 m;
-//   e = 0.50:   A' = 2·π/3 - 1.0·0.866025 = 2.094395 - 0.866025 = 1.228370 m²,
-//               b' = 1.0 m, a' = 1.732051 m;
-//   e = r/√2:   A' = 2·π/4 - 2·0.5 = 0.570796 m², b' = 2 - √2 = 0.585786 m, a' = √2 = 1.414214 m.
-// (Two circles only e apart would give 2.643, 2.152 and 1.757 m², about 2·e·r too much.)
-TEST_F(GrundbruchTest, CircleEffectiveBaseForThreeEccentricities) {
+// A circular footing of radius r = 1 m under four collectives whose resultants lie e = 0, 0.25,
+// 0.50 and 0.7071 m off the centre (DIN 4017 (2006), effective base of a circle): the effective
+// area is the part of the circle whose centroid lies at the resultant, bounded by the circle and
+// its mirror image about the line at e, two circles of radius r with centres 2e apart.  Each half
+// of that lens is the segment the chord at distance e from a centre cuts off, of area
+// r² arccos(e/r) - e sqrt(r² - e²) (the sector of angle 2 arccos(e/r) less the triangle), so
+//   A' = 2 r² arccos(e/r) - 2 e sqrt(r² - e²),  width 2 (r - e),  chord 2 sqrt(r² - e²).
+// The formula takes the rectangle of the same area with the lens's proportions:
+//   a'/b' = chord/width = sqrt((r + e)/(r - e)) =: rho,  a' = sqrt(A'·rho),  b' = sqrt(A'/rho).
+//   e = 0:      A' = π = 3.141593 m², rho = 1: a' = b' = sqrt(π) = 1.772454 m (r·sqrt(π));
+//   e = 0.25:   A' = 2·1.318116 - 0.5·0.968246 = 2.152109 m², rho = sqrt(5/3) = 1.290994:
+//               a' = sqrt(2.778361) = 1.666842 m, b' = sqrt(1.667016) = 1.291130 m;
+//   e = 0.50:   A' = 2·π/3 - 1.0·0.866025 = 1.228370 m², rho = sqrt(3) = 1.732051:
+//               a' = sqrt(2.127600) = 1.458629 m, b' = sqrt(0.709199) = 0.842140 m;
+//   e = r/√2:   A' = 2·π/4 - 2·0.5 = 0.570796 m², rho = 1 + √2 = 2.414214:
+//               a' = sqrt(1.378024) = 1.173893 m, b' = sqrt(0.236431) = 0.486242 m.
+// (The lens's own width and chord, 2.0 × 2.0 m for e = 0, would stand for 4.0 m² against π.)
+TEST_F(GrundbruchTest, CircleEffectiveBaseForFourEccentricities) {
     STAND s = Fundament(STAND_KREIS, 1.0, 0.0);
     StandSetFundament(&s, 0, 1);
-    const double e[3] = {0.25, 0.5, std::sqrt(0.5)};
-    std::vector<STAND_LAST> lasten(3);
-    for (int k = 0; k < 3; ++k) {
+    const double e[4] = {0.0, 0.25, 0.5, std::sqrt(0.5)};
+    std::vector<STAND_LAST> lasten(4);
+    for (int k = 0; k < 4; ++k) {
         lasten[k].N = 400.0;
         lasten[k].My = e[k] * (StandZustand().G + lasten[k].N);
     }
     Rechne(&s, lasten, 2.0, 0);
     int n = 0;
     const GRUNDBRUCH_WERTE* w = GrundbruchWerte(&n);
-    ASSERT_EQ(n, 3);
-    const double A[3] = {2.152109, 1.228370, 0.570796};
-    const double b[3] = {1.5, 1.0, 0.585786};
-    const double a[3] = {1.936492, 1.732051, 1.414214};
-    for (int k = 0; k < 3; ++k) {
+    ASSERT_EQ(n, 4);
+    const double A[4] = {3.141593, 2.152109, 1.228370, 0.570796};
+    const double a[4] = {1.772454, 1.666842, 1.458629, 1.173893};
+    const double b[4] = {1.772454, 1.291130, 0.842140, 0.486242};
+    for (int k = 0; k < 4; ++k) {
         EXPECT_NEAR(w[k].A, A[k], 5e-6) << "e = " << e[k];
-        EXPECT_NEAR(w[k].b, b[k], 5e-6) << "e = " << e[k];
         EXPECT_NEAR(w[k].a, a[k], 5e-6) << "e = " << e[k];
+        EXPECT_NEAR(w[k].b, b[k], 5e-6) << "e = " << e[k];
+        EXPECT_NEAR(w[k].a * w[k].b, w[k].A, 1e-9) << "e = " << e[k];
     }
 }
 
@@ -429,17 +436,19 @@ TEST_F(GrundbruchTest, EccentricInclinedLoadBetweenTableRowsWorkedByHand) {
 // t = 1.0 m, soil as in the rectangle above (phi = 26°, c = 5 kN/m², gamma = 19 kN/m³), eta_p = 2.
 // G = 19·1·pi = 59.690 kN, N_k = 859.690 kN; M_y = 0.25·N_k = 214.9226 kNm puts the resultant
 // e = 0.25 m off the centre along x, and H_x = 100 kN acts along e, that is across b'.
-//   A' = 2 r² arccos(e/r) - 2 e sqrt(r² - e²) = 2.152109 m², b' = 2 (r - e) = 1.5 m,
-//   a' = 2 sqrt(r² - e²) = 1.936492 m; b'/a' = 0.774597:
+//   A' = 2 r² arccos(e/r) - 2 e sqrt(r² - e²) = 2.152109 m² (the lens of width 2 (r - e) = 1.5 m
+//   and chord 2 sqrt(r² - e²) = 1.936492 m), taken as the rectangle of that area and proportions:
+//   b'/a' = 1.5/1.936492 = 0.774597, a' = sqrt(A'·a'/b') = 1.666842 m, b' = 1.291130 m:
 //   nu_d = 1 + 0.774597·sin 26° = 1.339561, nu_b = 1 - 0.3·0.774597 = 0.767621,
 //   nu_c = (1.339561·11.9 - 1)/10.9 = 1.370713.
 //   eta = 2: g = 2·859.690 + 2.152109·5·cot 26° = 1741.443, H/g = 200/1741.443 = 0.114847:
 //     kappa_d = (1 - 0.7·0.114847)³ = 0.777690, kappa_b = (1 - 0.114847)³ = 0.693513,
 //     kappa_c = 0.777690 - 0.222310/10.9 = 0.757295,
-//     R = 2.152109·(19·11.9·1.339561·0.777690 + 5·22.3·1.370713·0.757295 + 19·1.5·5.5·0.767621·0.693513)
-//       = 935.59 kN, eta' = 1.0883;
-//   eta = 1.0883: H/g = 0.113641: kappa_d = 0.779834, kappa_b = 0.696352, kappa_c = 0.759636,
-//     R = 938.49 kN, eta' = 1.0917 (0.3 % off): settled.  V_zul = 469.24 kN, r = 469.24/859.69 = 0.54583.
+//     R = 2.152109·(19·11.9·1.339561·0.777690 + 5·22.3·1.370713·0.757295
+//                   + 19·1.291130·5.5·0.767621·0.693513) = 910.58 kN, eta' = 1.05920;
+//   eta = 1.05920: g = 932.642, H/g = 0.113569: kappa_d = 0.779962, kappa_b = 0.696521,
+//     kappa_c = 0.759775, R = 913.55 kN, eta' = 1.06265 (0.3 % off): settled.
+//   V_zul = 456.77 kN, r = 456.77/859.69 = 0.53132.
 TEST_F(GrundbruchTest, CircleUnderAnEccentricInclinedLoadWorkedByHand) {
     Init_STAND_GRUNDBRUCH(&o);
     o.Mobilisierung = 0.0;
@@ -457,19 +466,19 @@ TEST_F(GrundbruchTest, CircleUnderAnEccentricInclinedLoadWorkedByHand) {
     ASSERT_EQ(n, 1);
     EXPECT_NEAR(w[0].Nk, Nk, 1e-9);
     EXPECT_NEAR(w[0].A, 2.152109, 5e-7);
-    EXPECT_NEAR(w[0].b, 1.5, 1e-9);
-    EXPECT_NEAR(w[0].a, 1.936492, 5e-7);
+    EXPECT_NEAR(w[0].b, 1.291130, 5e-7);
+    EXPECT_NEAR(w[0].a, 1.666842, 5e-7);
     EXPECT_NEAR(std::fabs(w[0].Hb), 100.0, 1e-9);
     EXPECT_NEAR(w[0].Ha, 0.0, 1e-9);
     EXPECT_NEAR(w[0].nuD, 1.339561, 5e-6);
     EXPECT_NEAR(w[0].nuB, 0.767621, 5e-6);
     EXPECT_NEAR(w[0].nuC, 1.370713, 5e-6);
-    EXPECT_NEAR(w[0].iD, 0.779834, 5e-6);
-    EXPECT_NEAR(w[0].iB, 0.696352, 5e-6);
-    EXPECT_NEAR(w[0].iC, 0.759636, 5e-6);
-    EXPECT_NEAR(w[0].R, 938.49, 0.01);
-    EXPECT_NEAR(w[0].Rzul, 469.24, 0.01);
-    EXPECT_NEAR(r[0], 0.54583, 1e-5);
+    EXPECT_NEAR(w[0].iD, 0.779962, 5e-6);
+    EXPECT_NEAR(w[0].iB, 0.696521, 5e-6);
+    EXPECT_NEAR(w[0].iC, 0.759775, 5e-6);
+    EXPECT_NEAR(w[0].R, 913.55, 0.01);
+    EXPECT_NEAR(w[0].Rzul, 456.77, 0.01);
+    EXPECT_NEAR(r[0], 0.53132, 1e-5);
 }
 
 // Horizontal loads along both sides after DIN 4017 (2006), Tab. 3: the inclination

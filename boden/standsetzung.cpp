@@ -508,10 +508,11 @@ struct Setzungsnachweis {
         ZavHinweisZeile(liste,
                         "Beiwerte f╬\\x╬r/f╬\\y╬r für Schiefstellung eines starren Fundamentes nach [%d], Abb. 19",
                         litPlatten);
+        // A strip's width is b, as its tilt formula and its table name it.
         ZavHinweisZeile(liste,
                         "Setzungsanteile aus mittiger Last  s╬\\m,i╬r = "
-                        "%s╬\\0╬r'╬/.╬rb╬\\y╬r╬/.╬r(f╬\\i╬r - f╬\\i-1╬r)/E╬\\m,i╬r",
-                        kSigma);
+                        "%s╬\\0╬r'╬/.╬r%s╬/.╬r(f╬\\i╬r - f╬\\i-1╬r)/E╬\\m,i╬r",
+                        kSigma, streifen ? "b" : "b╬\\y╬r");
         if (streifen) {
             ZavHinweisZeile(liste,
                             "Setzungsanteile aus %s  s╬\\r,i╬r = b/2 ╬/.╬r "
@@ -641,7 +642,8 @@ struct Setzungsnachweis {
             ZavHinweisZeile(liste,
                             "s╬\\1╬r = \xB2(s╬\\m,i╬r - s╬\\r,i╬r)   s╬\\2╬r = "
                             "\xB2(s╬\\m,i╬r + s╬\\r,i╬r)   s╬\\3╬r = \xB2s╬\\m,i╬r");
-            ZavHinweisZeile(liste, "tan %s = 2╬/.╬r\xB2s╬\\y,i╬r/b╬\\y╬r", kAlpha);
+            // The strip tilts across its width b by the settlement shares s_r of its sublayers.
+            ZavHinweisZeile(liste, "tan %s = 2╬/.╬r\xB2s╬\\r,i╬r/b", kAlpha);
             std::vector<OLITABSPALTE> sp;
             InitAllocOLITABSPALTE(6, &sp);
             lkSpalte(&sp[0], n, z.ErstesLK);
@@ -674,9 +676,13 @@ struct Setzungsnachweis {
             const char* namen[5] = {"s╬\\1", "s╬\\2", "s╬\\3", "s╬\\4", "s╬\\5"};
             for (int k = 0; k < 5; ++k) spalte(&sp[k + 1], namen[k], "cm", 6, 1, sv[k].data(), 100.0);
             spalte(&sp[6], "s╬\\max", "cm", 6, 1, smax.data(), 100.0, 1);
-            const int dx = winkelNachkomma(alx), dy = winkelNachkomma(aly);
-            spalte(&sp[7], ZavFormat("%s╬\\x", kAlpha), "°", winkelBreite(alx, dx), dx, alx.data(), kRadGrad, 2);
-            spalte(&sp[8], ZavFormat("%s╬\\y", kAlpha), "°", winkelBreite(aly, dy), dy, aly.data(), kRadGrad, 2);
+            // Both tilts are one quantity: one number of decimals, that of the larger.
+            std::vector<double> beide(alx);
+            beide.insert(beide.end(), aly.begin(), aly.end());
+            const int d = winkelNachkomma(beide);
+            const int breite = std::max(winkelBreite(alx, d), winkelBreite(aly, d));
+            spalte(&sp[7], ZavFormat("%s╬\\x", kAlpha), "°", breite, d, alx.data(), kRadGrad, 2);
+            spalte(&sp[8], ZavFormat("%s╬\\y", kAlpha), "°", breite, d, aly.data(), kRadGrad, 2);
             ZavTabelleSUEK(liste, 9, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
             ZavSetLinkerRand(liste, rand);
             ZAV_setYPositionCM(liste, 4, -0.4);
@@ -727,9 +733,10 @@ struct Setzungsnachweis {
             bool ueber;
             char vgl;
         };
-        auto neigung = [](double wRad, double gRad) {
+        // Tilts about both axes are written with the decimals of the larger (dGemeinsam > 0).
+        auto neigung = [](double wRad, double gRad, int dGemeinsam = 0) {
             Neigung n{wRad * kRadGrad, gRad * kRadGrad, 1, false, '='};
-            n.d = StandSignifikanteNachkomma(&n.w, 1, 1.0, 1);
+            n.d = dGemeinsam > 0 ? dGemeinsam : StandSignifikanteNachkomma(&n.w, 1, 1.0, 1);
             n.ueber = RundeDezimal(n.w - n.g, n.d) > 0.0;
             n.vgl = ZavVergleichZeichen(n.w, n.g, n.d);
             return n;
@@ -741,7 +748,9 @@ struct Setzungsnachweis {
                               maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(aUeber), a.d, a.w,
                               a.vgl, grenzwinkel(opt->ZulNeigungX).c_str());
         } else {
-            const Neigung ax = neigung(maxAx, opt->ZulNeigungX), ay = neigung(maxAy, opt->ZulNeigungY);
+            const double groesste = std::max(maxAx, maxAy) * kRadGrad;
+            const int d = StandSignifikanteNachkomma(&groesste, 1, 1.0, 1);
+            const Neigung ax = neigung(maxAx, opt->ZulNeigungX, d), ay = neigung(maxAy, opt->ZulNeigungY, d);
             aUeber = ax.ueber || ay.ueber;
             zeile = ZavFormat(
                 "max s╬\\max╬r = %s%.1f %c %.1f╬r cm    max |%s╬\\x╬r| = %s%.*f° %c "

@@ -374,6 +374,66 @@ TEST_F(SetzungTest, TablesHaveNoEmptyLayerRowAndTiltsFitTheirColumn) {
     EXPECT_EQ(ergebnis[0].size(), ergebnis[1].size()) << ergebnis[0] << "\n" << ergebnis[1];
 }
 
+// The tilts about x and about y are one quantity: the table and the verdict write both with the
+// decimals that show the larger with three significant digits, a zero tilt about x beside a
+// tilt about y included (not "0.0" beside "0.0123").  A 2 m × 3 m rectangle under M_y alone tilts
+// about y only.
+TEST_F(SetzungTest, BothTiltsAreWrittenInOneFormat) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 3.0, 1.0, 2, 2.0);
+    STAND_SETZUNG o;
+    Init_STAND_SETZUNG(&o);
+    STAND_LAST l[2];
+    l[0].N = 500.0;
+    l[1].N = 800.0;
+    l[1].My = 20.0;
+    const std::string text =
+        talp::test::writtenBy([&](std::FILE* f) { StandSetzungen(f, 2, &s, 2, l, &o, 1, nullptr, nullptr); });
+    auto nachkomma = [](const std::string& zahl) {
+        const std::size_t p = zahl.find('.');
+        return p == std::string::npos ? 0 : static_cast<int>(zahl.size() - p - 1);
+    };
+    const std::vector<std::string> zeilen =
+        TabellenZeilen(text, text.find("Resultierende Setzungen und Schiefstellung je LK"));
+    ASSERT_EQ(zeilen.size(), 2u) << text;
+    int d = -1;
+    for (const std::string& z : zeilen) {
+        std::istringstream w(z);
+        std::vector<std::string> worte;
+        for (std::string x; w >> x;) worte.push_back(x);
+        ASSERT_GE(worte.size(), 2u) << z;
+        const int dx = nachkomma(worte[worte.size() - 2]), dy = nachkomma(worte.back());
+        EXPECT_EQ(dx, dy) << z;
+        if (d < 0) d = dy;
+        EXPECT_EQ(dy, d) << z;
+    }
+    EXPECT_GT(d, 1) << text;  // the tilt about y needs more than one decimal
+    auto urteil = [&](const char* achse) {
+        const std::string kopf = std::string("max |\xBA╬\\") + achse + "╬r| = ";
+        const std::size_t p = text.find(kopf);
+        if (p == std::string::npos) return std::string("?");
+        const std::size_t a = p + kopf.size();
+        return text.substr(a, text.find("\xF8", a) - a);
+    };
+    EXPECT_EQ(nachkomma(urteil("x")), d) << urteil("x") << "\n" << text;
+    EXPECT_EQ(nachkomma(urteil("y")), d) << urteil("y");
+}
+
+// A strip tilts across its width b by the shares s_r of its sublayers, as its table names them.
+TEST_F(SetzungTest, TheStripsTiltFormulaNamesWhatItsTableShows) {
+    STAND s = Fundament(STAND_STREIFEN, 1.0, 2.0, 0.0);
+    STAND_SETZUNG o;
+    Init_STAND_SETZUNG(&o);
+    STAND_LAST l;
+    l.N = 200.0;
+    l.Mx = 20.0;
+    const std::string text =
+        talp::test::writtenBy([&](std::FILE* f) { StandSetzungen(f, 1, &s, 1, &l, &o, 1, nullptr, nullptr); });
+    EXPECT_NE(text.find("tan \xBA = 2╬/.╬r\xB2s╬\\r,i╬r/b"), std::string::npos) << text;
+    EXPECT_NE(text.find("s╬\\r"), std::string::npos);
+    EXPECT_EQ(text.find("s╬\\y,i"), std::string::npos) << text;
+    EXPECT_EQ(text.find("b╬\\y"), std::string::npos) << text;
+}
+
 // A rigid rectangle under an eccentric load on two layers, worked by hand after DIN 4019 Teil 1 and
 // Teil 2: a = 3.0 m (x), b = 2.0 m (y), t = 1.0 m, gamma = 19 kN/m³, layers 2.5 m thick from the
 // ground surface, E_m = 10000 and 25000 kN/m², given limit depth d_s = 4.0 m.

@@ -305,6 +305,19 @@ bool StandKreisErsatzflaeche(double r, double e, double* A, double* b, double* a
     return false;
 }
 
+bool StandKreisErsatzrechteck(double r, double e, double* A, double* b, double* a) {
+    double breite = 0.0, sehne = 0.0;
+    if (!StandKreisErsatzflaeche(r, e, A, &breite, &sehne) || !(*A > 0.0)) {
+        *A = *b = *a = 0.0;
+        return false;
+    }
+    // The rectangle of the lens's area with the lens's proportions: a'/b' = chord/width.
+    const double verhaeltnis = sehne / breite;
+    *a = std::sqrt(*A * verhaeltnis);
+    *b = std::sqrt(*A / verhaeltnis);
+    return true;
+}
+
 void StandErdwiderstandAnsatz(double* Rx, double* Ry, double* dMx, double mobilisierung, double Hx, double Hy,
                               double* dMy) {
     const STAND_ZUSTAND& z = Zs();
@@ -341,22 +354,24 @@ double StandAuftriebskraft(std::FILE* liste) {
         _ZavTxtZeile(liste, "Der Gründungskörper liegt vollständig im Grundwasser.");
         hoehe = z.d;
         hText = "h";
-        ZavLegendeEintrag("h", "Höhe des Gründungskörpers");
+        if (liste) ZavLegendeEintrag("h", "Höhe des Gründungskörpers");
     } else {
         _ZavTxtZeile(liste, "Der Gründungskörper liegt teilweise im Grundwasser.");
         hoehe = delta;
         hText = "(t-t╬\\w╬r)";
-        ZavLegendeEintrag("t╬\\w╬r", "Grundwasserstand (unter OK Boden)");
+        if (liste) ZavLegendeEintrag("t╬\\w╬r", "Grundwasserstand (unter OK Boden)");
     }
     const double kraft = hoehe * z.A * kGammaWasser;
+    // The unit weight of the water, gamma_w; the legend explains the symbols of the lines only
+    // where they are written (the set-up computes the force without a list).
+    const std::string symbol = ZavFormat("%s╬\\w╬r", kGamma);
     if (z.Form == STAND_STREIFEN) {
-        _ZavTxtZeile(liste, "Auftriebskraft: n╬\\a╬r = b╬/.╬r%s╬/.╬r%s = %.2f kN/m", kRho, hText, kraft);
+        _ZavTxtZeile(liste, "Auftriebskraft: n╬\\a╬r = b╬/.╬r%s╬/.╬r%s = %.2f kN/m", symbol.c_str(), hText, kraft);
     } else {
         _ZavTxtZeile(liste, "Grundfläche des Gründungskörpers A = %.2f m╬/2", z.A);
-        _ZavTxtZeile(liste, "Auftriebskraft: N╬\\a╬r = A╬/.╬r%s╬/.╬r%s = %.2f kN", kRho, hText, kraft);
+        _ZavTxtZeile(liste, "Auftriebskraft: N╬\\a╬r = A╬/.╬r%s╬/.╬r%s = %.2f kN", symbol.c_str(), hText, kraft);
     }
-    const std::string symbol = ZavFormat("%s╬\\w╬r", kRho);
-    ZavLegendeEintrag(symbol.c_str(), "Wichte Wasser (%.1f kN/m╬/3╬r)", kGammaWasser);
+    if (liste) ZavLegendeEintrag(symbol.c_str(), "Wichte Wasser (%.1f kN/m╬/3╬r)", kGammaWasser);
     return kraft;
 }
 
@@ -628,13 +643,14 @@ double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
     const std::string N0 = mitK(z.N0);
     // One line each: values set under each other with blanks part in a proportional font.
     if (streifen) {
-        _ZavTxtZeile(liste, "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s = %.2f kN/m, %s = %.2f kNm/m",
+        // Each value stands with its unit: entries parted by two blanks are broken only between them.
+        _ZavTxtZeile(liste, "Schnittgrößen im Schwerpunkt der Fundamentsohle:  %s = %.2f kN/m,  %s = %.2f kNm/m",
                      N0.c_str(), D, mitK(z.M0).c_str(), q.Mx);
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in der Sohlfuge");
     } else {
         _ZavTxtZeile(liste,
-                     "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s = %.2f kN, %s = %.2f kNm, %s = %.2f "
-                     "kNm",
+                     "Schnittgrößen im Schwerpunkt der Fundamentsohle:  %s = %.2f kN,  %s = %.2f kNm,  %s = "
+                     "%.2f kNm",
                      N0.c_str(), D, mitK(z.M0x).c_str(), q.Mx, mitK(z.M0y).c_str(), q.My);
         ZavLegendeEintrag(z.N0.c_str(), "Normalkraft in Sohlfuge");
     }
@@ -1170,7 +1186,10 @@ struct Regelfall {
                          "ermittelt,",
                          ZavLiteraturNr("DIN 4017: Baugrund, Berechnung des Grundbruchwiderstandes von "
                                         "Flächengründungen, März 2006"));
-            _ZavTxtZeile(liste, "die Tabellen gelten für das flächengleiche Quadrat  a' = b' = A'^0.5.");
+            _ZavTxtZeile(liste,
+                         "die Tabellen werden für das flächengleiche Rechteck  a'╬/.╬rb' = A'  gelesen, dessen "
+                         "Seiten");
+            _ZavTxtZeile(liste, "sich wie Sehne und Breite von A' verhalten (mittig: a' = b' = r╬/.╬r%s^0.5).", kPi);
             _ZavTxtZeile(liste,
                          teil ? "Der vorhandene Sohldruck ergibt sich zu %s╬\\0,vorh╬r = %s/A'."
                               : "Die vorhandene Bodenpressung ergibt sich zu %s╬\\0,vorh╬r = %s/A'.",
@@ -1244,6 +1263,7 @@ struct Regelfall {
                 }
             }
             _ZavTxtZeile(liste, "╬/o╬r Einbindetiefe des Fundamentes  t = %.2f m ", z.t);
+            if (!Gleichfoermig()) gegeben = false;
             if (o.Bodenart == 0 && RundeDezimal(z.tw - z.t, 2) <= 0.0) {
                 ZavZeilenVorschub(liste, 0.3);
                 const double breite = std::min(z.a, z.b);
@@ -1259,6 +1279,72 @@ struct Regelfall {
             }
         }
         return gegeben;
+    }
+
+    // The tables hold for ground of about uniform strength, of the kind they are read for, down
+    // to twice the foundation's width below its base and at least 2 m (DIN 1054 (1.05) 7.7.1 with
+    // Anhang A; DIN 1054 (11.76) 4.2).  Against the layers of the record: a layer within that
+    // depth of another kind (a cohesive layer under the table for non-cohesive soil, a
+    // non-cohesive one under the table for cohesive soil, any soil under the table for rock) or of
+    // clearly lower strength than the layer at the base (a friction angle more than 5° below
+    // its own, less than half its cohesion or its constrained modulus) is named with its depth;
+    // false when there is one.  Without layers there is nothing to judge.
+    bool Gleichfoermig() const {
+        const STAND& s = z.Eingabe;
+        const int ns = std::min(s.nSchichten, static_cast<int>(s.Schicht.size()));
+        if (!s.SchichtenGegeben || ns <= 0) return true;
+        const double breite = streifen ? z.b : z.Form == STAND_KREIS ? 2.0 * z.r : std::min(z.a, z.b);
+        const double tiefe = std::max(2.0 * breite, 2.0);
+        const double unten = z.t + tiefe;
+        // The layer at the base: the first whose bottom lies below it; the last reaches down
+        // without end.
+        int basis = ns - 1;
+        double zOben = 0.0;
+        std::vector<double> oben(static_cast<std::size_t>(ns));
+        for (int i = 0; i < ns; ++i) {
+            oben[static_cast<std::size_t>(i)] = zOben;
+            zOben += s.Schicht[static_cast<std::size_t>(i)].d;
+            if (basis == ns - 1 && i < ns - 1 && RundeDezimal(zOben - z.t, 3) > 0.0) basis = i;
+        }
+        const STAND_SCHICHT& ref = s.Schicht[static_cast<std::size_t>(basis)];
+        const int art = std::clamp(o.Bodenart, 0, 2);
+        std::vector<std::string> zeilen;
+        for (int i = basis; i < ns; ++i) {
+            const STAND_SCHICHT& l = s.Schicht[static_cast<std::size_t>(i)];
+            const double zo = oben[static_cast<std::size_t>(i)];
+            if (RundeDezimal(zo - unten, 2) >= 0.0) break;
+            const bool letzte = i == ns - 1;
+            const double von = std::max(zo - z.t, 0.0), bis = zo + l.d - z.t;
+            std::vector<std::string> gruende;
+            const bool fremd = l.Typ >= 0 && l.Typ != art && (art == 2 || l.Typ != 2);
+            if (fremd) gruende.push_back(l.Typ == 1 ? "bindiger Boden" : l.Typ == 0 ? "nichtbindiger Boden" : "Fels");
+            if (i > basis) {
+                if (RundeDezimal(ref.Phi - l.Phi - 5.0, 1) > 0.0)
+                    gruende.push_back(
+                        ZavFormat("%s╬\\cal╬r = %.1f° gegenüber %.1f° an der Sohle", kPhi, l.Phi, ref.Phi));
+                if (RundeDezimal(ref.c, 1) > 0.0 && RundeDezimal(l.c - 0.5 * ref.c, 1) < 0.0)
+                    gruende.push_back(ZavFormat("c╬\\cal╬r = %.1f gegenüber %.1f kN/m╬/2╬r an der Sohle", l.c, ref.c));
+                if (RundeDezimal(ref.Em, 0) > 0.0 && RundeDezimal(l.Em - 0.5 * ref.Em, 0) < 0.0)
+                    gruende.push_back(ZavFormat("E╬\\m╬r = %.1f gegenüber %.1f MN/m╬/2╬r an der Sohle", l.Em / 1000.0,
+                                                ref.Em / 1000.0));
+            }
+            if (gruende.empty()) continue;
+            std::string grund = gruende[0];
+            for (std::size_t k = 1; k < gruende.size(); ++k) grund += ", " + gruende[k];
+            zeilen.push_back(
+                letzte || RundeDezimal(bis - tiefe, 2) >= 0.0
+                    ? ZavFormat("╬/o╬r Schicht %d ab %.2f m unter der Sohle: %s", i + 1, von, grund.c_str())
+                    : ZavFormat("╬/o╬r Schicht %d von %.2f m bis %.2f m unter der Sohle: %s", i + 1, von, bis,
+                                grund.c_str()));
+        }
+        if (zeilen.empty()) return true;
+        static const char* const kArt[3] = {"nichtbindigen Boden", "bindigen Boden", "Fels"};
+        ZavZeilenVorschub(liste, 0.3);
+        _ZavTxtZeile(liste, "╬b%s Die Tabellenwerte setzen bis %.2f m unter der Sohle (doppelte Fundamentbreite,",
+                     kPfeil, tiefe);
+        _ZavTxtZeile(liste, "╬b  mindestens 2 m) annähernd gleichmäßigen %s voraus; dort liegt:", kArt[art]);
+        for (const std::string& zeile : zeilen) _ZavTxtZeile(liste, "%s", zeile.c_str());
+        return false;
     }
 
     // Normal force, moments, effective widths a' >= b' with the horizontal loads along them,
@@ -1279,13 +1365,14 @@ struct Regelfall {
             w.Hb[k] = q.Hy;
         } else if (z.Form == STAND_KREIS) {
             // The effective area of DIN 4017 about the resultant (the circle's overlap with its
-            // mirror, centres 2e apart), as the bearing check takes it; the tables are read at the
-            // side of the square of that area, and the pressure is taken on it.
+            // mirror, centres 2e apart), as the bearing check takes it: the pressure is taken on
+            // it, the tables are read at the sides of the rectangle of its area and proportions.
             const double e = std::fabs(w.N[k]) < kEps ? 1e100 : std::hypot(q.Mx, q.My) / std::fabs(w.N[k]);
             double A = 0.0, bl = 0.0, al = 0.0;
-            StandKreisErsatzflaeche(z.r, e, &A, &bl, &al);
+            StandKreisErsatzrechteck(z.r, e, &A, &bl, &al);
             flaeche = A;
-            w.a[k] = w.b[k] = std::sqrt(std::max(A, 0.0));
+            w.a[k] = al;
+            w.b[k] = bl;
             w.Ha[k] = 0.0;
             w.Hb[k] = std::sqrt(q.Hx * q.Hx + q.Hy * q.Hy);
         } else {
@@ -1743,7 +1830,13 @@ int ZavEigengewichtErdauflast(std::FILE* liste, int, STAND* s, int fehlerListe) 
     _ZavTxtZeile(liste, "Die Einbindetiefe des Fundamentes beträgt t = %.2f m╬r.", s->t);
     if (5.0 * s->t > z.tw) _ZavTxtZeile(liste, "Grundwasserstand (unter OK Boden)  t╬\\w╬r = %.2f m ", z.tw);
     ZavZeilenVorschub(liste, 0.5);
+    // The buoyancy's lines close with the legend of their symbols.
+    const int vorher = ZavLegendeAnzahl();
     StandAuftriebskraft(liste);
+    if (liste && ZavLegendeAnzahl() > vorher) {
+        ZavLegende(liste);
+        ZavLegendeLoeschen();
+    }
     return 0;
 }
 

@@ -192,6 +192,11 @@ int StandSignifikanteNachkomma(const double* werte, int n, double faktor, int mi
 // circle with its mirror about the line at e (centres 2e apart).  Area A', width b' = 2(r - e)
 // and chord a' = 2·sqrt(r² - e²); false with all three 0 when the resultant reaches the edge.
 bool StandKreisErsatzflaeche(double r, double e, double* A, double* b, double* a);
+// The rectangle that stands for that effective base in the bearing-capacity formula and the
+// table method (DIN 4017): of the same area, a'·b' = A', with the proportions of the lens,
+// a'/b' = chord/width; a centric load gives the square a' = b' = r·sqrt(pi).  False with all three
+// 0 when the resultant reaches the edge.
+bool StandKreisErsatzrechteck(double r, double e, double* A, double* b, double* a);
 void StandTiefenfaktor(double* fd, double* fc, double b, double g1, double p1, double c1, double g2, double p2,
                        double c2);
 double StandAuftriebskraft(std::FILE* liste);

@@ -454,7 +454,7 @@ TEST_F(StandTest, PermanentLoadKernListsEachQuantityOnOneLine) {
     const STAND_LAST l = last(100, 0, 0, 30, 20);
     const std::string text = liste([&](std::FILE* fl) { StandAusmitteStaendig(fl, 2, &s, l, nullptr, kFehlerListe); });
     EXPECT_NE(text.find("e╬\\x╬r = 0.20 m, e╬\\y╬r = 0.30 m"), std::string::npos) << text;
-    EXPECT_NE(text.find("= 100.00 kN, M"), std::string::npos) << text;
+    EXPECT_NE(text.find("= 100.00 kN,  M"), std::string::npos) << text;
     EXPECT_EQ(text.find("      "), std::string::npos) << text;
 }
 
@@ -787,20 +787,139 @@ TEST_F(StandTest, TableMethodLists) {
 }
 
 // A circle of r = 1.30 m (r > 1.2 m) at t = 1.0 m on non-cohesive soil, settlement-sensitive,
-// N = 600 kN, no weight (d = 0, no cover).  DIN 1054 Anhang A tabulates against the width: the
-// table is read at the side of the square of the DIN 4017 effective area A' (the circle's overlap
-// with its mirror, centres 2e apart), and the pressure is N/A' on that same area.
-//   e = 0:    A' = pi·1.3² = 5.30929 m², b' = sqrt(A') = 2.30419 m;
-//   e = 0.2:  A' = 2r²·acos(e/r) - 2e·sqrt(r² - e²) = 4.78723 - 0.51381 = 4.27341 m², b' = 2.06722 m.
-// Table 2 (t = 1.0): 310 at 2.0 m, 270 at 2.5 m: 310 - 40·(b' - 2)/0.5 = 285.66 and 304.62; the
-// circle carries 20 % more (b' > 1): 342.80 and 365.55 kN/m².  Table 1 gives 570 (b' >= 2,
-// t < 0.6·b', no increase), more than table 2, which governs.  sigma_vorh = 600/A' = 113.01 and
-// 140.40 kN/m².  Read at the radius (b' = 1.3 m) the table gave 364·1.2 = 436.8 kN/m², 27 % more.
-TEST_F(StandTest, CircleTableMethodReadsAtTheSideOfTheEffectiveArea) {
-    struct Fall {
-        double e, A, zul;
+// DIN 1054 (1.05) 7.7.1 with Anhang A (and DIN 1054 (11.76) 4.2) tabulate the admissible soil
+// pressure only for ground of about uniform strength, of the kind the table is read for, down to
+// twice the foundation width below the base and at least 2 m.  A 2 m × 2 m footing at t = 1.0 m
+// reaches max(2·2.0, 2) = 4.00 m below its base, down to 5.00 m below the ground; a strip of
+// b = 0.8 m reaches max(1.6, 2) = 2.00 m, down to 3.00 m.  Above and below the layer of a case
+// lies medium dense sand (non-cohesive, phi 32.5°, E_m 60 MN/m²), under the table for cohesive
+// soil a stiff clay (cohesive, phi 25°, c 10 kN/m², E_m 20 MN/m²); the base in the upper one.
+// Where the layer lies outside that depth the tables hold: the square (N = 400 kN centric, not
+// settlement-sensitive, ground water deep) reads table 1 at t = 1.0, b' = 2.0: 570 kN/m², no
+// increase (t = 1.0 < 0.6·b' = 1.2); the strip at b' = 0.8: 270 + 100·0.3/0.5 = 330 kN/m².
+struct SchichtFall {
+    const char* name;
+    int form;            // STAND_RECHTECK (2 m × 2 m) or STAND_STREIFEN (b = 0.8 m)
+    int bodenart;        // the table's kind
+    double oben, dicke;  // the layer's top below the ground and its thickness
+    int typ;
+    double phi, c, em;
+    double zul;         // the admissible pressure where the tables hold, else < 0
+    const char* grund;  // the line that names the layer where they do not
+};
+
+void PrintTo(const SchichtFall& f, std::ostream* os) { *os << f.name; }
+
+class StandRegelfallSchichten : public StandTest, public ::testing::WithParamInterface<SchichtFall> {};
+
+TEST_P(StandRegelfallSchichten, TablesHoldOnlyForUniformGroundBelowTheBase) {
+    const SchichtFall& f = GetParam();
+    const bool streifenFall = f.form == STAND_STREIFEN;
+    STAND s = streifenFall ? streifen(0.8) : rechteck(2.0, 2.0);
+    s.t = 1.0;
+    s.d = 1.0;  // no soil cover, and a weightless plate: N_0 = N
+    s.GammaE = 0.0;
+    s.SchichtenGegeben = 1;
+    auto umgebung = [&](double d) {
+        STAND_SCHICHT l = schicht(d, 19.0, 11.0, f.bodenart == 1 ? 25.0 : 32.5);
+        l.Typ = f.bodenart == 1 ? 1 : 0;
+        l.c = f.bodenart == 1 ? 10.0 : 0.0;
+        l.Em = f.bodenart == 1 ? 20000.0 : 60000.0;
+        return l;
     };
-    for (const Fall& f : {Fall{0.0, 5.30929, 342.798}, Fall{0.2, 4.27341, 365.547}}) {
+    STAND_SCHICHT lage = schicht(f.dicke, 19.0, 10.0, f.phi);
+    lage.Typ = f.typ;
+    lage.c = f.c;
+    lage.Em = f.em;
+    s.Schicht = {umgebung(f.oben), lage, umgebung(5.0)};
+    s.nSchichten = 3;
+    STAND_REGELFALL o;
+    Init_STAND_REGELFALL(&o);
+    o.Bodenart = f.bodenart;
+    o.Setzungsempfindlich = 0;
+    const STAND_LAST l = last(streifenFall ? 100.0 : 400.0);
+    double eta = 0;
+    ZavListeLoeschen(kFehlerListe);
+    const std::string text =
+        liste([&](std::FILE* fl) { StandRegelfallbem(fl, 2, &s, 1, &l, &o, 1, kFehlerListe, &eta); });
+    if (f.zul > 0.0) {
+        EXPECT_NEAR(eta * l.N / (streifenFall ? 0.8 : 4.0), f.zul, 1e-9) << text;
+        EXPECT_EQ(text.find("unter der Sohle:"), std::string::npos) << text;
+        EXPECT_EQ(ZavListeAnzahl(kFehlerListe), 0) << text;
+        return;
+    }
+    // The layer named with its depth below the base, the check not made: never "eingehalten", and
+    // the failure list says why.
+    EXPECT_NE(text.find(f.grund), std::string::npos) << text;
+    EXPECT_EQ(text.find("eingehalten"), std::string::npos) << text;
+    EXPECT_NE(text.find("die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben."), std::string::npos)
+        << text;
+    EXPECT_EQ(eta, ZAV_NICHT_ERMITTELT);
+    ASSERT_EQ(ZavListeAnzahl(kFehlerListe), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schichten, StandRegelfallSchichten,
+    ::testing::Values(
+        // Soft clay (phi 20°, c 8, E_m 4 MN/m²) 0.50 .. 2.00 m below the base, of another kind and
+        // weaker: 20.0 < 32.5 - 5, 4.0 < 60/2.
+        SchichtFall{"weicher Ton innerhalb", STAND_RECHTECK, 0, 1.5, 1.5, 1, 20.0, 8.0, 4000.0, -1,
+                    "Schicht 2 von 0.50 m bis 2.00 m unter der Sohle: bindiger Boden, \xDA╬\\cal╬r = 20.0° "
+                    "gegenüber 32.5° an der Sohle, E╬\\m╬r = 4.0 gegenüber 60.0 MN/m╬/2╬r an der Sohle"},
+        // A cohesive layer as strong as the sand: of another kind alone.
+        SchichtFall{"bindig gleich fest innerhalb", STAND_RECHTECK, 0, 4.0, 2.0, 1, 32.5, 0.0, 60000.0, -1,
+                    "Schicht 2 ab 3.00 m unter der Sohle: bindiger Boden"},
+        // The same layers from 5.00 m (4.00 below the base) and from 6.0 m: outside.
+        SchichtFall{"weicher Ton an der Grenze", STAND_RECHTECK, 0, 5.0, 1.5, 1, 20.0, 8.0, 4000.0, 570, ""},
+        SchichtFall{"weicher Ton ausserhalb", STAND_RECHTECK, 0, 6.0, 1.5, 1, 20.0, 8.0, 4000.0, 570, ""},
+        // Loose sand (phi 25° < 32.5 - 5, E_m 20 MN/m² < 60/2) 2.00 .. 3.00 m below the base:
+        // of the same kind, clearly weaker.
+        SchichtFall{"lockerer Sand innerhalb", STAND_RECHTECK, 0, 3.0, 1.0, 0, 25.0, 0.0, 20000.0, -1,
+                    "Schicht 2 von 2.00 m bis 3.00 m unter der Sohle: \xDA╬\\cal╬r = 25.0° gegenüber 32.5° an "
+                    "der Sohle, E╬\\m╬r = 20.0 gegenüber 60.0 MN/m╬/2╬r an der Sohle"},
+        SchichtFall{"lockerer Sand ausserhalb", STAND_RECHTECK, 0, 5.5, 1.0, 0, 25.0, 0.0, 20000.0, 570, ""},
+        // Sand just 5° below (27.5°) with half the modulus (30 MN/m²) is about uniform.
+        SchichtFall{"etwas weicherer Sand innerhalb", STAND_RECHTECK, 0, 3.0, 1.0, 0, 27.5, 0.0, 30000.0, 570, ""},
+        // Weaker by the modulus alone: 29.0 MN/m² < 30.
+        SchichtFall{"weicher Sand innerhalb", STAND_RECHTECK, 0, 3.0, 1.0, 0, 32.5, 0.0, 29000.0, -1,
+                    "Schicht 2 von 2.00 m bis 3.00 m unter der Sohle: E╬\\m╬r = 29.0 gegenüber 60.0 MN/m╬/2╬r an "
+                    "der Sohle"},
+        // The strip reaches the least depth of 2 m: clay from 1.90 m below its base is within,
+        // from 2.10 m it is not.
+        SchichtFall{"Streifen Ton bei 1.90 m", STAND_STREIFEN, 0, 2.9, 1.0, 1, 20.0, 8.0, 4000.0, -1,
+                    "Schicht 2 ab 1.90 m unter der Sohle: bindiger Boden"},
+        SchichtFall{"Streifen Ton bei 2.10 m", STAND_STREIFEN, 0, 3.1, 1.0, 1, 20.0, 8.0, 4000.0, 330, ""},
+        // The table for cohesive soil over sand: the sand is of another kind (and not weaker).
+        SchichtFall{"bindige Tabelle auf Sand", STAND_RECHTECK, 1, 1.5, 1.5, 0, 35.0, 0.0, 80000.0, -1,
+                    "Schicht 2 von 0.50 m bis 2.00 m unter der Sohle: nichtbindiger Boden"}),
+    [](const ::testing::TestParamInfo<SchichtFall>& i) {
+        std::string n = i.param.name;
+        for (char& c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
+
+// N = 600 kN, no weight (d = 0, no cover).  DIN 1054 Anhang A tabulates against the width: the
+// table is read at the sides of the rectangle that stands for the DIN 4017 effective area A' (the
+// circle's overlap with its mirror, centres 2e apart; two segments of r² acos(e/r) - e sqrt(r² - e²)
+// each), of the same area and with the lens's proportions a'/b' = chord/width =
+// 2 sqrt(r² - e²)/(2 (r - e)) = sqrt((r + e)/(r - e)) = rho, a' = sqrt(A'·rho), b' = sqrt(A'/rho);
+// the pressure is N/A' on that same area.
+//   e = 0:    A' = pi·1.3² = 5.30929 m², rho = 1, a' = b' = 1.3·sqrt(pi) = 2.30419 m;
+//   e = 0.2:  A' = 2r²·acos(e/r) - 2e·sqrt(r² - e²) = 4.78723 - 0.51381 = 4.27341 m²,
+//             rho = sqrt(1.5/1.1) = 1.167748, a' = 2.23389 m, b' = 1.91299 m.
+// Table 2 (t = 1.0): e = 0: 310 at 2.0 m, 270 at 2.5 m: 310 - 40·0.30419/0.5 = 285.66;
+// e = 0.2: 360 at 1.5 m, 310 at 2.0 m: 360 - 50·0.41299/0.5 = 318.70; a'/b' < 2 carries 20 %
+// more (b' > 1): 342.80 and 382.44 kN/m².  Table 1 gives 570 (b' >= 2) and
+// 470 + 100·0.41299/0.5 = 552.60 (t < 0.6·b', no increase), more than table 2, which governs.
+// sigma_vorh = 600/A' = 113.01 and 140.40 kN/m².  Read at the radius (b' = 1.3 m) the table gave
+// 364·1.2 = 436.8 kN/m², 27 % more.
+TEST_F(StandTest, CircleTableMethodReadsAtTheSidesOfTheAreaEqualRectangle) {
+    struct Fall {
+        double e, A, a, b, zul;
+    };
+    for (const Fall& f :
+         {Fall{0.0, 5.30929, 2.30419, 2.30419, 342.798}, Fall{0.2, 4.27341, 2.23389, 1.91299, 382.441}}) {
         STAND s = kreis(1.3);
         s.d = 0.0;
         s.t = 1.0;
@@ -812,7 +931,8 @@ TEST_F(StandTest, CircleTableMethodReadsAtTheSideOfTheEffectiveArea) {
             liste([&](std::FILE* fl) { StandRegelfallbem(fl, 2, &s, 1, &l, &o, 1, kFehlerListe, &eta); });
         EXPECT_NEAR(eta, f.zul / (600.0 / f.A), 2e-4) << f.e;
         EXPECT_EQ(text.find("-1.00"), std::string::npos) << text;
-        EXPECT_NE(text.find(ZavFormat("%.2f", std::sqrt(f.A))), std::string::npos) << text;
+        EXPECT_NE(text.find(ZavFormat("%.2f", f.a)), std::string::npos) << text;
+        EXPECT_NE(text.find(ZavFormat("%.2f", f.b)), std::string::npos) << text;
     }
 }
 

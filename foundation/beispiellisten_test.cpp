@@ -33,6 +33,7 @@ struct Beispielliste {
     const char* ordner;
     const char* name;                // component name
     std::vector<const char*> teile;  // texts of the sections the list holds, in their order
+    bool tabellen = false;           // the admissible soil pressure is read from the tables
 };
 
 void PrintTo(const Beispielliste& b, std::ostream* os) { *os << b.name; }
@@ -79,6 +80,8 @@ TEST_P(Beispiellisten, CalculateToAListWithEverySectionOfTheirKind) {
         if (k != std::string::npos) bei = k;
     }
     EXPECT_EQ(text.find(cp850::toUtf8("Abbruch der Berechnung")), std::string::npos);
+    // The table method's section stands only where the example checks by the tables.
+    EXPECT_EQ(text.find(cp850::toUtf8("Ermittlung des aufnehmbaren Sohldruckes")) != std::string::npos, b.tabellen);
     EXPECT_TRUE(talp::test::matchesGolden(text, std::string("foundation/testdata/beispiel_") + b.ordner + ".txt"));
     // The pages read: no text covers another, no rule or line of a drawing runs through a text.
     const zavrender::Layout l = zavrender::layoutOf(dir.file(std::string(b.name) + ".ZAV"));
@@ -222,6 +225,11 @@ TEST_F(Beispiellauf, EachSoilCheckClosesWithTheLegendOfItsSymbols) {
     const BEISPIEL* b = beispiel("einzelfundament-stuetze");
     ASSERT_NE(b, nullptr);
     b->setzen();
+    // With the table method on and the sand reaching below twice the width under the base
+    // (6.0 m thick, to 6.80 m against 1.20 + 2*2.60 = 6.40 m) the tables hold and their check is
+    // listed with its legend.
+    Talp().Boden.Regelfall = 1;
+    Talp().Boden.Profil.Schicht[1].d = 6.0;
     const std::string text = rechnen();
     auto nach = [&](const char* s, std::size_t ab = 0) { return text.find(cp850::toUtf8(s), ab); };
     const std::size_t regelfall = nach("Ermittlung des aufnehmbaren Sohldruckes");
@@ -244,9 +252,14 @@ TEST_F(Beispiellauf, EachSoilCheckClosesWithTheLegendOfItsSymbols) {
     }
 }
 
-// The soil checks every example runs, in the order of the list.
+// The soil checks every example runs, in the order of the list; the strip, whose ground is about
+// uniform down to 2 m below its base, adds the table method between overturning and bearing.
 #define BODEN                                                                                                    \
     "Nachweis der Sicherheit gegen Kippen", "Nachweis der Grundbruchsicherheit", "Nachweis der Gleitsicherheit", \
+        "Zulässige Lage der Sohldruckresultierenden", "Setzungen", "Zusammenfassung"
+#define BODEN_TABELLEN                                                                 \
+    "Nachweis der Sicherheit gegen Kippen", "Ermittlung des aufnehmbaren Sohldruckes", \
+        "Nachweis der Grundbruchsicherheit", "Nachweis der Gleitsicherheit",           \
         "Zulässige Lage der Sohldruckresultierenden", "Setzungen", "Zusammenfassung"
 
 INSTANTIATE_TEST_SUITE_P(
@@ -262,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "POS2",
                       {"Streifenfundament", "Belastung", "Charakteristische Wandlast", "Bodensituation",
                        "Bezeichnung und Kennwerte der Bodenschichten", "Bemessung der Fundamentplatte", "Wandlast",
-                       "Überprüfung, ob Platte unbewehrt ausgeführt werden darf", "Sohldruck", BODEN}},
+                       "Überprüfung, ob Platte unbewehrt ausgeführt werden darf", "Sohldruck", BODEN_TABELLEN},
+                      true},
         Beispielliste{"koecherfundament",
                       "POS3",
                       {"Einzelfundament mit Köcher", "Belastung", "Charakteristische Stützenlast", "Bodensituation",
@@ -306,6 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Beispielliste>& i) { return std::string(i.param.name); });
 
 #undef BODEN
+#undef BODEN_TABELLEN
 
 // The single footing POS1 with a plate of 2.50 m: it may stay unreinforced.  Edge distance
 // a = (2.60 - 0.40)/2 = 1.10 m; the largest mean soil pressure under the column's design loads is

@@ -1139,6 +1139,45 @@ TEST(ListRenderer, AHeadingAndItsLeadInLinesGoToThePageOfTheirTable) {
     }
 }
 
+// A heading whose lead-in lines lead into its first sub-section goes to the page of that
+// sub-section: "5.4. Setzungen" with its three lines is not left at the foot of a page whose
+// "5.4.1." went on to the next with its lines and table.
+TEST(ListRenderer, AHeadingAndItsLeadInGoWithTheirFirstSubSection) {
+    talp::test::TempDir dir;
+    auto notiz = [](const std::string& zeile) {
+        return "\n#SHOWPARA\n0x0\n3\n-1\n " + zeile + "\n#END_OF_TEXT\n0x0\n-1\n";
+    };
+    int umbrochen = 0;
+    for (int n = 40; n <= 62; ++n) {
+        std::string t;
+        for (int i = 0; i < n; ++i) t += absatz("Zeile " + std::to_string(i));
+        t += "\n#SHOWPARA\n0x0\n4\n-1\n \xCEH5.4.\xCEtSetzungen\xCEr\n#END_OF_TEXT\n0x0\n-1\n";
+        t += notiz("Ermittlung der Setzung") + notiz("Zulaessige Setzung 5.0 cm") + notiz("Zulaessige Neigung 0.5");
+        t += "\n#SHOWPARA\n0x0\n4\n-1\n \xCEH5.4.1.\xCEtSohlspannung und Grenztiefe\xCEr\n#END_OF_TEXT\n0x0\n-1\n";
+        t += notiz("Mittlere Sohlspannung") + notiz("Grenztiefe");
+        t += "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8.0\n  \xCErLK     \xCErs\n  \xCEr-       \xCErcm\n";
+        for (int i = 1; i <= 8; ++i) t += "  " + std::to_string(i) + "       0." + std::to_string(i) + "\n";
+        t += "#END_OF_TEXT\n";
+        const std::string liste = dir.file("u.zav");
+        writeFile(liste, t);
+        const zavrender::Layout l = zavrender::layoutOf(liste);
+        int kopf = 0, vorspann = 0, unter = 0, tabelle = 0, fuelle = 0;
+        for (const zavrender::Box& b : l.boxes) {
+            if (b.text.find("Setzungen") != std::string::npos) kopf = b.page;
+            if (b.text.find("Neigung") != std::string::npos) vorspann = b.page;
+            if (b.text.find("Grenztiefe") != std::string::npos && !unter) unter = b.page;
+            if (b.kind == "table" && b.text.find("0.1") != std::string::npos && !tabelle) tabelle = b.page;
+            if (b.text.find("Zeile") != std::string::npos) fuelle = b.page;
+        }
+        EXPECT_EQ(kopf, unter) << n << " lines before";
+        EXPECT_EQ(vorspann, unter) << n << " lines before";
+        EXPECT_EQ(unter, tabelle) << n << " lines before";
+        umbrochen += tabelle > fuelle;
+        for (const std::string& a : talp::test::alleinAmSeitenrand(l, 10)) ADD_FAILURE() << n << " lines: " << a;
+    }
+    EXPECT_GT(umbrochen, 0);
+}
+
 // The lowest point of the blocks set side by side belongs to its page: after a page break the
 // move below them (YPOS mode 4) starts at the top of the new page.
 TEST(ListRenderer, TheBottomOfSideBySideBlocksIsThatOfItsPage) {

@@ -251,7 +251,12 @@ public:
             const Element* folgt = inhalt ? &e : naechstesInhaltElement(doc, i);
             const bool weiterVorspann =
                 folgt && istVorspann(*folgt) && vorspannZeilen_ + folgt->zeilen.size() <= kVorspannZeilen;
-            if (gehalten_ && folgt && folgt->art == Art::Absatz && !weiterVorspann) {
+            // A heading whose lead-in leads into its first sub-section ("5.4. Setzungen", its
+            // lines, "5.4.1. ...") goes along with that sub-section as with a table: where the
+            // sub-section moves to the next page, the heading and its lead-in go with it.
+            const bool unterabschnitt = gehalten_ && folgt && kopf_ >= 0 && istUeberschrift(*folgt) &&
+                                        istUnterabschnitt(doc.elemente[static_cast<size_t>(kopf_)], *folgt);
+            if (gehalten_ && folgt && folgt->art == Art::Absatz && !weiterVorspann && !unterabschnitt) {
                 kopf_ = -1;
                 ersterPlatz_ = false;
             }
@@ -342,6 +347,21 @@ private:
         for (size_t j = i + 1; j < doc.elemente.size(); ++j)
             if (doc.elemente[j].art != Art::Satz && doc.elemente[j].art != Art::Inhalt) return &doc.elemente[j];
         return nullptr;
+    }
+
+    // The number a heading begins with ("5.4." of "5.4. Setzungen"), or none.
+    static std::string kopfNummer(const Element& e) {
+        if (e.zeilen.empty()) return {};
+        const std::string t = trim(klartext(e.zeilen.front()));
+        const size_t ende = t.find_first_not_of("0123456789.");
+        const std::string n = t.substr(0, ende);
+        return !n.empty() && n.back() == '.' && n.front() != '.' ? n : std::string();
+    }
+
+    // Whether heading b heads a sub-section of heading a: its number goes on from a's.
+    static bool istUnterabschnitt(const Element& a, const Element& b) {
+        const std::string na = kopfNummer(a), nb = kopfNummer(b);
+        return !na.empty() && nb.size() > na.size() && nb.compare(0, na.size(), na) == 0;
     }
 
     // A short text that may lead from a heading into what follows it: a paragraph of two lines

@@ -20,6 +20,7 @@
 #include "foundation/blaetter/rundgangumgebung_test.h"
 #include "foundation/blaetter/standsicherheitsblatt.h"
 #include "foundation/modell/beispiele.h"
+#include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/nachweisset.h"
 #include "foundation/shell/shell.h"
 #include "material/psbutton.h"
@@ -131,6 +132,9 @@ const Fall kFaelle[] = {
     {"Nachweise",
      "einzelfundament-stuetze",
      [] {
+         // The table method is switched on, so that its check stands in the tree with the others
+         // (the example's layered ground leaves it off).
+         Talp().Boden.Regelfall = 1;
          TalpLastaufbau();
          EditNachweisVerwaltung();
      },

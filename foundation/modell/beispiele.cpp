@@ -78,6 +78,11 @@ void geschichteterBoden(double einbindetiefe) {
     schicht(p.Schicht[0], "Auffüllung, Sand schluffig", "A", BODEN_NICHTBINDIG, 0.8, 18.0, 10.0, 27.5, 0.0, 20000.0);
     schicht(p.Schicht[1], "Sand, mitteldicht gelagert", "S", BODEN_NICHTBINDIG, 3.0, 19.0, 11.0, 32.5, 0.0, 60000.0);
     schicht(p.Schicht[2], "Geschiebemergel, steif", "Mg", BODEN_BINDIG, 6.0, 21.0, 11.0, 27.5, 10.0, 30000.0);
+    // The tables of the admissible soil pressure hold only for ground of about one kind down to
+    // twice the width below the base (at least 2 m): the boulder clay begins 3.80 m below the
+    // ground, within that depth under the footings on this profile, so the simple case is not
+    // checked there; the bearing capacity, sliding and settlement are checked directly.
+    b.Regelfall = 0;
 }
 
 void neu() {
@@ -121,6 +126,9 @@ void streifenfundament() {
     // The section of the design across the wall rounds the moment over the wall's thickness.
     t.Platte.Schnitte[0].Breite = t.Stuetze.StuetzeBy;
     geschichteterBoden(0.8);
+    // Under the strip of 1.00 m the tables need the sand down to 2 m below the base (2.80 m below
+    // the ground); the boulder clay begins at 3.80 m: they hold.
+    t.Boden.Regelfall = 1;
     // Loads per metre of wall.
     einwirkung("Eigengewicht", kStaendig, 0, {{"g Mauerwerk und Decken", 145.0, 0, 0, 0, 0}});
     einwirkung("Nutzlast Wohnen", kVeraenderlich, kKatBuero, {{"q Nutzlast Kat. A", 60.0, 0, 0, 0, 0}});

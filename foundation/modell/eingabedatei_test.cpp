@@ -941,7 +941,8 @@ TEST_F(InputFile, AStabilityValueTheSheetDoesNotAllowIsRefusedAtItsLine) {
          "Wert -0.5 außerhalb des zulässigen Bereichs 0 bis 1"},
         {58, "\n 1  3  5.000000e-001 \n", "\n 1  3  1.500000e+000 \n",
          "Wert 1.5 außerhalb des zulässigen Bereichs 0 bis 1"},
-        {57, "\n 1  0  1.900000e+001  1  0  1.500000e+000 ", "\n 1  0  1.900000e+001  1  0  3.000000e+000 ",
+        // The example's table method is off (first field 0); the factor is read and bounded all the same.
+        {57, "\n 0  0  1.900000e+001  1  0  1.500000e+000 ", "\n 0  0  1.900000e+001  1  0  3.000000e+000 ",
          "Wert 3 außerhalb des zulässigen Bereichs 1 bis 1.5"},
     };
     const std::string beispiel = beispielText();

@@ -202,6 +202,9 @@ class SoilGroupFactors : public Bemessungslasten, public ::testing::WithParamInt
 TEST_P(SoilGroupFactors, EveryLoadCaseTakesTheFactorsOfItsGroup) {
     const GruppenFaktoren& c = GetParam();
     Talp().Param.NormBoden = c.normBoden;
+    // The example's layered ground does not allow the table method, so its group stays empty
+    // there; switched on, the table method's collectives show their factors.
+    if (c.gruppe == LAST_REGELFALL) Talp().Boden.Regelfall = 1;
     ASSERT_EQ(TalpLastaufbau(), 0);
     const LAST& g = Talp().Gruppen[c.gruppe];
     ASSERT_GT(g.Anzahl(), 0);

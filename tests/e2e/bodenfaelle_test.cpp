@@ -40,9 +40,16 @@ class Kreisfundament : public Bodenrechnung, public testing::WithParamInterface<
 // Weight of plate and cover: G = 5.2752*0.7*25 + (5.2752 - 0.16)*0.5*18 = 92.32 + 46.04 = 138.35 kN.
 // Collective 1 of the overturning group (g alone): N_0,k = 820 + 138.35 = 958.35 kN, centric:
 // the soil pressure 958.35/5.2752 = 181.67 kN/m2 everywhere; no gaping joint.
+// The table method needs about uniform sand down to twice the diameter below the base (2·2.59 =
+// 5.18 m, to 6.38 m below the ground): the sand is taken 6.0 m thick (to 6.80 m), the till below.
 TEST_P(Kreisfundament, GetsItsSoilPressureKernChecksTableMethodAndBearingCapacity) {
-    rechne("einzelfundament-stuetze", "POS1",
-           [](std::vector<std::string>& z) { platteErsetzen(z, kreisplatte(GetParam())); });
+    rechne(
+        "einzelfundament-stuetze", "POS1",
+        [](std::vector<std::string>& z) { platteErsetzen(z, kreisplatte(GetParam())); },
+        [](TALP_DATEN& t) {
+            t.Boden.Regelfall = 1;  // the table method, which the shipped POS1 leaves off
+            t.Boden.Profil.Schicht[1].d = 6.0;
+        });
     const std::size_t kopf = finde("Kippsicherheit (GZ 1A)");
     ASSERT_NE(kopf, std::string::npos) << text;
     const std::size_t sohl = finde("Sohldruck", kopf);
@@ -100,6 +107,11 @@ TEST_P(Kreisfundament, BendsInTheSectionThroughTheCircle) {
 //                            e = 0.030678 m, A' = 5.116 m² (5.196);
 //   LK 11 = Lf1 + Lf2 + Lf4: N = 1338.354 kN, M = 54.40 kNm,
 //                            e = 0.040647 m, A' = 5.065 m² (5.170).
+// The formula takes the rectangle of the same area with the lens's proportions,
+// a'/b' = chord/width = sqrt((r + e)/(r - e)) = rho, a' = sqrt(A'·rho), b' = sqrt(A'/rho):
+//   LK 3: rho = 1.014521, a' = 2.29 m, b' = 2.26 m;  LK 9: rho = 1.023961, a' = 2.29 m,
+//   b' = 2.24 m;  LK 11: rho = 1.031875, a' = 2.29 m, b' = 2.22 m (the lens's width 2 (r - e)
+//   would be 2.55, 2.53 and 2.51 m).
 TEST_P(Kreisfundament, BearingCapacityTakesTheEffectiveBaseAboutTheResultant) {
     rechne("einzelfundament-stuetze", "POS1",
            [](std::vector<std::string>& z) { platteErsetzen(z, kreisplatte(GetParam())); });
@@ -107,15 +119,17 @@ TEST_P(Kreisfundament, BearingCapacityTakesTheEffectiveBaseAboutTheResultant) {
     ASSERT_NE(ab, std::string::npos) << text;
     struct Fall {
         int lk;
-        double N, M, A;
+        double N, M, A, a, b;
     };
-    for (const Fall& f :
-         {Fall{3, 1338.354, 25.00, 5.178}, Fall{9, 958.354, 29.40, 5.116}, Fall{11, 1338.354, 54.40, 5.065}}) {
+    for (const Fall& f : {Fall{3, 1338.354, 25.00, 5.178, 2.29, 2.26}, Fall{9, 958.354, 29.40, 5.116, 2.29, 2.24},
+                          Fall{11, 1338.354, 54.40, 5.065, 2.29, 2.22}}) {
         const std::vector<double> z = zeileAb(text.find('\n', ab), f.lk);
-        ASSERT_EQ(z.size(), 4u) << "LK " << f.lk << text.substr(ab, 3000);
+        ASSERT_EQ(z.size(), 6u) << "LK " << f.lk << text.substr(ab, 3000);
         EXPECT_NEAR(z[0], f.N, 0.006) << "LK " << f.lk;
         EXPECT_NEAR(z[2], f.M, 0.005) << "LK " << f.lk;
         EXPECT_NEAR(z[3], f.A, 0.0006) << "LK " << f.lk;
+        EXPECT_NEAR(z[4], f.a, 0.006) << "LK " << f.lk;
+        EXPECT_NEAR(z[5], f.b, 0.006) << "LK " << f.lk;
     }
 }
 
@@ -140,6 +154,27 @@ protected:
 };
 
 // The plate's design sections are as wide as the column.
+// The buoyancy N_a = A·gamma_w·h = 7.84·10·0.70 = 54.88 kN (the plate 0.70 m high lies wholly in
+// the water) is written with the water's unit weight gamma_w and closes with the legend of its
+// symbols; the overturning check, which uses neither h nor gamma_w, does not name them.
+TEST_F(Grundwasserfundament, TheBuoyancyExplainsItsSymbolsWhereItIsWritten) {
+    auto u = [](const char8_t* t) { return std::string(reinterpret_cast<const char*>(t)); };
+    const std::size_t auftrieb = text.find(u(u8"Auftriebskraft: N_a = A·γ_w·h = 54.88 kN"));
+    ASSERT_NE(auftrieb, std::string::npos) << text.substr(0, 4000);
+    const std::size_t danach = text.find('\n', auftrieb) + 1;
+    const std::string legende = text.substr(danach, text.find('\n', danach) - danach);
+    const std::string hoehe = u(u8"h - Höhe des Gründungskörpers"), wasser = u(u8"γ_w - Wichte Wasser (10.0 kN/m³)");
+    const std::string rhoW = u(u8"ρ_w"), rhoAuftrieb = u(u8"A·ρ·h");
+    EXPECT_NE(legende.find(hoehe), std::string::npos) << legende;
+    EXPECT_NE(legende.find(wasser), std::string::npos) << legende;
+    const std::string kippen = abschnittText("4.4. Nachweis der Sicherheit gegen Kippen");
+    ASSERT_FALSE(kippen.empty());
+    EXPECT_EQ(kippen.find("Wichte Wasser"), std::string::npos) << kippen;
+    EXPECT_EQ(kippen.find(hoehe), std::string::npos) << kippen;
+    EXPECT_EQ(text.find(rhoW), std::string::npos);
+    EXPECT_EQ(text.find(rhoAuftrieb), std::string::npos);
+}
+
 TEST_F(Grundwasserfundament, DesignSectionsAsWideAsTheColumn) {
     const TALP_DATEN& t = Talp();
     ASSERT_FALSE(t.Platte.Schnitte.empty());
@@ -301,5 +336,71 @@ TEST_F(ZugstuetzeImGrundwasser, SettlementOfACollectiveThatLiftsOffIsNotDetermin
     EXPECT_NE(rest.find("Im Lastkollektiv 5 hebt das Fundament ab"), std::string::npos) << rest;
     EXPECT_EQ(rest.find("eingehalten"), std::string::npos) << rest;
 }
+
+// The single footing POS1 (2.60 m × 2.60 m, base at t = 1.20 m) with the table method for
+// non-cohesive soil: its tables hold for about uniform non-cohesive ground down to twice the
+// foundation width below the base, 2·2.60 = 5.20 m (DIN 1054 (1.05) 7.7.1, Anhang A), that is
+// down to 6.40 m below the ground.  POS1's profile: fill 0 .. 0.80 m, medium dense sand
+// (phi 32.5°, E_m 60 MN/m²) 0.80 .. 3.80 m, stiff till (cohesive) below.
+//   - as shipped, the till from 3.80 m (2.60 m below the base) lies within: of another kind;
+//   - a soft clay (phi 20°, c 8 kN/m², E_m 4 MN/m², 1.5 m) from 0.5 m below the base, in the sand:
+//     of another kind and clearly weaker (20° < 32.5° - 5°, 4 < 60/2), 0.50 .. 2.00 m below;
+//   - the sand 6.0 m thick (down to 6.80 m, the till 5.60 m below the base): uniform, the table
+//     is read and the check is made.
+// Where the tables do not hold the check is not made, and the summary says so.
+class RegelfallSchichten : public Bodenrechnung, public testing::WithParamInterface<int> {};
+
+TEST_P(RegelfallSchichten, TableMethodOnlyOnUniformGroundDownToTwiceTheWidth) {
+    const int fall = GetParam();
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [fall](TALP_DATEN& t) {
+        t.Boden.Regelfall = 1;  // the shipped POS1 leaves the table method off for this reason
+        BODEN_PROFIL& p = t.Boden.Profil;
+        ASSERT_EQ(p.Anzahl, 3);
+        if (fall == 1) {
+            BODEN_SCHICHT ton = p.Schicht[1];
+            ton.Typ = 1;
+            ton.Name = "Ton, weich";
+            ton.d = 1.5;
+            ton.Phi = 20.0;
+            ton.c = 8.0;
+            ton.EmO = ton.EmU = 4000.0;
+            BODEN_SCHICHT unten = p.Schicht[1];
+            p.Schicht[1].d = 0.9;  // 0.80 .. 1.70 m
+            unten.d = 0.6;         // 3.20 .. 3.80 m
+            p.Schicht.insert(p.Schicht.begin() + 2, {ton, unten});
+            p.Anzahl = 5;
+        } else {
+            p.Schicht[1].d = fall == 0 ? 3.0 : 6.0;
+        }
+    });
+    const std::string a = abschnittText("4.6. Ermittlung des aufnehmbaren Sohldruckes");
+    ASSERT_FALSE(a.empty()) << text;
+    const std::size_t zus = finde("Zusammenfassung");
+    ASSERT_NE(zus, std::string::npos);
+    const std::string z = text.substr(zus);
+    const std::string nicht = utf8(u8"Die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.");
+    const char8_t* const schicht[] = {
+        u8"Schicht 3 ab 2.60 m unter der Sohle: bindiger Boden",
+        u8"Schicht 3 von 0.50 m bis 2.00 m unter der Sohle: bindiger Boden, φ_cal = 20.0° "
+        u8"gegenüber 32.5° an der Sohle, E_m = 4.0 gegenüber 60.0 MN/m² an der Sohle"};
+    if (fall < 2) {
+        EXPECT_NE(a.find(utf8(u8"bis 5.20 m unter der Sohle")), std::string::npos) << a;
+        EXPECT_NE(a.find(utf8(schicht[fall])), std::string::npos) << a;
+        EXPECT_EQ(a.find("eingehalten"), std::string::npos) << a;
+        EXPECT_NE(z.find(nicht), std::string::npos) << z;
+        EXPECT_EQ(z.find(utf8(u8"Alle geführten Nachweise")), std::string::npos) << z;
+    } else {
+        EXPECT_EQ(a.find(utf8(u8"unter der Sohle:")), std::string::npos) << a;
+        EXPECT_NE(a.find(utf8(u8"Der aufnehmbare Sohldruck wird eingehalten.")), std::string::npos) << a;
+        EXPECT_EQ(z.find(nicht), std::string::npos) << z;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profil, RegelfallSchichten, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<int>& i) {
+                             return std::string(i.param == 0   ? "Mergel_innerhalb"
+                                                : i.param == 1 ? "weicher_Ton_innerhalb"
+                                                               : "gleichfoermig");
+                         });
 
 }  // namespace

@@ -83,6 +83,27 @@ TEST_F(Handrechnung, SoilPressureUnderTheConcreteAndTheOverturningCollectives) {
 //   favourable (1.0) and unfavourable (1.35) in turn, so g + q + s + wind +x is its collective 16 (1.35 g + 1.5 (q + s
 //   + w)); its characteristic loads are those above.
 TEST_F(Handrechnung, AdmissibleSoilPressureAndBearingResistance) {
+    // POS1 as shipped leaves the table method off (its till lies within twice the width below the
+    // base, see below): the bearing check follows the overturning check as 4.5 and 4.6.
+    const std::vector<double> ers = zeile("4.6.1. Belastung und Ersatzabmessungen", 16);
+    ASSERT_EQ(ers.size(), 7u);
+    EXPECT_NEAR(ers[0], 1472.70, 0.01);
+    EXPECT_NEAR(ers[2], 54.40, 0.01);
+    const std::vector<double> gb = zeile("4.6.4. Bruch- und zulässige Last", 16);
+    ASSERT_EQ(gb.size(), 5u);
+    EXPECT_NEAR(gb[0], 7376.1, 7.4);  // within 0.1 %, the soil values are rounded in the hand check
+    EXPECT_NEAR(gb[1], 1.40, 0.001);
+    EXPECT_NEAR(gb[2], 5268.6, 5.3);
+
+    // The tables hold for about uniform non-cohesive ground down to twice the width below the base,
+    // 2*2.60 = 5.20 m (to 6.40 m below the ground); POS1's till begins 2.60 m below the base, and the
+    // table method is not applicable there.  With the sand 6.0 m thick (to 6.80 m) the tables hold;
+    // the values above do not depend on the layers below the soil cover.  The table method is
+    // switched on for it.
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) {
+        t.Boden.Regelfall = 1;
+        t.Boden.Profil.Schicht[1].d = 6.0;
+    });
     const std::vector<double> tab = zeile("4.6. Ermittlung des aufnehmbaren Sohldruckes", 8);
     ASSERT_EQ(tab.size(), 9u);
     EXPECT_NEAR(tab[0], 1472.70, 0.01);
@@ -98,16 +119,6 @@ TEST_F(Handrechnung, AdmissibleSoilPressureAndBearingResistance) {
     EXPECT_NEAR(v[0], 331.7, 0.1);
     EXPECT_NEAR(v[1], 224.2, 0.1);
     EXPECT_NEAR(v[2], 0.68, 0.005);
-
-    const std::vector<double> ers = zeile("4.8.1. Belastung und Ersatzabmessungen", 16);
-    ASSERT_EQ(ers.size(), 7u);
-    EXPECT_NEAR(ers[0], 1472.70, 0.01);
-    EXPECT_NEAR(ers[2], 54.40, 0.01);
-    const std::vector<double> gb = zeile("4.8.4. Bruch- und zulässige Last", 16);
-    ASSERT_EQ(gb.size(), 5u);
-    EXPECT_NEAR(gb[0], 7376.1, 7.4);  // within 0.1 %, the soil values are rounded in the hand check
-    EXPECT_NEAR(gb[1], 1.40, 0.001);
-    EXPECT_NEAR(gb[2], 5268.6, 5.3);
 }
 
 // Bearing capacity and sliding under the partial factors of DIN 1054 (1.05), LF 1: gamma_G = 1.35
@@ -123,10 +134,11 @@ TEST_F(Handrechnung, AdmissibleSoilPressureAndBearingResistance) {
 //   Sliding, collective 16: H_d = 1.5*18 = 27 kN; R_t,k = 1472.7*tan 30 = 850.26 kN,
 //   R_t,d = 850.26/1.1 = 772.97 kN, mu = 27/772.97 = 0.035.
 TEST_F(Handrechnung, BearingCapacityAndSlidingUnderDesignLoads) {
-    const std::vector<double> st = zeile("4.7.2. Stützenlast", 8);
+    // Without the table method (POS1 as shipped) the bearing check's loads are section 4.5.
+    const std::vector<double> st = zeile("4.5.2. Stützenlast", 8);
     ASSERT_EQ(st.size(), 5u);
     EXPECT_NEAR(st[0], 1819.5, 0.01);
-    const std::vector<double> st16 = zeile("4.7.2. Stützenlast", 16);
+    const std::vector<double> st16 = zeile("4.5.2. Stützenlast", 16);
     ASSERT_EQ(st16.size(), 5u);
     EXPECT_NEAR(st16[1], 27.0, 0.01);
     EXPECT_NEAR(st16[4], 1.5 * 67.0, 0.01);  // 1.5*(25 + 42)
@@ -137,7 +149,7 @@ TEST_F(Handrechnung, BearingCapacityAndSlidingUnderDesignLoads) {
     } grundbruch[] = {{8, 2059.395, 0.38}, {15, 1710.2, 0.32}, {16, 2059.395, 0.39}};
     for (const auto& g : grundbruch) {
         SCOPED_TRACE(g.lk);
-        const std::vector<double> v = zeile("4.8.4. Bruch- und zulässige Last", g.lk);
+        const std::vector<double> v = zeile("4.6.4. Bruch- und zulässige Last", g.lk);
         ASSERT_EQ(v.size(), 5u);
         EXPECT_NEAR(v[3], g.nd, 0.01);
         EXPECT_NEAR(v[4], g.mu, 0.005);
@@ -147,7 +159,7 @@ TEST_F(Handrechnung, BearingCapacityAndSlidingUnderDesignLoads) {
     const std::size_t zeilenanfang = text.rfind('\n', ergebnis) + 1;
     EXPECT_NE(text.substr(zeilenanfang, ergebnis - zeilenanfang).find("_max = 0.39 < 1.0"), std::string::npos);
 
-    const std::vector<double> gl = zeile("4.10. Nachweis der Gleitsicherheit", 16);
+    const std::vector<double> gl = zeile("4.8. Nachweis der Gleitsicherheit", 16);
     ASSERT_EQ(gl.size(), 8u);
     EXPECT_NEAR(gl[1], 850.26, 0.01);
     EXPECT_NEAR(gl[4], 772.97, 0.01);

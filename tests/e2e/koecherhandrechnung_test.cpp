@@ -219,7 +219,7 @@ TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
 //   LK 1: N_d = 1150 + 267.56 = 1417.56 kN, mu = 1417.56/7209.5 = 0.197;
 //   LK 2: N_d = 1.35*1417.56 = 1913.71 kN, mu = 0.265.
 TEST_F(Koecherhandrechnung, BearingCapacityOfTheLayeredSoil) {
-    const std::vector<double> s = zeile("5.8.2. Maßgebende Bodenkennwerte", 1);
+    const std::vector<double> s = zeile("5.6.2. Maßgebende Bodenkennwerte", 1);
     ASSERT_EQ(s.size(), 6u);  // gamma_1, phi_1, d_s, phi_m, gamma_2, c_2 (c_1 empty)
     EXPECT_NEAR(s[0], 18.47, 0.005);
     EXPECT_NEAR(s[1], 29.83, 0.005);
@@ -233,7 +233,7 @@ TEST_F(Koecherhandrechnung, BearingCapacityOfTheLayeredSoil) {
     } faelle[] = {{1, 1417.56, 0.197}, {2, 1913.71, 0.265}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.lk);
-        const std::vector<double> v = zeile("5.8.4. Bruch- und zulässige Last", f.lk);
+        const std::vector<double> v = zeile("5.6.4. Bruch- und zulässige Last", f.lk);
         ASSERT_EQ(v.size(), 5u);
         EXPECT_NEAR(v[0], 10093.4, 0.005 * 10093.4);
         EXPECT_NEAR(v[1], 1.40, 0.001);
@@ -261,18 +261,18 @@ TEST_F(Koecherhandrechnung, BearingCapacityOfTheLayeredSoil) {
 // The stop of the failure-depth iteration (d_s = 4.00 m, phi_m = 30.37) puts the program 0.25 %
 // higher, within the check's allowance.
 TEST_F(Koecherhandrechnung, BearingCapacityUnderTheInclinedLoad) {
-    const std::vector<double> e = zeile("5.8.1. Belastung und Ersatzabmessungen", 9);
+    const std::vector<double> e = zeile("5.6.1. Belastung und Ersatzabmessungen", 9);
     ASSERT_EQ(e.size(), 7u);  // N, M_x, M_y, a', b', H_a', H_b' (the direction letter is not a number)
     EXPECT_NEAR(e[2], 120.50, 0.005);
     EXPECT_NEAR(e[3], 2.80, 0.005);
     EXPECT_NEAR(e[4], 2.63, 0.005);
     EXPECT_NEAR(e[6], 35.00, 0.005);
-    const std::vector<double> b = zeile("5.8.3. Tragfähigkeits-, Form-, Lastneigungs- und Tiefenbeiwerte", 9);
+    const std::vector<double> b = zeile("5.6.3. Tragfähigkeits-, Form-, Lastneigungs- und Tiefenbeiwerte", 9);
     ASSERT_EQ(b.size(), 9u);
     const double hand[] = {10.63, 19.15, 31.00, 0.718, 1.475, 1.501, 0.9413, 0.9642, 0.9622};
     const double toleranz[] = {0.1, 0.1, 0.1, 0.006, 0.006, 0.006, 0.006, 0.006, 0.006};
     for (int i = 0; i < 9; ++i) EXPECT_NEAR(b[i], hand[i], toleranz[i]) << i;
-    const std::vector<double> v = zeile("5.8.4. Bruch- und zulässige Last", 9);
+    const std::vector<double> v = zeile("5.6.4. Bruch- und zulässige Last", 9);
     ASSERT_EQ(v.size(), 5u);
     EXPECT_NEAR(v[0], 9056.3, 0.005 * 9056.3);
     EXPECT_NEAR(v[2], 6468.8, 0.005 * 6468.8);
@@ -296,7 +296,7 @@ TEST_F(Koecherhandrechnung, Sliding) {
                   {9, 1417.56, 818.43, 744.03, 52.50, 0.07}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.lk);
-        const std::vector<double> v = zeile("5.10. Nachweis der Gleitsicherheit", f.lk);
+        const std::vector<double> v = zeile("5.8. Nachweis der Gleitsicherheit", f.lk);
         ASSERT_EQ(v.size(), 8u);
         EXPECT_NEAR(v[0], f.n, 0.01);
         EXPECT_NEAR(v[1], f.rtk, 0.01);

@@ -1,6 +1,10 @@
 // Components that no shipped example covers, built from the examples and calculated into finished
 // lists, read as a checking engineer reads them: the values he recomputes first, worked by hand in
 // the comments (DIN 1045-1, DIN 1045 (7.88), DIN 1054 (1.05), DIN 4017, DAfStb Heft 411).
+// POS1 leaves the table method of the admissible soil pressure off (its till lies within twice the
+// width below the base): its list follows the overturning check (4.4) with the bearing capacity
+// (4.5 loads, 4.6 check) and the sliding (4.7, 4.8); a case that switches the table method on has
+// it as 4.5 and 4.6 before them.
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -98,7 +102,7 @@ TEST_F(Pruefung, ColumnOffTheCentreWithMomentsAboutBothAxesOpensTheJoint) {
 
     erwarteZeile(zeile("4.3.3. Sohldruck", 1), {108.69, 0.0, 1.02, 760.12, 54.85}, 0.05);
 
-    const std::vector<double> ers = zeile("4.8.1. Belastung und Ersatzabmessungen", 1);
+    const std::vector<double> ers = zeile("4.6.1. Belastung und Ersatzabmessungen", 1);
     ASSERT_GE(ers.size(), 5u);
     EXPECT_NEAR(ers[3], 1.505, 0.006);
     EXPECT_NEAR(ers[4], 1.305, 0.006);
@@ -333,7 +337,8 @@ TEST_F(Pruefung, PlainConcreteFootingAfterDin1045Of1988BetweenTheColumnsOfTafel2
 //   Settlement LK 1: sigma_0 = 4177.70/6.76 = 618.00, sigma_a = 0.8*18 + 0.4*19 = 22.00,
 //   sigma_0' = 596.00 kN/m2.
 TEST_F(Pruefung, FailingSoilChecksReachTheSummary) {
-    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN&) {
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) {
+        t.Boden.Regelfall = 1;  // the table method, which the shipped POS1 leaves off
         stuetzenlasten({{4000.0, 600.0, 0.0, 0.0, 900.0, 0.0}});
     });
     const std::vector<double> r = zeile("4.8.4. Bruch- und zulässige Last", 2);
@@ -349,7 +354,11 @@ TEST_F(Pruefung, FailingSoilChecksReachTheSummary) {
     erwarteZeile(zeile("5.4.1. Ermittlung von setzungserzeugender Sohlspannung und Grenztiefe", 1),
                  {4177.70, 0.0, 480.00, 618.00, 596.00, 8.16}, 0.006);
     const std::string z = zusammenfassung();
-    EXPECT_NE(z.find(cp850::toUtf8("Der aufnehmbare Sohldruck wird überschritten.")), std::string::npos) << z;
+    // POS1's till begins 2.60 m below the base, within twice its width (5.20 m): the tables of the
+    // admissible soil pressure do not hold, and the summary says so.
+    EXPECT_NE(z.find(cp850::toUtf8("Die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.")),
+              std::string::npos)
+        << z;
     EXPECT_NE(z.find(cp850::toUtf8("Der Grundbruchwiderstand ist überschritten.")), std::string::npos) << z;
     EXPECT_NE(z.find(cp850::toUtf8("Bemessung konnte nicht erfolgreich durchgeführt werden!")), std::string::npos) << z;
 }
@@ -493,11 +502,11 @@ TEST_F(Pruefung, MomentAboutOneAxisPutsTheResultantOutsideTheSecondKern) {
               std::string::npos)
         << zusammenfassung();
     erwarteZeile(zeile("4.3.3. Sohldruck", 1), {401.92, 0.0, 0.0, 401.92, 0.0}, 0.006);
-    const std::vector<double> ers = zeile("4.8.1. Belastung und Ersatzabmessungen", 1);
+    const std::vector<double> ers = zeile("4.6.1. Belastung und Ersatzabmessungen", 1);
     ASSERT_GE(ers.size(), 5u);
     EXPECT_NEAR(ers[3], 2.60, 0.006);
     EXPECT_NEAR(ers[4], 0.48, 0.006);
-    const std::vector<double> gb2 = zeile("4.8.4. Bruch- und zulässige Last", 2);
+    const std::vector<double> gb2 = zeile("4.6.4. Bruch- und zulässige Last", 2);
     ASSERT_EQ(gb2.size(), 5u);
     EXPECT_NEAR(gb2[0], 908.0, 0.9);  // within 0.1 %, b' is rounded in the hand check
     EXPECT_NEAR(gb2[2], 648.6, 0.65);
@@ -509,7 +518,7 @@ TEST_F(Pruefung, MomentAboutOneAxisPutsTheResultantOutsideTheSecondKern) {
     });
     EXPECT_NE(abschnittText("4.3.3. Sohldruck").find("n.e."), std::string::npos) << abschnittText("4.3.3.");
     EXPECT_NE(finde("((e_x/b_x)² + (e_y/b_y)²)_max = 0.373 > 1/9"), std::string::npos) << abschnittText("4.4.");
-    const std::string gb = abschnittText("4.8.4. Bruch- und zulässige Last");
+    const std::string gb = abschnittText("4.6.4. Bruch- und zulässige Last");
     EXPECT_NE(gb.find(cp850::toUtf8("Nachweis kann nicht geführt werden.")), std::string::npos) << gb;
     EXPECT_EQ(gb.find(cp850::toUtf8("Grundbruchwiderstand ausreichend")), std::string::npos) << gb;
     const std::string z = zusammenfassung();
@@ -531,7 +540,11 @@ TEST_F(Pruefung, MomentAboutOneAxisPutsTheResultantOutsideTheSecondKern) {
 // The summary names the cause of the checks on characteristic loads once, not once per limit
 // state; the checks on design values add theirs.
 TEST_F(Pruefung, PullOnTheColumnLiftsTheFootingOff) {
-    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN&) {
+    rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) {
+        // The table method on, with the sand down to 6.80 m (below 1.20 + 2*2.60 = 6.40 m), so
+        // that the failed overturning check alone takes away its precondition.
+        t.Boden.Regelfall = 1;
+        t.Boden.Profil.Schicht[1].d = 6.0;
         stuetzenlasten(
             {{-300, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
     });
@@ -609,19 +622,19 @@ TEST_F(Pruefung, PullOnTheColumnLiftsTheFootingOff) {
 //   mu = 0.05; (R_t,d/H_d)/(eta/eta_erf) = 1.5/(1.1*1.5) = 0.9091.
 TEST_F(Pruefung, SoilChecksAfterBothEditionsOfDin1054) {
     rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) { t.Param.NormBoden = 0; });
-    const std::vector<double> alt = zeile("4.8.4. Bruch- und zulässige Last", 1);
-    const std::vector<double> altQ = zeile("4.8.4. Bruch- und zulässige Last", 2);  // g + q
+    const std::vector<double> alt = zeile("4.6.4. Bruch- und zulässige Last", 1);
+    const std::vector<double> altQ = zeile("4.6.4. Bruch- und zulässige Last", 2);  // g + q
     ASSERT_EQ(alt.size(), 5u);
     ASSERT_EQ(altQ.size(), 5u);
     erwarteZeile(alt, {7801.18, 2.00, 3900.59, 997.70, 3.91}, 0.006);
-    const std::vector<double> gleitenAlt = zeile("4.10. Nachweis der Gleitsicherheit", 5);
+    const std::vector<double> gleitenAlt = zeile("4.8. Nachweis der Gleitsicherheit", 5);
     ASSERT_EQ(gleitenAlt.size(), 7u);
     erwarteZeile(gleitenAlt, {997.70, 576.02, 0.00, 18.00, 32.00, 1.50, 21.33}, 0.006);
 
     rechne("einzelfundament-stuetze", "POS1");
-    const std::vector<double> neu = zeile("4.8.4. Bruch- und zulässige Last", 1);
-    const std::vector<double> neuG = zeile("4.8.4. Bruch- und zulässige Last", 2);  // 1.35 g
-    const std::vector<double> neuQ = zeile("4.8.4. Bruch- und zulässige Last", 3);  // g + 1.5 q
+    const std::vector<double> neu = zeile("4.6.4. Bruch- und zulässige Last", 1);
+    const std::vector<double> neuG = zeile("4.6.4. Bruch- und zulässige Last", 2);  // 1.35 g
+    const std::vector<double> neuQ = zeile("4.6.4. Bruch- und zulässige Last", 3);  // g + 1.5 q
     ASSERT_EQ(neuG.size(), 5u);
     ASSERT_EQ(neuQ.size(), 5u);
     ASSERT_EQ(neu.size(), 5u);
@@ -634,7 +647,7 @@ TEST_F(Pruefung, SoilChecksAfterBothEditionsOfDin1054) {
     // g + q: the failure load of the characteristic loads differs between the editions only by
     // their bearing factors (centric, no inclination: by the ratio of LK 1).
     EXPECT_NEAR(neuQ[0] / altQ[0], neu[0] / alt[0], 0.002);
-    const std::vector<double> gleiten = zeile("4.10. Nachweis der Gleitsicherheit", 9);
+    const std::vector<double> gleiten = zeile("4.8. Nachweis der Gleitsicherheit", 9);
     ASSERT_EQ(gleiten.size(), 8u);
     erwarteZeile(gleiten, {997.70, 576.02, 1.10, 1.40, 523.66, 0.00, 27.00, 0.05}, 0.006);
     EXPECT_NEAR((gleiten[4] / gleiten[6]) / (gleitenAlt[4] / gleitenAlt[5]), 1.5 / (1.1 * 1.5), 0.0005);
@@ -664,10 +677,10 @@ TEST_F(Pruefung, WeakerLayerBelowTheBaseGovernsTheBearingCapacity) {
             }
         },
         nullptr);
-    const std::vector<double> k = zeile("4.8.2. Maßgebende Bodenkennwerte", 2);
+    const std::vector<double> k = zeile("4.6.2. Maßgebende Bodenkennwerte", 2);
     ASSERT_EQ(k.size(), 6u);  // gamma_1, phi_1, d_s, phi_m, gamma_2, c_2 (c_1 has no value)
     erwarteZeile(k, {18.33, 29.17, 2.64, 15.00, 18.89, 2.91}, 0.006);
-    const std::vector<double> gb = zeile("4.8.4. Bruch- und zulässige Last", 2);
+    const std::vector<double> gb = zeile("4.6.4. Bruch- und zulässige Last", 2);
     ASSERT_EQ(gb.size(), 5u);
     EXPECT_NEAR(gb[0], 1211.66, 1.2);  // within 0.1 %, the soil values are rounded in the hand check
     EXPECT_NEAR(gb[2], 865.47, 0.87);
@@ -692,8 +705,8 @@ TEST_F(Pruefung, FootingWithoutSoilCover) {
     rechne("einzelfundament-stuetze", "POS1", nullptr, [](TALP_DATEN& t) { t.Boden.Einbindetiefe = 0.7; });
     EXPECT_NE(finde("Die Höhe der Erdauflast beträgt h_A = 0.00 m."), std::string::npos);
     EXPECT_NE(finde("G = 118.30 kN, ohne Auftrieb"), std::string::npos);
-    erwarteZeile(zeile("4.8.2. Maßgebende Bodenkennwerte", 1), {18.00, 27.50, 4.25, 31.03, 16.25, 2.71}, 0.006);
-    const std::vector<double> gb = zeile("4.8.4. Bruch- und zulässige Last", 2);
+    erwarteZeile(zeile("4.6.2. Maßgebende Bodenkennwerte", 1), {18.00, 27.50, 4.25, 31.03, 16.25, 2.71}, 0.006);
+    const std::vector<double> gb = zeile("4.6.4. Bruch- und zulässige Last", 2);
     ASSERT_EQ(gb.size(), 5u);
     EXPECT_NEAR(gb[0], 5966.91, 6.0);  // within 0.1 %, the soil values are rounded in the hand check
     EXPECT_NEAR(gb[2], 4262.08, 4.3);
@@ -836,7 +849,7 @@ TEST_F(Pruefung, AnAccidentalActionIsCheckedInLf3) {
     }
     EXPECT_EQ(zeilen, (std::vector<int>{1, 2, 3, 4}));
 
-    const char* bruch = "4.8.4. Bruch- und zulässige Last";
+    const char* bruch = "4.6.4. Bruch- und zulässige Last";
     const std::vector<double> lk10 = zeile(bruch, 10);
     ASSERT_EQ(lk10.size(), 5u);
     EXPECT_NEAR(lk10[1], 1.20, 1e-9);
@@ -846,8 +859,8 @@ TEST_F(Pruefung, AnAccidentalActionIsCheckedInLf3) {
     EXPECT_NEAR(lk8[1], 1.40, 1e-9);
     EXPECT_NEAR(lk8[3], 2059.39, 0.006);
 
-    erwarteZeile(zeile("4.10. Nachweis der Gleitsicherheit", 9),
-                 {997.70, 576.02, 1.10, 1.20, 523.66, 0.00, 19.80, 0.04}, 0.006);
+    erwarteZeile(zeile("4.8. Nachweis der Gleitsicherheit", 9), {997.70, 576.02, 1.10, 1.20, 523.66, 0.00, 19.80, 0.04},
+                 0.006);
 }
 
 // POS1 with the passive earth pressure considered (mobilised to 0.5 in sliding) and a permanent
@@ -880,7 +893,7 @@ TEST_F(Pruefung, SlidingWithThePassiveEarthPressureOfThePlatesFace) {
     ASSERT_EQ(ist.size(), soll.size()) << block;
     for (std::size_t i = 0; i < soll.size(); ++i) erwarteZeile(ist[i], soll[i], 0.006);
     EXPECT_NE(block.find(cp850::toUtf8("E_phg = 5.26 kN/m,  bei z_s = 0.89 m")), std::string::npos) << block;
-    const char* gleiten = "4.10. Nachweis der Gleitsicherheit";
+    const char* gleiten = "4.8. Nachweis der Gleitsicherheit";
     erwarteZeile(zeile(gleiten, 1), {997.70, 576.02, 1.10, 1.40, 523.66, 4.88, 300.00, 0.57}, 0.006);
     erwarteZeile(zeile(gleiten, 2), {997.70, 576.02, 1.10, 1.40, 523.66, 4.88, 405.00, 0.77}, 0.006);
 }

@@ -46,7 +46,10 @@ protected:
 
 std::string utf8(const char* cp850Text) { return cp850::toUtf8(cp850Text); }
 
+// POS1 with its sand reaching below twice the width under the base (6.0 m thick, to 6.80 m against
+// 1.20 + 2*2.60 = 6.40 m), so that the tables of the admissible soil pressure hold: every check is met.
 TEST_F(Zusammenfassung, TheExampleThatPassesEveryCheckSaysSo) {
+    Talp().Boden.Profil.Schicht[1].d = 6.0;
     const std::string z = zusammenfassung();
     ASSERT_FALSE(z.empty());
     EXPECT_NE(z.find(utf8(kErfolgreich)), std::string::npos) << z;
@@ -108,9 +111,11 @@ INSTANTIATE_TEST_SUITE_P(Nachweise, ZusammenfassungFehler,
                                   "Der Gleitwiderstand ist überschritten."},
                              // 2 mm admissible settlement against some centimetres under the sand.
                              Fall{"Setzung", [](TALP_DATEN& t) { t.Boden.SetzungZul = 0.002; }, "Setzung"},
-                             // An admissible soil pressure of 50 kN/m² from a soil report against 300 kN/m².
+                             // An admissible soil pressure of 50 kN/m² from a soil report against 300 kN/m²,
+                             // checked with the table method switched on (POS1 leaves it off).
                              Fall{"Sohldruck",
                                   [](TALP_DATEN& t) {
+                                      t.Boden.Regelfall = 1;
                                       t.Boden.SohldruckAusGutachten = 1;
                                       t.Boden.SigmaZul = 50.0;
                                   },
