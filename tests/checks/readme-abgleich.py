@@ -13,9 +13,9 @@
 
 Exit 0 when the table agrees, 1 with a line per difference on standard output.
 """
-import importlib.util
 import os
 import re
+import runpy
 import subprocess
 import sys
 
@@ -57,11 +57,9 @@ def variablen(talp, readme):
 
 
 def ordner(tree, readme):
-    spec = importlib.util.spec_from_file_location("graph", os.path.join(tree, "scripts", "architecture-graph.py"))
-    graph = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(graph)
-    libs = graph.libraries(tree)
-    level = graph.levels(libs)
+    graph = runpy.run_path(os.path.join(tree, "scripts", "architecture-graph.py"))
+    libs = graph["libraries"](tree)
+    level = graph["levels"](libs)
     oben = sorted(d for d in os.listdir(tree)
                   if os.path.isdir(os.path.join(tree, d)) and not d.startswith(".") and not d.startswith("build"))
     zeilen = table(readme, "<!-- folders", "<!-- end of the folders -->")
