@@ -19,6 +19,7 @@
 #include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 #include "werkstoffe/bewwahlpos.h"
 
 namespace {
@@ -98,7 +99,7 @@ int KoecherBemessungHeft411(int n, const std::vector<STUETZENLAST>& lasten) {
     if (RundeDezimal(e.MaxRelExz - 0.33, 3) < 0.0) {
         MsgHinweis("%s\n%s\n \n%s\n \n                   vorh (e/d) = %.2f < 0.33  !",
                    "Das Bemessungsmodell für den Köcher nach Heft 411 ist erst",
-                   "ab einer bezogenen Exzentrizität von (e/d) \xF2 0.33 gültig.",
+                   "ab einer bezogenen Exzentrizität von (e/d) " ZAV_GROESSER_GLEICH " 0.33 gültig.",
                    "Die maximal vorhanden Exzentrizität beträgt aber nur:", e.MaxRelExz);
     }
     // Box section of the pocket at the plate top.
@@ -215,12 +216,12 @@ GUETE guetefaktoren(std::FILE* l) {
         if (bR > 0.0 && bR < 27000.0) {
             _ZavTxtZeile(l, "╬/o╬r Betongüte schlechter als %s", "B45");
             g.beton = 27000.0 / bR;
-            g.betonText = fmt("╬/.╬r%s╬\\r,%s╬r/%s╬\\r╬r", "\xBB", "B45", "\xBB");
+            g.betonText = fmt("╬/.╬r%s╬\\r,%s╬r/%s╬\\r╬r", zavsymbol::kBeta, "B45", zavsymbol::kBeta);
         }
         if (bS > 420000.0) {
             _ZavTxtZeile(l, "╬/o╬r Stahlgüte besser als %s", "BSt 420 S");
             g.stahl = bS / 420000.0;
-            g.stahlText = fmt("╬/.╬r%s╬\\s╬r/%s╬\\s,%s╬r", "\xBB", "\xBB", "420");
+            g.stahlText = fmt("╬/.╬r%s╬\\s╬r/%s╬\\s,%s╬r", zavsymbol::kBeta, zavsymbol::kBeta, "420");
         }
     } else {
         const double fck = m.Beton.fck, fyk = m.StahlBiegungNeu.fyk;
@@ -258,25 +259,26 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
         ZavHinweisZeile(l,
                         "Bemessungskraft bei hoher Exzentrizität (e/%s╬\\St╬r%s0.67)   B╬\\h╬r = "
                         "0.53╬/.╬r(Z╬\\s╬r+2H+ |N| )",
-                        sym, "\xF2");
+                        sym, zavsymbol::kGroesserGleich);
         ZavHinweisZeile(l,
                         "Bemessungskraft bei niedriger Exzentrizität (e/%s╬\\St╬r<0.67)   B╬\\h╬r = "
                         "(0.276+0.883╬/.╬re/%s╬\\St╬r)╬/.╬rN %s 0.3 N  (für konischen Köcher %s 0.35 N)",
-                        sym, sym, "\xF2", "\xF2");
+                        sym, sym, zavsymbol::kGroesserGleich, zavsymbol::kGroesserGleich);
     } else {
         ZavHinweisZeile(l,
                         "Bemessungskraft bei hoher Exzentrizität (e/%s╬\\St╬r%s0.67)   B╬\\h╬r = "
                         "0.42╬/.╬r(Z╬\\s╬r+2H+ |N| )",
-                        sym, "\xF2");
+                        sym, zavsymbol::kGroesserGleich);
         ZavHinweisZeile(l,
                         "Bemessungskraft bei niedriger Exzentrizität (e/%s╬\\St╬r<0.67)   B╬\\h╬r = "
                         "(0.276+0.641╬/.╬re/%s╬\\St╬r)╬/.╬rN %s 0.4 N",
-                        sym, sym, "\xF2");
+                        sym, sym, zavsymbol::kGroesserGleich);
     }
     if (alt) {
-        ZavHinweisZeile(l, "Stahlzugkraft in der Stütze   Z╬\\s╬r = erf A╬\\s,St╬,Zugr╬/.╬r%s╬\\s,St╬r/1.75\n", "\xBB");
+        ZavHinweisZeile(l, "Stahlzugkraft in der Stütze   Z╬\\s╬r = erf A╬\\s,St╬,Zugr╬/.╬r%s╬\\s,St╬r/1.75\n",
+                        zavsymbol::kBeta);
         ZavHinweisZeile(l, "Erf. Bewehrung je Köcherwandseite   erf A╬\\s,h╬r = B╬\\h╬r/(2╬/.╬r%s╬\\s,K╬r/1.75)\n",
-                        "\xBB");
+                        zavsymbol::kBeta);
     } else {
         ZavHinweisZeile(l, "%s", "Stahlzugkraft in der Stütze   Z╬\\s╬r = erf A╬\\s,St╬,Zugr╬/.╬rf╬\\yd,St╬r\n");
         ZavHinweisZeile(l, "%s", "Erf. Bewehrung je Köcherwandseite   erf A╬\\s,h╬r = B╬\\h╬r/(2╬/.╬rf╬\\yd,K╬r)\n");
