@@ -479,8 +479,8 @@ void ZavQuerschnittsbild(std::FILE* l, const STAHL_FUSSPLATTE& f) {
         double nx = -(py(e) - py(a)) / len, ny = (px(e) - px(a)) / len;
         if (nx * mx + ny * my > 1e-9) nx = -nx, ny = -ny;
         const double abstand = 0.5 * p.LinienDicke[i] * fak + 0.22;
-        std::fprintf(l, "30\n20 0\n4 1\n9 %f %f %f %f %d \xAE%d\xAF\n31\n", mx + abstand * nx, my + abstand * ny, 0.0,
-                     0.0, 210, p.LinienNr[i]);
+        std::fprintf(l, "30\n20 0\n4 1\n9 %f %f %f %f %d «%d»\n31\n", mx + abstand * nx, my + abstand * ny, 0.0, 0.0,
+                     210, p.LinienNr[i]);
     }
     // A node's number stands outside, away from the section's middle, clear of the strips that
     // meet there (as a point's label, 65746, the list would set it above and right of the node,
@@ -499,7 +499,7 @@ void ZavQuerschnittsbild(std::FILE* l, const STAHL_FUSSPLATTE& f) {
         // Alignment: left, centred or right of the point and above it, at its middle or below it.
         const int waagerecht = wx > 0.3 ? 1 : wx < -0.3 ? 4 : 2;
         const int senkrecht = wy > 0.3 ? 32 : wy < -0.3 ? 8 : 16;
-        std::fprintf(l, "4 1\n9 %f %f %f %f %d \xAE%d\xAF\n", px(k) + a * wx, py(k) + a * wy, 0.0, 0.0,
+        std::fprintf(l, "4 1\n9 %f %f %f %f %d «%d»\n", px(k) + a * wx, py(k) + a * wy, 0.0, 0.0,
                      192 + waagerecht + senkrecht, p.KnotenNr[k]);
     }
     std::fprintf(l, "-1\n\n");
