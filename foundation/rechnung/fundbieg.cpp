@@ -20,6 +20,7 @@
 #include "foundation/rechnung/nachweisset.h"
 #include "foundation/rechnung/schnittgr.h"
 #include "foundation/rechnung/urteil.h"
+#include "material/vergleich.h"
 #include "material/zavbewwahl.h"
 #include "report/ioliwrt.h"
 #include "report/zavsymbol.h"
@@ -613,15 +614,19 @@ void _BiegeBemRechteckZavBewUnten(std::FILE* l, const BEWWAHLPOS& pos, const cha
                              inCm2(delta));
             }
         } else {
-            const char c = ZavVergleichZeichen(a, R, 6);
+            // The line states a decision taken to 0.01 cm²: it prints its areas with the usual
+            // decimals unless those would show the opposite, and its sign from the printed areas.
+            const int d = streifen ? 2 : 1;
+            const int n = ZavStellenFuerRelation(inCm2(a), ">=", inCm2(R), d, d + 2);
+            const char c = ZavGezeigterVergleich(inCm2(a), ">=", inCm2(R), n).zeichen;
             if (streifen)
-                _ZavTxtZeile(l, "vorh a╬\\s0╬r = %.2f %c %.2f cm╬/2╬r/m  ╬b%s keine weitere Bewehrung erforderlich.",
-                             inCm2(a), c, inCm2(R), zavsymbol::kPfeil);
+                _ZavTxtZeile(l, "vorh a╬\\s0╬r = %.*f %c %.*f cm╬/2╬r/m  ╬b%s keine weitere Bewehrung erforderlich.", n,
+                             inCm2(a), c, n, inCm2(R), zavsymbol::kPfeil);
             else
                 _ZavTxtZeile(l,
-                             "vorh A╬\\s0╬r = a╬\\s0╬r╬/.╬rb╬\\x╬r = %.1f cm╬/2╬r %c %.1f cm╬/2╬r  ╬b%s keine weitere "
+                             "vorh A╬\\s0╬r = a╬\\s0╬r╬/.╬rb╬\\x╬r = %.*f cm╬/2╬r %c %.*f cm╬/2╬r  ╬b%s keine weitere "
                              "Bewehrung erforderlich.",
-                             inCm2(a), c, inCm2(R), zavsymbol::kPfeil);
+                             n, inCm2(a), c, n, inCm2(R), zavsymbol::kPfeil);
         }
     }
     ZavZeilenVorschub(l, -0.5);
@@ -670,7 +675,8 @@ void _BiegeBemRechteckZavBewUntenHeft240(std::FILE* l, const HEFT240_STREIFEN& s
     if (gewaehlt) {
         ZavZeilenVorschub(l, -0.3);
         _ZavTxtZeile(l, "Vorhandene untere Bewehrung insgesamt: %s A╬\\s╬r = %.1f %c %.1f cm╬/2",
-                     zavsymbol::kSigmaGross, inCm2(summe), ZavVergleichZeichen(summe, erfSumme, 6), inCm2(erfSumme));
+                     zavsymbol::kSigmaGross, inCm2(summe),
+                     ZavGezeigterVergleich(inCm2(summe), ">=", inCm2(erfSumme), 1).zeichen, inCm2(erfSumme));
     }
 }
 

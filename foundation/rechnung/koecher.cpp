@@ -15,6 +15,7 @@
 #include "foundation/rechnung/koecherintern.h"
 #include "foundation/rechnung/koecherschritt.h"
 #include "foundation/rechnung/urteil.h"
+#include "material/vergleich.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
@@ -470,10 +471,11 @@ int ZavKoecherDBV(std::FILE* l, int ebene, int block) {
     ZavUeberschrift(l, L, "%s", "Mindesteinbindetiefe");
     const double tE = k.KoecherTiefe - k.FugeUnten + (block ? 0.0 : k.KoecherHoehe);
     const double minT = 1.5 * std::max(t.Stuetze.StuetzeBx, t.Stuetze.StuetzeBy);
-    const bool fehlt = RundeDezimal(minT - tE, 3) > 0.0;
+    const GezeigterVergleich g = ZavGezeigterVergleich(inCm(minT), "<=", inCm(tE), 1);
+    const bool fehlt = !g.gilt;
     char zeile[200];
     std::snprintf(zeile, sizeof zeile, "min t = 1.5╬/.╬rh╬\\St╬r = %s%.1f cm %c %.1f cm", fehlt ? "╬b" : "", inCm(minT),
-                  ZavVergleichZeichen(inCm(minT), inCm(tE), 1), inCm(tE));
+                  g.zeichen, inCm(tE));
     ZavTxtZeileMarkiert(l, zeile, fehlt ? 0 : 1);
     if (fehlt)
         NachweisNichtEingehalten(l, "Mindesteinbindetiefe der Stütze nicht eingehalten.",

@@ -16,6 +16,7 @@
 #include "foundation/modell/lastresult.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/bemhilfen.h"
+#include "material/vergleich.h"
 #include "platform/brovwin.h"
 #include "report/ioliwrt.h"
 #include "report/zavsymbol.h"
@@ -211,20 +212,23 @@ bool teilflaechenpressung(std::FILE* l) {
         ZavTxtZeileMarkiert(
             l, "der Lasteinleitungsfläche. ╬b" ZAV_PFEIL " Die effektive Belastungsfläche wird kleiner Null.╬r", 0);
     } else {
-        bestanden = RundeDezimal(minVerh - 1.0, 2) >= 0.0;
+        // The verdict and its sign from the ratio as the line prints it (two decimals).
         char kopf[160];
         if (alt) {
+            const GezeigterVergleich vergleich = ZavGezeigterVergleich(minVerh, ">=", 1.0, 2);
+            bestanden = vergleich.gilt;
             std::snprintf(kopf, sizeof kopf, "%s╬\\min╬r = ╬b%.2f %c 1.0╬r",
-                          "(zul " ZAV_SIGMA "╬\\1╬r/vorh " ZAV_SIGMA "╬\\1╬r)", minVerh,
-                          ZavVergleichZeichen(minVerh, 1.0, 2));
+                          "(zul " ZAV_SIGMA "╬\\1╬r/vorh " ZAV_SIGMA "╬\\1╬r)", minVerh, vergleich.zeichen);
             if (bestanden)
                 _ZavTxtZeile(l, "%s   %s zulässige Teilflächenpressung eingehalten.", kopf, zavsymbol::kPfeil);
             else
                 _ZavTxtZeile(l, "%s   ╬b%s zulässige Teilflächenpressung überschritten.", kopf, zavsymbol::kPfeil);
         } else {
             const double inv = minVerh > 0.001 ? 1.0 / minVerh : 999.99;
-            std::snprintf(kopf, sizeof kopf, "(N╬\\st╬r/F╬\\Rdu╬r)╬\\max╬r = ╬b%.2f %c 1.0╬r", inv,
-                          ZavVergleichZeichen(inv, 1.0, 2));
+            // The line prints the inverse ratio N/F_Rdu: that one as printed decides.
+            const GezeigterVergleich vergleich = ZavGezeigterVergleich(inv, "<=", 1.0, 2);
+            bestanden = vergleich.gilt;
+            std::snprintf(kopf, sizeof kopf, "(N╬\\st╬r/F╬\\Rdu╬r)╬\\max╬r = ╬b%.2f %c 1.0╬r", inv, vergleich.zeichen);
             if (bestanden)
                 _ZavTxtZeile(l, "%s   %s zulässige Teilflächenbelastung eingehalten.", kopf, zavsymbol::kPfeil);
             else
@@ -294,8 +298,9 @@ int UnbewBemZulaessig(std::FILE* l) {
             ZavZeilenVorschub(l, 0.3);
             _ZavTxtZeile(l, "Abstand zwischen %s und Plattenrand  a = %.1f cm", bauteil, inCm(a));
             const double vorh = h / a;
-            _ZavTxtZeile(l, "vorh (d/a) = %.2f %c %.2f", vorh, ZavVergleichZeichen(vorh, minDa, 2), minDa);
-            bestanden = RundeDezimal(vorh - minDa, 2) >= 0.0;
+            const GezeigterVergleich vergleich = ZavGezeigterVergleich(vorh, ">=", minDa, 2);
+            _ZavTxtZeile(l, "vorh (d/a) = %.2f %c %.2f", vorh, vergleich.zeichen, minDa);
+            bestanden = vergleich.gilt;
         }
     } else {
         const double fck = p.Material.Beton.fck;
@@ -346,10 +351,11 @@ int UnbewBemZulaessig(std::FILE* l) {
             sp[4] = spalte("h╬\\erf╬r/h╬\\vorh", "-", 8, 2, verh.data());
             sp[4].Unterstrichen = 1;
             ZavTabelleSUEK(l, 5, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
-            bestanden = RundeDezimal(maxV - 1.0, 2) < 0.0;
+            const GezeigterVergleich vergleich = ZavGezeigterVergleich(maxV, "<", 1.0, 2);
+            bestanden = vergleich.gilt;
             char kopf[120];
             std::snprintf(kopf, sizeof kopf, "(h╬\\erf╬r/h╬\\vorh╬r)╬\\max╬r = ╬b%.2f %c 1.0╬r", maxV,
-                          ZavVergleichZeichen(maxV, 1.0, 2));
+                          vergleich.zeichen);
             if (bestanden)
                 _ZavTxtZeile(l, "%s   %s vorhandene Fundamenthöhe ausreichend.", kopf, zavsymbol::kPfeil);
             else
