@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "dialog/imsg.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
@@ -588,8 +589,8 @@ void ZavStuetzenfussEingabe(std::FILE* liste) {
     _ZavTxtZeile(liste, "b╬\\x╬r = %.0f mm  b╬\\y╬r = %.0f mm  t = %.0f mm, der Güte %s", f.bx, f.by, f.tp,
                  Get_StahlGuete_Name(f.PlattenGuete));
     if (t.BlockGegeben && (!null(t.BlockDx) || !null(t.BlockDy)))
-        lageZeile("exzentrische auf dem Fundament mit  ", "dx = %0.1f cm%s ", "dy = %0.1f cm ", 100 * t.BlockDx,
-                  100 * t.BlockDy);
+        lageZeile("exzentrische auf dem Fundament mit  ", "dx = %0.1f cm%s ", "dy = %0.1f cm ", inCm(t.BlockDx),
+                  inCm(t.BlockDy));
     ZavZeilenVorschub(liste, 0.3);
     if (f.tF > 0.0001) {
         _ZavTxtZeile(liste, "╬bMörtelfuge");
