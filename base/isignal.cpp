@@ -330,13 +330,13 @@ void ResetSignalBehandlung() {
 
 const char* VergleichszeichenKleiner(float a, float b) {
     if (a < b) return "<";
-    if (a == b) return "\xF3";
+    if (a == b) return "\xF3";  // the list font's less-or-equal sign
     return ">";
 }
 
 const char* VergleichszeichenGroesser(float a, float b) {
     if (a > b) return ">";
-    if (a == b) return "\xF2";
+    if (a == b) return "\xF2";  // the list font's greater-or-equal sign
     return "<";
 }
 

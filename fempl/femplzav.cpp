@@ -16,6 +16,7 @@
 #include "platform/brovgrft.h"
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -303,10 +304,10 @@ void ZavFemPlElementVerlauf(FILE* liste, int element, int n) {
     } const spalten[6] = {
         {"m╬\\1╬r", "kNcm/cm", &roh, &FemPlElementWerte::m1},
         {"q╬\\1╬r", "kN/cm", &roh, &FemPlElementWerte::q1},
-        {"\xCC╬\\b╬r", "kN/cm╬/2", &roh, &FemPlElementWerte::sb},
+        {ZAV_SIGMA "╬\\b╬r", "kN/cm╬/2", &roh, &FemPlElementWerte::sb},
         {"m╬\\1,gl╬r", "kNcm/cm", &glatt, &FemPlElementWerte::m1},
         {"q╬\\1,gl╬r", "kN/cm", &glatt, &FemPlElementWerte::q1},
-        {"\xCC╬\\b,gl╬r", "kN/cm╬/2", &glatt, &FemPlElementWerte::sb},
+        {ZAV_SIGMA "╬\\b,gl╬r", "kN/cm╬/2", &glatt, &FemPlElementWerte::sb},
     };
     for (int c = 0; c < 6; ++c) {
         auto& s = sp[static_cast<size_t>(c + 1)];

@@ -233,8 +233,9 @@ std::string lesbar(const std::vector<Stueck>& teile) {
         if (s.stil.hoch) {
             const std::string kern = trim(s.text);
             out += vorn;
-            if (kern == "." || kern == "\xC2\xB7") {  // the raised multiplication dot
-                out += "\xC2\xB7" + hinten;
+            // The raised multiplication dot, as the two bytes of its UTF-8 form.
+            if (kern == "." || kern == "\xC2\xB7") {
+                out += "\xC2\xB7" + hinten;  // the same dot in UTF-8
                 continue;
             }
             std::string hoch;
@@ -431,9 +432,9 @@ std::string text(const Dokument& doc) {
                 std::string zuletzt;
                 double einzug = -1;
                 for (const std::string& r : s.saetze) {
-                    const size_t auf = r.find('\xAE');
+                    const size_t auf = r.find('«');
                     if (auf == std::string::npos) continue;
-                    const size_t zu = r.find('\xAF', auf + 1);
+                    const size_t zu = r.find('»', auf + 1);
                     const std::string t = r.substr(auf + 1, zu == std::string::npos ? std::string::npos : zu - auf - 1);
                     std::vector<double> v;
                     zahlen(r.substr(0, auf), v);

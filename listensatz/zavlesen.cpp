@@ -30,7 +30,7 @@ std::string gueltigesUtf8(const std::string& s) {
             out.append(s, i, static_cast<size_t>(n));
             i += static_cast<size_t>(n);
         } else {
-            out += "\xEF\xBF\xBD";
+            out += "\xEF\xBF\xBD";  // the replacement character U+FFFD in UTF-8
             ++i;
         }
     }
@@ -306,15 +306,15 @@ void zeichensatzPruefen(Zeichensatz& s, const std::vector<double>& v) {
 Zeichensatz zeichensatz(std::string_view zeile, std::vector<double>& v) {
     Zeichensatz s;
     // Most records are numbers only: read in place (the blanks around them count for nothing).
-    if (zeile.find('\xAE') == std::string_view::npos && zahlen(zeile, v) && !v.empty()) {
+    if (zeile.find('«') == std::string_view::npos && zahlen(zeile, v) && !v.empty()) {
         zeichensatzPruefen(s, v);
         return s;
     }
     v.clear();
     std::string_view t = getrimmt(zeile);
-    const size_t auf = t.find('\xAE');
+    const size_t auf = t.find('«');
     if (auf != std::string_view::npos) {
-        const size_t zu = t.find('\xAF', auf + 1);
+        const size_t zu = t.find('»', auf + 1);
         s.text = t.substr(auf + 1, zu == std::string_view::npos ? std::string_view::npos : zu - auf - 1);
         t = t.substr(0, auf);
     }
@@ -353,7 +353,7 @@ bool hex(std::string_view line, unsigned& v) {
 // columns, and the column rules stop above it and go on below it.
 bool ueberAlleSpalten(const std::string& zeile) {
     size_t i = zeile.find_first_not_of(' ');
-    if (i == std::string::npos || zeile.compare(i, 4, "\xCE{\xCER") != 0) return false;
+    if (i == std::string::npos || zeile.compare(i, 4, "╬{╬R") != 0) return false;
     i += 4;
     while (i < zeile.size() && zeile[i] == ' ') ++i;
     const std::string zahl = zeile.substr(i, zeile.find_first_of(" }", i) - i);
@@ -864,7 +864,7 @@ private:
         if (!(gelesen && werte_.size() >= 2 && werte_[0] == 18 && ganz(werte_[1], 2, 100000, n))) {
             e.saetze.push_back(l);
             behalten_ = true;
-            if (gelesen && !werte_.empty() && l.find('\xAE') == std::string_view::npos) {
+            if (gelesen && !werte_.empty() && l.find('«') == std::string_view::npos) {
                 // Most records are numbers only: the numbers just read are the record's.
                 Zeichensatz s;
                 zeichensatzPruefen(s, werte_);

@@ -556,7 +556,7 @@ private:
         if (!tafel->zeichenweise(sf, utf8, [&](const GlyphTafel::Mass& z, int n) {
                 glyphen_.push_back(cairo_glyph_t{z.index, x, y});
                 if (malpunkt && n == 1 && utf8[stelle] == '.') {
-                    textschicht_ += "\xC2\xB7";
+                    textschicht_ += "\xC2\xB7";  // the middle dot in UTF-8
                     cluster_.push_back(cairo_text_cluster_t{2, 1});
                 } else {
                     textschicht_.append(utf8, stelle, static_cast<size_t>(n));
@@ -873,6 +873,7 @@ private:
     // A comparison or a verdict in a line's plain text (UTF-8, as klartext gives it): "<", ">",
     // or the list font's "⇒", "≥" and "≤" (bytes 0x88, 0xF2 and 0xF3 of the list).
     static bool hatVergleich(const std::string& t) {
+        // The bytes of the list font's arrow, greater-or-equal and less-or-equal signs.
         const std::array<std::string, 3> zeichen{klartext("\x88"), klartext("\xF2"), klartext("\xF3")};
         if (t.find_first_of("<>") != std::string::npos) return true;
         return std::any_of(zeichen.begin(), zeichen.end(),
@@ -889,9 +890,7 @@ private:
             const std::string t = klartext(z);
             if (hatVergleich(t)) return true;
             wert = wert || t.find('=') != std::string::npos;
-            fett = fett || z.find(
-                               "\xCE"
-                               "b") != std::string::npos;
+            fett = fett || z.find("╬b") != std::string::npos;
         }
         return fett && wert;
     }
@@ -2570,9 +2569,9 @@ private:
             std::vector<double> symbole;  // where the symbols of the row begin (page cm)
             for (const std::string& r : s.saetze) {
                 std::string t = r, text;
-                const size_t auf = t.find('\xAE');
+                const size_t auf = t.find('«');
                 if (auf != std::string::npos) {
-                    const size_t zu = t.find('\xAF', auf + 1);
+                    const size_t zu = t.find('»', auf + 1);
                     text = t.substr(auf + 1, zu == std::string::npos ? std::string::npos : zu - auf - 1);
                     t = t.substr(0, auf);
                 }

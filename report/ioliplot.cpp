@@ -188,7 +188,7 @@ void plotText(const char* text, int position, double x, double y, double winkel,
         plot("-text / 1 %d %d 2 1 %d %lf %lf 90. 1.2 0. 0.\n", laenge, g.plotSchrift, position, x, plotY(y));
     else
         plot("-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", laenge, g.plotSchrift, position, x, plotY(y), winkel);
-    plot("    \xAE%s\xAF\n", text);
+    plot("    «%s»\n", text);
 }
 
 constexpr int kWinkelFrei = -1;
@@ -210,10 +210,10 @@ void ausgerichtet(double x, double y, const char* text, int code, int position, 
     if (gedreht) {
         drehen(x, y);
         liste(" 14 %lf 0\n", listenWinkel());
-        liste(" 10 %lf %lf %lf %lf %d \xAE%s\xAF\n", g.sx * x, g.sy * y, g.sx * x, g.sy * y, code, text);
+        liste(" 10 %lf %lf %lf %lf %d «%s»\n", g.sx * x, g.sy * y, g.sx * x, g.sy * y, code, text);
         plotText(text, position, x, y, plotWinkel(), kWinkelFrei);
     } else {
-        liste(" 9 %lf %lf %lf %lf %d \xAE%s\xAF\n", g.sx * x, g.sy * y, g.sx * x, g.sy * y, code, text);
+        liste(" 9 %lf %lf %lf %lf %d «%s»\n", g.sx * x, g.sy * y, g.sx * x, g.sy * y, code, text);
         plotText(text, position, x, y, plotWinkel(), festerWinkel);
     }
 }
@@ -535,10 +535,9 @@ void kopfSchreiben(std::FILE* f, const char* titel, double schiebX, double schie
         const std::string name = (farbe && h == 5 ? std::string("1.0 ") : std::string(hoehen[h])) + "  " +
                                  (kursiv ? "kursiv" : "normal") + "  ";
         if (farbe)
-            w("%2d \xAE %s\xAF 0 %d %f 0.700000 3.000000 %f 1\n", i, name.c_str(), flag2[h], zehntel[h],
-              kursiv ? 15.0 : 0.0);
+            w("%2d « %s» 0 %d %f 0.700000 3.000000 %f 1\n", i, name.c_str(), flag2[h], zehntel[h], kursiv ? 15.0 : 0.0);
         else
-            w("%3d \xAE %s\xAF 0 %d %9f 0.700000 3.000000 %f 1\n", i, name.c_str(), flag2[h], zehntel[h],
+            w("%3d « %s» 0 %d %9f 0.700000 3.000000 %f 1\n", i, name.c_str(), flag2[h], zehntel[h],
               kursiv ? 15.0 : 0.0);
     }
     if (farbe) {
@@ -558,18 +557,14 @@ void kopfSchreiben(std::FILE* f, const char* titel, double schiebX, double schie
     const double massstab = g.plotMassstab;
     const double n1 = massstab != 0 ? 100.0 / massstab : 0.0;
     w("%s", "-coordinates 1\n");
-    w(" 0 \xAE"
-      "1:%.0lf\xAF %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n",
-      n1, n1, schiebX * massstab, schiebY * massstab);
+    w(" 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", n1, n1, schiebX * massstab, schiebY * massstab);
     w("%s",
-      "-layers 5\n 0 \xAE"
-      "Folie 1\xAF 1 1 \xAESchnitt\xAF\n 1 \xAE"
-      "Folie 2\xAF 1 1 "
-      "\xAE"
-      "Bewehrung\xAF\n 2 \xAE"
-      "Folie 3\xAF 1 1 \xAEVermaßung\xAF\n 3 \xAE"
-      "Folie 4\xAF 1 1 \xAESchraffur\xAF\n 4 \xAE"
-      "Folie 5\xAF 1 1 \xAETexte\xAF\n");
+      "-layers 5\n"
+      " 0 «Folie 1» 1 1 «Schnitt»\n"
+      " 1 «Folie 2» 1 1 «Bewehrung»\n"
+      " 2 «Folie 3» 1 1 «Vermaßung»\n"
+      " 3 «Folie 4» 1 1 «Schraffur»\n"
+      " 4 «Folie 5» 1 1 «Texte»\n");
     w("%s", "*EOT\n\n");
 #undef w
 }
@@ -639,7 +634,7 @@ int ZavTextPlotPosition(int ausrichtung, int art) {
 void ZavText(double x, double y, const char* text) {
     if (!blockOffen()) return;
     text = text ? text : "";
-    liste(" 2 %lf %lf \xAE%s\xAF\n", G().sx * x, G().sy * y, text);
+    liste(" 2 %lf %lf «%s»\n", G().sx * x, G().sy * y, text);
     plotText(text, 7, x, y, 0, 0);
 }
 
@@ -648,7 +643,7 @@ void ZavTextGedreht(double x, double y, const char* text) {
     text = text ? text : "";
     drehen(x, y);
     liste(" 14 %lf 0\n", listenWinkel());
-    liste(" 3 %lf %lf \xAE%s\xAF\n", G().sx * x, G().sy * y, text);
+    liste(" 3 %lf %lf «%s»\n", G().sx * x, G().sy * y, text);
     plotText(text, 7, x, y, plotWinkel(), kWinkelFrei);
 }
 
@@ -1080,9 +1075,7 @@ void ZavBogenDiagramm(double ax, double ay, double durchmesser, double start, do
 }
 
 void ZavFuellmusterTafel(std::FILE* file) {
-    _ZavTxtZeile(file, "%s",
-                 "\xCE"
-                 "bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:");
+    _ZavTxtZeile(file, "%s", "╬bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:");
     ZavGrafikAnfangAlt(file, 0, 26, 15, 0, 1, 1);
     double x = 0, y = 0;
     for (int i = 0; i <= 64; ++i) {

@@ -6,6 +6,7 @@
 #include "platform/modulereset.h"
 #include "platform/zavtable.h"
 #include "report/ioliplot.h"
+#include "report/zavsymbol.h"
 #include "report/zavtext.h"
 
 #include <sys/stat.h>
@@ -114,11 +115,7 @@ int markeSchreiben(std::FILE* file) {
     const double links = W().linkerRand;
     ZAV_setYPositionCM(file, 1, -kZeile);
     ZAV_setMarginsCM(file, 1, 17.5, W().rechterRand);
-    const int r = txtZeile(file,
-                           "\xCE"
-                           "b!!") < 0
-                      ? -1
-                      : 0;
+    const int r = txtZeile(file, "╬b!!") < 0 ? -1 : 0;
     ZAV_setMarginsCM(file, 1, links, W().rechterRand);
     W().linkerRand = links;
     return r;
@@ -131,7 +128,7 @@ int altTextZeile(std::FILE* file, int art, const std::string& text) {
     int r = 0;
     switch (art) {
     case 7: {
-        const bool unterstrich = t.find("\xCE_") != std::string::npos;
+        const bool unterstrich = t.find("╬_") != std::string::npos;
         r |= ZavSchreiben(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
         r |= ZavSchreiben(file, " " + t);
         if (unterstrich) r |= ZavSchreiben(file, " \n");
@@ -181,7 +178,7 @@ int nTabZeile(std::FILE* file, const std::string& text) {
     std::string rest;
     rest.reserve(text.size() + 1);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\xCE' && i + 1 < text.size() && text[i + 1] == 't') {
+        if (text[i] == '╬' && i + 1 < text.size() && text[i + 1] == 't') {
             const char* start = text.c_str() + i + 2;
             char* ende = nullptr;
             const double pos = std::strtod(start, &ende);
@@ -191,9 +188,7 @@ int nTabZeile(std::FILE* file, const std::string& text) {
                 // The jump stays in the text; only the position and its blank are taken out.
                 // Without the jump the line would never reach the tab stops set for it, and its
                 // columns would run together.
-                rest +=
-                    "\xCE"
-                    "t";
+                rest += "╬t";
                 std::size_t j = static_cast<std::size_t>(ende - text.c_str());
                 if (j < text.size() && text[j] == ' ') ++j;
                 i = j - 1;
@@ -336,7 +331,7 @@ int altUeberschrift(std::FILE* file, int level, const std::string& zeile, const 
         static const double dx[4] = {0.0, 0.01, 0.0, 0.01};
         static const double dy[4] = {0.0, 0.0, 0.01, 0.01};
         for (int k = 0; k < wiederholen; ++k)
-            r |= ZavSchreibenF(file, " 2 %lf %lf \xAE%s\xAF\n", x + dx[k], y + dy[k], t.c_str());
+            r |= ZavSchreibenF(file, " 2 %lf %lf «%s»\n", x + dx[k], y + dy[k], t.c_str());
     };
     r |= ZavSchreibenF(file, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
     r |= ZavSchreibenF(file, "%d\n", -1);
@@ -370,9 +365,7 @@ int ueberschrift(std::FILE* file, int level, const std::string& text, bool marke
     std::string zeile;
     if (nummern) {
         for (int i = 0; i < level; ++i) zeile += ZavFormat("%d.", w.zaehler[static_cast<std::size_t>(i)]);
-        zeile += w.nummernDavor ? " "
-                                : "\xCE"
-                                  "t";
+        zeile += w.nummernDavor ? " " : "╬t";
     }
     zeile += text;
 
@@ -394,12 +387,7 @@ int ueberschrift(std::FILE* file, int level, const std::string& text, bool marke
         if (marken && level <= 2) ZAV_setBookmark(file, level == 1 ? 3 : 0, zeile.c_str());
         ZavParaSetStil(level == 1 ? 5 : 4);
         if (eigeneSpalte) ZavParaSetTabs(17, nullptr, &tab, 1);
-        const std::string form = (level == 2 || level == 3) ? "\xCE"
-                                                              "H" +
-                                                                  zeile +
-                                                                  "\xCE"
-                                                                  "r\n"
-                                                            : zeile + "\n";
+        const std::string form = (level == 2 || level == 3) ? "╬H" + zeile + "╬r\n" : zeile + "\n";
         r = ZavParaText(file, ZavProzentZusammenfassen(form));
         if (level == 1) ZavParaAbstand(0.1);
         if (ZavParaEnde(file) < 0) r = -1;
@@ -509,14 +497,10 @@ int ZavNachweisZeile(std::FILE* file, const char* label, double a, const char* r
                      const char* unit, const char* okText, const char* failText) {
     const bool ok = erfuellt(relation, a, b, decimals);
     if (!file) return ok ? 1 : 0;
-    const char* fett = ok ? ""
-                          : "\xCE"
-                            "b";
+    const char* fett = ok ? "" : "╬b";
     const std::string zeile = std::string(oderLeer(label)) + " " + fett +
-                              wertText(a, relationsZeichen(a, b, decimals), b, decimals) +
-                              "\xCE"
-                              "r " +
-                              oderLeer(unit) + " " + fett + (ok ? oderLeer(okText) : oderLeer(failText));
+                              wertText(a, relationsZeichen(a, b, decimals), b, decimals) + "╬r " + oderLeer(unit) +
+                              " " + fett + (ok ? oderLeer(okText) : oderLeer(failText));
     // The composed line is the text line's format.
     txtZeile(file, ZavProzentZusammenfassen(zeile));
     if (!ok && failText && W().schalter.text) markeSchreiben(file);
@@ -530,7 +514,7 @@ char ZavVergleichZeichenRel(double a, double b, int decimals, double relTol) {
     if (c == '=') return c;
     if ((RundeDezimal(a, 5) != 0.0 && relTol > std::fabs(1.0 - b / a)) ||
         (RundeDezimal(b, 5) != 0.0 && relTol > std::fabs(1.0 - a / b)))
-        return '\xF7';
+        return zavsymbol::kUngefaehr[0];
     return c;
 }
 
@@ -566,8 +550,8 @@ const char* ZavVergleichText(double a, double b, int decimals, double relTol, in
             break;
         }
         if (anhaengen)
-            w.vergleichsPuffer +=
-                ZavFormat("  \x88 %s = %.*f %s", ZavProzentZusammenfassen(name).c_str(), decimals, wert, u.c_str());
+            w.vergleichsPuffer += ZavFormat("  " ZAV_PFEIL " %s = %.*f %s", ZavProzentZusammenfassen(name).c_str(),
+                                            decimals, wert, u.c_str());
     }
     return w.vergleichsPuffer.c_str();
 }
@@ -576,7 +560,7 @@ char* ZavVergleichGrenzText(const char* name, double a, const char* relation, do
                             std::size_t size) {
     if (!buffer || size == 0) return buffer;
     std::string t = wertText(a, relationsZeichen(a, b, decimals), b, decimals);
-    if (!erfuellt(relation, a, b, decimals)) t += ZavFormat("  \x88  %s = %.*f", oderLeer(name), decimals, b);
+    if (!erfuellt(relation, a, b, decimals)) t += ZavFormat("  " ZAV_PFEIL "  %s = %.*f", oderLeer(name), decimals, b);
     std::snprintf(buffer, size, "%s", t.c_str());
     return buffer;
 }
@@ -674,8 +658,12 @@ struct Sentinel {
 // "n.e." (nicht ermittelt): a value that was not determined, in a cell and in a sum.
 constexpr const char* kNichtErmittelt = "n.e. ";
 constexpr Sentinel kSentinels[] = {
-    {ZAV_MINUS_UNENDLICH, "-\xEC  "}, {ZAV_UNENDLICH, " \xEC  "}, {ZAV_NICHT_ERMITTELT, kNichtErmittelt},
-    {ZAV_AUTOMATIK, "auto"},          {ZAV_STRICHE, "---"},       {ZAV_LEER, "    "},
+    {ZAV_MINUS_UNENDLICH, "-" ZAV_UNENDLICH_ZEICHEN "  "},
+    {ZAV_UNENDLICH, " " ZAV_UNENDLICH_ZEICHEN "  "},
+    {ZAV_NICHT_ERMITTELT, kNichtErmittelt},
+    {ZAV_AUTOMATIK, "auto"},
+    {ZAV_STRICHE, "---"},
+    {ZAV_LEER, "    "},
 };
 
 const Sentinel* sentinel(double v) {
@@ -697,7 +685,7 @@ int sichtbar(const std::string& t) {
     int klein = 0;
     bool drin = false;
     for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '\xCE' && i + 1 < t.size()) {
+        if (t[i] == '╬' && i + 1 < t.size()) {
             const char c = t[i + 1];
             if (c == '/' || c == '\\')
                 drin = true;
@@ -755,10 +743,7 @@ std::string sichtbarGekuerzt(const std::string& text, int n) {
         ++sichtbar;
         ++i;
     }
-    if (offen)
-        aus +=
-            "\xCE"
-            "r";
+    if (offen) aus += "╬r";
     return aus;
 }
 
@@ -802,13 +787,9 @@ std::string zelleText(SpaltenArt art, const std::string& typ, const void* daten,
                 // Count, diameter in mm and bundle size, each as a whole number.
                 const std::string anzahl = zahlText(n, 0x100, 0, 0);
                 const std::string dm = zahlText(StabDurchmesser(p.dm_index) * 1000.0, 0x100, 0, 0);
-                t = " \xCE"
-                    "b\xCE"
-                    "u" +
-                    anzahl + " \x8C " + dm;
+                t = " ╬b╬u" + anzahl + " " ZAV_DURCHMESSER " " + dm;
                 if (p.wert168 >= 2) t += " " + zahlText(p.wert168, 0x100, 0, 0) + "er Bnd.";
-                t += "\xCE"
-                     "r";
+                t += "╬r";
             }
         }
         t = blanks(w - sichtbar(t) + 1) + t;
@@ -822,7 +803,7 @@ std::string zelleText(SpaltenArt art, const std::string& typ, const void* daten,
         const double v = daten ? static_cast<const double*>(daten)[zeile] : ZAV_LEER;
         t = zahlText(v * faktor, k == 0 ? 0x10 : 0, w, k);
         unterstreichbar = true;
-        if (typ.find("cm\xCE/2") != std::string::npos && v > -1e-8 && v < 1e-8) {
+        if (typ.find("cm╬/2") != std::string::npos && v > -1e-8 && v < 1e-8) {
             // A zero area is a dash at the place of the last digit, so that it lines up with the numbers.
             const std::size_t n = t.size();
             t = blanks(static_cast<int>(n));
@@ -836,18 +817,8 @@ std::string zelleText(SpaltenArt art, const std::string& typ, const void* daten,
         break;
     }
     }
-    if (unterstrichen && unterstreichbar)
-        return " \xCE"
-               "u" +
-               t +
-               "\xCE"
-               "r";
-    if (fett)
-        return " \xCE"
-               "b" +
-               t +
-               "\xCE"
-               "r";
+    if (unterstrichen && unterstreichbar) return " ╬u" + t + "╬r";
+    if (fett) return " ╬b" + t + "╬r";
     return " " + t;
 }
 
@@ -1142,10 +1113,7 @@ void titelZeileBauen(Tabelle& t) {
         for (std::size_t e = c + 1; e < t.sp.size() && t.gespannt(e); ++e) S += 1 + t.breite[e];
         const int L = lang(titel);
         const int o = halb(S, L);
-        t.titelZeile += blanks(o) +
-                        "\xCE"
-                        "r" +
-                        titel + blanks(S + 1 - L - o);
+        t.titelZeile += blanks(o) + "╬r" + titel + blanks(S + 1 - L - o);
         t.titelGeschrieben = true;
     }
 }
@@ -1165,10 +1133,7 @@ std::string kopfStueck(const Tabelle& t, const std::string& text, int ab, std::s
         const int k = t.sp[c].Nachkomma;
         if (t.zahl(c) && k > 0) off = std::max(off, b - k - V);
     }
-    return blanks(off) +
-           "\xCE"
-           "r" +
-           text + blanks(1 + b - std::max(off, 0) - lang(text));
+    return blanks(off) + "╬r" + text + blanks(1 + b - std::max(off, 0) - lang(text));
 }
 
 void kopfZeilenBauen(Tabelle& t) {
@@ -1318,7 +1283,7 @@ int summenZeileSchreiben(std::FILE* file, const Tabelle& t) {
                 const std::size_t pos = t.art[c] == SpaltenArt::ZZ
                                             ? static_cast<std::size_t>(b - 1)
                                             : std::min<std::size_t>(1, static_cast<std::size_t>(b - 1));
-                zelle[pos] = '\xB2';
+                zelle[pos] = zavsymbol::kSigmaGross[0];
                 markeGesetzt = true;
             }
         } else if (t.summe[c] == ZAV_NICHT_ERMITTELT) {
@@ -1328,7 +1293,7 @@ int summenZeileSchreiben(std::FILE* file, const Tabelle& t) {
         }
         zeile += " " + zelle;
     }
-    zeile += ZavFormat(" \xCE{\xCEL 0 -1 -1 %f %f }", 0.0, 0.0);
+    zeile += ZavFormat(" ╬{╬L 0 -1 -1 %f %f }", 0.0, 0.0);
     return ZavSchreiben(file, zeile + "\n");
 }
 
@@ -1419,18 +1384,13 @@ int ZavTabelleTransponiert(std::FILE* file, int nGroessen, int nWerte, const ZAV
     for (int q = 0; q < nGroessen; ++q) {
         const ZAV_TABZEILE& z = zeilen[q];
         const bool gew = z.Typ.compare(0, 3, "GEW") == 0;
-        std::string name = gew ? "\xCEu\xCE"
-                                 "b" +
-                                     z.Name + "\xCEr\xCEu"
-                               : "\xCE"
-                                 "b" +
-                                     z.Name + "\xCEr";
+        std::string name = gew ? "╬u╬b" + z.Name + "╬r╬u" : "╬b" + z.Name + "╬r";
         name += blanks(nameB - lang(name));
-        std::string typ = (gew ? std::string() : z.Typ) + "\xCEr";
+        std::string typ = (gew ? std::string() : z.Typ) + "╬r";
         typ += blanks(typB - lang(typ));
         std::string zeile = " " + name + " " + " " + typ;
         for (int j = 0; j < nWerte; ++j) zeile += transponierteZelle(z, j, wertB, gew ? 1 : 0);
-        if (q + 1 < nGroessen) zeile += ZavFormat(" \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
+        if (q + 1 < nGroessen) zeile += ZavFormat(" ╬{╬L 0 -1 -1 %f %f }", 1.0, 1.0);
         r |= ZavSchreiben(file, zeile + "\n");
     }
     r |= ZavSchreiben(file, "#END_OF_TEXT\n");
@@ -1449,7 +1409,7 @@ int legendeHinzu(const std::string& symbol, const std::string& text) {
         if (e.symbol == symbol) return 0;
     if (static_cast<int>(w.legende.size()) >= ZAV_LEGENDE_MAX) return 0;
     // The symbol stands in the line's format: its "%%" is one percent sign.
-    std::string zeile = ZavProzentZusammenfassen(symbol) + "\xCEr - " + text + "\xCEr";
+    std::string zeile = ZavProzentZusammenfassen(symbol) + "╬r - " + text + "╬r";
     const int n = static_cast<int>(zeile.size());
     w.legende.push_back({symbol, std::move(zeile)});
     return n;
@@ -1654,7 +1614,7 @@ int ZavListe(int liste, int stil, std::FILE* file) {
             const std::string t = weiter ? z[i].substr(1) : z[i];
             switch (stil) {
             case 1:
-                r |= ZavSchreiben(file, (weiter ? "   " : " \xCE/o\xCEr ") + t + "\n");
+                r |= ZavSchreiben(file, (weiter ? "   " : " ╬/o╬r ") + t + "\n");
                 break;
             case 2:
                 r |= weiter ? ZavSchreiben(file, "    " + t + "\n")
@@ -1750,20 +1710,20 @@ int musterCode(int flag, int muster) { return (muster > 64 ? 0 : muster) + (flag
 
 int ZavInlineLinie(std::FILE* file, double x1, double x2, double y1, double y2) {
     if (!file) return 0;
-    return ZavSchreibenF(file, " \xCE{\xCEL 0 %f %f %f %f } ", x1, x2, hoeheKlemmen(y1), hoeheKlemmen(y2));
+    return ZavSchreibenF(file, " ╬{╬L 0 %f %f %f %f } ", x1, x2, hoeheKlemmen(y1), hoeheKlemmen(y2));
 }
 
 int ZavInlineQuerlinie(std::FILE* file, double y) {
     if (!file) return 0;
     y = hoeheKlemmen(y);
-    return ZavSchreibenF(file, " \xCE{\xCEL 0 -1 -1 %f %f }", y, y);
+    return ZavSchreibenF(file, " ╬{╬L 0 -1 -1 %f %f }", y, y);
 }
 
 int ZavInlineDoppellinie(std::FILE* file, double y) {
     if (!file) return 0;
     y = hoeheKlemmen(y);
-    int r = ZavSchreibenF(file, " \xCE{\xCEL 0 -1 -1 %f %f } ", y - 0.1, y - 0.1);
-    r |= ZavSchreibenF(file, " \xCE{\xCEL 0 -1 -1 %f %f } ", y + 0.1, y + 0.1);
+    int r = ZavSchreibenF(file, " ╬{╬L 0 -1 -1 %f %f } ", y - 0.1, y - 0.1);
+    r |= ZavSchreibenF(file, " ╬{╬L 0 -1 -1 %f %f } ", y + 0.1, y + 0.1);
     return r;
 }
 
@@ -1771,13 +1731,13 @@ int ZavInlineRechteck(std::FILE* file, int flag, int muster, double x1, double x
     if (!file) return 0;
     y1 = hoeheKlemmen(y1);
     y2 = hoeheKlemmen(y2);
-    return ZavSchreibenF(file, " \xCE{\xCER %d %f %f %f %f } ", musterCode(flag, muster), x1, x2, std::min(y1, y2),
+    return ZavSchreibenF(file, " ╬{╬R %d %f %f %f %f } ", musterCode(flag, muster), x1, x2, std::min(y1, y2),
                          std::max(y1, y2));
 }
 
 int ZavInlineZelle(std::FILE* file, int flag, int muster) {
     if (!file) return 0;
-    return ZavSchreibenF(file, " \xCE{\xCER %d -1 -1 -1 -1} ", musterCode(flag, muster));
+    return ZavSchreibenF(file, " ╬{╬R %d -1 -1 -1 -1} ", musterCode(flag, muster));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1987,10 +1947,7 @@ int ZavDateiAnhaengen(std::FILE* liste, std::FILE* textDatei) {
 
 int ZavNachweisNichtFuehrbar(std::FILE* liste, std::FILE* textDatei) {
     if (!liste) return 1;
-    ZavSchreiben(liste,
-                 " \xCE"
-                 "bDer Nachweis kann nicht geführt werden ==>\xCE"
-                 "r\n");
+    ZavSchreiben(liste, " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n");
     ZavSchreiben(liste, "#END_OF_TEXT\n");
     if (textDatei) ZavDateiAnhaengen(liste, textDatei);
     return 0;

@@ -49,8 +49,8 @@ int ZavTxtZeileMarkiert(std::FILE* file, const char* text, int keineMarke);
 // One text line (style 7) with one tab stop at tab cm.
 int ZavTxtTabZeile(std::FILE* file, double tab, const char* text);
 int ZavTxtZeileFormat(std::FILE* file, double tab, const char* format, ...) TALP_ZAV_PRINTF(3, 4);
-// One text line whose tab stops stand in the text: "\xCEt" followed by a number and a blank is read
-// as a tab position in cm; the number and its blank are taken out, the jump "\xCEt" stays.
+// One text line whose tab stops stand in the text: "╬t" followed by a number and a blank is read
+// as a tab position in cm; the number and its blank are taken out, the jump "╬t" stays.
 int _ZavTxtNTabZeile(std::FILE* file, const char* text);
 int ZavTxtNTabZeileF(std::FILE* file, const char* format, ...) TALP_ZAV_PRINTF(2, 3);
 
@@ -201,7 +201,7 @@ constexpr int ZAV_LISTEN_ANZAHL = 16;
 constexpr int ZAV_LISTE_ZEILEN_MAX = 100;
 
 void ZavLegendeLoeschen();
-// Adds "symbol\xCEr - text\xCEr": the length of the added line, 0 when the symbol is listed
+// Adds "symbol╬r - text╬r": the length of the added line, 0 when the symbol is listed
 // already or the legend is full (so for the three variants below).
 int ZavLegendeEintrag(const char* symbol, const char* format, ...) TALP_ZAV_PRINTF(2, 3);
 int ZavLegendeEintragF(const char* symbolFormat, const char* textFormat, const char* argument);

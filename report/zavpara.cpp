@@ -172,7 +172,7 @@ std::string ZavEinzeilig(std::string_view text) {
 std::string ZavZeichnungsText(std::string_view text) {
     std::string out = FremdtextBereinigen(text);
     for (char& c : out)
-        if (c == '\xAF') c = '>';
+        if (c == '»') c = '>';
     return out;
 }
 

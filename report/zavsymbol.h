@@ -39,6 +39,11 @@
 // The second theta of the symbol set (0xB0 is the first), as the punching lists of the
 // intermediate regions write it.
 #define ZAV_THETA_ZWEI "\xCA"
+// Two signs whose bytes are other characters in code page 850 (a middle dot and ý): the superscript
+// three of the density and weight units on the sheets, and the infinity sign of the tables'
+// unbounded values.
+#define ZAV_HOCH_DREI "\xFA"          // superscript three
+#define ZAV_UNENDLICH_ZEICHEN "\xEC"  // infinity
 
 namespace zavsymbol {
 
@@ -71,5 +76,7 @@ inline constexpr const char* kGroesserGleich = ZAV_GROESSER_GLEICH;
 inline constexpr const char* kUngefaehr = ZAV_UNGEFAEHR;
 inline constexpr const char* kGradZeichen = ZAV_GRAD_ZEICHEN;
 inline constexpr const char* kThetaZwei = ZAV_THETA_ZWEI;
+inline constexpr const char* kHochDrei = ZAV_HOCH_DREI;
+inline constexpr const char* kUnendlichZeichen = ZAV_UNENDLICH_ZEICHEN;
 
 }  // namespace zavsymbol

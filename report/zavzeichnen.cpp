@@ -821,7 +821,7 @@ void ZavBewehrungsangabe(double x1, double y1, double x2, double y2, double g, i
     // Text offsets on the normal, both components divided by the y scale.
     const double tx = -s / z.sy, ty = c / z.sy;
     char text[128];
-    std::snprintf(text, sizeof text, "%5.2f cm\xFD", flaeche);
+    std::snprintf(text, sizeof text, "%5.2f cm²", flaeche);
     ZavTextRichtung(mx + 1.6 * g * tx, my + 1.6 * g * ty, text);
     const double t2x = mx + 4.8 * g * tx, t2y = my + 4.8 * g * ty;
     const int dm = (durchmesserIndex >= 0 && durchmesserIndex < 12) ? kDurchmesser[durchmesserIndex] : 0;

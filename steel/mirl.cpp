@@ -24,7 +24,7 @@ void LeererKnoten(QImport* q) {
 void Installationsfehler() {
     Init_Message();
     Fill_Message("INSTALLATIONSFEHLER ?");
-    Fill_Message(std::string(21, '\xDF').c_str());
+    Fill_Message(std::string(21, '▀').c_str());
     Fill_Message("Das Programm 7Q-MIRL");
     Fill_Message("ist nicht verfügbar.");
     Draw_Message();

@@ -250,7 +250,7 @@ void pfeil(std::FILE* f, const QImport_Vektor& start, const QImport_Vektor& rich
             }
         }
     }
-    std::fprintf(f, " 9 %f %f %f %f 210 \xAE%s\xAF\n", ly, lz, ly, lz, text != nullptr ? text : "");
+    std::fprintf(f, " 9 %f %f %f %f 210 «%s»\n", ly, lz, ly, lz, text != nullptr ? text : "");
 }
 
 }  // namespace
@@ -387,7 +387,7 @@ void Write_QImport1_to_ZAV(std::FILE* f, QImport* q) {
         std::fprintf(f, " 1 %f %f %f %f\n", fl.ay, fl.az, fl.ey, fl.ez);
         std::fprintf(f, " 4 1\n");
         const auto [my, mz] = wandMarke(wd, fl.ay, fl.az, fl.ey, fl.ez, fl.ny, fl.nz);
-        std::fprintf(f, " 9 %f %f %f %f 210 \xAE%d \xAF\n", my, mz, my, mz, wd.nummer);
+        std::fprintf(f, " 9 %f %f %f %f 210 «%d »\n", my, mz, my, mz, wd.nummer);
     }
     std::fprintf(f, " 7 2\n");
     for (size_t i = 0; i < knoten.size(); ++i) {
@@ -400,7 +400,7 @@ void Write_QImport1_to_ZAV(std::FILE* f, QImport* q) {
         for (size_t j = i + 1; j < knoten.size(); ++j)
             if (gleich(knoten[j])) nummern += "," + std::to_string(knoten[j].nummer);
         const KnotenMarke m = knotenMarke(i);
-        std::fprintf(f, " 9 %f %f %f %f %d \xAE%s\xAF\n", m.y, m.z, m.y, m.z, m.ausrichtung, nummern.c_str());
+        std::fprintf(f, " 9 %f %f %f %f %d «%s»\n", m.y, m.z, m.y, m.z, m.ausrichtung, nummern.c_str());
     }
     double sy, sz;
     if (Get_QImport_Value(q, ".EY_", &sy) && Get_QImport_Value(q, ".EZ_", &sz)) {
@@ -419,7 +419,7 @@ void Write_QImport1_to_ZAV(std::FILE* f, QImport* q) {
         pfeil(f, s, {0, sy, sz + 1000}, "n", fenster, 10.0, w, &belegung);
         std::fprintf(f, " 34 %f %f Global_Node_Mask\n", sy * 10, sz * 10);
         const double ty = sy * 10 - 0.3 * w, tz = sz * 10 - 0.1 * w;
-        std::fprintf(f, " 9 %f %f %f %f 210 \xAES\xAF\n", ty, tz, ty, tz);
+        std::fprintf(f, " 9 %f %f %f %f 210 «S»\n", ty, tz, ty, tz);
     }
     std::fprintf(f, "-1\n\n");
     std::fprintf(f, "#SETMARGINS\n%d %f 0\n", 257, linkerRand);

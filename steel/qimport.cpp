@@ -166,10 +166,10 @@ int Rename_QImport(QImport* q, const char* name) {
     Z().cursorKnoten = q;
     Z().cursor = naechste;
     if (naechste == nullptr) return 0;
-    const char* auf = std::strchr(naechste, '\xAE');
+    const char* auf = std::strchr(naechste, '«');
     if (auf == nullptr) return 0;
     const char* zeilenEnde = std::strchr(auf, '\n');
-    const char* zu = std::strchr(auf + 1, '\xAF');
+    const char* zu = std::strchr(auf + 1, '»');
     if (zu == nullptr || (zeilenEnde != nullptr && zu > zeilenEnde)) return 0;
     const size_t start = static_cast<size_t>(auf + 1 - q->text.c_str());
     const size_t w = static_cast<size_t>(zu - auf - 1);
@@ -236,8 +236,8 @@ int Write_QImports(int prozess) {
     bool ok = std::fputs("KARST-MIRL-ConversionFile V.1\n", f) >= 0;
     int k = 1;
     for (const auto& q : Z().liste) {
-        ok = ok && std::fprintf(f, "\n@SYNC%d@\n%d %d \xAE%s\xAF", k, q.kind, q.textLaenge,
-                                QImport_Name24(q.name).c_str()) > 0;
+        ok = ok &&
+             std::fprintf(f, "\n@SYNC%d@\n%d %d «%s»", k, q.kind, q.textLaenge, QImport_Name24(q.name).c_str()) > 0;
         if (q.textLaenge > 1) {
             const size_t n = std::min<size_t>(static_cast<size_t>(q.textLaenge - 1), q.text.size());
             ok = ok && std::fwrite(q.text.data(), 1, n, f) == n;

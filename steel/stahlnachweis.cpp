@@ -14,6 +14,7 @@
 #include "lastmodell/brovextr.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 #include "steel/dwqb.h"
 #include "steel/spannpkt.h"
 #include "steel/stahlplast.h"
@@ -168,11 +169,11 @@ void Reset_Stahl_Provider() {
 namespace {
 
 // Symbol bytes of the list font.
-const char* const kSigma = "\xCC";
-const char* const kTau = "\xD6";
-const char* const kGamma = "\xC0";
-const char* const kAlpha = "\xBA";
-const char* const kPfeil = "\xAF";
+using zavsymbol::kAlpha;
+using zavsymbol::kGamma;
+using zavsymbol::kSigma;
+using zavsymbol::kTau;
+const char* const kPfeil = "»";
 
 constexpr double kWurzelDrittel = 0.5773502691896258;
 

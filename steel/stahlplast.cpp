@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "report/zavsymbol.h"
 #include "steel/profdef.h"
 #include "steel/profil.h"
 #include "steel/quwerte.h"
@@ -19,10 +20,10 @@ constexpr double kWurzelDrittel = 0.5773502691896258;  // 1/sqrt(3)
 constexpr double kZweiDurchWurzel3 = 1.1547005383792517;
 constexpr double kUnendlich = 1e6;  // utilisation of a stage without resistance
 
-const char* const kPfeil = "\xAF";
-const char* const kTau = "\xD6";
-const char* const kRho = "\xCB";
-const char* const kKleiner = "\xF3";
+const char* const kPfeil = "»";
+using zavsymbol::kRho;
+using zavsymbol::kTau;
+const char* const kKleiner = zavsymbol::kKleinerGleich;
 
 bool Durchgelaufen(uint32_t z) {
     return (z & (TSV_Gurtbiegung | TSV_Normalkraft | TSV_Biegung | TSV_Durchgelaufen)) ==

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/einheiten.h"
 #include "base/ingo.h"
 
 namespace {
@@ -28,7 +29,7 @@ Flaeche Seite(double s1, double s2, double t12) {
 int Calc_Stahl_Spannungen(const StahlPlatte* platte, const StahlSchnittgroessen* s, StahlSpannungen* out) {
     if (platte == nullptr || s == nullptr || out == nullptr) return 0;
     *out = StahlSpannungen{};
-    const double d = platte->Dicke * 0.01;
+    const double d = inMMalHundertstel(platte->Dicke);
     if (!(d > 0.0) || !std::isfinite(d)) {
         // No stresses without a thickness: the records stay zero and the check is not made.
         BasisMeldung(0, kStahlDickeFehlerText);

@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "base/einheiten.h"
+
 namespace {
 
 double Interpoliere(const double (*tab)[2], int n, double r) {
@@ -148,11 +150,11 @@ int Calc_Vollquerschnitt(int form, const float* m, double* zeile, int anzahl) {
         break;
     }
     case 99: {
-        v[0] = d(0) * 1e4;
+        v[0] = inCm2(d(0));
         v[8] = d(1) * 1e8;
         v[9] = d(2) * 1e8;
         v[10] = d(3) * 1e8;
-        const double b = d(4) * 1e2, h = d(5) * 1e2;
+        const double b = inCm(d(4)), h = inCm(d(5));
         const double W1p = d(9) * 1e6, W1m = d(10) * 1e6, W2p = d(11) * 1e6, W2m = d(12) * 1e6;
         const double cu = W1p != 0 ? std::fabs(v[8] / W1p) : h / 2;
         const double co = W1m != 0 ? std::fabs(v[8] / W1m) : h / 2;
@@ -172,7 +174,7 @@ int Calc_Vollquerschnitt(int form, const float* m, double* zeile, int anzahl) {
         break;
     }
     default:
-        v[0] = d(0) * 1e4;
+        v[0] = inCm2(d(0));
         v[2] = d(3) * 1e6;
         v[3] = d(2) * 1e6;
         break;

@@ -11,6 +11,7 @@
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
+#include "report/zavsymbol.h"
 #include "stuetzenfuss/fussberechnung.h"
 #include "stuetzenfuss/fussblatt.h"
 #include "stuetzenfuss/fussplatte.h"
@@ -243,7 +244,7 @@ void FemParameter_Seite(int area, int) {
         VA_SetColor(f.GrenzArt == 1 ? Nearest_Color_Index(165, 163, 200) : BLACK_CI);
         int xx = x + 60;
         xx += VA_Text(xx, y, "lim", &z.aktiv) + 3;
-        xx += VA_TextIndex(xx, y, "\xCC", "c,d", &z.aktiv) + 3;
+        xx += VA_TextIndex(xx, y, zavsymbol::kSigma, "c,d", &z.aktiv) + 3;
         xx += VA_Text(xx, y, "=", &z.aktiv) + 3;
         VA_TextIndex(xx, y, "f", "Rd,u", &z.aktiv);
         VA_SetColor(BLACK_CI);
@@ -254,7 +255,7 @@ void FemParameter_Seite(int area, int) {
             y += 22;
             xx = x + 60;
             xx += VA_Text(xx, y, "lim", &z.aktiv) + 3;
-            xx += VA_TextIndex(xx, y, "\xCC", "c,k", &z.aktiv) + 3;
+            xx += VA_TextIndex(xx, y, zavsymbol::kSigma, "c,k", &z.aktiv) + 3;
             xx += VA_Text(xx, y, "=", &z.aktiv) + 3;
             xx += VA_FloatFieldChecked(xx, y, &z.w.grenze, 1.0, 6, 2, 0.1, 100.0, "Der Grenzwert der Betonpressung",
                                        &z.aktiv, "kN/cm²") +
@@ -263,11 +264,11 @@ void FemParameter_Seite(int area, int) {
             y += 22;
             xx = x + 60;
             xx += VA_Text(xx, y, "lim", &z.aktiv) + 3;
-            xx += VA_TextIndex(xx, y, "\xCC", "c,d", &z.aktiv) + 3;
+            xx += VA_TextIndex(xx, y, zavsymbol::kSigma, "c,d", &z.aktiv) + 3;
             xx += VA_Text(xx, y, "= lim", &z.aktiv) + 3;
-            xx += VA_TextIndex(xx, y, "\xCC", "c,k", &z.aktiv) + 3;
+            xx += VA_TextIndex(xx, y, zavsymbol::kSigma, "c,k", &z.aktiv) + 3;
             xx += VA_Text(xx, y, "/", &z.aktiv) + 3;
-            VA_TextIndex(xx, y, "\xC0", "c", &z.aktiv);
+            VA_TextIndex(xx, y, zavsymbol::kGamma, "c", &z.aktiv);
         }
     }
     Stuetzenfuss_DraufsichtEinfuegen(area, kDraufsichtFem);

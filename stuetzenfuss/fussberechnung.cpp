@@ -1,6 +1,7 @@
 // The column-base calculation per load collective: design values, the plate model, column loads, shear
 // connector and welds, the plate solver run and the results kept for the list.
 #include "stuetzenfuss/fussberechnung.h"
+#include "base/einheiten.h"
 #include "platform/hookregistry.h"
 
 #include <algorithm>
@@ -131,10 +132,10 @@ double FussPlatteTeilflaechenFestigkeit(double fcd) {
         // area may grow only so far that h >= b2 - b1 in each direction (the spread 1 : 2 on
         // either side), at most to three times the loaded width, within the block's edges
         // around the same centre, and geometrically similar to the loaded area.
-        const double h = 100.0 * t.BlockH;
+        const double h = inCm(t.BlockH);
         auto breite = [h](double a0, double B, double e) {
             double a1 = a0 + h;
-            const double rand = 50.0 * B, aussen = a1 / 2 + std::fabs(100.0 * e);
+            const double rand = 50.0 * B, aussen = a1 / 2 + std::fabs(inCm(e));
             if (aussen > rand) a1 += 2 * (rand - aussen);
             return std::min(a1, 3 * a0);
         };

@@ -9,6 +9,7 @@
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
+#include "report/zavsymbol.h"
 #include "stuetzenfuss/fussblatt.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "stuetzenfuss/fussseiten.h"
@@ -136,7 +137,7 @@ void Fussplatte_Seite(int area, int) {
         xx += VA_Text(xx, y, "=", &z.aktiv) + 4;
         xx += VA_TextIndex(xx, y, "f", "c,k", &z.aktiv) + 4;
         xx += VA_Text(xx, y, "/", &z.aktiv) + 4;
-        VA_TextIndex(xx, y, "\xC0", "c", &z.aktiv);
+        VA_TextIndex(xx, y, zavsymbol::kGamma, "c", &z.aktiv);
     }
     y += 30;
     VA_Text(x, y, "Nachweisverfahren für Stahlspannungen", &z.aktiv);
@@ -146,7 +147,7 @@ void Fussplatte_Seite(int area, int) {
     VA_Text(x, y, "Nachweisobergrenze für starke Pressungsbereiche", &z.aktiv);
     y += 22;
     xx = x + 10 + VA_Text(x + 10, y, "zul. Anteil mit", &z.aktiv) + 4;
-    xx += VA_Text(xx, y, "\xCC", &z.aktiv) + 1;
+    xx += VA_Text(xx, y, zavsymbol::kSigma, &z.aktiv) + 1;
     xx += VA_TextIndex(xx, y, "", "c", &z.aktiv) + 4;
     xx += VA_Text(xx, y, "> f", &z.aktiv) + 1;
     xx += VA_TextIndex(xx, y, "", "cd", &z.aktiv) + 4;

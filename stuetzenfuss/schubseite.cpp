@@ -10,6 +10,7 @@
 #include "dialog/ivatools.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
+#include "report/zavsymbol.h"
 #include "stuetzenfuss/fussblatt.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "stuetzenfuss/fussseiten.h"
@@ -133,7 +134,7 @@ void Schub_Seite(int area, int) {
         VA_Text(x, y, "Zusätzl. Sicherheit für Stegpressung", zustand);
         y += 22;
         int xx = x + 10;
-        xx += VA_TextIndex(xx, y, "f", "\xC0,Steg", zustand) + 4;
+        xx += VA_TextIndex(xx, y, "f", ZAV_GAMMA ",Steg", zustand) + 4;
         xx += VA_Text(xx, y, "=", zustand) + 4;
         VA_FloatFieldChecked(xx, y, &f.DuebelStegFaktor, 1.0, 4, 2, 1.0, 99.0, "Der Zusatzfaktor für Stegpressung",
                              zustand);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/einheiten.h"
 #include "dialog/imsg.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
@@ -479,8 +480,8 @@ void ZavQuerschnittsbild(std::FILE* l, const STAHL_FUSSPLATTE& f) {
         double nx = -(py(e) - py(a)) / len, ny = (px(e) - px(a)) / len;
         if (nx * mx + ny * my > 1e-9) nx = -nx, ny = -ny;
         const double abstand = 0.5 * p.LinienDicke[i] * fak + 0.22;
-        std::fprintf(l, "30\n20 0\n4 1\n9 %f %f %f %f %d \xAE%d\xAF\n31\n", mx + abstand * nx, my + abstand * ny, 0.0,
-                     0.0, 210, p.LinienNr[i]);
+        std::fprintf(l, "30\n20 0\n4 1\n9 %f %f %f %f %d «%d»\n31\n", mx + abstand * nx, my + abstand * ny, 0.0, 0.0,
+                     210, p.LinienNr[i]);
     }
     // A node's number stands outside, away from the section's middle, clear of the strips that
     // meet there (as a point's label, 65746, the list would set it above and right of the node,
@@ -499,7 +500,7 @@ void ZavQuerschnittsbild(std::FILE* l, const STAHL_FUSSPLATTE& f) {
         // Alignment: left, centred or right of the point and above it, at its middle or below it.
         const int waagerecht = wx > 0.3 ? 1 : wx < -0.3 ? 4 : 2;
         const int senkrecht = wy > 0.3 ? 32 : wy < -0.3 ? 8 : 16;
-        std::fprintf(l, "4 1\n9 %f %f %f %f %d \xAE%d\xAF\n", px(k) + a * wx, py(k) + a * wy, 0.0, 0.0,
+        std::fprintf(l, "4 1\n9 %f %f %f %f %d «%d»\n", px(k) + a * wx, py(k) + a * wy, 0.0, 0.0,
                      192 + waagerecht + senkrecht, p.KnotenNr[k]);
     }
     std::fprintf(l, "-1\n\n");
@@ -588,8 +589,8 @@ void ZavStuetzenfussEingabe(std::FILE* liste) {
     _ZavTxtZeile(liste, "b╬\\x╬r = %.0f mm  b╬\\y╬r = %.0f mm  t = %.0f mm, der Güte %s", f.bx, f.by, f.tp,
                  Fremdtext(Get_StahlGuete_Name(f.PlattenGuete)));
     if (t.BlockGegeben && (!null(t.BlockDx) || !null(t.BlockDy)))
-        lageZeile("exzentrische auf dem Fundament mit  ", "dx = %0.1f cm%s ", "dy = %0.1f cm ", 100 * t.BlockDx,
-                  100 * t.BlockDy);
+        lageZeile("exzentrische auf dem Fundament mit  ", "dx = %0.1f cm%s ", "dy = %0.1f cm ", inCm(t.BlockDx),
+                  inCm(t.BlockDy));
     ZavZeilenVorschub(liste, 0.3);
     if (f.tF > 0.0001) {
         _ZavTxtZeile(liste, "╬bMörtelfuge");

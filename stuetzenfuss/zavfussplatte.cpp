@@ -17,6 +17,7 @@
 #include "platform/brovgrft.h"
 #include "platform/brovwin.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 #include "stuetzenfuss/fussberechnung.h"
 #include "stuetzenfuss/stahlprofil.h"
 #include "stuetzenfuss/zavfusseingabe.h"
@@ -103,14 +104,17 @@ struct NahtSpalten {
 void nahtMindestdicke(std::FILE* liste, const NahtSpalten& w, double grenze) {
     if (!(w.amin > 0.0)) return;
     const double tmax = (w.amin + 0.5) * (w.amin + 0.5);
-    _ZavTxtZeile(liste, "Mindestnahtdicke  a╬\\w╬r \xF2 (max t)╬/0.5╬r - 0.5 = %.2f mm  (max t = %.1f mm)", w.amin,
-                 tmax);
+    _ZavTxtZeile(liste,
+                 "Mindestnahtdicke  a╬\\w╬r " ZAV_GROESSER_GLEICH " (max t)╬/0.5╬r - 0.5 = %.2f mm  (max t = %.1f mm)",
+                 w.amin, tmax);
     if (!w.verzicht) return;
     const bool dick = tmax >= 30.0 - 1e-6;
     _ZavTxtZeile(liste, "Zwischen a╬\\w,min╬r = %.0f mm und 0.7╬/.╬rmin t = %.1f mm liegt keine ganze Nahtdicke:",
                  std::ceil(w.amin - 1e-6), grenze);
-    _ZavTxtZeile(liste, "nach Element (519), Anmerkung 1, wird auf a╬\\w,min╬r verzichtet, a╬\\w╬r \xF2 %d mm%s.",
-                 dick ? 5 : 2, dick ? " (max t \xF2 30 mm)" : "");
+    _ZavTxtZeile(liste,
+                 "nach Element (519), Anmerkung 1, wird auf a╬\\w,min╬r verzichtet, a╬\\w╬r " ZAV_GROESSER_GLEICH
+                 " %d mm%s.",
+                 dick ? 5 : 2, dick ? " (max t " ZAV_GROESSER_GLEICH " 30 mm)" : "");
 }
 
 // The thickness check of a weld whose lines have limits of their own (the simplified design): the
@@ -153,10 +157,7 @@ bool nahtTabelle(std::FILE* liste, int n, const NahtSpalten& w, double grenze, i
     Tabelle t(n);
     t.spalte("a╬\\w", "mm", 4, 0, w.a, fa.data());
     t.spalte("╠╬\\w,max", "kN/cm²", 8, 2, w.sigma);
-    t.spalte(
-        "\xD6"
-        "╬\\w,max",
-        "kN/cm²", 8, 2, w.tau);
+    t.spalte(ZAV_TAU "╬\\w,max", "kN/cm²", 8, 2, w.tau);
     t.spalte(svSymbol, "kN/cm²", 8, 2, w.sv);
     t.spalte("╠╬\\w,Rd", "kN/cm²", 8, 2, w.rd);
     t.spalte("U╬\\w,╠,max", "-", 5, 2, U, fu.data());
@@ -212,10 +213,7 @@ void nahtFestigkeit(std::FILE* liste, int duebel) {
 void nahtLegende(std::FILE* liste) {
     ZavLegendeEintrag("a╬\\w╬r", "Schweißnahtdicke");
     ZavLegendeEintrag("╠╬\\w,max╬r", "max. Normalspannung in der Schweißnaht");
-    ZavLegendeEintrag(
-        "\xD6"
-        "╬\\w,max╬r",
-        "max. Schubspannung in der Schweißnaht");
+    ZavLegendeEintrag(ZAV_TAU "╬\\w,max╬r", "max. Schubspannung in der Schweißnaht");
     ZavLegendeEintrag("╠╬\\w,v,max╬r", "max. Vergleichsspannung in der Schweißnaht");
     ZavLegendeEintrag("╠╬\\w,Rd╬r", "Grenzschweißnahtspannung");
     ZavLegendeEintrag("U╬\\w,╠,max╬r", "max. Spannungsausnutzung in der Schweißnaht");
@@ -563,31 +561,23 @@ void ZavFussPlatteSpannungen(std::FILE* liste, int level, const char* art, const
     if (ee) {
         ZavHinweisZeile(
             liste, "╠╬\\V╬r = (╠╬\\x╬r²+╠╬\\y╬r²-╠╬\\x╬/.╬r╬r╠╬\\y╬r+3╬/.╬r(%s╬\\xy╬r²+%s╬\\xz╬r²+%s╬\\yz╬r²))╬/0.5",
-            "\xD6", "\xD6", "\xD6");
+            zavsymbol::kTau, zavsymbol::kTau, zavsymbol::kTau);
         ZavHinweisZeile(liste, "╠╬\\R,d╬r = f╬\\y,k╬r/└╬\\M╬r");
-        ZavHinweisZeile(liste, "%s╬\\R,d╬r = f╬\\y,k╬r/(3╬/0.5╬r╬/.╬r└╬\\M╬r)", "\xD6");
-        ZavHinweisZeile(liste, "U = max { ╠╬\\1╬r/╠╬\\R,d╬r; %s╬\\1╬r/%s╬\\R,d╬r; ╠╬\\V╬r/╠╬\\R,d╬r }", "\xD6", "\xD6");
+        ZavHinweisZeile(liste, "%s╬\\R,d╬r = f╬\\y,k╬r/(3╬/0.5╬r╬/.╬r└╬\\M╬r)", zavsymbol::kTau);
+        ZavHinweisZeile(liste, "U = max { ╠╬\\1╬r/╠╬\\R,d╬r; %s╬\\1╬r/%s╬\\R,d╬r; ╠╬\\V╬r/╠╬\\R,d╬r }", zavsymbol::kTau,
+                        zavsymbol::kTau);
         u.spalte("╠╬\\1", "kN/cm²", 7, 2, s1);
-        u.spalte(
-            "\xD6"
-            "╬\\1",
-            "kN/cm²", 7, 2, t1);
+        u.spalte(ZAV_TAU "╬\\1", "kN/cm²", 7, 2, t1);
         u.spalte("╠╬\\V", "kN/cm²", 7, 2, sv);
         u.spalte("╠╬\\R,d", "kN/cm²", 8, 2, rd);
-        u.spalte(
-            "\xD6"
-            "╬\\R,d",
-            "kN/cm²", 8, 2, td);
+        u.spalte(ZAV_TAU "╬\\R,d", "kN/cm²", 8, 2, td);
         ZavLegendeEintrag("╠╬\\1╬r", "Hauptnormalspannung");
-        ZavLegendeEintrag(
-            "\xD6"
-            "╬\\1╬r",
-            "Hauptschubspannung");
+        ZavLegendeEintrag(ZAV_TAU "╬\\1╬r", "Hauptschubspannung");
         ZavLegendeEintrag("╠╬\\V╬r", "Vergleichsspannung");
     } else {
         ZavHinweisZeile(
             liste, "╠╬\\Pl,V╬r = (╠╬\\x╬r²+╠╬\\y╬r²-╠╬\\x╬/.╬r╬r╠╬\\y╬r+3╬/.╬r(%s╬\\xy╬r²+%s╬\\xz╬r²+%s╬\\yz╬r²))╬/0.5",
-            "\xD6", "\xD6", "\xD6");
+            zavsymbol::kTau, zavsymbol::kTau, zavsymbol::kTau);
         ZavHinweisZeile(liste, "╠╬\\R,d╬r = f╬\\y,k╬r/└╬\\M╬r");
         ZavHinweisZeile(liste, "U = ╠╬\\Pl,V╬r/╠╬\\R,d╬r");
         u.spalte("╠╬\\Pl,V", "kN/cm²", 7, 2, sv);
@@ -645,7 +635,7 @@ void ZavBetonpressung(std::FILE* liste, int level, int n, const FUSSPLATTE_LASTG
                          "Die Fußplatte drückt in keinem Lastkollektiv auf den Beton: es entstehen keine "
                          "Betonpressungen.");
         }
-        _ZavTxtZeile(liste, "%s Der Nachweis der Betonpressung entfällt.", "\x88");
+        _ZavTxtZeile(liste, "%s Der Nachweis der Betonpressung entfällt.", zavsymbol::kPfeil);
         ZavZeilenVorschub(liste, 0.5);
         *ergebnis(FUSSPLATTE_ERG_PRESSUNG) = 0.0;
         return;
@@ -913,7 +903,8 @@ void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* la
     for (int i = 0; i < n; ++i) geprueft = geprueft || E(i).duebelGeprueft;
     double* erg = ergebnis(FUSSPLATTE_ERG_SCHUB);
     if (!geprueft) {
-        _ZavTxtZeile(liste, "Es sind keine Horizontallasten vorhanden. %s Der Nachweis kann entfallen.", "\x88");
+        _ZavTxtZeile(liste, "Es sind keine Horizontallasten vorhanden. %s Der Nachweis kann entfallen.",
+                     zavsymbol::kPfeil);
         ZavZeilenVorschub(liste, 1.0);
         return;
     }
@@ -1013,21 +1004,15 @@ void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* la
     t2.spalte("M╬\\x", "kNcm", 8, 2, mx);
     t2.spalte("M╬\\y", "kNcm", 8, 2, my);
     t2.spalte("╠", "kN/cm²", 8, 2, s);
-    t2.spalte("\xD6", "kN/cm²", 8, 2, ta);
+    t2.spalte(zavsymbol::kTau, "kN/cm²", 8, 2, ta);
     t2.spalte("╠╬\\v", "kN/cm²", 8, 2, sv);
     t2.spalte("╠╬\\R,d", "kN/cm²", 8, 2, rd);
-    t2.spalte(
-        "\xD6"
-        "╬\\R,d",
-        "kN/cm²", 8, 2, td);
+    t2.spalte(ZAV_TAU "╬\\R,d", "kN/cm²", 8, 2, td);
     t2.spalte("U", "-", 5, 2, U2, fu2.data());
     t2.schreib(liste, aus2);
     ZavLegendeEintrag("╠╬\\v╬r", "Vergleichsspannung");
     ZavLegendeEintrag("╠╬\\R,d╬r", "Grenznormalspannung");
-    ZavLegendeEintrag(
-        "\xD6"
-        "╬\\R,d╬r",
-        "Grenzschubspannung");
+    ZavLegendeEintrag(ZAV_TAU "╬\\R,d╬r", "Grenzschubspannung");
     ZavLegendeEintrag("U", "Ausnutzung");
     // The stresses are those of the connector's section where it meets the plate.
     if (ZavNachweisZeile(liste, "Maximale Ausnutzung U =", U2max, "<=", 1.0, 2, "", "",
@@ -1042,10 +1027,9 @@ void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* la
     // length of the search, and often the check that decides it.
     if (!hohl) {
         ZavUeberschrift(liste, level + 1, "Flanschüberstände des Schubdübels");
-        ZavHinweisZeile(liste,
-                        "m╬\\F╬r = ╠╬\\c,Flansch╬r╬/.╬rc╬\\F╬r²/2,  ╠╬\\F╬r = m╬\\F╬r/(t²/6),  "
-                        "\xD6╬\\F╬r = H╬\\1╬r╬/.╬rS╬\\F╬r/(I╬\\z╬r╬/.╬rt),  "
-                        "╠╬\\v,F╬r = (╠╬\\F╬r² + 3╬/.╬r\xD6╬\\F╬r²)╬/0.5");
+        ZavHinweisZeile(liste, "m╬\\F╬r = ╠╬\\c,Flansch╬r╬/.╬rc╬\\F╬r²/2,  ╠╬\\F╬r = m╬\\F╬r/(t²/6),  " ZAV_TAU
+                               "╬\\F╬r = H╬\\1╬r╬/.╬rS╬\\F╬r/(I╬\\z╬r╬/.╬rt),  "
+                               "╠╬\\v,F╬r = (╠╬\\F╬r² + 3╬/.╬r" ZAV_TAU "╬\\F╬r²)╬/0.5");
         ZavZeilenVorschub(liste, 0.3);
         ZavLegendeLoeschen();
         std::vector<double> mF(n), sFl(n), tFl(n), vFl(n), rdF(n), U3(n);
@@ -1069,14 +1053,14 @@ void ZavSchubduebel(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* la
         Tabelle t3(n);
         t3.spalte("m╬\\F", "kNcm/cm", 8, 2, mF);
         t3.spalte("╠╬\\F", "kN/cm²", 8, 2, sFl);
-        t3.spalte("\xD6╬\\F", "kN/cm²", 8, 2, tFl);
+        t3.spalte(ZAV_TAU "╬\\F", "kN/cm²", 8, 2, tFl);
         t3.spalte("╠╬\\v,F", "kN/cm²", 8, 2, vFl);
         t3.spalte("╠╬\\R,d", "kN/cm²", 8, 2, rdF);
         t3.spalte("U", "-", 5, 2, U3, fu3.data());
         t3.schreib(liste, aus3);
         ZavLegendeEintrag("m╬\\F╬r", "Biegemoment des Flanschüberstands je Längeneinheit");
         ZavLegendeEintrag("╠╬\\F╬r", "Biegespannung des Flanschüberstands");
-        ZavLegendeEintrag("\xD6╬\\F╬r", "Schubspannung des Flanschüberstands");
+        ZavLegendeEintrag(ZAV_TAU "╬\\F╬r", "Schubspannung des Flanschüberstands");
         ZavLegendeEintrag("╠╬\\v,F╬r", "Vergleichsspannung des Flanschüberstands");
         ZavLegendeEintrag("╠╬\\R,d╬r", "Grenznormalspannung");
         ZavLegendeEintrag("U", "Ausnutzung");
@@ -1163,7 +1147,8 @@ void ZavGleiten(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) 
         FussPlatteFaktorTabelle(liste, last, massgebend);
         ZavLegende(liste);
     } else {
-        _ZavTxtZeile(liste, "Es sind keine Horizontallasten vorhanden. %s Der Nachweis kann entfallen.", "\x88");
+        _ZavTxtZeile(liste, "Es sind keine Horizontallasten vorhanden. %s Der Nachweis kann entfallen.",
+                     zavsymbol::kPfeil);
         ZavZeilenVorschub(liste, 1.0);
     }
     *ergebnis(FUSSPLATTE_ERG_SCHUB) = Umax;

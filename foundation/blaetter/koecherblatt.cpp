@@ -23,6 +23,7 @@
 #include "platform/brovwin.h"
 #include "platform/fontmetric.h"
 #include "platform/modulereset.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -477,11 +478,11 @@ void parameterListe() {
     if (a.Modell == 2) {
         SVA_AddText(f, 40, y, "Druckstrebenwinkel", 4096, BLACK_CI, 0);
         SVA_AddText(f, 40, y += 18, "in der Fuge", 4096, BLACK_CI, 0);
-        SVA_AddText(f, 40, y += 18, "\xB0 = ", 4096, BLACK_CI, 0);  // theta
+        SVA_AddText(f, 40, y += 18, ZAV_THETA " = ", 4096, BLACK_CI, 0);  // theta
         SVA_AddFloatField(f, 70, y, &a.Druckstrebenwinkel, "%2.0f", 4096, Nearest_Color_Index(64, 128, 192),
                           &z.schwarz);
         SVA_SetFieldLabel(f, "Druckstrebenwinkel");
-        SVA_AddText(f, 100, y, "\xF8", 4096, BLACK_CI, 0);
+        SVA_AddText(f, 100, y, "°", 4096, BLACK_CI, 0);
         y += 18;
     }
     kopf("Verankerungslängen");

@@ -27,6 +27,7 @@
 #include "platform/brovwin.h"
 #include "platform/fontmetric.h"
 #include "platform/modulereset.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -268,7 +269,7 @@ void optionenDurchstanzen() {
         y += 18;
         if (a.Heft525Hinweise) {
             kopf("Rundschnittbedingung bei gedr. Fundament");
-            const char* le = "\xF3";
+            const char* le = zavsymbol::kKleinerGleich;
             std::snprintf(text, sizeof text, "a,crit %s 0.5*a,R und a,crit %s dm", le, le);
             radio(text, 1, &a.AcritRegel);
             std::snprintf(text, sizeof text, "a,crit %s dm", le);
@@ -282,7 +283,7 @@ void optionenDurchstanzen() {
         radio("für verschiebliche Systeme", 3, &a.BetaArt);
         SVA_AddRadio(f, 30, y, "frei definiert", 4096, BLACK_CI, 4, &a.BetaArt, &z.schwarz);
         const bool frei = a.BetaArt == 4;
-        std::snprintf(text, sizeof text, "%s =", "\xBB");
+        std::snprintf(text, sizeof text, "%s =", zavsymbol::kBeta);
         SVA_AddText(f, 110, y, text, 4096, frei ? BLACK_CI : grauFarbe(), 0);
         SVA_AddFloatField(f, 140, y, &a.Beta, "%4.2f", 4096, frei ? aktiv : grauFarbe(), frei ? &z.schwarz : &z.grau);
         y += 18;
@@ -310,7 +311,7 @@ void optionenDurchstanzen() {
     }
     if (a.DurchstanzBewehrungsart == 2) {
         kopf("Winkel gegen die Plattenebene [Grad]");
-        std::snprintf(text, sizeof text, "%s =", "\xBA");
+        std::snprintf(text, sizeof text, "%s =", zavsymbol::kAlpha);
         SVA_AddText(f, 10, y, text, 4096, BLACK_CI, 0);
         SVA_AddFloatField(f, 40, y, &a.Aufbiegewinkel, "%4.1f", 4096, aktiv, &z.schwarz);
         y += 18;
@@ -806,7 +807,7 @@ void seite1Felder() {
     z.feld[141] = zentrieren;
     z.feld[131] = Add_Alternativ_Button_to_PS(438, 226, 0, 131, 1, 1, 0, RADIO_BUTTON_LAYOUT, &a.Querschnitt);
     z.feld[132] = Add_Alternativ_Button_to_PS(481, 226, 0, 132, 1, 2, 0, RADIO_BUTTON_LAYOUT, &a.Querschnitt);
-    Set_Alternativ_Button_Text_PS(z.feld[131], "\xDB");  // a filled square and a circle as the pictures
+    Set_Alternativ_Button_Text_PS(z.feld[131], "█");  // a filled square and a circle as the pictures
     Set_Alternativ_Button_Text_PS(z.feld[132], "o");
     const STB_MATERIAL& m = w.Platte.Material;
     const PARAM& p = Talp().Param;

@@ -25,6 +25,7 @@
 #include "material/lagermatten.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
+#include "report/zavsymbol.h"
 #include "werkstoffe/betonklasse.h"
 
 namespace {
@@ -272,11 +273,11 @@ void Platte2Abmessungen_Fill(int area, int) {
     if (flags & kMatLeichtbeton) {
         double& rho = p.Material.Beton.Dichte;
         rho = std::clamp(rho, kDichteMin, kDichteMax);
-        int x = kRechts + VA_TextIndex(kRechts, 142, "\xCB", "c", &z.aktiv) + 3;
+        int x = kRechts + VA_TextIndex(kRechts, 142, zavsymbol::kRho, "c", &z.aktiv) + 3;
         x += VA_Text(x, 142, "=", &z.aktiv) + 3;
         // Six characters, not four: the field shows its largest value "2200.0" whole.
         x += VA_FloatRange(x, 142, &rho, 6, 1, kDichteMin, kDichteMax, &z.aktiv) + 3;
-        VA_Text(x, 142, "kg/m\xFA", &z.aktiv);
+        VA_Text(x, 142, "kg/m" ZAV_HOCH_DREI, &z.aktiv);
     }
 
     // 6. Centring.

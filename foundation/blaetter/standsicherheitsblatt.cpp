@@ -24,6 +24,7 @@
 #include "foundation/rechnung/berechnung.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void _SetValuesGeo(int) {
     BODEN& b = boden();
     const double f = RundeDezimal(b.Wandreibungsfaktor, 3);
     const double werte[4] = {0.0, RundeDezimal(1.0 / 3.0, 3), RundeDezimal(2.0 / 3.0, 3), 1.0};
-    z.reibung = eintraege({"0\xF8", "1/3 \xDA", "2/3 \xDA", "1 \xDA"});
+    z.reibung = eintraege({"0°", "1/3 " ZAV_PHI, "2/3 " ZAV_PHI, "1 " ZAV_PHI});
     z.reibungAnzahl = 4;
     z.reibungIndex = -1;
     for (int i = 0; i < 4; ++i)
@@ -95,7 +96,7 @@ void _SetValuesGeo(int) {
     if (z.reibungIndex < 0) {
         // A factor from an input file that the list does not hold stays as it is.
         char text[32];
-        std::snprintf(text, sizeof text, "%.2f \xDA", b.Wandreibungsfaktor);
+        std::snprintf(text, sizeof text, "%.2f " ZAV_PHI, b.Wandreibungsfaktor);
         z.reibung += eintraege({text});
         z.reibungAnzahl = 5;
         z.reibungIndex = 4;
@@ -125,9 +126,9 @@ void geoFuellen(int area, int) {
     VA_FloatFieldChecked(250, 230, &b.Grundwasser, 1.0, 6, 2, 0.0, 100.0, "Grundwasserstand unter OK Boden", &z.aktiv);
     VA_HoverText("Grundwasserstand", 0, 0);
     VA_Text(20, 380, "Wichte der Fundamentplatte", &z.aktiv);
-    VA_Text(220, 380, "\xC0 =", &z.aktiv);
+    VA_Text(220, 380, ZAV_GAMMA " =", &z.aktiv);
     VA_FloatFieldChecked(245, 380, &b.WichtePlatte, 1.0, 6, 2, 10.0, 30.0, "Die Wichte der Fundamentplatte", &z.aktiv);
-    VA_Text(310, 380, "kN/m\xFA", &z.aktiv);
+    VA_Text(310, 380, "kN/m" ZAV_HOCH_DREI, &z.aktiv);
 
     // Right panel.
     const bool einfach = b.Standsicherheit && b.Nachweisfuehrung == 0;
@@ -140,7 +141,7 @@ void geoFuellen(int area, int) {
     const bool ep = b.Erdwiderstand != 0;
     ueberschrift(x, y += 28, "Wandreibungswinkel", ep);
     VA_TextSmall(x, y += 16, "(Faktor für automatische Ermittlung)", zustand(ep));
-    VA_Text(x + 10, y += 20, "\xBD\x70 =", zustand(ep));
+    VA_Text(x + 10, y += 20, ZAV_DELTA "p =", zustand(ep));
     VA_StrLst(x + 50, y, z.reibung.c_str(), nullptr, kListe + 1, z.reibungAnzahl, &z.reibungIndex, zustand(ep));
     ueberschrift(x, y += 28, "Erddruckbeiwert ermitteln", ep);
     VA_TextSmall(x, y += 16, "(Modus für automatische Ermittlung)", zustand(ep));
@@ -150,11 +151,11 @@ void geoFuellen(int area, int) {
     const bool gekruemmt = ep && b.ErddruckModus == 2;
     int xx = x + 30;
     xx += VA_Text(xx, y += 20, "ab", zustand(gekruemmt)) + 4;
-    xx += VA_Text(xx, y, "\xDA \xF2", zustand(gekruemmt)) + 4;
+    xx += VA_Text(xx, y, ZAV_PHI " " ZAV_GROESSER_GLEICH, zustand(gekruemmt)) + 4;
     xx += VA_FloatFieldChecked(xx, y, &b.MindestReibungswinkel, 1.0, 3, 0, 0.0, 99.0,
                                "Der Mindestreibungswinkel für gekrümmte Gleitflächen", zustand(gekruemmt)) +
           2;
-    VA_Text(xx, y, "\xF8", zustand(gekruemmt));
+    VA_Text(xx, y, "°", zustand(gekruemmt));
     ueberschrift(x, y += 28, "Mobilisierung des Erdwiderstandes", ep);
     ueberschrift(x, y += 18, "bei Tragfähigkeitsnachweisen", ep);
     VA_TextSmall(x, y += 16, "(Bei Gebrauchstauglichkeitsnachweisen wird ", zustand(ep));
@@ -267,11 +268,11 @@ void nwFuellen(int area, int) {
     if (b.Gleiten) {
         int x = 40;
         x += VA_Text(x, yl += 20, "Sohlreibungswinkel", &z.aktiv) + 6;
-        x += VA_TextIndex(x, yl, "\xBD", "s", &z.aktiv) + 4;
+        x += VA_TextIndex(x, yl, zavsymbol::kDelta, "s", &z.aktiv) + 4;
         x += VA_FloatFieldChecked(x, yl, &b.Sohlreibungswinkel, 1.0, 4, 1, 1.0, 45.0, "Der Sohlreibungswinkel",
                                   &z.aktiv) +
              2;
-        VA_Text(x, yl, "\xF8", &z.aktiv);
+        VA_Text(x, yl, "°", &z.aktiv);
     }
 
     // Serviceability limit state.
@@ -297,11 +298,11 @@ void nwFuellen(int area, int) {
         VA_Text(xr + 20, yr += 20, "zulässige Schiefstellung", &z.aktiv);
         const double grad = 180.0 / 3.14159265358979323846;
         VA_FloatFieldChecked(xr + 40, yr += 20, &b.SchiefstellungX, grad, 5, 1, 0.1, 45.0,
-                             "Die zulässige Schiefstellung um die x-Achse", &z.aktiv, "\xF8");
-        VA_Text(xr + 90, yr, "\xF8  (um die x-Achse)", &z.aktiv);
+                             "Die zulässige Schiefstellung um die x-Achse", &z.aktiv, "°");
+        VA_Text(xr + 90, yr, "°  (um die x-Achse)", &z.aktiv);
         VA_FloatFieldChecked(xr + 40, yr += 20, &b.SchiefstellungY, grad, 5, 1, 0.1, 45.0,
-                             "Die zulässige Schiefstellung um die y-Achse", &z.aktiv, "\xF8");
-        VA_Text(xr + 90, yr, "\xF8  (um die y-Achse)", &z.aktiv);
+                             "Die zulässige Schiefstellung um die y-Achse", &z.aktiv, "°");
+        VA_Text(xr + 90, yr, "°  (um die y-Achse)", &z.aktiv);
     }
 
     // Simple cases.
@@ -316,19 +317,19 @@ void nwFuellen(int area, int) {
     // length depends on the ground: below them it ran off the page's foot.
     int x = 20;
     x += VA_Text(x, y += 24, "Mittlere Wichte des Bodens über OK Platte", &z.aktiv) + 10;
-    x += VA_TextIndex(x, y, "cal \xC0", "", &z.aktiv) + 6;
+    x += VA_TextIndex(x, y, "cal " ZAV_GAMMA, "", &z.aktiv) + 6;
     x += VA_FloatFieldChecked(x, y, &b.WichteUeberPlatte, 1.0, 6, 2, 0.0, 30.0, "Die mittlere Wichte des Bodens",
                               &z.aktiv, "kN/m³") +
          4;
-    VA_Text(x, y, "kN/m\xFA", &z.aktiv);
+    VA_Text(x, y, "kN/m" ZAV_HOCH_DREI, &z.aktiv);
     VA_CheckBox(20, y += 24, "Aufnehmbarer Sohldruck (zulässige Bodenpressung)", &b.Regelfall, nachweis);
     if (b.Regelfall) {
         VA_RadioButton(40, y += 20, "aus Bodengutachten übernehmen", 1, &b.SohldruckAusGutachten, &z.aktiv);
         if (b.SohldruckAusGutachten) {
-            VA_TextIndex(300, y, "\xCC", "0,zul", &z.aktiv);
+            VA_TextIndex(300, y, zavsymbol::kSigma, "0,zul", &z.aktiv);
             VA_FloatFieldChecked(350, y, &b.SigmaZul, 1.0, 7, 2, 1.0, 10000.0, "Der aufnehmbare Sohldruck", &z.aktiv,
-                                 "kN/m\xFD");
-            VA_Text(420, y, "kN/m\xFD", &z.aktiv);
+                                 "kN/m²");
+            VA_Text(420, y, "kN/m²", &z.aktiv);
         }
         VA_RadioButton(40, y += 20, "entsprechend DIN 1054 ermitteln (Tabellenverfahren)", 0, &b.SohldruckAusGutachten,
                        &z.aktiv);

@@ -9,6 +9,7 @@
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void ZavKoecherBildDBV(std::FILE* l, int block, const char* querkraft) {
     ZavLinie(2.45, 2.05, 1.6, 3.55);
     stift(l, 1, false);
     ZavTextPos5(2.7, 3.95, "F╬\\s╬r");
-    ZavTextPos5(2.15, 2.2, "\xCA");
+    ZavTextPos5(2.15, 2.2, zavsymbol::kThetaZwei);
     ZavTextPos5(1.78, 2.25, "C╬\\1╬r");
     if (!block) {
         ZavTextPos5(0.85, 2.5, "T╬\\v2╬r");

@@ -17,6 +17,7 @@
 
 #include <sys/stat.h>
 
+#include "base/einheiten.h"
 #include "base/idatei.h"
 #include "base/ingo.h"
 #include "base/iversdat.h"
@@ -384,7 +385,7 @@ void schnittAufPlatte(Feldgang& g, const PLATTE& p, const char* was, int nr, int
     double von = 0.0, bis = 0.0;
     if (!g.ok() || !g.lesen() || !schnittBereich(p, art, &von, &bis)) return;
     // Compared in cm to two decimals, as the plate sheet compares.
-    const double v = RundeDezimal(lage * 100.0, 2), a = RundeDezimal(von * 100.0, 2), b = RundeDezimal(bis * 100.0, 2);
+    const double v = RundeDezimal(inCm(lage), 2), a = RundeDezimal(inCm(von), 2), b = RundeDezimal(inCm(bis), 2);
     if (v >= a && v <= b) return;
     char text[200];
     std::snprintf(text, sizeof text, "%s %d bei %s = %g cm liegt außerhalb der Platte (%g bis %g cm)", was, nr,

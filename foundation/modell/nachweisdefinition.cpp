@@ -166,7 +166,7 @@ std::string unbekannterNachweistyp(std::FILE* f) {
     for (int i = 0; g && i < Count_Nachweise(g) && grund.empty(); ++i) {
         const Nachweis* n = Get_Nachweis(g, i);
         if (NW_FindNachweistyp(n->Typ)) continue;
-        grund = "Typ des Nachweises \xAE" + std::string(n->Name ? *n->Name : std::string()) + "\xAF (Nummer " +
+        grund = "Typ des Nachweises «" + std::string(n->Name ? *n->Name : std::string()) + "» (Nummer " +
                 std::to_string(n->Nummer) + "): Wert " + std::to_string(n->Typ) +
                 " ist kein Nachweistyp der Nachweisdefinitionen";
     }

@@ -702,7 +702,7 @@ void konsolenZeilen(std::FILE* quelle) {
     auto ausgeben = [&] {
         std::string t;
         for (std::size_t i = 0; i < zeile.size(); ++i) {
-            if (zeile[i] == '\xCE') {  // a font switch and its letter
+            if (zeile[i] == '╬') {  // a font switch and its letter
                 ++i;
                 continue;
             }

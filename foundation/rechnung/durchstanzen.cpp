@@ -445,7 +445,7 @@ int zeilenPruefen(Zeilenlauf& z, double g) {
 void ohneBiegebemessung(std::FILE* l) {
     ZavZeilenVorschub(l, 0.5);
     _ZavTxtZeile(l, "%s", "Die Biegebemessung ist fehlgeschlagen.");
-    ZavTxtZeileMarkiert(l, "╬b\x88 Der Nachweis kann nicht geführt werden.", 0);
+    ZavTxtZeileMarkiert(l, "╬b" ZAV_PFEIL " Der Nachweis kann nicht geführt werden.", 0);
     ZavListeZeile(1, "%s", "Durchstanznachweis konnte nicht geführt werden.");
     ZavZeilenVorschub(l, 1.0);
     ZavLegende(l);
@@ -456,13 +456,13 @@ void ohneBiegebemessung(std::FILE* l) {
 bool ohneMassgebendeZeile(std::FILE* l, const Zeilenlauf& z) {
     if (z.ungueltig) ZavListeZeile(1, "%s", "Durchstanznachweis konnte nicht geführt werden.");
     if (z.massg < 0 && z.ungueltig) {
-        ZavTxtZeileMarkiert(l, "╬b\x88 Der Nachweis kann nicht geführt werden.", 0);
+        ZavTxtZeileMarkiert(l, "╬b" ZAV_PFEIL " Der Nachweis kann nicht geführt werden.", 0);
         ZavLegende(l);
         return true;
     }
     if (z.massg < 0) {
         _ZavTxtZeile(l, "%s", "Keine Durchstanzbeanspruchung aus Stützenlast vorhanden. ");
-        _ZavTxtZeile(l, "╬b%s Der Nachweis entfällt.", "\x88");
+        _ZavTxtZeile(l, "╬b%s Der Nachweis entfällt.", zavsymbol::kPfeil);
         ZavLegende(l);
         return true;
     }
@@ -547,18 +547,19 @@ void kopfwerte(std::FILE* l, bool neu) {
     _ZavTxtZeile(l, "Mittlere statische Nutzhöhe %s╬\\m╬r = %.1f cm", neu ? "d" : "h", inCm(S().d));
     if (neu && p.BetaArt == 0)
         _ZavTxtZeile(l, "Beiwert %s gewählt für nichtrotationssymmetrische Beanspruchung  (%s = 1.0 für alle LK)",
-                     "\xBB", "\xBB");
+                     zavsymbol::kBeta, zavsymbol::kBeta);
     else if (neu && p.BetaArt == 1)
-        _ZavTxtZeile(l, "Beiwert %s gewählt für unverschiebliche Systeme (entspr. Bild 44 aus [%d])", "\xBB",
+        _ZavTxtZeile(l, "Beiwert %s gewählt für unverschiebliche Systeme (entspr. Bild 44 aus [%d])", zavsymbol::kBeta,
                      ZavLiteraturNr(GetNormAusgabe() == 1 ? kDin1045Juli2001 : kDin1045August2008));
     else if (neu && p.BetaArt == 2)
-        _ZavTxtZeile(l, "Beiwert %s gewählt für verschiebliche Systeme (Ansatz nach [%d])", "\xBB",
+        _ZavTxtZeile(l, "Beiwert %s gewählt für verschiebliche Systeme (Ansatz nach [%d])", zavsymbol::kBeta,
                      ZavLiteraturNr(kBetaVerschieblich));
     else if (neu && p.BetaArt == 3)
-        _ZavTxtZeile(l, "Beiwert %s Benutzerdefiniert (für alle LK  %s = %.2f)", "\xBB", "\xBB", p.Beta);
+        _ZavTxtZeile(l, "Beiwert %s Benutzerdefiniert (für alle LK  %s = %.2f)", zavsymbol::kBeta, zavsymbol::kBeta,
+                     p.Beta);
     else if (!neu)
-        _ZavTxtZeile(l, "Erhöhungsfaktor für nichtrotationssymmetrische Beanspruchung  %s╬\\ex╬r = %.1f", "\xD5",
-                     p.Erhoehungsfaktor);
+        _ZavTxtZeile(l, "Erhöhungsfaktor für nichtrotationssymmetrische Beanspruchung  %s╬\\ex╬r = %.1f",
+                     zavsymbol::kKappa, p.Erhoehungsfaktor);
 }
 
 // Columns of the summary tables: LK, (beta), the ratio, the additional bars, the punching bars.
@@ -583,12 +584,9 @@ std::vector<OLITABSPALTE> tabellenSpalten(bool neu, bool mitBeta, const double* 
         sp[c].Faktor = f;
         ++c;
     };
-    if (mitBeta) zahl("\xBB", "-", 5, 2, b, 1.0);
-    zahl(neu ? "V╬\\Rd,ct╬r/V╬\\Ed╬r" : "\xC1", "-", 8, 2, v, 1.0);
-    zahl(
-        "erf \xA3"
-        "A╬\\s",
-        "cm╬/2", 8, 2, a, kCm2JeM2);
+    if (mitBeta) zahl(zavsymbol::kBeta, "-", 5, 2, b, 1.0);
+    zahl(neu ? "V╬\\Rd,ct╬r/V╬\\Ed╬r" : zavsymbol::kEta, "-", 8, 2, v, 1.0);
+    zahl("erf " ZAV_DELTA_GROSS "A╬\\s", "cm╬/2", 8, 2, a, kCm2JeM2);
     zahl("erf A╬\\sw", "cm╬/2", 8, 2, w, kCm2JeM2);
     return sp;
 }
@@ -637,7 +635,7 @@ void entfaelltNeu(std::FILE* l, const Zeilenlauf& z, double m, double massstab, 
         _ZavTxtZeile(l, "Sowohl im End- als auch im Bauzustand ist der Randabstand kleiner als %.1f╬/.╬rd╬\\m╬r", f);
     else
         _ZavTxtZeile(l, "Randabstand kleiner als %.1f╬/.╬rd╬\\m╬r", f);
-    _ZavTxtZeile(l, "%s Nachweis kann entfallen.", "\x88");
+    _ZavTxtZeile(l, "%s Nachweis kann entfallen.", zavsymbol::kPfeil);
     const DQM_ERGEBNIS_NEU& e = z.massgebend->Neu[0];
     if (e.Schnitt[0].Status == 2) {
         // A section at f·d lies inside the footing at some edges: the shear there is left
@@ -662,7 +660,7 @@ void entfaelltAlt(std::FILE* l, const Zeilenlauf& z) {
                  z.kegelBau ? "Sowohl im End- als auch im Bauzustand schneidet der Durchstanzkegel die "
                               "Seitenflächen des Fundamentes"
                             : "Der Durchstanzkegel schneidet die Seitenflächen des Fundamentes");
-    _ZavTxtZeile(l, "%s Nachweis kann entfallen.", "\x88");
+    _ZavTxtZeile(l, "%s Nachweis kann entfallen.", zavsymbol::kPfeil);
     if (z.massgebend->Alt[0].KegelUmfang == 2) {
         ZavZeilenVorschub(l, 0.5);
         _ZavTxtZeile(l, "%s", "╬bHinweis: Da der Durchstanzkegel nicht alle Seitenflächen schneidet ");
@@ -737,8 +735,8 @@ void untereBewehrungInsgesamt(std::FILE* l, const PLATTENBEWEHRUNG& bw) {
     for (char achse : {'x', 'y'}) {
         const double biegung = achse == 'x' ? bw.UntenX : bw.UntenY;
         const double zulage = std::max(achse == 'x' ? bw.ZusatzX : bw.ZusatzY, 0.0);
-        _ZavTxtZeile(l, "   in %c-Richtung  %s A╬\\s╬r = %.1f + %.1f = %.1f cm╬/2", achse, "\xB2", inCm2(biegung),
-                     inCm2(zulage), inCm2(biegung + zulage));
+        _ZavTxtZeile(l, "   in %c-Richtung  %s A╬\\s╬r = %.1f + %.1f = %.1f cm╬/2", achse, zavsymbol::kSigmaGross,
+                     inCm2(biegung), inCm2(zulage), inCm2(biegung + zulage));
     }
 }
 

@@ -20,8 +20,10 @@
 #include "foundation/rechnung/nachweisset.h"
 #include "foundation/rechnung/schnittgr.h"
 #include "foundation/rechnung/urteil.h"
+#include "material/vergleich.h"
 #include "material/zavbewwahl.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 #include "werkstoffe/betonklasse.h"
 #include "werkstoffe/bewwahlpos.h"
 #include "werkstoffe/staebe.h"
@@ -96,9 +98,9 @@ const char* stahlName() {
 
 void _BiegeBemRechteckZavErgebnis(std::FILE* l, const std::string& label, const Fall& f, bool streifen) {
     const bool o = std::fabs(f.Ao) > 1e-10, u = std::fabs(f.Au) > 1e-10;
-    std::string s = "╬b" + label + ":╬r  \xBE╬\\o╬r/\xBE╬\\u╬r = ";
+    std::string s = "╬b" + label + ":╬r  " ZAV_EPSILON "╬\\o╬r/" ZAV_EPSILON "╬\\u╬r = ";
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.2f/%.2f\x89", f.eo * 1000.0, f.eu * 1000.0);
+    std::snprintf(buf, sizeof buf, "%.2f/%.2f" ZAV_PROMILLE, f.eo * 1000.0, f.eu * 1000.0);
     s += buf;
     const char* A = streifen ? "a" : "A";
     const char* einheit = streifen ? "cm╬/2╬r/m" : "cm╬/2";
@@ -396,7 +398,7 @@ void VersagteKollektive(std::FILE* l, char achse, const std::vector<int>& versag
         versagtLK += std::to_string(j + 1);
     }
     if (versagtLK.empty()) return;
-    const std::string z = "╬b\x88 Der Querschnitt kann das Moment nicht aufnehmen (LK " + versagtLK + ").";
+    const std::string z = "╬b" ZAV_PFEIL " Der Querschnitt kann das Moment nicht aufnehmen (LK " + versagtLK + ").";
     ZavTxtZeileMarkiert(l, z.c_str(), 0);
     ZavListeZeile(1, "Biegebemessung in %c-Richtung nicht möglich (LK %s).", achse, versagtLK.c_str());
     ZavZeilenVorschub(l, 0.3);
@@ -433,7 +435,7 @@ void Bemessungsergebnis(std::FILE* l, const Richtung& r, Bemessungsfaelle& f, co
         _BiegeBemRechteckZavErgebnis(l, label, f.pos, r.strip);
         if (!mindestMassgebend) faktorisierung(l, f.pos.lk, 0.0, 0.0);
     }
-    ZavLegendeEintrag("\xBE╬\\o╬r/\xBE╬\\u", "%s", "Dehnungen in den Randfasern (oben/unten)");
+    ZavLegendeEintrag(ZAV_EPSILON "╬\\o╬r/" ZAV_EPSILON "╬\\u", "%s", "Dehnungen in den Randfasern (oben/unten)");
     *erfO = std::max(f.neg.lk >= 0 ? f.neg.Ao : 0.0, f.pos.Ao);
     *erfU = std::max(f.neg.lk >= 0 ? f.neg.Au : 0.0, f.pos.Au);
 }
@@ -604,21 +606,27 @@ void _BiegeBemRechteckZavBewUnten(std::FILE* l, const BEWWAHLPOS& pos, const cha
     if (RundeDezimal(a, 6) > 0.0) {
         if (RundeDezimal(delta, 6) > 0.0) {
             if (streifen) {
-                _ZavTxtZeile(l, "erf %sa╬\\s╬r = erf a╬\\s╬r - vorh a╬\\s0╬r = %.2f cm╬/2╬r/m", "\xA3", inCm2(delta));
+                _ZavTxtZeile(l, "erf %sa╬\\s╬r = erf a╬\\s╬r - vorh a╬\\s0╬r = %.2f cm╬/2╬r/m", zavsymbol::kDeltaGross,
+                             inCm2(delta));
             } else {
                 _ZavTxtZeile(l, "vorh A╬\\s0╬r = a╬\\s0╬r╬/.╬rb╬\\x╬r = %.1f cm╬/2", inCm2(a));
-                _ZavTxtZeile(l, "erf %sA╬\\s╬r = erf A╬\\s╬r - vorh A╬\\s0╬r = %.1f cm╬/2", "\xA3", inCm2(delta));
+                _ZavTxtZeile(l, "erf %sA╬\\s╬r = erf A╬\\s╬r - vorh A╬\\s0╬r = %.1f cm╬/2", zavsymbol::kDeltaGross,
+                             inCm2(delta));
             }
         } else {
-            const char c = ZavVergleichZeichen(a, R, 6);
+            // The line states a decision taken to 0.01 cm²: it prints its areas with the usual
+            // decimals unless those would show the opposite, and its sign from the printed areas.
+            const int d = streifen ? 2 : 1;
+            const int n = ZavStellenFuerRelation(inCm2(a), ">=", inCm2(R), d, d + 2);
+            const char c = ZavGezeigterVergleich(inCm2(a), ">=", inCm2(R), n).zeichen;
             if (streifen)
-                _ZavTxtZeile(l, "vorh a╬\\s0╬r = %.2f %c %.2f cm╬/2╬r/m  ╬b%s keine weitere Bewehrung erforderlich.",
-                             inCm2(a), c, inCm2(R), "\x88");
+                _ZavTxtZeile(l, "vorh a╬\\s0╬r = %.*f %c %.*f cm╬/2╬r/m  ╬b%s keine weitere Bewehrung erforderlich.", n,
+                             inCm2(a), c, n, inCm2(R), zavsymbol::kPfeil);
             else
                 _ZavTxtZeile(l,
-                             "vorh A╬\\s0╬r = a╬\\s0╬r╬/.╬rb╬\\x╬r = %.1f cm╬/2╬r %c %.1f cm╬/2╬r  ╬b%s keine weitere "
+                             "vorh A╬\\s0╬r = a╬\\s0╬r╬/.╬rb╬\\x╬r = %.*f cm╬/2╬r %c %.*f cm╬/2╬r  ╬b%s keine weitere "
                              "Bewehrung erforderlich.",
-                             inCm2(a), c, inCm2(R), "\x88");
+                             n, inCm2(a), c, n, inCm2(R), zavsymbol::kPfeil);
         }
     }
     ZavZeilenVorschub(l, -0.5);
@@ -666,8 +674,9 @@ void _BiegeBemRechteckZavBewUntenHeft240(std::FILE* l, const HEFT240_STREIFEN& s
     ZavTabelleTransponiert(l, static_cast<int>(z.size()), n, z.data());
     if (gewaehlt) {
         ZavZeilenVorschub(l, -0.3);
-        _ZavTxtZeile(l, "Vorhandene untere Bewehrung insgesamt: %s A╬\\s╬r = %.1f %c %.1f cm╬/2", "\xB2", inCm2(summe),
-                     ZavVergleichZeichen(summe, erfSumme, 6), inCm2(erfSumme));
+        _ZavTxtZeile(l, "Vorhandene untere Bewehrung insgesamt: %s A╬\\s╬r = %.1f %c %.1f cm╬/2",
+                     zavsymbol::kSigmaGross, inCm2(summe),
+                     ZavGezeigterVergleich(inCm2(summe), ">=", inCm2(erfSumme), 1).zeichen, inCm2(erfSumme));
     }
 }
 
@@ -714,7 +723,7 @@ double querbewehrung(std::FILE* l, double erfUy, PLATTENBEWEHRUNG* erg) {
         BewWahlBerechnen(1, &w.UntenX, &zus, 1);
         _ZavTxtZeile(l, "größter Stababstand s╬\\max╬r = %.1f cm", inCm(kQuerAbstandMax));
         if (BewWahlAbstandBegrenzen(&w.UntenX, kQuerAbstandMax)) {
-            ZavTxtZeileMarkiert(l, "╬b\x88 Der gewählte Stababstand ist größer als s╬\\max╬r.", 0);
+            ZavTxtZeileMarkiert(l, "╬b" ZAV_PFEIL " Der gewählte Stababstand ist größer als s╬\\max╬r.", 0);
             ZavListeZeile(1,
                           "Der gewählte Stababstand der Bewehrung parallel zur Wand (%.1f cm) ist größer als %.1f cm.",
                           inCm(w.UntenX.abstand), inCm(kQuerAbstandMax));
@@ -830,9 +839,9 @@ bool AbhebendeListe(std::FILE* l, int n, double g, const Abhebend& a, double* Ax
     _ZavTxtZeile(l, "Flächenlast aus Eigengewicht und Boden  g╬\\Ek╬r = %.2f kN/m╬/2", g);
     if (!a.versagtLK.empty()) {
         ZavZeilenVorschub(l, 0.3);
-        const std::string z =
-            "╬b\x88 Der Querschnitt kann das Moment in der Bodenpressungsnulllinie nicht aufnehmen (LK " + a.versagtLK +
-            ").";
+        const std::string z = "╬b" ZAV_PFEIL
+                              " Der Querschnitt kann das Moment in der Bodenpressungsnulllinie nicht aufnehmen (LK " +
+                              a.versagtLK + ").";
         ZavTxtZeileMarkiert(l, z.c_str(), 0);
         ZavListeZeile(1, "Bemessung abhebender Plattenbereiche nicht möglich (LK %s).", a.versagtLK.c_str());
         if (a.aX <= 0.0 && a.aY <= 0.0) return false;
@@ -840,7 +849,7 @@ bool AbhebendeListe(std::FILE* l, int n, double g, const Abhebend& a, double* Ax
     if (a.aX <= 0.0 && a.aY <= 0.0) {
         ZavZeilenVorschub(l, 0.5);
         _ZavTxtZeile(l, "╬b%s keine abhebenden Plattenbereiche vorhanden, keine zusätzliche Bewehrung erforderlich.",
-                     "\x88");
+                     zavsymbol::kPfeil);
         return false;
     }
     std::vector<OLITABSPALTE> sp;
@@ -860,22 +869,10 @@ bool AbhebendeListe(std::FILE* l, int n, double g, const Abhebend& a, double* Ax
         sp[c].Daten = daten;
         sp[c].Faktor = faktor;
     };
-    zahl(1,
-         "x╬\\1,\xCC"
-         "B=0",
-         "cm", 8, 1, a.x1.data(), kCmJeM);
-    zahl(2,
-         "y╬\\1,\xCC"
-         "B=0",
-         "cm", 8, 1, a.y1.data(), kCmJeM);
-    zahl(3,
-         "x╬\\2,\xCC"
-         "B=0",
-         "cm", 8, 1, a.x2.data(), kCmJeM);
-    zahl(4,
-         "y╬\\2,\xCC"
-         "B=0",
-         "cm", 8, 1, a.y2.data(), kCmJeM);
+    zahl(1, "x╬\\1," ZAV_SIGMA "B=0", "cm", 8, 1, a.x1.data(), kCmJeM);
+    zahl(2, "y╬\\1," ZAV_SIGMA "B=0", "cm", 8, 1, a.y1.data(), kCmJeM);
+    zahl(3, "x╬\\2," ZAV_SIGMA "B=0", "cm", 8, 1, a.x2.data(), kCmJeM);
+    zahl(4, "y╬\\2," ZAV_SIGMA "B=0", "cm", 8, 1, a.y2.data(), kCmJeM);
     zahl(5, "A╬\\abhebend", "m╬/2", 8, 3, a.fl.data(), 1.0);
     zahl(6, pa.NormBeton == 0 ? "m╬\\vorh" : "m╬\\Ed", "kNm/m", 9, 2, a.mom.data(), 1.0);
     zahl(7, "a╬\\sx,o╬r", "cm╬/2╬r/m", 8, 2, a.asx.data(), kCm2JeM2);
@@ -887,11 +884,8 @@ bool AbhebendeListe(std::FILE* l, int n, double g, const Abhebend& a, double* Ax
     if (a.maxY >= 0) auswahl[a.maxY] = 1;
     const bool alle = pa.AusgabeAlleLastkollektive && n <= pa.MaxTabellenLastkollektive;
     ZavTabelleSUEK(l, 9, n, sp.data(), alle ? nullptr : auswahl.data(), 0, 0, nullptr, nullptr, 0, nullptr);
-    ZavLegendeEintrag(
-        "(x╬\\1╬r/y╬\\1╬r)╬\\\xCC"
-        "B=0╬r und (x╬\\2╬r/y╬\\2╬r)╬\\\xCC"
-        "B=0",
-        "%s", "Schnittpunkte der Bodenpressungsnulllinie mit der Fundamentkante");
+    ZavLegendeEintrag("(x╬\\1╬r/y╬\\1╬r)╬\\" ZAV_SIGMA "B=0╬r und (x╬\\2╬r/y╬\\2╬r)╬\\" ZAV_SIGMA "B=0", "%s",
+                      "Schnittpunkte der Bodenpressungsnulllinie mit der Fundamentkante");
     *Ax = (a.maxX >= 0 ? a.aX : 0.0) * p.PlatteBy;
     *Ay = (a.maxY >= 0 ? a.aY : 0.0) * p.PlatteBx;
     if (std::fabs(*Ax) <= 1e-6) *Ax = -1.0;
@@ -1043,10 +1037,12 @@ bool randabstaendeInDerPlatte(std::FILE* l) {
         if (o > 0.0 && u > 0.0 && o + u <= p.PlatteH) continue;
         gut = false;
         char z[300];
-        std::snprintf(z, sizeof z,
-                      "Stahlrandabstände in %c-Richtung h╬\\so╬r/h╬\\su╬r = %.1f/%.1f cm unzulässig bei der "
-                      "Plattenhöhe h = %.1f cm (erforderlich: h╬\\so╬r > 0, h╬\\su╬r > 0, h╬\\so╬r + h╬\\su╬r \xF3 h).",
-                      achse, inCm(o), inCm(u), inCm(p.PlatteH));
+        std::snprintf(
+            z, sizeof z,
+            "Stahlrandabstände in %c-Richtung h╬\\so╬r/h╬\\su╬r = %.1f/%.1f cm unzulässig bei der "
+            "Plattenhöhe h = %.1f cm (erforderlich: h╬\\so╬r > 0, h╬\\su╬r > 0, h╬\\so╬r + h╬\\su╬r " ZAV_KLEINER_GLEICH
+            " h).",
+            achse, inCm(o), inCm(u), inCm(p.PlatteH));
         _ZavTxtZeile(l, "%s", z);
     }
     return gut;
@@ -1090,7 +1086,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
     ZavUeberschrift(l, 2, "%s", "Bemessung für Biegung");
     if (!randabstaendeInDerPlatte(l)) {
         erg->Status = 0;
-        ZavTxtZeileMarkiert(l, "╬b\x88 Eine Biegebemessung ist nicht möglich.", 0);
+        ZavTxtZeileMarkiert(l, "╬b" ZAV_PFEIL " Eine Biegebemessung ist nicht möglich.", 0);
         ZavListeZeile(1, "%s", "Biegebemessung konnte nicht geführt werden.");
         ZavZeilenVorschub(l, 1.0);
         biegewahlLoeschen(w);
@@ -1122,7 +1118,7 @@ int BiegeBemRechteck(std::FILE* l, int n, const LK* lk, double g, double mob, do
         erg->Status = 0;
         ZavZeilenVorschub(l, 0.3);
         _ZavTxtZeile(l, "%s", "Nicht für alle Lastkollektive konnte ein Bemessungsmoment ermittelt werden.");
-        ZavTxtZeileMarkiert(l, "╬b\x88 Eine Biegebemessung ist nicht möglich.", 0);
+        ZavTxtZeileMarkiert(l, "╬b" ZAV_PFEIL " Eine Biegebemessung ist nicht möglich.", 0);
         ZavListeZeile(1, "%s", "Biegebemessung konnte nicht geführt werden.");
         ZavZeilenVorschub(l, 1.0);
         biegewahlLoeschen(w);

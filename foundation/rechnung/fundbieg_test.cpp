@@ -199,6 +199,22 @@ TEST_F(Biegung, TheUniformBlockWeighsTheBasicReinforcement) {
     }
 }
 
+// A basic reinforcement within 0.005 cm² short of the required amount needs no further bars (the
+// decision is taken to 0.01 cm²).  Under N = 900.7 kN the required area is 14.0535 cm² (the basic
+// amount from which on no bars are added is 14.0485 cm², 0.005 cm² below it); a_s0 = 14.049/3 =
+// 4.683 cm²/m gives vorh A_s0 = 14.049 cm².  To one decimal the line would read 14.0 against 14.1
+// under "no further bars"; with two decimals both are 14.05.
+TEST_F(Biegung, TheBasicReinforcementLineShowsAsMuchAsItStates) {
+    alteNorm();
+    Talp().Param.InteraktiveBewehrungswahl = 1;
+    lk.Stuetzenlast.N = 900.7;
+    Talp().Platte.GrundbewehrungX = Talp().Platte.GrundbewehrungY = 14.049e-4 / 3.0;
+    PLATTENBEWEHRUNG erg;
+    const std::string l = rechnen(&erg);
+    EXPECT_TRUE(enthaelt(l, "vorh A╬\\s0╬r = a╬\\s0╬r╬/.╬rb╬\\x╬r = 14.05 cm╬/2╬r = 14.05 cm╬/2╬r  ╬b"));
+    EXPECT_FALSE(enthaelt(l, "14.0 cm╬/2╬r = 14.1"));
+}
+
 // Heft 240, c/b = 0.4/3.0 = 0.133: shares of the eighths between the rows 0.1 and 0.2 of the
 // table, edge 0.07 + 0.333 * 0.01 = 0.0733, second 0.10, third 0.14, centre 0.19 - 0.333 * 0.01 =
 // 0.1867 (sum over both halves 1.0); eight strips of 3.0/8 = 37.5 cm.  The bars of the strips

@@ -15,10 +15,12 @@
 #include "foundation/rechnung/koecherintern.h"
 #include "foundation/rechnung/koecherschritt.h"
 #include "foundation/rechnung/urteil.h"
+#include "material/vergleich.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 #include "werkstoffe/bewwahlpos.h"
 
 namespace {
@@ -296,8 +298,8 @@ void ZavKoecherModellDBV(std::FILE* l, int block) {
     const TALP_DATEN& t = Talp();
     if (!t.Param.AusgabeErlaeuterungen) return;
     const bool alt = t.Param.NormBeton == 0;
-    const std::string fK = alt ? "\xBB╬\\s,K╬r/1.75" : "f╬\\yd,K╬r";
-    const std::string fSt = alt ? "\xBB╬\\s,St╬r/1.75" : "f╬\\yd,St╬r";
+    const std::string fK = alt ? ZAV_BETA "╬\\s,K╬r/1.75" : "f╬\\yd,K╬r";
+    const std::string fSt = alt ? ZAV_BETA "╬\\s,St╬r/1.75" : "f╬\\yd,St╬r";
     const char* H = alt ? "H" : "V╬\\Ed╬r";
     const int lit = ZavLiteraturNr(kDbvBeispiele);
     // The model as a picture beside the lines that follow the first (which is too long to stand
@@ -313,7 +315,8 @@ void ZavKoecherModellDBV(std::FILE* l, int block) {
         ZavHinweisZeile(l, "%s",
                         "Lotrechte Zugkraft aus Stützenzugkraft F╬\\s╬r und Bew.versatz   T╬\\v2╬r = "
                         "F╬\\s╬r╬/.╬rz/(a+z)");
-        ZavHinweisZeile(l, "Horizontalkomponente der Druckstrebe C╬\\1╬r   T╬\\h2╬r = T╬\\v2╬r/tan%s", "\xCA");
+        ZavHinweisZeile(l, "Horizontalkomponente der Druckstrebe C╬\\1╬r   T╬\\h2╬r = T╬\\v2╬r/tan%s",
+                        zavsymbol::kThetaZwei);
         ZavHinweisZeile(l, "Horizontale Bewehrung  erf A╬\\s,h╬r = (T╬\\h1╬r+T╬\\h2╬r)/(%s)", fK.c_str());
         ZavHinweisZeile(l, "Vertikale Bewehrung   erf A╬\\s,v╬r = (T╬\\v1╬r+T╬\\v2╬r)/(%s)", fK.c_str());
         ZavLegendeEintrag("t", "%s", "Einbindetiefe der Stütze");
@@ -325,7 +328,7 @@ void ZavKoecherModellDBV(std::FILE* l, int block) {
                         "Lotrechte Zugkraft aus Stützenzugkraft F╬\\s╬r und Bew.versatz   T╬\\v╬r = "
                         "F╬\\s╬r╬/.╬rz/(a+z)");
         ZavHinweisZeile(l, "Horizontale Zugkraft aus Stützenzugkraft F╬\\s╬r und Bew.versatz   T╬\\h╬r = T╬\\v╬r/tan%s",
-                        "\xCA");
+                        zavsymbol::kThetaZwei);
         ZavHinweisZeile(l, "Vertikale Bewehrung   erf A╬\\s,v╬r = T╬\\v╬r/(%s)", fK.c_str());
         ZavHinweisZeile(l, "Horizontale Bewehrung   erf A╬\\s,h╬r = T╬\\h╬r/(%s)", fK.c_str());
     }
@@ -422,11 +425,12 @@ int ZavKoecherDBV(std::FILE* l, int ebene, int block) {
     _ZavTxtZeile(l, "%s", "Vorhandene Stützenlängsbewehrung");
     _ZavTxtZeile(l, "╬/o╬r Seite 1 und 2: A╬\\s,St,1╬r = A╬\\s,St,2╬r = %.1f cm╬/2", inCm2(k.AsVorh1));
     _ZavTxtZeile(l, "╬/o╬r Seite 3 und 4: A╬\\s,St,3╬r = A╬\\s,St,4╬r = %.1f cm╬/2", inCm2(k.AsVorh3));
-    _ZavTxtZeile(l, "Max. Durchmesser der vorhandenen Stützenlängsbewehrung  d╬\\s╬r = %s %.0f", "\x8C",
-                 k.DsMax * 1000.0);
+    _ZavTxtZeile(l, "Max. Durchmesser der vorhandenen Stützenlängsbewehrung  d╬\\s╬r = %s %.0f",
+                 zavsymbol::kDurchmesser, k.DsMax * 1000.0);
     _ZavTxtZeile(l, "Annahme für untere Betondeckung im Stützenfuß  c╬\\nom,St,u╬r = %.1f cm", inCm(k.CnomStuetze));
     _ZavTxtZeile(l, "Annahme für obere Betondeckung in der Platte  c╬\\nom,F,o╬r = %.1f cm", 3.5);
-    _ZavTxtZeile(l, "Annahme für Druckstrebenneigungswinkel in der Fuge  \xCA = %.0f °", k.Druckstrebenwinkel);
+    _ZavTxtZeile(l, "Annahme für Druckstrebenneigungswinkel in der Fuge  " ZAV_THETA_ZWEI " = %.0f °",
+                 k.Druckstrebenwinkel);
     ZavLegendeEintrag("t╬\\F╬,x╬r/t╬\\F╬,y╬r", "%s", "obere Fugendicke in der jeweiligen Achsrichtung");
     if (t.Param.SystemgrafikMassstaeblich) ZAV_setYPositionCM(l, 4, 0.0);  // below the picture
 
@@ -467,10 +471,11 @@ int ZavKoecherDBV(std::FILE* l, int ebene, int block) {
     ZavUeberschrift(l, L, "%s", "Mindesteinbindetiefe");
     const double tE = k.KoecherTiefe - k.FugeUnten + (block ? 0.0 : k.KoecherHoehe);
     const double minT = 1.5 * std::max(t.Stuetze.StuetzeBx, t.Stuetze.StuetzeBy);
-    const bool fehlt = RundeDezimal(minT - tE, 3) > 0.0;
+    const GezeigterVergleich g = ZavGezeigterVergleich(inCm(minT), "<=", inCm(tE), 1);
+    const bool fehlt = !g.gilt;
     char zeile[200];
     std::snprintf(zeile, sizeof zeile, "min t = 1.5╬/.╬rh╬\\St╬r = %s%.1f cm %c %.1f cm", fehlt ? "╬b" : "", inCm(minT),
-                  ZavVergleichZeichen(inCm(minT), inCm(tE), 1), inCm(tE));
+                  g.zeichen, inCm(tE));
     ZavTxtZeileMarkiert(l, zeile, fehlt ? 0 : 1);
     if (fehlt)
         NachweisNichtEingehalten(l, "Mindesteinbindetiefe der Stütze nicht eingehalten.",

@@ -16,9 +16,11 @@
 #include "foundation/rechnung/koecher.h"
 #include "foundation/rechnung/koecherintern.h"
 #include "foundation/rechnung/urteil.h"
+#include "material/vergleich.h"
 #include "material/zavbewwahl.h"
 #include "platform/brovgrft.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 #include "werkstoffe/bewwahlpos.h"
 
 namespace {
@@ -98,7 +100,7 @@ int KoecherBemessungHeft411(int n, const std::vector<STUETZENLAST>& lasten) {
     if (RundeDezimal(e.MaxRelExz - 0.33, 3) < 0.0) {
         MsgHinweis("%s\n%s\n \n%s\n \n                   vorh (e/d) = %.2f < 0.33  !",
                    "Das Bemessungsmodell für den Köcher nach Heft 411 ist erst",
-                   "ab einer bezogenen Exzentrizität von (e/d) \xF2 0.33 gültig.",
+                   "ab einer bezogenen Exzentrizität von (e/d) " ZAV_GROESSER_GLEICH " 0.33 gültig.",
                    "Die maximal vorhanden Exzentrizität beträgt aber nur:", e.MaxRelExz);
     }
     // Box section of the pocket at the plate top.
@@ -215,12 +217,12 @@ GUETE guetefaktoren(std::FILE* l) {
         if (bR > 0.0 && bR < 27000.0) {
             _ZavTxtZeile(l, "╬/o╬r Betongüte schlechter als %s", "B45");
             g.beton = 27000.0 / bR;
-            g.betonText = fmt("╬/.╬r%s╬\\r,%s╬r/%s╬\\r╬r", "\xBB", "B45", "\xBB");
+            g.betonText = fmt("╬/.╬r%s╬\\r,%s╬r/%s╬\\r╬r", zavsymbol::kBeta, "B45", zavsymbol::kBeta);
         }
         if (bS > 420000.0) {
             _ZavTxtZeile(l, "╬/o╬r Stahlgüte besser als %s", "BSt 420 S");
             g.stahl = bS / 420000.0;
-            g.stahlText = fmt("╬/.╬r%s╬\\s╬r/%s╬\\s,%s╬r", "\xBB", "\xBB", "420");
+            g.stahlText = fmt("╬/.╬r%s╬\\s╬r/%s╬\\s,%s╬r", zavsymbol::kBeta, zavsymbol::kBeta, "420");
         }
     } else {
         const double fck = m.Beton.fck, fyk = m.StahlBiegungNeu.fyk;
@@ -258,25 +260,26 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
         ZavHinweisZeile(l,
                         "Bemessungskraft bei hoher Exzentrizität (e/%s╬\\St╬r%s0.67)   B╬\\h╬r = "
                         "0.53╬/.╬r(Z╬\\s╬r+2H+ |N| )",
-                        sym, "\xF2");
+                        sym, zavsymbol::kGroesserGleich);
         ZavHinweisZeile(l,
                         "Bemessungskraft bei niedriger Exzentrizität (e/%s╬\\St╬r<0.67)   B╬\\h╬r = "
                         "(0.276+0.883╬/.╬re/%s╬\\St╬r)╬/.╬rN %s 0.3 N  (für konischen Köcher %s 0.35 N)",
-                        sym, sym, "\xF2", "\xF2");
+                        sym, sym, zavsymbol::kGroesserGleich, zavsymbol::kGroesserGleich);
     } else {
         ZavHinweisZeile(l,
                         "Bemessungskraft bei hoher Exzentrizität (e/%s╬\\St╬r%s0.67)   B╬\\h╬r = "
                         "0.42╬/.╬r(Z╬\\s╬r+2H+ |N| )",
-                        sym, "\xF2");
+                        sym, zavsymbol::kGroesserGleich);
         ZavHinweisZeile(l,
                         "Bemessungskraft bei niedriger Exzentrizität (e/%s╬\\St╬r<0.67)   B╬\\h╬r = "
                         "(0.276+0.641╬/.╬re/%s╬\\St╬r)╬/.╬rN %s 0.4 N",
-                        sym, sym, "\xF2");
+                        sym, sym, zavsymbol::kGroesserGleich);
     }
     if (alt) {
-        ZavHinweisZeile(l, "Stahlzugkraft in der Stütze   Z╬\\s╬r = erf A╬\\s,St╬,Zugr╬/.╬r%s╬\\s,St╬r/1.75\n", "\xBB");
+        ZavHinweisZeile(l, "Stahlzugkraft in der Stütze   Z╬\\s╬r = erf A╬\\s,St╬,Zugr╬/.╬r%s╬\\s,St╬r/1.75\n",
+                        zavsymbol::kBeta);
         ZavHinweisZeile(l, "Erf. Bewehrung je Köcherwandseite   erf A╬\\s,h╬r = B╬\\h╬r/(2╬/.╬r%s╬\\s,K╬r/1.75)\n",
-                        "\xBB");
+                        zavsymbol::kBeta);
     } else {
         ZavHinweisZeile(l, "%s", "Stahlzugkraft in der Stütze   Z╬\\s╬r = erf A╬\\s,St╬,Zugr╬/.╬rf╬\\yd,St╬r\n");
         ZavHinweisZeile(l, "%s", "Erf. Bewehrung je Köcherwandseite   erf A╬\\s,h╬r = B╬\\h╬r/(2╬/.╬rf╬\\yd,K╬r)\n");
@@ -333,9 +336,11 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
         const double i = k.KoecherHoehe != 0.0 ? std::max((k.WandUntenX - k.WandObenX) / k.KoecherHoehe,
                                                           (k.WandUntenY - k.WandObenY) / k.KoecherHoehe)
                                                : 0.0;
-        const bool steil = RundeDezimal(i - 0.1, 2) > 0.0;
+        // The sign and the verdict from the inclination as printed (whole per cent).
+        const GezeigterVergleich neigung = ZavGezeigterVergleich(i * 100.0, "<=", 10.0, 0);
+        const bool steil = !neigung.gilt;
         const std::string z = fmt("Wandneigung der Köcherinnenseite = %s%.0f %c %.0f%%%%", steil ? "╬b" : "", i * 100.0,
-                                  ZavVergleichZeichen(i * 100.0, 10.0, 0), 10.0);
+                                  neigung.zeichen, 10.0);
         ZavTxtZeileMarkiert(l, z.c_str(), steil ? 0 : 1);
         if (steil) ZavListeZeile(1, "%s", "Die Wandneigung der Köcherinnenseite ist nicht steil genug.");
     }
@@ -346,12 +351,15 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
     const double r = rx > ry ? rx : ry;
     double grenze, faktor = 1.0;
     bool fett, marke;
-    if (RundeDezimal(r - 0.33, 2) < 0.0) {
+    // The ranges and the line's sign from the eccentricity as printed (two decimals).
+    const char* relation = "<=";
+    if (!ZavGezeigterVergleich(r, ">=", 0.33, 2).gilt) {
         ZavListeZeile(1, "Köcherbemessungsmodell ist für Exzentrizitäten von e╬\\s╬r/%s╬\\St╬r < 0.33 nicht geeignet.",
                       sym);
         grenze = 0.33;
+        relation = ">=";
         fett = marke = true;
-    } else if (RundeDezimal(r - 2.5, 2) <= 0.0) {
+    } else if (ZavGezeigterVergleich(r, "<=", 2.5, 2).gilt) {
         grenze = 2.5;
         fett = marke = false;
     } else {
@@ -362,17 +370,21 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
             ZavListeZeile(
                 1, "Exzentrizität der Stützenlast von e╬\\s╬r/%s╬\\St╬r > 2.5 erfordern eine Köcherprofilierung.", sym);
     }
-    const std::string ez = fmt("╬/o╬r maximale Exzentrizität e╬\\s╬r/%s╬\\St╬r = %s%s%.2f %c %.2f", sym,
-                               r > 2.5 ? "╬b" : "", fett ? "╬b" : "", r, ZavVergleichZeichen(r, grenze, 2), grenze);
+    const std::string ez =
+        fmt("╬/o╬r maximale Exzentrizität e╬\\s╬r/%s╬\\St╬r = %s%s%.2f %c %.2f", sym, r > 2.5 ? "╬b" : "",
+            fett ? "╬b" : "", r, ZavGezeigterVergleich(r, relation, grenze, 2).zeichen, grenze);
     ZavTxtZeileMarkiert(l, ez.c_str(), marke ? 0 : 1);
     (void)faktor;
     const GUETE g = guetefaktoren(l);
     const double hMax = std::max(s.StuetzeBx, s.StuetzeBy);
     const double tErf = KoecherEinspanntiefeErf(hMax, g.beton, g.stahl);
-    const bool zuKurz = RundeDezimal(tErf - tVorh, 2) > 0.0;
+    // The available depth is printed in whole centimetres: at that resolution the sign and the
+    // verdict are taken.
+    const GezeigterVergleich tiefe = ZavGezeigterVergleich(inCm(tErf), "<=", inCm(tVorh), 0);
+    const bool zuKurz = !tiefe.gilt;
     const std::string tz = fmt("t╬\\erf╬r = max{ 1.5╬/.╬r%s╬\\St,max╬r%s, 50 cm } = ╬b%.1f╬r%s%s╬r cm", sym,
                                (g.betonText + g.stahlText).c_str(), inCm(tErf), zuKurz ? "╬b" : "",
-                               fmt(" %c %.0f", ZavVergleichZeichen(inCm(tErf), inCm(tVorh), 0), inCm(tVorh)).c_str());
+                               fmt(" %c %.0f", tiefe.zeichen, inCm(tVorh)).c_str());
     ZavTxtZeileMarkiert(l, tz.c_str(), zuKurz ? 0 : 1);
     if (zuKurz)
         NachweisNichtEingehalten(l, "erforderliche Einspanntiefe der Stütze nicht eingehalten.",
@@ -383,11 +395,13 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
         // pocket shallower than that does not hold the column: the comparison is listed in either
         // case, and a depth that falls short is a check not met, not a note.
         const double t2 = tErf * 0.4 * r;
-        const bool flach = RundeDezimal(t2 - tVorh, 2) > 0.0;
+        // Both depths are printed with one decimal in cm: the verdict follows them.
+        const GezeigterVergleich tiefe2 = ZavGezeigterVergleich(inCm(t2), "<=", inCm(tVorh), 1);
+        const bool flach = !tiefe2.gilt;
         ZavZeilenVorschub(l, 0.3);
         _ZavTxtZeile(l, "%s", "╬berforderliche Einspanntiefe der Stütze für bezogene Exzentrizitäten größer 2.5");
         const std::string z2 = fmt("t╬\\erf╬r╬/.╬r(e╬\\s╬r/%s╬\\St╬r)/2.5 = ╬b%.1f╬r%s %c %.1f╬r cm", sym, inCm(t2),
-                                   flach ? "╬b" : "", ZavVergleichZeichen(inCm(t2), inCm(tVorh), 1), inCm(tVorh));
+                                   flach ? "╬b" : "", tiefe2.zeichen, inCm(tVorh));
         ZavTxtZeileMarkiert(l, z2.c_str(), flach ? 0 : 1);
         if (flach) {
             // One verdict for the depth: the one of t_erf stands already when that fell short.
@@ -402,9 +416,10 @@ int ZavKoecherHeft411(std::FILE* l, int L) {
     ZavZeilenVorschub(l, 0.3);
     _ZavTxtZeile(l, "%s", "╬berforderliche Wanddicken");
     const double dwErf = 0.5 * hMax;
-    const bool duenn = RundeDezimal(dwErf - dwMin, 3) > 0.0;
+    const GezeigterVergleich wand = ZavGezeigterVergleich(inCm(dwErf), "<=", inCm(dwMin), 1);
+    const bool duenn = !wand.gilt;
     const std::string wz = fmt("%s╬\\w,erf╬r = 0.5╬/.╬rd╬\\St,max╬r = ╬b%.1f╬r%s %c %.1f╬r cm", "d", inCm(dwErf),
-                               duenn ? "╬b" : "", ZavVergleichZeichen(inCm(dwErf), inCm(dwMin), 1), inCm(dwMin));
+                               duenn ? "╬b" : "", wand.zeichen, inCm(dwMin));
     ZavTxtZeileMarkiert(l, wz.c_str(), duenn ? 0 : 1);
     if (duenn)
         NachweisNichtEingehalten(l, "erforderliche Köcherwanddicke nicht eingehalten.",

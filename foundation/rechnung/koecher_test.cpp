@@ -329,7 +329,8 @@ TEST_F(Koecher, Heft411TakesAVanishingColumnForceAsHighEccentricity) {
 // Pocket C25/30, BSt 500: t_erf = 1.5 h_St,max (35.156/25) (500/420) = 1.5 0.45 1.40625 1.19048 =
 // 1.1300 m.  N = 200 kN, M_y = 360 kNm: e = 1.80 m, e/h = 1.80/0.45 = 4.00 > 2.5, so
 // t_2 = t_erf 4.00/2.5 = 1.1300 1.6 = 1.8080 m.  t_vorh = h_K - 5 cm (no depth below the plate):
-// h_K = 1.30 m gives 1.25 m < 1.808 m (not met), h_K = 1.90 m gives 1.85 m (met).
+// h_K = 1.30 m gives 1.25 m < 1.808 m (not met), h_K = 1.90 m gives 1.85 m (met).  h_K = 1.856 m
+// gives 1.806 m: the line prints 180.8 > 180.6 cm, 2 mm short, which is not met either.
 // The vertical stirrups of a pocket with walls after Heft 411: the box at the plate top with the
 // bars' centre half the leg distance further in, whatever variant an earlier strut-and-tie run
 // left stored, and the area of the whole wall, not of a metre of it.  M = M_y f = 300 1.2 =
@@ -381,7 +382,8 @@ TEST_P(KoecherTiefeBeiHoherExzentrizitaet, IsComparedAndAShortfallIsNotMet) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, KoecherTiefeBeiHoherExzentrizitaet,
                          ::testing::Values(TiefeFall{1.30, "= ╬b180.8╬r╬b > 125.0╬r cm", false},
-                                           TiefeFall{1.90, "= ╬b180.8╬r < 185.0╬r cm", true}));
+                                           TiefeFall{1.90, "= ╬b180.8╬r < 185.0╬r cm", true},
+                                           TiefeFall{1.856, "= ╬b180.8╬r╬b > 180.6╬r cm", false}));
 
 TEST(KoecherEinspanntiefe, IsOneAndAHalfColumnWidthsAndAtLeastHalfAMetre) {
     EXPECT_NEAR(KoecherEinspanntiefeErf(0.45, 1.0, 1.0), 0.675, 1e-12);

@@ -16,8 +16,10 @@
 #include "foundation/modell/lastresult.h"
 #include "foundation/modell/projektdaten.h"
 #include "foundation/rechnung/bemhilfen.h"
+#include "material/vergleich.h"
 #include "platform/brovwin.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 #include "werkstoffe/betonklasse.h"
 
 namespace {
@@ -86,23 +88,23 @@ bool teilflaechenpressung(std::FILE* l) {
     } else {
         ZavHinweisZeile(l, "Ermittlung der max. aufnehmbaren Stützenlast nach [%d], Abschn. 10.7:",
                         ZavLiteraturNr(t.Din1045Ausgabe2008 ? kDin1045August2008 : kDin1045Juli2001));
-        if (leicht) ZavLegendeEintrag("\xCB╬\\c", "%s", "Rechenwert der Trockenrhodichte des Leichtbetons");
+        if (leicht) ZavLegendeEintrag(ZAV_RHO "╬\\c", "%s", "Rechenwert der Trockenrhodichte des Leichtbetons");
         ZavLegendeEintrag("F╬\\Rdu", "%s", "zul Teilflächenbelastung");
     }
     ZavLegendeEintrag("A╬\\c1", "%s", "Belastungsfläche");
     ZavLegendeEintrag("A╬\\c2", "%s", "rechn. Verteilungsfläche");
     if (alt)
-        ZavHinweisZeile(l, "zul %s╬\\1╬r = %s╬\\R╬r/2.1╬/.╬r(A╬\\c2╬r/A╬\\c1╬r)╬/0.5╬r %s 1.4╬/.╬r%s╬\\R╬r", "\xCC",
-                        "\xBB", "\xF3", "\xBB");
+        ZavHinweisZeile(l, "zul %s╬\\1╬r = %s╬\\R╬r/2.1╬/.╬r(A╬\\c2╬r/A╬\\c1╬r)╬/0.5╬r %s 1.4╬/.╬r%s╬\\R╬r",
+                        zavsymbol::kSigma, zavsymbol::kBeta, zavsymbol::kKleinerGleich, zavsymbol::kBeta);
     else if (leicht)
         ZavHinweisZeile(l,
                         "F╬\\Rdu╬r = A╬\\c1╬/.╬rf╬\\cd╬r╬/.╬r(A╬\\c2╬r/A╬\\c1╬r)╬/%s╬\\c╬r╬//4800╬r %s "
                         "%s╬\\c╬r/800╬/.╬rf╬\\cd╬r╬/.╬rA╬\\c1╬r",
-                        "\xCB", "\xF3", "\xCB");
+                        zavsymbol::kRho, zavsymbol::kKleinerGleich, zavsymbol::kRho);
     else
         ZavHinweisZeile(
             l, "F╬\\Rdu╬r = A╬\\c1╬/.╬rf╬\\cd╬r╬/.╬r(A╬\\c2╬r/A╬\\c1╬r)╬/0.5╬r %s 3.0╬/.╬rf╬\\cd╬r╬/.╬rA╬\\c1╬r",
-            "\xF3");
+            zavsymbol::kKleinerGleich);
     const double Ac1 = lastflaeche(kreis, st.StuetzeBx, st.StuetzeBy, st.StuetzeX, st.StuetzeY);
     ZavZeilenVorschub(l, 0.3);
     _ZavTxtZeile(l, "Vorhandene Belastungsfläche (Stützenquerschnitt)  A╬\\c1╬r = %.3f m╬/2", Ac1);
@@ -185,11 +187,11 @@ bool teilflaechenpressung(std::FILE* l) {
     if (effektiv) sp[k++] = spalte("A╬\\c1,eff╬r╬/1)╬r", "m╬/2", 8, 3, ac1eff.data());
     sp[k++] = spalte("A╬\\c2╬r", "m╬/2", 8, 3, ac2.data());
     if (alt) {
-        sp[k] = spalte("vorh \xCC╬\\1╬r", "MN/m╬/2", 8, 3, vorh.data());
+        sp[k] = spalte("vorh " ZAV_SIGMA "╬\\1╬r", "MN/m╬/2", 8, 3, vorh.data());
         sp[k++].Faktor = 0.001;
-        sp[k] = spalte("zul \xCC╬\\1╬r", "MN/m╬/2", 8, 3, zul.data());
+        sp[k] = spalte("zul " ZAV_SIGMA "╬\\1╬r", "MN/m╬/2", 8, 3, zul.data());
         sp[k++].Faktor = 0.001;
-        sp[k] = spalte("zul \xCC╬\\1╬r/vorh \xCC╬\\1╬r", "-", 8, 2, verh.data());
+        sp[k] = spalte("zul " ZAV_SIGMA "╬\\1╬r/vorh " ZAV_SIGMA "╬\\1╬r", "-", 8, 2, verh.data());
         sp[k++].Unterstrichen = -1;
     } else {
         sp[k++] = spalte("F╬\\Rdu╬r", "kN", 9, 2, frdu.data());
@@ -207,26 +209,30 @@ bool teilflaechenpressung(std::FILE* l) {
     if (ausserhalb) {
         ZavZeilenVorschub(l, 0.5);
         _ZavTxtZeile(l, "%s", "Die Resultierende Stützenlast eines oder mehrerer Lastkombinationen liegt außerhalb");
-        ZavTxtZeileMarkiert(l, "der Lasteinleitungsfläche. ╬b\x88 Die effektive Belastungsfläche wird kleiner Null.╬r",
-                            0);
+        ZavTxtZeileMarkiert(
+            l, "der Lasteinleitungsfläche. ╬b" ZAV_PFEIL " Die effektive Belastungsfläche wird kleiner Null.╬r", 0);
     } else {
-        bestanden = RundeDezimal(minVerh - 1.0, 2) >= 0.0;
+        // The verdict and its sign from the ratio as the line prints it (two decimals).
         char kopf[160];
         if (alt) {
-            std::snprintf(kopf, sizeof kopf, "%s╬\\min╬r = ╬b%.2f %c 1.0╬r", "(zul \xCC╬\\1╬r/vorh \xCC╬\\1╬r)",
-                          minVerh, ZavVergleichZeichen(minVerh, 1.0, 2));
+            const GezeigterVergleich vergleich = ZavGezeigterVergleich(minVerh, ">=", 1.0, 2);
+            bestanden = vergleich.gilt;
+            std::snprintf(kopf, sizeof kopf, "%s╬\\min╬r = ╬b%.2f %c 1.0╬r",
+                          "(zul " ZAV_SIGMA "╬\\1╬r/vorh " ZAV_SIGMA "╬\\1╬r)", minVerh, vergleich.zeichen);
             if (bestanden)
-                _ZavTxtZeile(l, "%s   %s zulässige Teilflächenpressung eingehalten.", kopf, "\x88");
+                _ZavTxtZeile(l, "%s   %s zulässige Teilflächenpressung eingehalten.", kopf, zavsymbol::kPfeil);
             else
-                _ZavTxtZeile(l, "%s   ╬b%s zulässige Teilflächenpressung überschritten.", kopf, "\x88");
+                _ZavTxtZeile(l, "%s   ╬b%s zulässige Teilflächenpressung überschritten.", kopf, zavsymbol::kPfeil);
         } else {
             const double inv = minVerh > 0.001 ? 1.0 / minVerh : 999.99;
-            std::snprintf(kopf, sizeof kopf, "(N╬\\st╬r/F╬\\Rdu╬r)╬\\max╬r = ╬b%.2f %c 1.0╬r", inv,
-                          ZavVergleichZeichen(inv, 1.0, 2));
+            // The line prints the inverse ratio N/F_Rdu: that one as printed decides.
+            const GezeigterVergleich vergleich = ZavGezeigterVergleich(inv, "<=", 1.0, 2);
+            bestanden = vergleich.gilt;
+            std::snprintf(kopf, sizeof kopf, "(N╬\\st╬r/F╬\\Rdu╬r)╬\\max╬r = ╬b%.2f %c 1.0╬r", inv, vergleich.zeichen);
             if (bestanden)
-                _ZavTxtZeile(l, "%s   %s zulässige Teilflächenbelastung eingehalten.", kopf, "\x88");
+                _ZavTxtZeile(l, "%s   %s zulässige Teilflächenbelastung eingehalten.", kopf, zavsymbol::kPfeil);
             else
-                _ZavTxtZeile(l, "%s   ╬b%s zulässige Teilflächenbelastung überschritten.", kopf, "\x88");
+                _ZavTxtZeile(l, "%s   ╬b%s zulässige Teilflächenbelastung überschritten.", kopf, zavsymbol::kPfeil);
         }
         faktorisierung(l, g, massg);
     }
@@ -276,24 +282,25 @@ int UnbewBemZulaessig(std::FILE* l) {
             std::vector<OLITABSPALTE> sp;
             InitAllocOLITABSPALTE(2, &sp);
             sp[0] = lk;
-            sp[1] = spalte("\xCC╬\\bm", "kN/m╬/2", 8, 2, sigma.data());
+            sp[1] = spalte(ZAV_SIGMA "╬\\bm", "kN/m╬/2", 8, 2, sigma.data());
             ZavTabelleSUEK(l, 2, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
         }
-        ZavLegendeEintrag("\xCC╬\\bm", "%s", "mittl. Bodenpressung unter der Platte");
+        ZavLegendeEintrag(ZAV_SIGMA "╬\\bm", "%s", "mittl. Bodenpressung unter der Platte");
         const int lit = ZavLiteraturNr(kHeft240);
         if (RundeDezimal(sigmaMax - 500.0, 3) > 0.0) {
-            _ZavTxtZeile(l, "%s╬\\bm╬r = %.2f > %.0f kN/m╬/2╬r", "\xCC", sigmaMax, 500.0);
-            _ZavTxtZeile(l, "%s Max. Bodenpressung laut Tafel 2.8 aus [%d] überschritten.", "\x88", lit);
+            _ZavTxtZeile(l, "%s╬\\bm╬r = %.2f > %.0f kN/m╬/2╬r", zavsymbol::kSigma, sigmaMax, 500.0);
+            _ZavTxtZeile(l, "%s Max. Bodenpressung laut Tafel 2.8 aus [%d] überschritten.", zavsymbol::kPfeil, lit);
         } else {
             _ZavTxtZeile(l, "Eingangsparameter zum Auslesen der untere Grenze von d/a aus Tafel 2.8 in [%d]:", lit);
             const double minDa = Tafel28MinDa(p.Material.BetonAlt.beta_WN, sigmaMax);
-            _ZavTxtZeile(l, "╬/o╬r %s╬\\bm╬r = %.2f kN/m╬/2╬r            %s min (d/a) = %.2f", "\xCC", sigmaMax, "\x88",
-                         minDa);
+            _ZavTxtZeile(l, "╬/o╬r %s╬\\bm╬r = %.2f kN/m╬/2╬r            %s min (d/a) = %.2f", zavsymbol::kSigma,
+                         sigmaMax, zavsymbol::kPfeil, minDa);
             ZavZeilenVorschub(l, 0.3);
             _ZavTxtZeile(l, "Abstand zwischen %s und Plattenrand  a = %.1f cm", bauteil, inCm(a));
             const double vorh = h / a;
-            _ZavTxtZeile(l, "vorh (d/a) = %.2f %c %.2f", vorh, ZavVergleichZeichen(vorh, minDa, 2), minDa);
-            bestanden = RundeDezimal(vorh - minDa, 2) >= 0.0;
+            const GezeigterVergleich vergleich = ZavGezeigterVergleich(vorh, ">=", minDa, 2);
+            _ZavTxtZeile(l, "vorh (d/a) = %.2f %c %.2f", vorh, vergleich.zeichen, minDa);
+            bestanden = vergleich.gilt;
         }
     } else {
         const double fck = p.Material.Beton.fck;
@@ -326,8 +333,8 @@ int UnbewBemZulaessig(std::FILE* l) {
             ZavHinweisZeile(l,
                             "h╬\\erf╬r = max{a╬/.╬r(3╬/.╬r%s╬\\bm╬r/f╬\\ctd╬r)╬/0.5╬r/0.85; a}   mit f╬\\ctd╬r = "
                             "f╬\\ctk;0.05╬r/(1.2╬/.╬r%s╬\\c╬r)",
-                            "\xCC", "\xC0");
-            ZavLegendeEintrag("\xCC╬\\Bm", "%s", "mittl. Bodenpressung unter der Platte");
+                            zavsymbol::kSigma, zavsymbol::kGamma);
+            ZavLegendeEintrag(ZAV_SIGMA "╬\\Bm", "%s", "mittl. Bodenpressung unter der Platte");
             ZavLegendeEintrag("f╬\\ctd", "%s", "Bemessungswert der Betonzugfestigkeit für unbew. Bauteil");
             ZavZeilenVorschub(l, 0.3);
             _ZavTxtZeile(l, "Abstand zwischen %s und Plattenrand  a = %.1f cm", bauteil, inCm(a));
@@ -337,21 +344,22 @@ int UnbewBemZulaessig(std::FILE* l) {
             std::vector<OLITABSPALTE> sp;
             InitAllocOLITABSPALTE(5, &sp);
             sp[0] = lk;
-            sp[1] = spalte("\xCC╬\\Bm", "kN/m╬/2", 8, 2, sigma.data());
+            sp[1] = spalte(ZAV_SIGMA "╬\\Bm", "kN/m╬/2", 8, 2, sigma.data());
             sp[2] = spalte("f╬\\ctd", "N/mm╬/2", 7, 2, fctdMN.data());
             sp[3] = spalte("h╬\\erf", "cm", 7, 1, herf.data());
             sp[3].Faktor = kCmJeM;
             sp[4] = spalte("h╬\\erf╬r/h╬\\vorh", "-", 8, 2, verh.data());
             sp[4].Unterstrichen = 1;
             ZavTabelleSUEK(l, 5, n, sp.data(), nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
-            bestanden = RundeDezimal(maxV - 1.0, 2) < 0.0;
+            const GezeigterVergleich vergleich = ZavGezeigterVergleich(maxV, "<", 1.0, 2);
+            bestanden = vergleich.gilt;
             char kopf[120];
             std::snprintf(kopf, sizeof kopf, "(h╬\\erf╬r/h╬\\vorh╬r)╬\\max╬r = ╬b%.2f %c 1.0╬r", maxV,
-                          ZavVergleichZeichen(maxV, 1.0, 2));
+                          vergleich.zeichen);
             if (bestanden)
-                _ZavTxtZeile(l, "%s   %s vorhandene Fundamenthöhe ausreichend.", kopf, "\x88");
+                _ZavTxtZeile(l, "%s   %s vorhandene Fundamenthöhe ausreichend.", kopf, zavsymbol::kPfeil);
             else
-                _ZavTxtZeile(l, "%s   ╬b%s Fundamenthöhe nicht ausreichend.", kopf, "\x88");
+                _ZavTxtZeile(l, "%s   ╬b%s Fundamenthöhe nicht ausreichend.", kopf, zavsymbol::kPfeil);
             faktorisierung(l, g, massg);
         }
     }
@@ -360,9 +368,9 @@ int UnbewBemZulaessig(std::FILE* l) {
     if (bestanden && !strip && p.Teilflaechenbelastung) bestanden = teilflaechenpressung(l);
     ZavZeilenVorschub(l, 0.5);
     if (bestanden) {
-        _ZavTxtZeile(l, "╬b%s Die Fundamentplatte darf unbewehrt ausgeführt werden.", "\x88");
+        _ZavTxtZeile(l, "╬b%s Die Fundamentplatte darf unbewehrt ausgeführt werden.", zavsymbol::kPfeil);
         return 1;
     }
-    _ZavTxtZeile(l, "╬b%s Die Fundamentplatte muss bewehrt ausgeführt werden.", "\x88");
+    _ZavTxtZeile(l, "╬b%s Die Fundamentplatte muss bewehrt ausgeführt werden.", zavsymbol::kPfeil);
     return 0;
 }

@@ -90,6 +90,9 @@ TEST_F(UnbewehrtePlatte, Din1045TableLimit) {
 //   b_2x = min(0.3 + 1.6, 0.9) = 0.9 m, A_c2 = 0.9 * 1.2 = 1.08 m2, F_Rdu = 0.12 * 14167 * 3 =
 //   5100 kN, N/F_Rdu = 0.35.
 //   e_x = 0.25 m > 0.4/2: the effective area vanishes, reinforced.
+//   sigma = 759.341 kN/m2, h = 2.5 m (h_erf = 1.3 * (3 * 0.759341)^0.5 / 0.85 = 2.31 m): N =
+//   6834.07 kN, N/F_Rdu = 1.00501, printed 1.01 > 1.0: not held, although F_Rdu/N = 0.99501 is
+//   1.00 to two decimals.
 TEST_F(UnbewehrtePlatte, ThePartialAreaLoadingDecidesASingleFooting) {
     struct Fall {
         double sigma, h, ex;
@@ -121,6 +124,12 @@ TEST_F(UnbewehrtePlatte, ThePartialAreaLoadingDecidesASingleFooting) {
          0,
          {"Die Resultierende Stützenlast eines oder mehrerer Lastkombinationen liegt außerhalb",
           "Die effektive Belastungsfläche wird kleiner Null.", "Die Fundamentplatte muss bewehrt ausgeführt werden."}},
+        {759.341,
+         2.5,
+         0.0,
+         0,
+         {"vorhandene Fundamenthöhe ausreichend.", "╬b1.01 > 1.0╬r", "zulässige Teilflächenbelastung überschritten.",
+          "Die Fundamentplatte muss bewehrt ausgeführt werden."}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.texte.front());

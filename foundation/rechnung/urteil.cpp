@@ -2,8 +2,9 @@
 #include "foundation/rechnung/urteil.h"
 
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 
 void NachweisNichtEingehalten(std::FILE* l, const std::string& urteil, const std::string& zusammenfassung) {
-    if (l) _ZavTxtZeile(l, "╬b\x88 %s", urteil.c_str());
+    if (l) _ZavTxtZeile(l, "╬b" ZAV_PFEIL " %s", urteil.c_str());
     ZavListeZeile(1, "%s", zusammenfassung.c_str());
 }
