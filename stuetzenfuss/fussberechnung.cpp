@@ -764,7 +764,10 @@ void ergebnisse(const Lauf& l, int i, double N, double gMu, FUSSPLATTE_LK_ERGEBN
     r.Nc = r.ADruck > 0.1 ? N - summe : 0.0;
     r.sigmaCm = r.ADruck > 0.1 ? r.Nc / r.ADruck : 0.0;
     r.Hres = std::hypot(lk.Hx, lk.Hy);
-    r.HRd = r.Nc >= kNull ? r.Nc * 0.6 / gMu : 0.0;
+    // A column in tension has no friction resistance under its plate (EN 1993-1-8, 6.2.2 (6)),
+    // even where the tipping plate presses on the concrete at one edge: that contact force only
+    // balances the anchors' pull.
+    r.HRd = N >= 0.0 && r.Nc >= kNull ? r.Nc * 0.6 / gMu : 0.0;
 }
 
 }  // namespace

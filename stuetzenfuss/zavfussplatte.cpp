@@ -451,6 +451,13 @@ bool alleAufZug(const FUSSPLATTE_LASTGRUPPE* last, const std::vector<int>& welch
     return !welche.empty();
 }
 
+// Whether no collective of `welche` pulls on the column.
+bool keinerAufZug(const FUSSPLATTE_LASTGRUPPE* last, const std::vector<int>& welche) {
+    for (const int i : welche)
+        if (last && i >= 0 && i < static_cast<int>(last->lk.size()) && last->lk[i].N < -1e-5) return false;
+    return true;
+}
+
 // Contour plots side by side, 4.75 cm apart; a row that would reach beyond 12.25 cm starts a new
 // row 0.3 cm lower at the margin.  Between the plots of all collectives the list flags keep them
 // together on one page.
@@ -1082,13 +1089,15 @@ void ZavGleiten(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) 
     std::vector<double> H(n), Nz(n), HRd(n), U(n, kKeinWert);
     double Umax = -1.0;
     int iMax = -1;
-    // Friction needs compression in the joint (EN 1993-1-8, 6.2.2 (6)): a collective whose column
-    // pulls the plate up, so that the joint carries none, has no friction resistance at all; its
-    // horizontal force must go to a shear connector.
+    // Friction needs compression in the joint and a column in compression (EN 1993-1-8, 6.2.2 (6)):
+    // a collective whose column pulls, or whose joint carries no compression, has no friction
+    // resistance at all; its horizontal force must go to a shear connector.
     std::vector<int> ohneDruck;
+    bool horizontal = false;
     for (int i = 0; i < n; ++i) {
         const FUSSPLATTE_LK_ERGEBNIS& r = E(i);
         H[i] = r.Hres;
+        horizontal = horizontal || RundeDezimal(r.Hres, 2) > 0;
         Nz[i] = r.Nc;
         HRd[i] = r.HRd;
         if (RundeDezimal(r.HRd, 2) > 0) {
@@ -1101,15 +1110,16 @@ void ZavGleiten(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) 
             ohneDruck.push_back(i);
         }
     }
-    if (RundeDezimal(Umax, 2) != 0 || !ohneDruck.empty()) {
+    if (horizontal) {
         ZavHinweisZeile(liste, "H╬\\res,d╬r = (H╬\\x,St,d╬r²+H╬\\y,St,d╬r²)╬/0.5");
         ZavHinweisZeile(liste, "N╬\\z,d╬r = A╬\\Druck╬r╬/.╬r╠╬\\c,m╬r");
         ZavHinweisZeile(liste, "H╬\\Rd╬r = ã╬\\k╬r/└╬\\ã╬r╬/.╬rN╬\\z,d╬r  mit ã╬\\k╬r = %.1f entsprechend [%d]", 0.6,
                         ZavLiteraturNr("DIN V 4141-1: Lager im Bauwesen, Teil 1, Mai 2003"));
         ZavZeilenVorschub(liste, 0.3);
-        const int massgebend = iMax >= 0 || ohneDruck.empty() ? iMax : ohneDruck.front();
+        // A collective without any resistance governs: the check fails there.
+        const int massgebend = ohneDruck.empty() ? iMax : ohneDruck.front();
         const Auswahl aus(n, massgebend);
-        const std::vector<int> fu = fettZeile(n, iMax);
+        const std::vector<int> fu = fettZeile(n, ohneDruck.empty() ? iMax : -1);
         Tabelle t(n);
         t.spalte("H╬\\res,d", "kN", 8, 2, H);
         t.spalte("N╬\\z,d", "kN", 8, 2, Nz);
@@ -1121,20 +1131,25 @@ void ZavGleiten(std::FILE* liste, int level, const FUSSPLATTE_LASTGRUPPE* last) 
         ZavLegendeEintrag("ã╬\\k╬r", "charakt. Wert der Reibungszahl");
         ZavLegendeEintrag("H╬\\Rd╬r", "Bemessungswert der Grenzgleitkraft");
         ZavLegendeEintrag("U", "Ausnutzung");
-        if ((iMax >= 0 || ohneDruck.empty()) &&
-            ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
-                             "ê Zulässiger Gleitwiderstand überschritten") != 1)
+        // The largest utilisation is the check's verdict only where every collective with a
+        // horizontal force has a friction resistance; else the verdict is that there is none.
+        if (ohneDruck.empty() && ZavNachweisZeile(liste, "Maximale Ausnutzung U =", Umax, "<=", 1.0, 2, "", "",
+                                                  "ê Zulässiger Gleitwiderstand überschritten") != 1)
             ZavListeZeile(1, "Der zulässige Gleitwiderstand unter der Fußplatte ist überschritten.");
         if (!ohneDruck.empty()) {
             ZavZeilenVorschub(liste, 0.3);
-            const bool zug = alleAufZug(last, ohneDruck);
-            absatz(liste, "In " + lkAufzaehlung(last, ohneDruck) +
-                              (zug ? " hebt die auf Zug beanspruchte Stütze die Fußplatte vom Beton ab: die Fuge "
-                                     "erhält keine Druckkraft,"
-                                   : " erhält die Fuge unter der Fußplatte keine Druckkraft:") +
-                              " ein Reibungswiderstand besteht nicht (H╬\\Rd╬r = 0).");
+            const bool zug = alleAufZug(last, ohneDruck), keinZug = keinerAufZug(last, ohneDruck);
+            absatz(liste,
+                   "In " + lkAufzaehlung(last, ohneDruck) +
+                       (zug       ? " ist die Stütze auf Zug beansprucht:"
+                        : keinZug ? " erhält die Fuge unter der Fußplatte keine Druckkraft:"
+                                  : " ist die Stütze auf Zug beansprucht oder erhält die Fuge keine Druckkraft:") +
+                       " ein Reibungswiderstand besteht nicht (H╬\\Rd╬r = 0).");
             _ZavTxtZeile(liste, "Die Horizontalkraft muss durch einen Schubdübel übertragen werden.");
-            ZavTxtZeileMarkiert(liste, "╬bê Kein Gleitwiderstand ohne Druckkraft in der Fuge", 0);
+            ZavTxtZeileMarkiert(liste,
+                                zug ? "╬bê Kein Gleitwiderstand bei Zug in der Stütze"
+                                    : "╬bê Kein Gleitwiderstand ohne Druckkraft in der Fuge",
+                                0);
             if (zug)
                 ZavListeZeile(1, "Kein Gleitwiderstand unter der Fußplatte: die Stütze ist auf Zug beansprucht, die");
             else

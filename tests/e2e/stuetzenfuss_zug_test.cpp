@@ -264,10 +264,12 @@ TEST_F(StuetzenfussZug, WeldsTakeTheWholeTensionAndTheConcreteOnlyWhereThePlateB
         << beton;
 }
 
-// Sliding without compression in the joint: friction needs a compressive force (EN 1993-1-8,
-// 6.2.2 (6)); where the plate hangs on its anchors (LK 11: N = -88 kN, all anchors pull) N_z,d = 0
-// and H_Rd = 0, the horizontal force H = 0.9 6 = 5.40 kN must go to a shear connector.  LK 9 has
-// its contact force: H_Rd = 0.6/1.2 N_z,d.
+// Sliding of a column in tension: friction needs a compressive force in the column (EN 1993-1-8,
+// 6.2.2 (6) with its note: F_f,Rd = 0 for a column in tension); where the plate hangs on its anchors
+// (LK 11: N = -88 kN, all anchors pull) N_z,d = 0 and H_Rd = 0, and where it tips about its edge
+// (LK 9: N = -58 kN) the contact force N_z,d > 0 only balances the anchors' pull: H_Rd = 0 too.
+// The horizontal force H = 0.9 6 = 5.40 kN must go to a shear connector; no utilisation is the
+// verdict ("U = 0.00 < 1.00" of the collectives without H would contradict it).
 TEST_F(StuetzenfussZug, WithoutCompressionThereIsNoFrictionAndTheCheckFails) {
     rechne(kAlleZiehen);
     const std::vector<double> lk11 = zeile("Nachweis gegen Gleiten der Fußplatte", 11);
@@ -278,18 +280,20 @@ TEST_F(StuetzenfussZug, WithoutCompressionThereIsNoFrictionAndTheCheckFails) {
     EXPECT_TRUE(std::isnan(lk11[3]));
     const std::vector<double> lk9 = zeile("Nachweis gegen Gleiten der Fußplatte", 9);
     ASSERT_EQ(lk9.size(), 4u);
-    EXPECT_NEAR(lk9[2], 0.5 * lk9[1], 0.01);
-    EXPECT_NEAR(lk9[3], 5.40 / lk9[2], 0.01);
+    EXPECT_GT(lk9[1], 0.0);
+    EXPECT_EQ(lk9[2], 0.0);
+    EXPECT_TRUE(std::isnan(lk9[3]));
     const std::string gleiten = abschnitt("Nachweis gegen Gleiten der Fußplatte", "Bemessung der Fundamentplatte");
     EXPECT_EQ(gleiten.find("9999.99"), std::string::npos) << gleiten;
-    EXPECT_NE(gleiten.find(cp850::toUtf8("In LK 11, 12, 15, 16, 24, 26 bis 28 hebt die auf Zug beanspruchte")),
+    EXPECT_EQ(gleiten.find("Maximale Ausnutzung"), std::string::npos) << gleiten;
+    EXPECT_NE(gleiten.find(cp850::toUtf8("ist die Stütze auf Zug beansprucht: ein Reibungswiderstand besteht nicht")),
               std::string::npos)
         << gleiten;
     EXPECT_NE(gleiten.find(cp850::toUtf8("ein Reibungswiderstand besteht nicht (H_Rd = 0).")), std::string::npos)
         << gleiten;
     EXPECT_NE(gleiten.find(cp850::toUtf8("Die Horizontalkraft muss durch einen Schubdübel übertragen werden.")),
               std::string::npos);
-    EXPECT_NE(gleiten.find(cp850::toUtf8("Kein Gleitwiderstand ohne Druckkraft in der Fuge")), std::string::npos);
+    EXPECT_NE(gleiten.find(cp850::toUtf8("Kein Gleitwiderstand bei Zug in der Stütze")), std::string::npos);
     const std::size_t summe = finde("Zusammenfassung");
     ASSERT_NE(summe, std::string::npos);
     EXPECT_NE(finde("Kein Gleitwiderstand unter der Fußplatte: die Stütze ist auf Zug beansprucht", summe),
@@ -337,6 +341,8 @@ TEST_F(StuetzenfussZug, AShearConnectorTakesTheHorizontalForce) {
 //   LK 31 (Lf1 + 1.5 Lf4), N = 60 - 150 = -90 kN, M_y = 1.1 1.5 2 = 3.30 kNm: Z = 22.50 -+ 5.00 =
 //   17.50 and 27.50 kN; the weld carries the whole tension, the web weld (5 mm) σ_w = 90/90.32 =
 //   1.00 kN/cm².
+//   Every collective whose column pulls has no friction (EN 1993-1-8, 6.2.2 (6)), also those whose
+//   plate still presses at an edge (N_z,d > 0 in LK 10, 14, 23, 25).
 TEST_F(StuetzenfussZug, CollectivesInCompressionAndInTensionSideBySide) {
     rechne(Lasten{{60.0, 20.0, 10.0, -100.0}, 6.0, 2.0});
     EXPECT_TRUE(hat("Eine Druckkraft wird zu 0 % durch die Schweißnaht übertragen, eine Zugkraft vollständig."));
@@ -368,10 +374,10 @@ TEST_F(StuetzenfussZug, CollectivesInCompressionAndInTensionSideBySide) {
     EXPECT_EQ(gleiten31[2], 0.0);
     EXPECT_TRUE(std::isnan(gleiten31[3]));
     const std::string gleiten = abschnitt("Nachweis gegen Gleiten der Fußplatte", "Bemessung der Fundamentplatte");
-    EXPECT_NE(gleiten.find(cp850::toUtf8("In LK 9, 13, 31 bis 38 hebt die auf Zug beanspruchte Stütze")),
+    EXPECT_NE(gleiten.find(cp850::toUtf8("In LK 9, 10, 13, 14, 23, 25, 31 bis 38 ist die Stütze auf Zug beansprucht:")),
               std::string::npos)
         << gleiten;
-    EXPECT_NE(gleiten.find(cp850::toUtf8("Kein Gleitwiderstand ohne Druckkraft in der Fuge")), std::string::npos);
+    EXPECT_NE(gleiten.find(cp850::toUtf8("Kein Gleitwiderstand bei Zug in der Stütze")), std::string::npos);
 }
 
 }  // namespace
