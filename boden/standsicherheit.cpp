@@ -1288,13 +1288,29 @@ struct Regelfall {
     // non-cohesive one under the table for cohesive soil, any soil under the table for rock) or of
     // clearly lower strength than the layer at the base (a friction angle more than 5° below
     // its own, less than half its cohesion or its constrained modulus) is named with its depth;
-    // false when there is one.  Without layers there is nothing to judge.
+    // false when there is one.  The layers are those the checks take, else those of the described
+    // profile; without any the list says what the tables take for granted.
     bool Gleichfoermig() const {
-        const STAND& s = z.Eingabe;
-        const int ns = std::min(s.nSchichten, static_cast<int>(s.Schicht.size()));
-        if (!s.SchichtenGegeben || ns <= 0) return true;
+        const STAND& e = z.Eingabe;
+        const bool gegeben = e.SchichtenGegeben && e.nSchichten > 0 && !e.Schicht.empty();
+        const std::vector<STAND_SCHICHT>& schichten = gegeben ? e.Schicht : e.ProfilSchichten;
+        const int ns = gegeben ? std::min(e.nSchichten, static_cast<int>(e.Schicht.size()))
+                               : static_cast<int>(e.ProfilSchichten.size());
         const double breite = streifen ? z.b : z.Form == STAND_KREIS ? 2.0 * z.r : std::min(z.a, z.b);
         const double tiefe = std::max(2.0 * breite, 2.0);
+        static const char* const kArt[3] = {"nichtbindigen Boden", "bindigen Boden", "Fels"};
+        const int art = std::clamp(o.Bodenart, 0, 2);
+        if (ns <= 0) {
+            ZavZeilenVorschub(liste, 0.3);
+            _ZavTxtZeile(liste, "Die Tabellenwerte setzen bis %.2f m unter der Sohle (doppelte Fundamentbreite,",
+                         tiefe);
+            _ZavTxtZeile(liste, "mindestens 2 m) annähernd gleichmäßigen %s voraus; Schichten sind nicht angegeben.",
+                         kArt[art]);
+            return true;
+        }
+        struct {
+            const std::vector<STAND_SCHICHT>& Schicht;
+        } s{schichten};
         const double unten = z.t + tiefe;
         // The layer at the base: the first whose bottom lies below it; the last reaches down
         // without end.
@@ -1307,7 +1323,6 @@ struct Regelfall {
             if (basis == ns - 1 && i < ns - 1 && RundeDezimal(zOben - z.t, 3) > 0.0) basis = i;
         }
         const STAND_SCHICHT& ref = s.Schicht[static_cast<std::size_t>(basis)];
-        const int art = std::clamp(o.Bodenart, 0, 2);
         std::vector<std::string> zeilen;
         for (int i = basis; i < ns; ++i) {
             const STAND_SCHICHT& l = s.Schicht[static_cast<std::size_t>(i)];
@@ -1338,7 +1353,6 @@ struct Regelfall {
                                 grund.c_str()));
         }
         if (zeilen.empty()) return true;
-        static const char* const kArt[3] = {"nichtbindigen Boden", "bindigen Boden", "Fels"};
         ZavZeilenVorschub(liste, 0.3);
         _ZavTxtZeile(liste, "╬b%s Die Tabellenwerte setzen bis %.2f m unter der Sohle (doppelte Fundamentbreite,",
                      kPfeil, tiefe);

@@ -49,6 +49,9 @@ struct STAND {
     double BodenWichte = 19.0;
     int nSchichten = 0;
     std::vector<STAND_SCHICHT> Schicht;
+    // The layers of the described profile, also where the checks take none (the simple cases):
+    // the table method judges its precondition, ground of about one kind below the base, on them.
+    std::vector<STAND_SCHICHT> ProfilSchichten;
     double tw = 99.0;          // groundwater depth below the ground surface
     int Auftrieb = 1;          // 1: buoyancy force computed
     int ErdwiderstandArt = 0;  // 0 at rest, 1 plane, 2 curved slip surfaces

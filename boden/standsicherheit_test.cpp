@@ -858,6 +858,52 @@ TEST_P(StandRegelfallSchichten, TablesHoldOnlyForUniformGroundBelowTheBase) {
     ASSERT_EQ(ZavListeAnzahl(kFehlerListe), 1);
 }
 
+// Where the checks take no layers (the simple cases, or bearing capacity and settlement switched
+// off), the table method still judges its precondition on the described profile: the square of
+// 2 m on sand with soft clay 0.50 .. 2.00 m below its base (within 2·2.0 = 4.00 m) is refused as
+// with the layers given.  Without any layer described the tables are read (570 kN/m², t = 1.0,
+// b' = 2.0) and the list says what they take for granted down to 4.00 m.
+TEST_F(StandTest, TheTableMethodJudgesTheDescribedProfileAlsoWhereTheChecksTakeNoLayers) {
+    STAND s = rechteck(2.0, 2.0);
+    s.t = 1.0;
+    s.d = 1.0;
+    s.GammaE = 0.0;
+    STAND_SCHICHT sand = schicht(1.5, 19.0, 11.0, 32.5);
+    sand.Typ = 0;
+    sand.Em = 60000.0;
+    STAND_SCHICHT ton = schicht(1.5, 19.0, 10.0, 20.0);
+    ton.Typ = 1;
+    ton.c = 8.0;
+    ton.Em = 4000.0;
+    STAND_SCHICHT unten = sand;
+    unten.d = 5.0;
+    s.SchichtenGegeben = 0;
+    s.ProfilSchichten = {sand, ton, unten};
+    STAND_REGELFALL o;
+    Init_STAND_REGELFALL(&o);
+    o.Setzungsempfindlich = 0;
+    const STAND_LAST l = last(400.0);
+    double eta = 0;
+    ZavListeLoeschen(kFehlerListe);
+    const std::string text =
+        liste([&](std::FILE* fl) { StandRegelfallbem(fl, 2, &s, 1, &l, &o, 1, kFehlerListe, &eta); });
+    EXPECT_NE(text.find("Schicht 2 von 0.50 m bis 2.00 m unter der Sohle: bindiger Boden"), std::string::npos) << text;
+    EXPECT_EQ(text.find("eingehalten"), std::string::npos) << text;
+    EXPECT_EQ(eta, ZAV_NICHT_ERMITTELT);
+
+    s.ProfilSchichten.clear();
+    ZavListeLoeschen(kFehlerListe);
+    const std::string ohne =
+        liste([&](std::FILE* fl) { StandRegelfallbem(fl, 2, &s, 1, &l, &o, 1, kFehlerListe, &eta); });
+    EXPECT_NEAR(eta * l.N / 4.0, 570.0, 1e-9) << ohne;
+    EXPECT_NE(ohne.find("Die Tabellenwerte setzen bis 4.00 m unter der Sohle (doppelte Fundamentbreite,"),
+              std::string::npos)
+        << ohne;
+    EXPECT_NE(ohne.find("annähernd gleichmäßigen nichtbindigen Boden voraus; Schichten sind nicht angegeben."),
+              std::string::npos)
+        << ohne;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Schichten, StandRegelfallSchichten,
     ::testing::Values(

@@ -48,13 +48,19 @@ int BodenkennwerteErforderlich() {
 }
 
 void _ConvertBODEN_SCHICHT2STAND_SCHICHT(int* anzahl, std::vector<STAND_SCHICHT>* schichten) {
-    const BODEN_PROFIL& p = Talp().Boden.Profil;
     schichten->clear();
     *anzahl = 0;
     // The layers count only where the checks need soil values: the simple check after the table
     // values of DIN 1054 works with the unit weight given for the soil above the plate, as the
     // soil cover of the plate does, even when a profile is still described.
     if (!BodenkennwerteErforderlich()) return;
+    BodenProfilSchichten(schichten);
+    *anzahl = static_cast<int>(schichten->size());
+}
+
+void BodenProfilSchichten(std::vector<STAND_SCHICHT>* schichten) {
+    const BODEN_PROFIL& p = Talp().Boden.Profil;
+    schichten->clear();
     const int n = std::min(p.Anzahl, static_cast<int>(p.Schicht.size()));
     for (int i = 0; i < n; ++i) {
         const BODEN_SCHICHT& b = p.Schicht[i];
@@ -75,5 +81,4 @@ void _ConvertBODEN_SCHICHT2STAND_SCHICHT(int* anzahl, std::vector<STAND_SCHICHT>
         s.Typ = b.Typ;
         schichten->push_back(s);
     }
-    *anzahl = static_cast<int>(schichten->size());
 }

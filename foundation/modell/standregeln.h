@@ -23,3 +23,7 @@ int BodenkennwerteErforderlich();
 // The layers of the project's soil profile as layer records of the soil checks (empty when the
 // checks need no soil values).
 void _ConvertBODEN_SCHICHT2STAND_SCHICHT(int* anzahl, std::vector<STAND_SCHICHT>* schichten);
+
+// The layers of the described profile as layer records, whatever the checks need (the table
+// method judges its precondition on them).
+void BodenProfilSchichten(std::vector<STAND_SCHICHT>* schichten);

@@ -522,6 +522,7 @@ void _SetStand(STAND* s) {
     s->BodenWichte = b.WichteUeberPlatte;
     _ConvertBODEN_SCHICHT2STAND_SCHICHT(&s->nSchichten, &s->Schicht);
     s->SchichtenGegeben = BodenkennwerteErforderlich();
+    BodenProfilSchichten(&s->ProfilSchichten);
     s->tw = b.Grundwasser;
     s->ErdwiderstandArt = b.ErddruckModus;
     s->PhiMin = b.MindestReibungswinkel;
