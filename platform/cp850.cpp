@@ -95,6 +95,13 @@ std::string fromUtf8(std::string_view utf8) {
     return out;
 }
 
+std::string symbolTextToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (unsigned char c : bytes) appendUtf8(out, symbolToUnicode(c));
+    return out;
+}
+
 char32_t symbolToUnicode(unsigned char byte) {
     // Private meanings of the symbol font; every other byte shows as its code page 850 character.
     switch (byte) {

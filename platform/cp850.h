@@ -23,4 +23,8 @@ int fromUnicode(char32_t cp);
 // (0xC0 gamma, 0xB8 psi, 0xF3 less-or-equal, 0x8C diameter sign, ...), else the code page's character.
 char32_t symbolToUnicode(unsigned char byte);
 
+// Bytes as UTF-8 the way the sheets and lists show them (symbolToUnicode): what a batch run writes
+// to the terminal of a list line or a message shows the same signs (≤, γ, ⌀) as the page or box.
+std::string symbolTextToUtf8(std::string_view bytes);
+
 }  // namespace cp850

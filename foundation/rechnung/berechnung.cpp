@@ -113,6 +113,10 @@ struct Sammelpunkte {
 };
 
 struct CalcZustand {
+    // What a batch run says on standard error; held back while a pass runs that a second pass
+    // with the chosen reinforcement may follow, so that only the last pass speaks.
+    bool konsoleHalten = false;
+    std::string konsole;
     std::FILE* liste = nullptr;
     std::FILE* ausgabe = nullptr;
     std::FILE* fehler = nullptr;
@@ -694,6 +698,16 @@ void bodenVorhanden() {
     if (Z().gz2Ueberschrift) ZavUeberschriftZaehlen(1);
 }
 
+// A line of the batch run's standard error, code page 850 bytes shown as the sheets and lists show
+// them (held back while a first pass may be followed by a second).
+void konsole(const std::string& zeile) {
+    const std::string t = cp850::symbolTextToUtf8(zeile) + "\n";
+    if (Z().konsoleHalten)
+        Z().konsole += t;
+    else
+        std::fputs(t.c_str(), stderr);
+}
+
 // The texts of the error block as plain lines on standard error, so that a batch run says why it
 // stopped: the error list of the run and the collected error texts, without list markup.
 void konsolenZeilen(std::FILE* quelle) {
@@ -714,7 +728,7 @@ void konsolenZeilen(std::FILE* quelle) {
         if (a != std::string::npos && t[0] != '#' && !kopf) {
             t = t.substr(a);
             if (t.compare(0, 4, ">>> ") == 0) t = t.substr(4);
-            std::fprintf(stderr, "%s\n", cp850::toUtf8(t).c_str());
+            konsole(t);
         }
         zeile.clear();
     };
@@ -751,7 +765,7 @@ void pufferZeigen(int puffer, int farbe) {
         MsgBuffer_Show(puffer, kMsgZeichnen);
         return;
     }
-    std::fprintf(stderr, "%s:\n", cp850::toUtf8(MsgBuffer_Title(puffer)).c_str());
+    konsole(std::string(MsgBuffer_Title(puffer)) + ":");
     for (int i = 0; i < MsgBuffer_Count(puffer); ++i) {
         std::string z = MsgSkipFormatPairs(MsgBuffer_Line(puffer, i));
         while (!z.empty() && z.back() == '\n') z.pop_back();
@@ -764,7 +778,7 @@ void pufferZeigen(int puffer, int farbe) {
             }
             t += z[k];
         }
-        if (!t.empty()) std::fprintf(stderr, "  %s\n", cp850::toUtf8(t).c_str());
+        if (!t.empty()) konsole("  " + t);
     }
 }
 
@@ -1331,13 +1345,13 @@ void konsolenmeldungen(std::FILE* l, bool fertig, TalpErgebnis ergebnis) {
     if (ergebnis != TALP_ERFOLG) {
         // A step's error is named with the step and its own code, apart from the run's codes.
         if (const TalpSchrittFehler f = Z().schrittfehler; ergebnis == TALP_SCHRITT_FEHLER)
-            std::fprintf(stderr, "Berechnung mit Fehler abgebrochen (%d: Bemessungsschritt %s, Fehler %d)\n", ergebnis,
-                         cp850::toUtf8(TalpSchrittName(f.schritt)).c_str(), f.code);
+            konsole(ZavFormat("Berechnung mit Fehler abgebrochen (%d: Bemessungsschritt %s, Fehler %d)", ergebnis,
+                              TalpSchrittName(f.schritt), f.code));
         else
-            std::fprintf(stderr, "Berechnung mit Fehler abgebrochen (%d)\n", ergebnis);
+            konsole(ZavFormat("Berechnung mit Fehler abgebrochen (%d)", ergebnis));
         fehlerAufKonsole(Z().fehler);
     } else if (l && !fertig && ZavListeAnzahl(1) > 0) {
-        std::fprintf(stderr, "%s\n", cp850::toUtf8("Bemessung konnte nicht erfolgreich durchgeführt werden:").c_str());
+        konsole("Bemessung konnte nicht erfolgreich durchgeführt werden:");
         listeAufKonsole(1);
     }
 }
@@ -1466,16 +1480,23 @@ int StartCalc(int flags) {
         RemoveComponentList(kSeitenlisteBoden);
     }
     z.bewehrungBemessen = 0;
-    TalpErgebnis r = CalcTalpa(0);
     // The interactive reinforcement choice: the user chooses bars for what the first pass found
-    // necessary; a confirmed change is calculated once more with the chosen bars.
+    // necessary; a confirmed change is calculated once more with the chosen bars.  What the first
+    // pass would say on standard error waits until it is known whether the second one follows.
     const TALP_DATEN& t = Talp();
     const bool interaktiv = t.Param.InteraktiveBewehrungswahl &&
                             (t.Platte.InnereTragfaehigkeit || t.Platte.Durchstanzen || t.Platte.Schubbemessung);
+    z.konsole.clear();
+    z.konsoleHalten = interaktiv;
+    TalpErgebnis r = CalcTalpa(0);
+    z.konsoleHalten = false;
     if (r == TALP_ERFOLG && interaktiv && z.bewehrungBemessen && z.bewehrungswahl && z.bewehrungswahl()) {
         TalpProgramm().Veraltet = 1;
+        z.konsole.clear();
         r = CalcTalpa(1);
     }
+    std::fputs(z.konsole.c_str(), stderr);
+    z.konsole.clear();
     if (r != TALP_ERFOLG) {
         // The calculation ended under control, with the data still in the program: its backup is
         // not needed, and the input file is cut back to what it was.

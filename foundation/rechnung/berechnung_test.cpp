@@ -24,6 +24,7 @@
 #include "platform/gsu.h"
 #include "platform/scripted.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 #include "stuetzenfuss/fussplatte.h"
 #include "tests/support/testsupport.h"
 
@@ -527,6 +528,42 @@ TEST_F(Berechnung, TheReinforcementChoiceIsAskedThroughItsHookAndAChangeIsCalcul
         ASSERT_EQ(StartCalc(0), 0);
         EXPECT_EQ(bewehrungswahlen, f.fragen);
         EXPECT_EQ(biegungen, f.paesse);
+    }
+}
+
+TalpSchrittErgebnis warnendeBiegung(std::FILE*, double) {
+    ++biegungen;
+    MsgWarnung("Normalkraft in der Sohlfuge N_d %s 0", zavsymbol::kKleinerGleich);
+    return SCHRITT_DURCHGELAUFEN;
+}
+
+// A batch run says its messages on standard error once, for the pass whose list stays: a second
+// pass with the chosen reinforcement replaces what the first would have said (it said the block
+// twice), and the signs read as on the sheet and the page ("N_d ≤ 0", not the code page's "¾").
+TEST_F(Berechnung, ABatchRunSaysItsMessagesOnceForTheLastPassWithTheSignsAsShown) {
+    ASSERT_TRUE(talp::test::writeFile(dir.file("POS1.INP"), ""));
+    Talp().Param.InteraktiveBewehrungswahl = 1;
+    Talp().Platte.InnereTragfaehigkeit = 1;
+    Talp().Platte.UnbewehrtPruefen = 0;
+    Talp().Platte.Durchstanzen = 0;
+    Talp().Platte.Schubbemessung = 0;
+    SetTalpSchritt(SCHRITT_BIEGUNG, &warnendeBiegung);
+    for (TalpBewehrungswahlFn wahl :
+         {static_cast<TalpBewehrungswahlFn>(nullptr), &bewehrungBehalten, &bewehrungGeaendert}) {
+        biegungen = bewehrungswahlen = 0;
+        SetTalpBewehrungswahl(wahl);
+        TalpProgramm().Veraltet = 1;
+        ::testing::internal::CaptureStderr();
+        ASSERT_EQ(StartCalc(0), 0);
+        const std::string fehler = ::testing::internal::GetCapturedStderr();
+        SCOPED_TRACE(fehler);
+        EXPECT_EQ(biegungen, wahl == &bewehrungGeaendert ? 2 : 1);
+        const std::size_t erste = fehler.find("Fehler und Warnungen:\n");
+        ASSERT_NE(erste, std::string::npos);
+        EXPECT_EQ(fehler.find("Fehler und Warnungen:\n", erste + 1), std::string::npos);
+        // The UTF-8 text stands outside the assertion, whose own text is a narrow string.
+        const char* const warnung = reinterpret_cast<const char*>(u8"WARNUNG: Normalkraft in der Sohlfuge N_d ≤ 0!");
+        EXPECT_NE(fehler.find(warnung), std::string::npos);
     }
 }
 
