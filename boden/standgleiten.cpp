@@ -395,10 +395,10 @@ struct Gleitnachweis {
                                 "Gleitwiderstand bei konsolidiertem Boden  R╬\\t,k╬r = "
                                 "%s╬\\,k╬r╬/.╬rtan(%s╬\\s╬r)",
                                 N0, kDelta);
-            ZavHinweisZeile(liste, "Bemessungswert des Gleitwiderstandes  R╬\\t,d╬r = R╬\\t,k╬r/\xC0╬\\Gl╬r");
+            ZavHinweisZeile(liste, "Bemessungswert des Gleitwiderstandes  R╬\\t,d╬r = R╬\\t,k╬r/" ZAV_GAMMA "╬\\Gl╬r");
             ZavHinweisZeile(liste,
                             "Bemessungswert des mobilisierten Erdwiderstandes  e╬\\p,d╬r = "
-                            "e╬\\p,k,mob╬r/\xC0╬\\Ep╬r");
+                            "e╬\\p,k,mob╬r/" ZAV_GAMMA "╬\\Ep╬r");
             if (geneigt)
                 ZavHinweisZeile(liste,
                                 "Beanspruchung in der schrägen Sohle  h╬\\d╬r╬/*╬r = "
@@ -413,10 +413,10 @@ struct Gleitnachweis {
                                 "Gleitwiderstand bei konsolidiertem Boden  R╬\\t,k╬r = "
                                 "%s╬\\,k╬r╬/.╬rtan(%s╬\\s╬r)",
                                 N0, kDelta);
-            ZavHinweisZeile(liste, "Bemessungswert des Gleitwiderstandes  R╬\\t,d╬r = R╬\\t,k╬r/\xC0╬\\Gl╬r");
+            ZavHinweisZeile(liste, "Bemessungswert des Gleitwiderstandes  R╬\\t,d╬r = R╬\\t,k╬r/" ZAV_GAMMA "╬\\Gl╬r");
             ZavHinweisZeile(liste,
                             "Bemessungswert des mobilisierten Erdwiderstandes  E╬\\p,d╬r = "
-                            "E╬\\p,k,mob╬r/\xC0╬\\Ep╬r");
+                            "E╬\\p,k,mob╬r/" ZAV_GAMMA "╬\\Ep╬r");
             // A' enters the resistance of undrained soil only.
             if (boden.unkonsolidiert) ZavLegendeEintrag("A'", "Ersatzfläche infolge exzentr. Belastung");
         }
@@ -565,7 +565,7 @@ struct Gleitnachweis {
             ZavUeberschrift(liste, L + 1, "Gleiten in der horizontalen Ersatzscherfuge");
             ZavHinweisZeile(liste,
                             "Bemessungswert des mobilisierten Erdwiderstandes  e╬\\p,d╬r = "
-                            "f╬\\Red╬r╬/.╬r(e╬\\p,k╬r+e╬\\p,k,Ersatz╬r)/\xC0╬\\Ep╬r");
+                            "f╬\\Red╬r╬/.╬r(e╬\\p,k╬r+e╬\\p,k,Ersatz╬r)/" ZAV_GAMMA "╬\\Ep╬r");
             if (!boden.unkonsolidiert) {
                 ZavHinweisZeile(liste,
                                 "Gleitwiderstand bei konsolidiertem Boden  R╬\\t,k╬r = "

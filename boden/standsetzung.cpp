@@ -639,11 +639,10 @@ struct Setzungsnachweis {
         ZAV_reserveSpaceCM(liste, 5.0);
         ZavUeberschrift(liste, L + 1, "Resultierende Setzungen und Schiefstellung je LK");
         if (streifen) {
-            ZavHinweisZeile(liste,
-                            "s╬\\1╬r = \xB2(s╬\\m,i╬r - s╬\\r,i╬r)   s╬\\2╬r = "
-                            "\xB2(s╬\\m,i╬r + s╬\\r,i╬r)   s╬\\3╬r = \xB2s╬\\m,i╬r");
+            ZavHinweisZeile(liste, "s╬\\1╬r = " ZAV_SIGMA_GROSS "(s╬\\m,i╬r - s╬\\r,i╬r)   s╬\\2╬r = " ZAV_SIGMA_GROSS
+                                   "(s╬\\m,i╬r + s╬\\r,i╬r)   s╬\\3╬r = " ZAV_SIGMA_GROSS "s╬\\m,i╬r");
             // The strip tilts across its width b by the settlement shares s_r of its sublayers.
-            ZavHinweisZeile(liste, "tan %s = 2╬/.╬r\xB2s╬\\r,i╬r/b", kAlpha);
+            ZavHinweisZeile(liste, "tan %s = 2╬/.╬r" ZAV_SIGMA_GROSS "s╬\\r,i╬r/b", kAlpha);
             std::vector<OLITABSPALTE> sp;
             InitAllocOLITABSPALTE(6, &sp);
             lkSpalte(&sp[0], n, z.ErstesLK);
@@ -655,14 +654,17 @@ struct Setzungsnachweis {
             spalte(&sp[5], kAlpha, "°", winkelBreite(al, d), d, al.data(), kRadGrad, 2);
             ZavTabelleSUEK(liste, 6, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
         } else {
+            ZavHinweisZeile(liste, "s╬\\1╬r = " ZAV_SIGMA_GROSS
+                                   "(s╬\\m,i╬r + s╬\\x,i╬r - s╬\\y,i╬r)   s╬\\2╬r = " ZAV_SIGMA_GROSS
+                                   "(s╬\\m,i╬r - s╬\\x,i╬r - s╬\\y,i╬r)   s╬\\3╬r = " ZAV_SIGMA_GROSS
+                                   "(s╬\\m,i╬r - "
+                                   "s╬\\x,i╬r + s╬\\y,i╬r)   s╬\\4╬r = " ZAV_SIGMA_GROSS
+                                   "(s╬\\m,i╬r + s╬\\x,i╬r + "
+                                   "s╬\\y,i╬r)   s╬\\5╬r = " ZAV_SIGMA_GROSS "s╬\\m,i╬r");
             ZavHinweisZeile(liste,
-                            "s╬\\1╬r = \xB2(s╬\\m,i╬r + s╬\\x,i╬r - s╬\\y,i╬r)   s╬\\2╬r = "
-                            "\xB2(s╬\\m,i╬r - s╬\\x,i╬r - s╬\\y,i╬r)   s╬\\3╬r = \xB2(s╬\\m,i╬r - "
-                            "s╬\\x,i╬r + s╬\\y,i╬r)   s╬\\4╬r = \xB2(s╬\\m,i╬r + s╬\\x,i╬r + "
-                            "s╬\\y,i╬r)   s╬\\5╬r = \xB2s╬\\m,i╬r");
-            ZavHinweisZeile(liste,
-                            "tan %s╬\\x╬r = 2╬/.╬r\xB2s╬\\y,i╬r/b╬\\y╬r   tan %s╬\\y╬r = "
-                            "2╬/.╬r\xB2s╬\\x,i╬r/b╬\\x╬r",
+                            "tan %s╬\\x╬r = 2╬/.╬r" ZAV_SIGMA_GROSS
+                            "s╬\\y,i╬r/b╬\\y╬r   tan %s╬\\y╬r = "
+                            "2╬/.╬r" ZAV_SIGMA_GROSS "s╬\\x,i╬r/b╬\\x╬r",
                             kAlpha, kAlpha);
             const double rand = ZavGetLinkerRand();
             const int slot = ZavPositionMerken(liste);

@@ -487,10 +487,10 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
                             streifen ? 'g' : 'G', z.G, einheit);
     }
     if (!rechteck) {
-        ZavHinweisZeile(liste,
-                        "Minimale und maximale Spannungen: \xCC╬\\Min╬r, \xCC╬\\Max╬r, Spannung im "
-                        "Schwerpunkt der Platte: \xCC╬\\SP╬r");
-        if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der Stütze: \xCC╬\\ST╬r");
+        ZavHinweisZeile(liste, "Minimale und maximale Spannungen: " ZAV_SIGMA "╬\\Min╬r, " ZAV_SIGMA
+                               "╬\\Max╬r, Spannung im "
+                               "Schwerpunkt der Platte: " ZAV_SIGMA "╬\\SP╬r");
+        if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der Stütze: " ZAV_SIGMA "╬\\ST╬r");
     } else {
         ZavHinweisZeile(liste, "Spannung in den Eckpunkten: %s╬\\1╬r bis %s╬\\4╬r, Spannung im Schwerpunkt: %s╬\\5╬r",
                         kSigma, kSigma, kSigma);
@@ -498,7 +498,7 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
         ZavBildEckpunkte(liste, 2.5, 2.5, kSigma);
         if (slot >= 0) ZavPositionZurueck(liste, slot);
         ZavSetLinkerRand(liste, rand + 2.5);
-        if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der Stütze: \xCC╬\\ST╬r");
+        if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der Stütze: " ZAV_SIGMA "╬\\ST╬r");
     }
     if (o.Notiz && liste) o.Notiz(liste);
 
@@ -1693,8 +1693,8 @@ int StandAbheben(std::FILE* liste, int ebene, STAND* s, int n, const STAND_ABHEB
     ZavUeberschrift(liste, ebene, "Nachweis der Sicherheit gegen Abheben");
     ZavHinweisZeile(liste,
                     "Nachweis mit Bemessungswerten nach [%d], Tab. 2 (GZ 1A):  E╬\\dst,d╬r = "
-                    "%s╬\\G,dst╬r╬/.╬rG╬\\dst,k╬r + %s╬\\Q,dst╬r╬/.╬rQ╬\\dst,k╬r "
-                    "\xF3 G╬\\stb,d╬r = %s╬\\G,stb╬r╬/.╬rG╬\\stb,k╬r",
+                    "%s╬\\G,dst╬r╬/.╬rG╬\\dst,k╬r + %s╬\\Q,dst╬r╬/.╬rQ╬\\dst,k╬r " ZAV_KLEINER_GLEICH
+                    " G╬\\stb,d╬r = %s╬\\G,stb╬r╬/.╬rG╬\\stb,k╬r",
                     ZavLiteraturNr(kAbhebenNorm), kGamma, kGamma, kGamma);
     ZavHinweisZeile(liste, "G╬\\stb,k╬r: Eigengewicht mit Bodenauflast G = %.2f %s und ständige Druckkraft der %s", z.G,
                     einheit, bauteil);
@@ -1889,7 +1889,7 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     zahlSpalte(&sp[static_cast<std::size_t>(m++)], gS, "kN/m╬/3", 5, gs.data(), 1);
     ZavLegendeEintrag(gS.c_str(), "Wichte unter Auftrieb");
     const std::string phiS = ZavFormat("%s╬\\cal╬r", kPhi);
-    zahlSpalte(&sp[static_cast<std::size_t>(m++)], phiS, "\xF8", 6, phi.data(), 1);
+    zahlSpalte(&sp[static_cast<std::size_t>(m++)], phiS, "°", 6, phi.data(), 1);
     ZavLegendeEintrag(phiS.c_str(), "Rechenwert des inneren Reibungswinkels");
     if (mitC) {
         zahlSpalte(&sp[static_cast<std::size_t>(m++)], "c╬\\cal╬r", "kN/m╬/2", 7, c.data(), 1);
@@ -1897,7 +1897,7 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     }
     if (mitD) {
         const std::string dS = ZavFormat("%s╬\\p╬r", kDelta);
-        zahlSpalte(&sp[static_cast<std::size_t>(m++)], dS, "\xF8", 5, dp.data(), 1);
+        zahlSpalte(&sp[static_cast<std::size_t>(m++)], dS, "°", 5, dp.data(), 1);
         ZavLegendeEintrag(dS.c_str(), "Wandreibungswinkel");
     }
     if (mitK) {
