@@ -1273,7 +1273,7 @@ std::string sym(const char* format) { return ZavFormat(format, kGamma); }
 std::string listenEinheit(const std::string& e) {
     std::string r;
     for (char ch : e) {
-        if (ch == '\xFD')  // ², the code page's superscript two
+        if (ch == '²')
             r += "╬/2";
         else if (ch == '\xFA')  // the symbol font's superscript three (³)
             r += "╬/3";
