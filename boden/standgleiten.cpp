@@ -509,12 +509,15 @@ struct Gleitnachweis {
 
     // The verdict of one joint; a failure goes into the failure list.
     void Urteil(double qmin, double mumax, const char* fehlerGlobal) const {
-        const bool ok = RundeDezimal(qmin - 1.0, 2) >= 0.0;
+        // The line shows the utilisation (partial factors) or the ratio of the safeties (global
+        // safety), and is judged as shown.
+        const StandVergleich v =
+            partiell ? StandGezeigterVergleich(mumax, "<=", 1.0, 2) : StandGezeigterVergleich(qmin, ">=", 1.0, 2);
+        const bool ok = v.gilt;
         const char* pre = ok ? "" : "╬b";
         const std::string wert =
-            partiell ? ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, pre, mumax, ZavVergleichZeichen(mumax, 1.0, 2))
-                     : ZavFormat("(%s╬\\vorh╬r/%s╬\\erf╬r)╬\\min╬r = %s%.2f %c 1.0", kEta, kEta, pre, qmin,
-                                 ZavVergleichZeichen(qmin, 1.0, 2));
+            partiell ? ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, pre, mumax, v.zeichen)
+                     : ZavFormat("(%s╬\\vorh╬r/%s╬\\erf╬r)╬\\min╬r = %s%.2f %c 1.0", kEta, kEta, pre, qmin, v.zeichen);
         if (ok) {
             _ZavTxtZeile(
                 liste,

@@ -703,15 +703,18 @@ void GrundbruchListe::Urteil(double rMin, double muMax) const {
         }
     // The other collectives are judged as well where one fails; a passed verdict beside a
     // footing that lifts off would contradict it.
-    if (g.hebtAbLK >= 0 && RundeDezimal(rMin - 1.0, 2) >= 0.0) return;
-    const bool ok = RundeDezimal(rMin - 1.0, 2) >= 0.0;
+    // The line shows the utilisation (partial factors) or the ratio of resistance to load (global
+    // safety), and is judged as shown.
+    const StandVergleich v =
+        partiell ? StandGezeigterVergleich(muMax, "<=", 1.0, 2) : StandGezeigterVergleich(rMin, ">=", 1.0, 2);
+    if (g.hebtAbLK >= 0 && v.gilt) return;
+    const bool ok = v.gilt;
     const char* pre = ok ? "" : "╬b";
     std::string wert;
     if (partiell)
-        wert = ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, pre, muMax, ZavVergleichZeichen(muMax, 1.0, 2));
+        wert = ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, pre, muMax, v.zeichen);
     else
-        wert = ZavFormat("(%s/%s)╬\\min╬r = %s%.2f %c 1.0", Rz.c_str(), Nv.c_str(), pre, rMin,
-                         ZavVergleichZeichen(rMin, 1.0, 2));
+        wert = ZavFormat("(%s/%s)╬\\min╬r = %s%.2f %c 1.0", Rz.c_str(), Nv.c_str(), pre, rMin, v.zeichen);
     if (ok) {
         _ZavTxtZeile(
             liste,

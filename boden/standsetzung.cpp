@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <numbers>
+#include "base/einheiten.h"
 #include "base/ingo.h"
 #include "base/isort.h"
 #include "boden/boden.h"
@@ -721,9 +722,10 @@ struct Setzungsnachweis {
             maxAx = std::max(maxAx, std::fabs(alx[ui]));
             maxAy = std::max(maxAy, std::fabs(aly[ui]));
         }
-        auto ueber = [](double w, double g) { return RundeDezimal(w - g, 3) > 0.0; };
+        // The settlement is shown in cm with one decimal against its limit, and judged as shown.
         const double zs = opt->ZulSetzung;
-        const bool sUeber = ueber(maxS, zs);
+        const StandVergleich setzung = StandGezeigterVergleich(inCm(maxS), "<=", inCm(zs), 1);
+        const bool sUeber = !setzung.gilt;
         bool aUeber;
         std::string zeile;
         auto pre = [](bool b) { return b ? "╬b" : ""; };
@@ -739,16 +741,17 @@ struct Setzungsnachweis {
         auto neigung = [](double wRad, double gRad, int dGemeinsam = 0) {
             Neigung n{wRad * kRadGrad, gRad * kRadGrad, 1, false, '='};
             n.d = dGemeinsam > 0 ? dGemeinsam : StandSignifikanteNachkomma(&n.w, 1, 1.0, 1);
-            n.ueber = RundeDezimal(n.w - n.g, n.d) > 0.0;
-            n.vgl = ZavVergleichZeichen(n.w, n.g, n.d);
+            const StandVergleich v = StandGezeigterVergleich(n.w, "<=", n.g, n.d);
+            n.ueber = !v.gilt;
+            n.vgl = v.zeichen;
             return n;
         };
         if (streifen) {
             const Neigung a = neigung(maxA, opt->ZulNeigungX);
             aUeber = a.ueber;
             zeile = ZavFormat("max s╬\\max╬r = %s%.1f %c %.1f╬r cm    max |%s| = %s%.*f° %c %s°╬r", pre(sUeber),
-                              maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(aUeber), a.d, a.w,
-                              a.vgl, grenzwinkel(opt->ZulNeigungX).c_str());
+                              inCm(maxS), setzung.zeichen, inCm(zs), kAlpha, pre(aUeber), a.d, a.w, a.vgl,
+                              grenzwinkel(opt->ZulNeigungX).c_str());
         } else {
             const double groesste = std::max(maxAx, maxAy) * kRadGrad;
             const int d = StandSignifikanteNachkomma(&groesste, 1, 1.0, 1);
@@ -758,8 +761,8 @@ struct Setzungsnachweis {
                 "max s╬\\max╬r = %s%.1f %c %.1f╬r cm    max |%s╬\\x╬r| = %s%.*f° %c "
                 "%s°╬r    max "
                 "|%s╬\\y╬r| = %s%.*f° %c %s°╬r",
-                pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(ax.ueber), ax.d,
-                ax.w, ax.vgl, grenzwinkel(opt->ZulNeigungX).c_str(), kAlpha, pre(ay.ueber), ay.d, ay.w, ay.vgl,
+                pre(sUeber), inCm(maxS), setzung.zeichen, inCm(zs), kAlpha, pre(ax.ueber), ax.d, ax.w, ax.vgl,
+                grenzwinkel(opt->ZulNeigungX).c_str(), kAlpha, pre(ay.ueber), ay.d, ay.w, ay.vgl,
                 grenzwinkel(opt->ZulNeigungY).c_str());
         }
         ZavTxtZeileMarkiert(liste, zeile.c_str(), (sUeber || aUeber) ? 0 : 1);
