@@ -265,7 +265,7 @@ double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double M
                     {"s╬\\x", sx},
                     {"s╬\\y", sy}},
                    {"m", "m", "-", "-", "-", "cm", "cm", "cm"}, {2, 2, 3, 3, 3, 2, 2, 2},
-                   {kKoteFaktor, 1, 1, 1, 1, 100, 100, 100});
+                   {kKoteFaktor, 1, 1, 1, 1, kCmJeM, kCmJeM, kCmJeM});
     return *sMax;
 }
 
@@ -310,7 +310,7 @@ double _SetzungStreifenStarr(double s[3], double* sMax, double* alpha, double Mx
     *sMax = std::max(s[0], s[1]);
     *alpha = std::atan(2.0 * sumR / b);
     SchichtTabelle({{"Kote", kote}, {"z", zz}, {"f", f}, {"f╬\\y", fy}, {"s╬\\m", sm}, {"s╬\\r", sr}},
-                   {"m", "m", "-", "-", "cm", "cm"}, {2, 2, 3, 3, 2, 2}, {kKoteFaktor, 1, 1, 1, 100, 100});
+                   {"m", "m", "-", "-", "cm", "cm"}, {2, 2, 3, 3, 2, 2}, {kKoteFaktor, 1, 1, 1, kCmJeM, kCmJeM});
     return *sMax;
 }
 
@@ -444,7 +444,7 @@ struct Setzungsnachweis {
             ZavLegendeEintrag("d╬\\s╬r",
                               "Grenztiefe bzw. Dicke der zusammendrückbaren Schicht unter der Fundamentsohle");
         }
-        _ZavTxtZeile(liste, "Zulässige maximale Setzung  zul s╬\\max╬r = %.1f cm", opt->ZulSetzung * 100.0);
+        _ZavTxtZeile(liste, "Zulässige maximale Setzung  zul s╬\\max╬r = %.1f cm", inCm(opt->ZulSetzung));
         if (streifen) {
             _ZavTxtZeile(liste, "Zulässige Schiefstellung  zul %s = %s°", kAlpha,
                          grenzwinkel(opt->ZulNeigungX).c_str());
@@ -647,10 +647,10 @@ struct Setzungsnachweis {
             std::vector<OLITABSPALTE> sp;
             InitAllocOLITABSPALTE(6, &sp);
             lkSpalte(&sp[0], n, z.ErstesLK);
-            spalte(&sp[1], "s╬\\1", "cm", 6, 1, sv[0].data(), 100.0);
-            spalte(&sp[2], "s╬\\2", "cm", 6, 1, sv[1].data(), 100.0);
-            spalte(&sp[3], "s╬\\3", "cm", 6, 1, sv[2].data(), 100.0);
-            spalte(&sp[4], "s╬\\max", "cm", 6, 1, smax.data(), 100.0, 1);
+            spalte(&sp[1], "s╬\\1", "cm", 6, 1, sv[0].data(), kCmJeM);
+            spalte(&sp[2], "s╬\\2", "cm", 6, 1, sv[1].data(), kCmJeM);
+            spalte(&sp[3], "s╬\\3", "cm", 6, 1, sv[2].data(), kCmJeM);
+            spalte(&sp[4], "s╬\\max", "cm", 6, 1, smax.data(), kCmJeM, 1);
             const int d = winkelNachkomma(al);
             spalte(&sp[5], kAlpha, "°", winkelBreite(al, d), d, al.data(), kRadGrad, 2);
             ZavTabelleSUEK(liste, 6, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
@@ -677,8 +677,8 @@ struct Setzungsnachweis {
             InitAllocOLITABSPALTE(9, &sp);
             lkSpalte(&sp[0], n, z.ErstesLK);
             const char* namen[5] = {"s╬\\1", "s╬\\2", "s╬\\3", "s╬\\4", "s╬\\5"};
-            for (int k = 0; k < 5; ++k) spalte(&sp[k + 1], namen[k], "cm", 6, 1, sv[k].data(), 100.0);
-            spalte(&sp[6], "s╬\\max", "cm", 6, 1, smax.data(), 100.0, 1);
+            for (int k = 0; k < 5; ++k) spalte(&sp[k + 1], namen[k], "cm", 6, 1, sv[k].data(), kCmJeM);
+            spalte(&sp[6], "s╬\\max", "cm", 6, 1, smax.data(), kCmJeM, 1);
             // Both tilts are one quantity: one number of decimals, that of the larger.
             std::vector<double> beide(alx);
             beide.insert(beide.end(), aly.begin(), aly.end());
