@@ -819,6 +819,41 @@ TEST_F(StandTest, TableMethodLists) {
     EXPECT_NE(gw.find("und die Einbindetiefe ist geringer als 0.8 m."), std::string::npos);
 }
 
+// The verdict line of the admissible soil pressure shows the largest utilisation mu_max =
+// sigma_0,vorh / sigma_0,zul with two decimals against 1.0 and is judged as shown.  A given
+// admissible pressure of 100 kN/m² under the 2 m square: N = 401.6 kN gives 1.004, shown 1.00 = 1.0,
+// held; N = 402.008 kN gives 1.00502, shown 1.01 > 1.0, exceeded although its safety 1/1.00502 =
+// 0.995005 lies within 0.005 of 1; N = 404 kN gives 1.01, exceeded.
+TEST_F(StandTest, AdmissibleSoilPressureIsJudgedAsShown) {
+    STAND s = rechteck(2, 2);
+    s.t = 1.5;
+    STAND_REGELFALL o;
+    Init_STAND_REGELFALL(&o);
+    o.Sohldruck = 100.0;
+    struct Fall {
+        double N;
+        const char* vergleich;
+        bool gehalten;
+    };
+    for (const Fall& f :
+         {Fall{401.6, "1.00 = 1.0", true}, Fall{402.008, "1.01 > 1.0", false}, Fall{404.0, "1.01 > 1.0", false}}) {
+        ZavListeLoeschen(kFehlerListe);
+        const STAND_LAST l = last(f.N);
+        double eta = 0.0;
+        const std::string text =
+            liste([&](std::FILE* d) { StandRegelfallbem(d, 2, &s, 1, &l, &o, 1, kFehlerListe, &eta); });
+        const std::size_t zeile = text.find(f.vergleich);
+        ASSERT_NE(zeile, std::string::npos) << f.N << text;
+        EXPECT_NE(text.find(f.gehalten ? "Der aufnehmbare Sohldruck wird eingehalten."
+                                       : "Der aufnehmbare Sohldruck wird überschritten.",
+                            zeile),
+                  std::string::npos)
+            << f.N;
+        EXPECT_EQ(ZavListeAnzahl(kFehlerListe), f.gehalten ? 0 : 1) << f.N;
+        EXPECT_NEAR(eta, 400.0 / f.N, 1e-9) << f.N;
+    }
+}
+
 // A circle of r = 1.30 m (r > 1.2 m) at t = 1.0 m on non-cohesive soil, settlement-sensitive,
 // DIN 1054 (1.05) 7.7.1 with Anhang A (and DIN 1054 (11.76) 4.2) tabulate the admissible soil
 // pressure only for ground of about uniform strength, of the kind the table is read for, down to
