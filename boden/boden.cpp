@@ -501,8 +501,8 @@ int PruefeBODEN_GAMMA(BODEN_GAMMA* g) {
             std::snprintf(name, sizeof name, "Zeile %d, LF %d", r + 1, l + 1);
             f |= faktorPruefen(&g->E[r][l], name, &gemeldet);
         }
-    f |= faktorPruefen(&g->GZ2_G, "GZ 2, \xC0G", &gemeldet);
-    f |= faktorPruefen(&g->GZ2_Q, "GZ 2, \xC0Q", &gemeldet);
+    f |= faktorPruefen(&g->GZ2_G, "GZ 2, " ZAV_GAMMA "G", &gemeldet);
+    f |= faktorPruefen(&g->GZ2_Q, "GZ 2, " ZAV_GAMMA "Q", &gemeldet);
     for (int r = 0; r < 12; ++r)
         for (int l = 0; l < 3; ++l) {
             std::snprintf(name, sizeof name, "Zeile %d, LF %d", r + 12, l + 1);
@@ -617,29 +617,29 @@ void InitSpalten_BODEN_SCHICHT(const int* flags) {
     setz(1, "Bezeichnung", "", "", "");
     setz(2, "K.bez,", "", "", "Kurzbezeichnung");
     setz(3, "d", "", "m", "Schichtdicke");
-    setz(4, "\xC0", "", "kN/m\xFA", "Wichte");
-    setz(5, "\xC0'", "", "kN/m\xFA", "Wichte unter Auftrieb");
-    setz(6, "\xDA", "", "\xF8", "Reibungswinkel");
-    setz(7, "c", "", "kN/m\xFD", "Kohäsion");
-    setz(8, "c", "u", "kN/m\xFD", "Scherfestigkeit des undränierten Bodens");
-    setz(9, "q", "c", "MN/m\xFD", "mittl. Spitzenwiderstand der Drucksonde");
-    setz(10, "q", "u", "MN/m\xFD", "einaxiale Druckfestigkeit");
-    for (int i = 11; i <= 13; ++i) setz(i, "q", "bk", "kN/m\xFD", "Pfahlspitzenwiderstand");
-    setz(14, "q", "sk, ssg*", "kN/m\xFD", "Pfahlmantelreib. bei Mobil. des Bruchzustandes");
-    setz(15, "q", "sk, ssg", "kN/m\xFD", "Pfahlmantelreib. bei Grenzsetzung");
-    paar(16, 17, "E", "so", "s", "MN/m\xFD", "Steifemodul (oben)", "Steifemodul");
-    paar(17, 16, "E", "su", "s", "MN/m\xFD", "Steifemodul (unten)", "Steifemodul");
-    setz(18, "\xD5", "", "-", "Em = Es / \xD5");
-    paar(19, 20, "E", "mo", "m", "MN/m\xFD", "Zusammendrückungsmodul (oben)", "Zusammendrückungsmodul");
-    paar(20, 19, "E", "mu", "m", "MN/m\xFD", "Zusammendrückungsmodul (unten)", "Zusammendrückungsmodul");
-    paar(21, 22, "k", "so", "so", "MN/m\xFA", "Bettungsmodul (oben)", "Bettungsmodul");
-    paar(22, 21, "k", "su", "su", "MN/m\xFA", "Bettungsmodul (unten)", "Bettungsmodul");
-    paar(23, 25, "\xBD", "a", "a", "\xF8", "Wandreibungswinkel (Aktivseite)", "Wandreibungswinkel");
-    setz(24, "f", "a", "-",
-         "Faktor zur Berechnung von \xBD"
-         "a");
-    paar(25, 23, "\xBD", "p", "p", "\xF8", "Wandreibungswinkel (Passivseite)", "Wandreibungswinkel");
-    setz(26, "f", "p", "-", "Faktor zur Berechnung von \xBDp");
+    // The units' exponents: "²" is the code page's own, the cube 0xFA the symbol font's superscript three
+    // (the sheets draw it as ³, listenEinheit turns both into the list's superscript).
+    setz(4, ZAV_GAMMA, "", "kN/m\xFA", "Wichte");                     // kN/m³
+    setz(5, ZAV_GAMMA "'", "", "kN/m\xFA", "Wichte unter Auftrieb");  // kN/m³
+    setz(6, ZAV_PHI, "", "°", "Reibungswinkel");
+    setz(7, "c", "", "kN/m²", "Kohäsion");
+    setz(8, "c", "u", "kN/m²", "Scherfestigkeit des undränierten Bodens");
+    setz(9, "q", "c", "MN/m²", "mittl. Spitzenwiderstand der Drucksonde");
+    setz(10, "q", "u", "MN/m²", "einaxiale Druckfestigkeit");
+    for (int i = 11; i <= 13; ++i) setz(i, "q", "bk", "kN/m²", "Pfahlspitzenwiderstand");
+    setz(14, "q", "sk, ssg*", "kN/m²", "Pfahlmantelreib. bei Mobil. des Bruchzustandes");
+    setz(15, "q", "sk, ssg", "kN/m²", "Pfahlmantelreib. bei Grenzsetzung");
+    paar(16, 17, "E", "so", "s", "MN/m²", "Steifemodul (oben)", "Steifemodul");
+    paar(17, 16, "E", "su", "s", "MN/m²", "Steifemodul (unten)", "Steifemodul");
+    setz(18, ZAV_KAPPA, "", "-", "Em = Es / " ZAV_KAPPA);
+    paar(19, 20, "E", "mo", "m", "MN/m²", "Zusammendrückungsmodul (oben)", "Zusammendrückungsmodul");
+    paar(20, 19, "E", "mu", "m", "MN/m²", "Zusammendrückungsmodul (unten)", "Zusammendrückungsmodul");
+    paar(21, 22, "k", "so", "so", "MN/m\xFA", "Bettungsmodul (oben)", "Bettungsmodul");   // MN/m³
+    paar(22, 21, "k", "su", "su", "MN/m\xFA", "Bettungsmodul (unten)", "Bettungsmodul");  // MN/m³
+    paar(23, 25, ZAV_DELTA, "a", "a", "°", "Wandreibungswinkel (Aktivseite)", "Wandreibungswinkel");
+    setz(24, "f", "a", "-", "Faktor zur Berechnung von " ZAV_DELTA "a");
+    paar(25, 23, ZAV_DELTA, "p", "p", "°", "Wandreibungswinkel (Passivseite)", "Wandreibungswinkel");
+    setz(26, "f", "p", "-", "Faktor zur Berechnung von " ZAV_DELTA "p");
     paar(27, 29, "K", "agh", "agh", "-", "horiz. Erddruckbeiwert (Aktivseite)", "horiz. Erddruckbeiwert");
     paar(28, 30, "K", "ach", "ach", "-", "horiz. Kohäsionsbeiwert (Aktivseite)", "horiz. Kohäsionsbeiwert");
     paar(29, 27, "K", "pgh", "pgh", "-", "horiz. Erddruckbeiwert (Passivseite)", "horiz. Erddruckbeiwert");
@@ -1273,9 +1273,9 @@ std::string sym(const char* format) { return ZavFormat(format, kGamma); }
 std::string listenEinheit(const std::string& e) {
     std::string r;
     for (char ch : e) {
-        if (ch == '\xFD')
+        if (ch == '²')
             r += "╬/2";
-        else if (ch == '\xFA')
+        else if (ch == '\xFA')  // the symbol font's superscript three (³)
             r += "╬/3";
         else
             r += ch;
@@ -1357,9 +1357,9 @@ void Zav_BODEN_GAMMA_R(std::FILE* liste, int ebene, const BODEN_GAMMA* g) {
     if (g->Flags & BODEN_GAMMA_GZ1C) {
         unter("╬b╬_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit╬r");
         unter("╬bScherfestigkeit╬r");
-        zeile("Reibungsbeiwert tan \xDA' des dränierten Bodens",
-              ZavFormat("%s╬\\%s╬r,%s╬\\yu╬r", kGamma, "\xDA", kGamma), 19);
-        unter("und Reibungsbeiwert tan \xDA  des undränierten Bodens");
+        zeile("Reibungsbeiwert tan " ZAV_PHI "' des dränierten Bodens",
+              ZavFormat("%s╬\\%s╬r,%s╬\\yu╬r", kGamma, kPhi, kGamma), 19);
+        unter("und Reibungsbeiwert tan " ZAV_PHI "  des undränierten Bodens");
         zeile("Kohäsion c' des dränierten Bodens", ZavFormat("%s╬\\c╬r,%s╬\\cu╬r", kGamma, kGamma), 20);
         unter("und Scherfestigkeit c╬\\u╬r des undränierten Bodens");
         unter("╬bHerausziehwiderstände╬r");
@@ -1464,8 +1464,8 @@ void festigkeitSpalten(SchichtTabelle& t, const Schichtarten& a) {
         ZavLegendeEintrag(g.c_str(), "Wichte unter Auftrieb");
     }
     if (t.an(6)) {
-        t.zahl("\xDA", "\xF8", 5, 1, 1.0, [](const BODEN_SCHICHT& s, int) { return s.Phi; });
-        ZavLegendeEintrag("\xDA", "Reibungswinkel");
+        t.zahl(ZAV_PHI, "°", 5, 1, 1.0, [](const BODEN_SCHICHT& s, int) { return s.Phi; });
+        ZavLegendeEintrag(ZAV_PHI, "Reibungswinkel");
     }
     if (t.an(7) && a.bindig) {
         t.zahl("c╬\\k╬r", "kN/m╬/2", 4, 1, 1.0, [](const BODEN_SCHICHT& s, int) {
@@ -1517,8 +1517,8 @@ void modulSpalten(SchichtTabelle& t) {
         ZavLegendeEintrag("E╬\\s,u╬r", "Steifemodul (unten)");
     }
     if (t.an(18)) {
-        t.zahl("\xD5", "-", 5, 2, 1.0, [](const BODEN_SCHICHT& s, int) { return s.Kappa; });
-        ZavLegendeEintrag("\xD5", "Quotient aus Steifemodul und Zusammendrückungsmodul");
+        t.zahl(ZAV_KAPPA, "-", 5, 2, 1.0, [](const BODEN_SCHICHT& s, int) { return s.Kappa; });
+        ZavLegendeEintrag(ZAV_KAPPA, "Quotient aus Steifemodul und Zusammendrückungsmodul");
     }
     if (t.an(19)) {
         const char* kopf = t.an(20) ? "E╬\\m,o╬r" : "E╬\\m╬r";
@@ -1544,32 +1544,33 @@ void modulSpalten(SchichtTabelle& t) {
 // shown.
 void wandreibungSpalten(SchichtTabelle& t) {
     if (t.an(23)) {
-        const std::string kopf = t.an(25) ? ZavFormat("%s╬\\a╬r", "\xBD") : std::string("\xBD");
-        t.zahl(kopf, "\xF8", 5, 1, 1.0,
+        const std::string kopf = t.an(25) ? ZavFormat("%s╬\\a╬r", kDelta) : std::string(ZAV_DELTA);
+        t.zahl(kopf, "°", 5, 1, 1.0,
                [](const BODEN_SCHICHT& s, int) { return s.EigenDeltaA ? s.DeltaA : ZAV_AUTOMATIK; });
         if (t.an(25))
-            ZavLegendeEintragF("%s╬\\a", "Wandreibungswinkel auf der aktiven Seite", "\xBD");
+            ZavLegendeEintragF("%s╬\\a", "Wandreibungswinkel auf der aktiven Seite", kDelta);
         else
-            ZavLegendeEintragF("%s", "Wandreibungswinkel", "\xBD");
+            ZavLegendeEintragF("%s", "Wandreibungswinkel", kDelta);
     }
     if (t.an(24)) {
-        const char* kopf = t.an(26) ? "f╬\\\xBD,a╬r" : "f╬\\\xBD╬r";
+        const char* kopf = t.an(26) ? "f╬\\" ZAV_DELTA ",a╬r" : "f╬\\" ZAV_DELTA "╬r";
         t.zahl(kopf, "-", 6, 3, 1.0, [](const BODEN_SCHICHT& s, int) { return s.fA; });
         ZavLegendeEintrag(kopf, "%s",
                           t.an(26) ? "Faktor zur Berechnung des Wandreibungswinkels auf der aktiven "
-                                     "Seite(\xBD╬\\a╬r = f╬/.╬r\xDA)"
-                                   : "Faktor zur Berechnung des Wandreibungswinkels (\xBD = f╬/.╬r\xDA)");
+                                     "Seite(" ZAV_DELTA "╬\\a╬r = f╬/.╬r" ZAV_PHI ")"
+                                   : "Faktor zur Berechnung des Wandreibungswinkels (" ZAV_DELTA " = f╬/.╬r" ZAV_PHI
+                                     ")");
     }
     if (t.an(25)) {
-        t.zahl(ZavFormat("%s╬\\p╬r", "\xBD"), "\xF8", 5, 1, 1.0,
+        t.zahl(ZavFormat("%s╬\\p╬r", kDelta), "°", 5, 1, 1.0,
                [](const BODEN_SCHICHT& s, int) { return s.EigenDeltaP ? s.DeltaP : ZAV_AUTOMATIK; });
-        ZavLegendeEintragF("%s╬\\p", "Wandreibungswinkel auf der passiven Seite", "\xBD");
+        ZavLegendeEintragF("%s╬\\p", "Wandreibungswinkel auf der passiven Seite", kDelta);
     }
     if (t.an(26)) {
-        t.zahl("f╬\\\xBD,p╬r", "-", 6, 3, 1.0, [](const BODEN_SCHICHT& s, int) { return s.fP; });
-        ZavLegendeEintrag("f╬\\\xBD,p╬r", "%s",
+        t.zahl("f╬\\" ZAV_DELTA ",p╬r", "-", 6, 3, 1.0, [](const BODEN_SCHICHT& s, int) { return s.fP; });
+        ZavLegendeEintrag("f╬\\" ZAV_DELTA ",p╬r", "%s",
                           "Faktor zur Berechnung des Wandreibungswinkels auf der passiven "
-                          "Seite(\xBD╬\\p╬r = f╬/.╬r\xDA)");
+                          "Seite(" ZAV_DELTA "╬\\p╬r = f╬/.╬r" ZAV_PHI ")");
     }
 }
 

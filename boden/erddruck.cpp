@@ -19,6 +19,7 @@
 #include "report/ioliplot.h"
 #include "report/ioliwrt.h"
 #include "report/zavpara.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -1552,8 +1553,8 @@ int Erdd_Zav_Tabelle(std::FILE* liste, char seite, const ERDDR_PROFIL*, const ER
     }
     sp1("z", "m", 7, 2, z.data());
     if (an[2]) {
-        sp1("\xB2g", einheit, 6, 2, sg.data());
-        if (cal) sp1("\xB2g╬\\cal╬r", einheit, 6, 2, sgc.data());
+        sp1(ZAV_SIGMA_GROSS "g", einheit, 6, 2, sg.data());
+        if (cal) sp1(ZAV_SIGMA_GROSS "g╬\\cal╬r", einheit, 6, 2, sgc.data());
     }
     if (an[3] && koh) sp1("c╬\\cal╬r", einheit, 6, 2, cc.data());
     const std::string ks(s);

@@ -56,7 +56,7 @@ const Zeile kAnker[] = {
     {18, "Herausziehwiderstand des Verpresskörpers", "A", nullptr},
 };
 const Zeile kScher[] = {
-    {19, "Reibungsbeiwert tan \xDA' des dränierten Bodens", "\xDA", nullptr},
+    {19, "Reibungsbeiwert tan " ZAV_PHI "' des dränierten Bodens", ZAV_PHI, nullptr},
     {20, "Kohäsion c' des dränierten Bodens und", "c", "cu"},
 };
 const Zeile kAuszug[] = {

@@ -11,6 +11,7 @@
 #include "platform/brovgrft.h"
 #include "platform/modulereset.h"
 #include "report/ioliwrt.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -99,14 +100,15 @@ int ZavErdwiderstand(std::FILE* liste, int L, STAND* s, int fehlerListe) {
     if (gleich(0.0))
         std::snprintf(text, sizeof text, "0");
     else if (gleich(1.0 / 3.0))
-        std::snprintf(text, sizeof text, "1/3╬/.╬r\xDA");
+        std::snprintf(text, sizeof text, "1/3╬/.╬r" ZAV_PHI);
     else if (gleich(2.0 / 3.0))
-        std::snprintf(text, sizeof text, "2/3╬/.╬r\xDA");
+        std::snprintf(text, sizeof text, "2/3╬/.╬r" ZAV_PHI);
     else if (gleich(1.0))
-        std::snprintf(text, sizeof text, "\xDA");
+        std::snprintf(text, sizeof text, ZAV_PHI);
     else
-        std::snprintf(text, sizeof text, "%.2f╬/.╬r\xDA", f);
-    _ZavTxtZeile(liste, "Der Wandreibungswinkel wird, sofern nicht vorgegeben, mit \xBD╬\\p╬r = %s angenommen.", text);
+        std::snprintf(text, sizeof text, "%.2f╬/.╬r" ZAV_PHI, f);
+    _ZavTxtZeile(
+        liste, "Der Wandreibungswinkel wird, sofern nicht vorgegeben, mit " ZAV_DELTA "╬\\p╬r = %s angenommen.", text);
     switch (z.ErdwiderstandArt) {
     case 1:
         _ZavTxtZeile(liste,
@@ -116,8 +118,10 @@ int ZavErdwiderstand(std::FILE* liste, int L, STAND* s, int fehlerListe) {
     case 2: {
         const int lit = ZavLiteraturNr("DIN 4085: Baugrund, Berechnung des Erddrucks, Oktober 2007");
         _ZavTxtZeile(liste, "Der Erdwiderstandsbeiwert K╬\\pgh╬r wird, sofern nicht vorgegeben,");
-        _ZavTxtZeile(liste, "   bei \xDA \xF2 %.0f° für gekrümmte Gleitflächen nach [%d], Anhang C, ", z.PhiMin, lit);
-        _ZavTxtZeile(liste, "   bei \xDA < %.0f° für ebene Gleitflächen ermittelt.", z.PhiMin);
+        _ZavTxtZeile(
+            liste, "   bei " ZAV_PHI " " ZAV_GROESSER_GLEICH " %.0f° für gekrümmte Gleitflächen nach [%d], Anhang C, ",
+            z.PhiMin, lit);
+        _ZavTxtZeile(liste, "   bei " ZAV_PHI " < %.0f° für ebene Gleitflächen ermittelt.", z.PhiMin);
         break;
     }
     case 0:

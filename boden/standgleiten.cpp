@@ -395,10 +395,10 @@ struct Gleitnachweis {
                                 "Gleitwiderstand bei konsolidiertem Boden  R╬\\t,k╬r = "
                                 "%s╬\\,k╬r╬/.╬rtan(%s╬\\s╬r)",
                                 N0, kDelta);
-            ZavHinweisZeile(liste, "Bemessungswert des Gleitwiderstandes  R╬\\t,d╬r = R╬\\t,k╬r/\xC0╬\\Gl╬r");
+            ZavHinweisZeile(liste, "Bemessungswert des Gleitwiderstandes  R╬\\t,d╬r = R╬\\t,k╬r/" ZAV_GAMMA "╬\\Gl╬r");
             ZavHinweisZeile(liste,
                             "Bemessungswert des mobilisierten Erdwiderstandes  e╬\\p,d╬r = "
-                            "e╬\\p,k,mob╬r/\xC0╬\\Ep╬r");
+                            "e╬\\p,k,mob╬r/" ZAV_GAMMA "╬\\Ep╬r");
             if (geneigt)
                 ZavHinweisZeile(liste,
                                 "Beanspruchung in der schrägen Sohle  h╬\\d╬r╬/*╬r = "
@@ -413,10 +413,10 @@ struct Gleitnachweis {
                                 "Gleitwiderstand bei konsolidiertem Boden  R╬\\t,k╬r = "
                                 "%s╬\\,k╬r╬/.╬rtan(%s╬\\s╬r)",
                                 N0, kDelta);
-            ZavHinweisZeile(liste, "Bemessungswert des Gleitwiderstandes  R╬\\t,d╬r = R╬\\t,k╬r/\xC0╬\\Gl╬r");
+            ZavHinweisZeile(liste, "Bemessungswert des Gleitwiderstandes  R╬\\t,d╬r = R╬\\t,k╬r/" ZAV_GAMMA "╬\\Gl╬r");
             ZavHinweisZeile(liste,
                             "Bemessungswert des mobilisierten Erdwiderstandes  E╬\\p,d╬r = "
-                            "E╬\\p,k,mob╬r/\xC0╬\\Ep╬r");
+                            "E╬\\p,k,mob╬r/" ZAV_GAMMA "╬\\Ep╬r");
             // A' enters the resistance of undrained soil only.
             if (boden.unkonsolidiert) ZavLegendeEintrag("A'", "Ersatzfläche infolge exzentr. Belastung");
         }
@@ -509,12 +509,15 @@ struct Gleitnachweis {
 
     // The verdict of one joint; a failure goes into the failure list.
     void Urteil(double qmin, double mumax, const char* fehlerGlobal) const {
-        const bool ok = RundeDezimal(qmin - 1.0, 2) >= 0.0;
+        // The line shows the utilisation (partial factors) or the ratio of the safeties (global
+        // safety), and is judged as shown.
+        const StandVergleich v =
+            partiell ? StandGezeigterVergleich(mumax, "<=", 1.0, 2) : StandGezeigterVergleich(qmin, ">=", 1.0, 2);
+        const bool ok = v.gilt;
         const char* pre = ok ? "" : "╬b";
         const std::string wert =
-            partiell ? ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, pre, mumax, ZavVergleichZeichen(mumax, 1.0, 2))
-                     : ZavFormat("(%s╬\\vorh╬r/%s╬\\erf╬r)╬\\min╬r = %s%.2f %c 1.0", kEta, kEta, pre, qmin,
-                                 ZavVergleichZeichen(qmin, 1.0, 2));
+            partiell ? ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, pre, mumax, v.zeichen)
+                     : ZavFormat("(%s╬\\vorh╬r/%s╬\\erf╬r)╬\\min╬r = %s%.2f %c 1.0", kEta, kEta, pre, qmin, v.zeichen);
         if (ok) {
             _ZavTxtZeile(
                 liste,
@@ -565,7 +568,7 @@ struct Gleitnachweis {
             ZavUeberschrift(liste, L + 1, "Gleiten in der horizontalen Ersatzscherfuge");
             ZavHinweisZeile(liste,
                             "Bemessungswert des mobilisierten Erdwiderstandes  e╬\\p,d╬r = "
-                            "f╬\\Red╬r╬/.╬r(e╬\\p,k╬r+e╬\\p,k,Ersatz╬r)/\xC0╬\\Ep╬r");
+                            "f╬\\Red╬r╬/.╬r(e╬\\p,k╬r+e╬\\p,k,Ersatz╬r)/" ZAV_GAMMA "╬\\Ep╬r");
             if (!boden.unkonsolidiert) {
                 ZavHinweisZeile(liste,
                                 "Gleitwiderstand bei konsolidiertem Boden  R╬\\t,k╬r = "

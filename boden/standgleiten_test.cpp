@@ -113,6 +113,39 @@ TEST_F(GleitenTest, RoundingOfTheVerdict) {
     }
 }
 
+// With partial factors the verdict line shows the utilisation mu_max = H / R_t,d with two decimals
+// against 1.0 and is judged as shown.  R_t,d = N_0 tan 45° = 100 kN (no passive resistance, every
+// factor 1): H = 100.4 kN shows 1.00 = 1.0 and holds; H = 100.502 kN shows 1.01 > 1.0 and fails,
+// although its ratio R_t,d / H = 0.995005 lies within 0.005 of 1; H = 100.6 kN shows 1.01 and fails.
+TEST_F(GleitenTest, PartialFactorVerdictFollowsTheUtilisationAsPrinted) {
+    STAND s = Fundament(STAND_RECHTECK, 2.0, 3.0);
+    o.Mobilisierung = 0.0;
+    o.Sohlreibungswinkel = 45.0;
+    struct Fall {
+        double H;
+        const char* vergleich;
+        const char* urteil;
+        int fehler;
+    };
+    talp::test::TempDir dir;
+    for (const Fall& f : {Fall{100.4, "1.00 = 1.0", "Gleitwiderstand ausreichend", 0},
+                          Fall{100.502, "1.01 > 1.0", "Gleitwiderstand überschritten", 1},
+                          Fall{100.6, "1.01 > 1.0", "Gleitwiderstand überschritten", 1}}) {
+        ZavListeLoeschen(1);
+        STAND_LAST l;
+        l.N = 100.0;
+        l.Hx = f.H;
+        std::FILE* datei = std::fopen(dir.file("gleiten.zav").c_str(), "w+b");
+        ASSERT_TRUE(datei);
+        Rechne(&s, {l}, 0.0, 1, datei);
+        const std::string text = Lies(datei);
+        const std::size_t zeile = text.find(f.vergleich);
+        ASSERT_NE(zeile, std::string::npos) << f.H;
+        EXPECT_NE(text.find(f.urteil, zeile), std::string::npos) << f.H;
+        EXPECT_EQ(ZavListeAnzahl(1), f.fehler) << f.H;
+    }
+}
+
 TEST_F(GleitenTest, NoHorizontalLoad) {
     STAND s = Fundament(STAND_RECHTECK, 2.0, 3.0);
     STAND_LAST l;

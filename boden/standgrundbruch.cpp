@@ -590,7 +590,7 @@ void GrundbruchListe::Beiwerte() const {
         ZavHinweisZeile(liste,
                         "Tiefenbeiwerte für t>b', %s╬\\1╬r%s%s╬\\2╬r und c╬\\1╬r%sc╬\\2╬r:  "
                         "d╬\\c╬r = d╬\\d╬r = 1+0.1╬/.╬rt/b %s 2.5",
-                        kPhi, "\xF2", kPhi, "\xF2", "\xF3");
+                        kPhi, kGroesserGleich, kPhi, kGroesserGleich, kKleinerGleich);
     if (neigung)
         ZavHinweisZeile(liste,
                         "Sohlneigungsbeiwerte, %s╬\\c╬r = %s╬\\d╬r = %s╬\\b╬r = "
@@ -672,14 +672,16 @@ void GrundbruchListe::Urteil(double rMin, double muMax) const {
     // A collective whose design normal force is not positive lifts the footing off: the check
     // fails whatever the others give.
     if (g.hebtAbLK >= 0) {
-        _ZavTxtZeile(liste, "╬bIm Lastkollektiv %d hebt das Fundament ab (%s╬b \xF3 0)!",
+        _ZavTxtZeile(liste, "╬bIm Lastkollektiv %d hebt das Fundament ab (%s╬b " ZAV_KLEINER_GLEICH " 0)!",
                      g.hebtAbLK + std::max(z.ErstesLK, 1), Nv.c_str());
         ZavTxtZeileMarkiert(liste, ZavFormat("╬b%s Das Fundament hebt ab", kPfeil).c_str(), 0);
         ZavLegendeEintrag("n.e.", "nicht ermittelt");
-        ZavListeZeile(fehlerListe, "%s",
-                      partiell ? "Das Fundament hebt ab: Bemessungswert der Normalkraft in der Sohlfuge N_d \xF3 0 "
-                                 "(Grundbruch)."
-                               : "Das Fundament hebt ab: Normalkraft in der Sohlfuge V \xF3 0 (Grundbruch).");
+        ZavListeZeile(
+            fehlerListe, "%s",
+            partiell ? "Das Fundament hebt ab: Bemessungswert der Normalkraft in der Sohlfuge N_d " ZAV_KLEINER_GLEICH
+                       " 0 "
+                       "(Grundbruch)."
+                     : "Das Fundament hebt ab: Normalkraft in der Sohlfuge V " ZAV_KLEINER_GLEICH " 0 (Grundbruch).");
     }
     if (g.nullLK >= 0) {
         _ZavTxtZeile(liste, "╬bDie Ersatzbreite im Lastkollektiv %d wird Null!", g.nullLK + 1);
@@ -693,22 +695,26 @@ void GrundbruchListe::Urteil(double rMin, double muMax) const {
     for (int i = 0; i < n; ++i)
         if (w[i].ZuGeneigt && !w[i].HebtAb) {
             _ZavTxtZeile(liste,
-                         "╬bIm Lastkollektiv %d ist die Last zu stark geneigt (H \xF2 V + "
+                         "╬bIm Lastkollektiv %d ist die Last zu stark geneigt (H " ZAV_GROESSER_GLEICH
+                         " V + "
                          "A'╬/.╬rc╬/.╬rcot %s): Lastneigungsbeiwerte 0, kein Grundbruchwiderstand!",
                          i + std::max(z.ErstesLK, 1), kPhi);
             break;
         }
     // The other collectives are judged as well where one fails; a passed verdict beside a
     // footing that lifts off would contradict it.
-    if (g.hebtAbLK >= 0 && RundeDezimal(rMin - 1.0, 2) >= 0.0) return;
-    const bool ok = RundeDezimal(rMin - 1.0, 2) >= 0.0;
+    // The line shows the utilisation (partial factors) or the ratio of resistance to load (global
+    // safety), and is judged as shown.
+    const StandVergleich v =
+        partiell ? StandGezeigterVergleich(muMax, "<=", 1.0, 2) : StandGezeigterVergleich(rMin, ">=", 1.0, 2);
+    if (g.hebtAbLK >= 0 && v.gilt) return;
+    const bool ok = v.gilt;
     const char* pre = ok ? "" : "╬b";
     std::string wert;
     if (partiell)
-        wert = ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, pre, muMax, ZavVergleichZeichen(muMax, 1.0, 2));
+        wert = ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, pre, muMax, v.zeichen);
     else
-        wert = ZavFormat("(%s/%s)╬\\min╬r = %s%.2f %c 1.0", Rz.c_str(), Nv.c_str(), pre, rMin,
-                         ZavVergleichZeichen(rMin, 1.0, 2));
+        wert = ZavFormat("(%s/%s)╬\\min╬r = %s%.2f %c 1.0", Rz.c_str(), Nv.c_str(), pre, rMin, v.zeichen);
     if (ok) {
         _ZavTxtZeile(
             liste,

@@ -264,12 +264,13 @@ TEST_F(GrundbruchTest, GlobalListBlockOfAStrip) {
                                           "boden/testdata/grundbruch_streifen_global.zav"));
 }
 
-// A largest utilisation of 1.004 still passes (r_min - 1 rounds to 0.00), 1.006 fails.  The 2 m
+// A largest utilisation of 1.004 still passes (shown 1.00), 1.006 fails; so does 1.00502, shown
+// 1.01 although r_min = 1/1.00502 = 0.995005 lies within 0.005 of 1: the line is judged as shown.  The 2 m
 // square of CentricSquareFooting with the factors of DIN 4017 (2006) at phi = 30:
 //   N_d0 = tan²(60°)·e^(pi·tan 30°) = 3·6.13371 = 18.4011, N_b0 = (N_d0 - 1)·tan 30° = 10.0465,
 //   R_n,k = 4·(19·1·18.4011·1.5 + 19·2·10.0465·0.7) = 4·(524.43 + 267.24) = 3166.68 kN.
 TEST_F(GrundbruchTest, UtilisationIsJudgedAfterRounding) {
-    for (const auto& [mu, fehler] : {std::pair{1.004, 0}, std::pair{1.006, 1}}) {
+    for (const auto& [mu, fehler] : {std::pair{1.004, 0}, std::pair{1.006, 1}, std::pair{1.00502, 1}}) {
         ResetStandZustand();
         ZavListeLoeschen(1);
         STAND s = Fundament(STAND_RECHTECK, 2.0, 2.0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <numbers>
+#include "base/einheiten.h"
 #include "base/ingo.h"
 #include "base/isort.h"
 #include "boden/boden.h"
@@ -264,7 +265,7 @@ double _SetzungRechteckStarr(double s[5], double* sMax, double* alphaX, double M
                     {"s╬\\x", sx},
                     {"s╬\\y", sy}},
                    {"m", "m", "-", "-", "-", "cm", "cm", "cm"}, {2, 2, 3, 3, 3, 2, 2, 2},
-                   {kKoteFaktor, 1, 1, 1, 1, 100, 100, 100});
+                   {kKoteFaktor, 1, 1, 1, 1, kCmJeM, kCmJeM, kCmJeM});
     return *sMax;
 }
 
@@ -309,7 +310,7 @@ double _SetzungStreifenStarr(double s[3], double* sMax, double* alpha, double Mx
     *sMax = std::max(s[0], s[1]);
     *alpha = std::atan(2.0 * sumR / b);
     SchichtTabelle({{"Kote", kote}, {"z", zz}, {"f", f}, {"f╬\\y", fy}, {"s╬\\m", sm}, {"s╬\\r", sr}},
-                   {"m", "m", "-", "-", "cm", "cm"}, {2, 2, 3, 3, 2, 2}, {kKoteFaktor, 1, 1, 1, 100, 100});
+                   {"m", "m", "-", "-", "cm", "cm"}, {2, 2, 3, 3, 2, 2}, {kKoteFaktor, 1, 1, 1, kCmJeM, kCmJeM});
     return *sMax;
 }
 
@@ -443,7 +444,7 @@ struct Setzungsnachweis {
             ZavLegendeEintrag("d╬\\s╬r",
                               "Grenztiefe bzw. Dicke der zusammendrückbaren Schicht unter der Fundamentsohle");
         }
-        _ZavTxtZeile(liste, "Zulässige maximale Setzung  zul s╬\\max╬r = %.1f cm", opt->ZulSetzung * 100.0);
+        _ZavTxtZeile(liste, "Zulässige maximale Setzung  zul s╬\\max╬r = %.1f cm", inCm(opt->ZulSetzung));
         if (streifen) {
             _ZavTxtZeile(liste, "Zulässige Schiefstellung  zul %s = %s°", kAlpha,
                          grenzwinkel(opt->ZulNeigungX).c_str());
@@ -639,30 +640,32 @@ struct Setzungsnachweis {
         ZAV_reserveSpaceCM(liste, 5.0);
         ZavUeberschrift(liste, L + 1, "Resultierende Setzungen und Schiefstellung je LK");
         if (streifen) {
-            ZavHinweisZeile(liste,
-                            "s╬\\1╬r = \xB2(s╬\\m,i╬r - s╬\\r,i╬r)   s╬\\2╬r = "
-                            "\xB2(s╬\\m,i╬r + s╬\\r,i╬r)   s╬\\3╬r = \xB2s╬\\m,i╬r");
+            ZavHinweisZeile(liste, "s╬\\1╬r = " ZAV_SIGMA_GROSS "(s╬\\m,i╬r - s╬\\r,i╬r)   s╬\\2╬r = " ZAV_SIGMA_GROSS
+                                   "(s╬\\m,i╬r + s╬\\r,i╬r)   s╬\\3╬r = " ZAV_SIGMA_GROSS "s╬\\m,i╬r");
             // The strip tilts across its width b by the settlement shares s_r of its sublayers.
-            ZavHinweisZeile(liste, "tan %s = 2╬/.╬r\xB2s╬\\r,i╬r/b", kAlpha);
+            ZavHinweisZeile(liste, "tan %s = 2╬/.╬r" ZAV_SIGMA_GROSS "s╬\\r,i╬r/b", kAlpha);
             std::vector<OLITABSPALTE> sp;
             InitAllocOLITABSPALTE(6, &sp);
             lkSpalte(&sp[0], n, z.ErstesLK);
-            spalte(&sp[1], "s╬\\1", "cm", 6, 1, sv[0].data(), 100.0);
-            spalte(&sp[2], "s╬\\2", "cm", 6, 1, sv[1].data(), 100.0);
-            spalte(&sp[3], "s╬\\3", "cm", 6, 1, sv[2].data(), 100.0);
-            spalte(&sp[4], "s╬\\max", "cm", 6, 1, smax.data(), 100.0, 1);
+            spalte(&sp[1], "s╬\\1", "cm", 6, 1, sv[0].data(), kCmJeM);
+            spalte(&sp[2], "s╬\\2", "cm", 6, 1, sv[1].data(), kCmJeM);
+            spalte(&sp[3], "s╬\\3", "cm", 6, 1, sv[2].data(), kCmJeM);
+            spalte(&sp[4], "s╬\\max", "cm", 6, 1, smax.data(), kCmJeM, 1);
             const int d = winkelNachkomma(al);
             spalte(&sp[5], kAlpha, "°", winkelBreite(al, d), d, al.data(), kRadGrad, 2);
             ZavTabelleSUEK(liste, 6, n, sp.data(), auswahl, 0, 0, nullptr, nullptr, 0, nullptr);
         } else {
+            ZavHinweisZeile(liste, "s╬\\1╬r = " ZAV_SIGMA_GROSS
+                                   "(s╬\\m,i╬r + s╬\\x,i╬r - s╬\\y,i╬r)   s╬\\2╬r = " ZAV_SIGMA_GROSS
+                                   "(s╬\\m,i╬r - s╬\\x,i╬r - s╬\\y,i╬r)   s╬\\3╬r = " ZAV_SIGMA_GROSS
+                                   "(s╬\\m,i╬r - "
+                                   "s╬\\x,i╬r + s╬\\y,i╬r)   s╬\\4╬r = " ZAV_SIGMA_GROSS
+                                   "(s╬\\m,i╬r + s╬\\x,i╬r + "
+                                   "s╬\\y,i╬r)   s╬\\5╬r = " ZAV_SIGMA_GROSS "s╬\\m,i╬r");
             ZavHinweisZeile(liste,
-                            "s╬\\1╬r = \xB2(s╬\\m,i╬r + s╬\\x,i╬r - s╬\\y,i╬r)   s╬\\2╬r = "
-                            "\xB2(s╬\\m,i╬r - s╬\\x,i╬r - s╬\\y,i╬r)   s╬\\3╬r = \xB2(s╬\\m,i╬r - "
-                            "s╬\\x,i╬r + s╬\\y,i╬r)   s╬\\4╬r = \xB2(s╬\\m,i╬r + s╬\\x,i╬r + "
-                            "s╬\\y,i╬r)   s╬\\5╬r = \xB2s╬\\m,i╬r");
-            ZavHinweisZeile(liste,
-                            "tan %s╬\\x╬r = 2╬/.╬r\xB2s╬\\y,i╬r/b╬\\y╬r   tan %s╬\\y╬r = "
-                            "2╬/.╬r\xB2s╬\\x,i╬r/b╬\\x╬r",
+                            "tan %s╬\\x╬r = 2╬/.╬r" ZAV_SIGMA_GROSS
+                            "s╬\\y,i╬r/b╬\\y╬r   tan %s╬\\y╬r = "
+                            "2╬/.╬r" ZAV_SIGMA_GROSS "s╬\\x,i╬r/b╬\\x╬r",
                             kAlpha, kAlpha);
             const double rand = ZavGetLinkerRand();
             const int slot = ZavPositionMerken(liste);
@@ -674,8 +677,8 @@ struct Setzungsnachweis {
             InitAllocOLITABSPALTE(9, &sp);
             lkSpalte(&sp[0], n, z.ErstesLK);
             const char* namen[5] = {"s╬\\1", "s╬\\2", "s╬\\3", "s╬\\4", "s╬\\5"};
-            for (int k = 0; k < 5; ++k) spalte(&sp[k + 1], namen[k], "cm", 6, 1, sv[k].data(), 100.0);
-            spalte(&sp[6], "s╬\\max", "cm", 6, 1, smax.data(), 100.0, 1);
+            for (int k = 0; k < 5; ++k) spalte(&sp[k + 1], namen[k], "cm", 6, 1, sv[k].data(), kCmJeM);
+            spalte(&sp[6], "s╬\\max", "cm", 6, 1, smax.data(), kCmJeM, 1);
             // Both tilts are one quantity: one number of decimals, that of the larger.
             std::vector<double> beide(alx);
             beide.insert(beide.end(), aly.begin(), aly.end());
@@ -719,9 +722,10 @@ struct Setzungsnachweis {
             maxAx = std::max(maxAx, std::fabs(alx[ui]));
             maxAy = std::max(maxAy, std::fabs(aly[ui]));
         }
-        auto ueber = [](double w, double g) { return RundeDezimal(w - g, 3) > 0.0; };
+        // The settlement is shown in cm with one decimal against its limit, and judged as shown.
         const double zs = opt->ZulSetzung;
-        const bool sUeber = ueber(maxS, zs);
+        const StandVergleich setzung = StandGezeigterVergleich(inCm(maxS), "<=", inCm(zs), 1);
+        const bool sUeber = !setzung.gilt;
         bool aUeber;
         std::string zeile;
         auto pre = [](bool b) { return b ? "╬b" : ""; };
@@ -737,16 +741,17 @@ struct Setzungsnachweis {
         auto neigung = [](double wRad, double gRad, int dGemeinsam = 0) {
             Neigung n{wRad * kRadGrad, gRad * kRadGrad, 1, false, '='};
             n.d = dGemeinsam > 0 ? dGemeinsam : StandSignifikanteNachkomma(&n.w, 1, 1.0, 1);
-            n.ueber = RundeDezimal(n.w - n.g, n.d) > 0.0;
-            n.vgl = ZavVergleichZeichen(n.w, n.g, n.d);
+            const StandVergleich v = StandGezeigterVergleich(n.w, "<=", n.g, n.d);
+            n.ueber = !v.gilt;
+            n.vgl = v.zeichen;
             return n;
         };
         if (streifen) {
             const Neigung a = neigung(maxA, opt->ZulNeigungX);
             aUeber = a.ueber;
             zeile = ZavFormat("max s╬\\max╬r = %s%.1f %c %.1f╬r cm    max |%s| = %s%.*f° %c %s°╬r", pre(sUeber),
-                              maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(aUeber), a.d, a.w,
-                              a.vgl, grenzwinkel(opt->ZulNeigungX).c_str());
+                              inCm(maxS), setzung.zeichen, inCm(zs), kAlpha, pre(aUeber), a.d, a.w, a.vgl,
+                              grenzwinkel(opt->ZulNeigungX).c_str());
         } else {
             const double groesste = std::max(maxAx, maxAy) * kRadGrad;
             const int d = StandSignifikanteNachkomma(&groesste, 1, 1.0, 1);
@@ -756,8 +761,8 @@ struct Setzungsnachweis {
                 "max s╬\\max╬r = %s%.1f %c %.1f╬r cm    max |%s╬\\x╬r| = %s%.*f° %c "
                 "%s°╬r    max "
                 "|%s╬\\y╬r| = %s%.*f° %c %s°╬r",
-                pre(sUeber), maxS * 100.0, ZavVergleichZeichen(maxS, zs, 3), zs * 100.0, kAlpha, pre(ax.ueber), ax.d,
-                ax.w, ax.vgl, grenzwinkel(opt->ZulNeigungX).c_str(), kAlpha, pre(ay.ueber), ay.d, ay.w, ay.vgl,
+                pre(sUeber), inCm(maxS), setzung.zeichen, inCm(zs), kAlpha, pre(ax.ueber), ax.d, ax.w, ax.vgl,
+                grenzwinkel(opt->ZulNeigungX).c_str(), kAlpha, pre(ay.ueber), ay.d, ay.w, ay.vgl,
                 grenzwinkel(opt->ZulNeigungY).c_str());
         }
         ZavTxtZeileMarkiert(liste, zeile.c_str(), (sUeber || aUeber) ? 0 : 1);

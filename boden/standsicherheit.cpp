@@ -286,6 +286,14 @@ double StandMittlereWichte(int n, const STAND_SCHICHT* schichten, double tw, dou
 
 int StandMassgebendesLK() { return Zs().MassgebendLK; }
 
+StandVergleich StandGezeigterVergleich(double a, const char* relation, double b, int decimals) {
+    StandVergleich v;
+    v.zeichen = ZavVergleichZeichen(a, b, decimals);
+    // Without a file the check-line writer only judges the line it would write.
+    v.gilt = ZavNachweisZeile(nullptr, nullptr, a, relation, b, decimals, nullptr, nullptr, nullptr) == 1;
+    return v;
+}
+
 int StandSignifikanteNachkomma(const double* werte, int n, double faktor, int mindestens) {
     double groesste = 0.0;
     for (int i = 0; werte && i < n; ++i) {
@@ -487,10 +495,10 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
                             streifen ? 'g' : 'G', z.G, einheit);
     }
     if (!rechteck) {
-        ZavHinweisZeile(liste,
-                        "Minimale und maximale Spannungen: \xCC╬\\Min╬r, \xCC╬\\Max╬r, Spannung im "
-                        "Schwerpunkt der Platte: \xCC╬\\SP╬r");
-        if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der Stütze: \xCC╬\\ST╬r");
+        ZavHinweisZeile(liste, "Minimale und maximale Spannungen: " ZAV_SIGMA "╬\\Min╬r, " ZAV_SIGMA
+                               "╬\\Max╬r, Spannung im "
+                               "Schwerpunkt der Platte: " ZAV_SIGMA "╬\\SP╬r");
+        if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der Stütze: " ZAV_SIGMA "╬\\ST╬r");
     } else {
         ZavHinweisZeile(liste, "Spannung in den Eckpunkten: %s╬\\1╬r bis %s╬\\4╬r, Spannung im Schwerpunkt: %s╬\\5╬r",
                         kSigma, kSigma, kSigma);
@@ -498,7 +506,7 @@ void StandSohldruckVerteilung(std::FILE* liste, int ebene, STAND* s, int n, cons
         ZavBildEckpunkte(liste, 2.5, 2.5, kSigma);
         if (slot >= 0) ZavPositionZurueck(liste, slot);
         ZavSetLinkerRand(liste, rand + 2.5);
-        if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der Stütze: \xCC╬\\ST╬r");
+        if (stuetze) ZavHinweisZeile(liste, "Spannung im Schwerpunkt der Stütze: " ZAV_SIGMA "╬\\ST╬r");
     }
     if (o.Notiz && liste) o.Notiz(liste);
 
@@ -675,8 +683,9 @@ double _ZulAusmitteStaendigRechteck(std::FILE* liste, const STAND_LAST& q) {
         _ZavTxtZeile(liste, "Exzentrizität der Resultierenden: e╬\\x╬r = %.2f m, e╬\\y╬r = %.2f m", ex, ey);
     }
     ZavZeilenVorschub(liste, 0.3);
-    const bool ok = RundeDezimal(r - 1.0 / 6.0, 2) <= 0.0;
-    const char vgl = ZavVergleichZeichen(r, 1.0 / 6.0, 2);
+    const StandVergleich gezeigt = StandGezeigterVergleich(r, "<=", 1.0 / 6.0, 2);
+    const bool ok = gezeigt.gilt;
+    const char vgl = gezeigt.zeichen;
     const std::string zeile =
         streifen ? ZavFormat("e/b = %s%.2f %c 1/6", ok ? "" : "╬b", r, vgl)
                  : ZavFormat("e╬\\x╬r/b╬\\x╬r + e╬\\y╬r/b╬\\y╬r = %s%.2f %c 1/6", ok ? "" : "╬b", r, vgl);
@@ -780,8 +789,9 @@ double _ZulAusmitteGesamtRechteck(std::FILE* liste, int n, const STAND_LAST* las
     }
     const double L = streifen ? 1.0 / 3.0 : 1.0 / 9.0;
     double s = L / vmax;
-    const bool ok = RundeDezimal(vmax - L, stellen) <= 0.0;
-    const char vgl = ZavVergleichZeichen(vmax, L, stellen);
+    const StandVergleich gezeigt = StandGezeigterVergleich(vmax, "<=", L, stellen);
+    const bool ok = gezeigt.gilt;
+    const char vgl = gezeigt.zeichen;
     const std::string zeile = streifen ? ZavFormat("(e/b)╬\\max╬r = %s%.2f %c 1/3", ok ? "" : "╬b", vmax, vgl)
                                        : ZavFormat(
                                              "((e╬\\x╬r/b╬\\x╬r)╬/2╬r + "
@@ -864,8 +874,9 @@ double ausmitteKreis(std::FILE* liste, int n, const STAND_LAST* lasten, double m
         StandAbhebenUrteil(liste, staendig ? 0 : abhebenLK + std::max(z.ErstesLK, 1), z.FehlerListe);
         return 0.0;
     }
-    const bool ok = RundeDezimal(vmax - grenze, 2) <= 0.0;
-    const char vgl = ZavVergleichZeichen(vmax, grenze, 2);
+    const StandVergleich gezeigt = StandGezeigterVergleich(vmax, "<=", grenze, 2);
+    const bool ok = gezeigt.gilt;
+    const char vgl = gezeigt.zeichen;
     const std::string zeile = staendig
                                   ? ZavFormat("e/r = %s%.2f %c %s", ok ? "" : "╬b", vmax, vgl, grenzText)
                                   : ZavFormat("(e/r)╬\\max╬r = %s%.2f %c %s", ok ? "" : "╬b", vmax, vgl, grenzText);
@@ -1569,18 +1580,21 @@ struct Regelfall {
             StandAbhebenUrteil(liste, abhebenLK + std::max(z.ErstesLK, 1), fehlerListe);
             return;
         }
-        const bool ok = RundeDezimal(etaMin - 1.0, 2) >= 0.0;
+        // The line shows the utilisation (partial factors) or the least safety (global safety),
+        // and is judged as shown.
+        const double eta = etaMin == 1e100 ? 0.0 : etaMin;
+        const StandVergleich v =
+            teil ? StandGezeigterVergleich(myMax, "<=", 1.0, 2) : StandGezeigterVergleich(etaMin, ">=", 1.0, 2);
+        const bool ok = v.gilt;
         const char* fett = ok ? "" : "╬b";
         std::string zeile;
         if (teil) {
-            const std::string vgl =
-                ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, fett, myMax, ZavVergleichZeichen(myMax, 1.0, 2));
+            const std::string vgl = ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, fett, myMax, v.zeichen);
             zeile = ZavFormat(ok ? "%s  ╬b%s Der aufnehmbare Sohldruck wird eingehalten."
                                  : "%s  ╬b%s Der aufnehmbare Sohldruck wird überschritten.",
                               vgl.c_str(), kPfeil);
         } else {
-            const std::string vgl = ZavFormat("%s╬\\min╬r = %s%.2f %c 1.0", kEta, fett, etaMin == 1e100 ? 0.0 : etaMin,
-                                              ZavVergleichZeichen(etaMin, 1.0, 2));
+            const std::string vgl = ZavFormat("%s╬\\min╬r = %s%.2f %c 1.0", kEta, fett, eta, v.zeichen);
             zeile = ZavFormat(ok ? "%s  ╬b%s Die zulässige Bodenpressung wird eingehalten."
                                  : "%s  ╬b%s Die zulässige Bodenpressung wird überschritten.",
                               vgl.c_str(), kPfeil);
@@ -1707,8 +1721,8 @@ int StandAbheben(std::FILE* liste, int ebene, STAND* s, int n, const STAND_ABHEB
     ZavUeberschrift(liste, ebene, "Nachweis der Sicherheit gegen Abheben");
     ZavHinweisZeile(liste,
                     "Nachweis mit Bemessungswerten nach [%d], Tab. 2 (GZ 1A):  E╬\\dst,d╬r = "
-                    "%s╬\\G,dst╬r╬/.╬rG╬\\dst,k╬r + %s╬\\Q,dst╬r╬/.╬rQ╬\\dst,k╬r "
-                    "\xF3 G╬\\stb,d╬r = %s╬\\G,stb╬r╬/.╬rG╬\\stb,k╬r",
+                    "%s╬\\G,dst╬r╬/.╬rG╬\\dst,k╬r + %s╬\\Q,dst╬r╬/.╬rQ╬\\dst,k╬r " ZAV_KLEINER_GLEICH
+                    " G╬\\stb,d╬r = %s╬\\G,stb╬r╬/.╬rG╬\\stb,k╬r",
                     ZavLiteraturNr(kAbhebenNorm), kGamma, kGamma, kGamma);
     ZavHinweisZeile(liste, "G╬\\stb,k╬r: Eigengewicht mit Bodenauflast G = %.2f %s und ständige Druckkraft der %s", z.G,
                     einheit, bauteil);
@@ -1745,9 +1759,9 @@ int StandAbheben(std::FILE* liste, int ebene, STAND* s, int n, const STAND_ABHEB
     ZavLegendeEintrag("G╬\\dst╬r", "destabilisierende ständige Einwirkungen");
     ZavLegendeEintrag("Q╬\\dst╬r", "destabilisierende veränderliche Einwirkungen");
 
-    const bool ok = RundeDezimal(myMax - 1.0, 2) <= 0.0;
-    const std::string vgl =
-        ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, ok ? "" : "╬b", myMax, ZavVergleichZeichen(myMax, 1.0, 2));
+    const StandVergleich v = StandGezeigterVergleich(myMax, "<=", 1.0, 2);
+    const bool ok = v.gilt;
+    const std::string vgl = ZavFormat("%s╬\\max╬r = %s%.2f %c 1.0", kMu, ok ? "" : "╬b", myMax, v.zeichen);
     if (ok) {
         _ZavTxtZeile(liste, "%s  ╬b%s Sicherheit gegen Abheben ausreichend", vgl.c_str(), kPfeil);
     } else {
@@ -1809,9 +1823,10 @@ int StandAuftrieb(std::FILE* liste, int ebene, STAND* s, int n, const STAND_LAST
     zahlSpalte(&sp[4], ZavFormat("%s╬\\vorh╬r/%s╬\\erf╬r", kEta, kEta), "-", 7, q.data());
     ZavTabelleSUEK(liste, 5, n, sp.data(), nullptr, -5, 0, nullptr, nullptr, 0, nullptr);
     const double rMin = n > 0 ? qMin : 1e100;
-    const bool ok = RundeDezimal(rMin - 1.0, 2) >= 0.0;
-    const std::string vgl = ZavFormat("(%s╬\\vorh╬r/%s╬\\erf╬r)╬\\min╬r = %s%.2f %c 1.0", kEta, kEta, ok ? "" : "╬b",
-                                      rMin, ZavVergleichZeichen(rMin, 1.0, 2));
+    const StandVergleich v = StandGezeigterVergleich(rMin, ">=", 1.0, 2);
+    const bool ok = v.gilt;
+    const std::string vgl =
+        ZavFormat("(%s╬\\vorh╬r/%s╬\\erf╬r)╬\\min╬r = %s%.2f %c 1.0", kEta, kEta, ok ? "" : "╬b", rMin, v.zeichen);
     if (ok) {
         _ZavTxtZeile(liste, "%s  ╬b%s Sicherheit gegen Auftrieb ausreichend", vgl.c_str(), kPfeil);
     } else {
@@ -1903,7 +1918,7 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     zahlSpalte(&sp[static_cast<std::size_t>(m++)], gS, "kN/m╬/3", 5, gs.data(), 1);
     ZavLegendeEintrag(gS.c_str(), "Wichte unter Auftrieb");
     const std::string phiS = ZavFormat("%s╬\\cal╬r", kPhi);
-    zahlSpalte(&sp[static_cast<std::size_t>(m++)], phiS, "\xF8", 6, phi.data(), 1);
+    zahlSpalte(&sp[static_cast<std::size_t>(m++)], phiS, "°", 6, phi.data(), 1);
     ZavLegendeEintrag(phiS.c_str(), "Rechenwert des inneren Reibungswinkels");
     if (mitC) {
         zahlSpalte(&sp[static_cast<std::size_t>(m++)], "c╬\\cal╬r", "kN/m╬/2", 7, c.data(), 1);
@@ -1911,7 +1926,7 @@ void ZavBodenSchichtProtokollTab(std::FILE* liste, int n, const STAND_SCHICHT* s
     }
     if (mitD) {
         const std::string dS = ZavFormat("%s╬\\p╬r", kDelta);
-        zahlSpalte(&sp[static_cast<std::size_t>(m++)], dS, "\xF8", 5, dp.data(), 1);
+        zahlSpalte(&sp[static_cast<std::size_t>(m++)], dS, "°", 5, dp.data(), 1);
         ZavLegendeEintrag(dS.c_str(), "Wandreibungswinkel");
     }
     if (mitK) {

@@ -190,6 +190,15 @@ void StandErdwiderstandAnsatz(double* Rx, double* Ry, double* dMx, double mobili
 // vanishing normal force) and values that are not finite do not count, and a largest magnitude
 // below 0.5e-6 (zero at six decimals) counts as zero: `mindestens` decimals.
 int StandSignifikanteNachkomma(const double* werte, int n, double faktor, int mindestens);
+// What the comparison "a <sign> b" of a verdict line shows: the sign between a and b printed with
+// the decimals, and whether the relation ("<=", ">=", "<", ">") holds for them, both by the rule of
+// the check-line writer (ZavNachweisZeile), so that the sign and the verdict of a line that prints
+// its own numbers follow the numbers as printed ("1.01 > 1.0" is never a passed check).
+struct StandVergleich {
+    char zeichen = '=';
+    bool gilt = false;
+};
+StandVergleich StandGezeigterVergleich(double a, const char* relation, double b, int decimals);
 // The effective base of a circular footing of radius r under a resultant at e from its centre
 // (DIN 4017): the part of the circle whose centroid lies at the resultant, the overlap of the
 // circle with its mirror about the line at e (centres 2e apart).  Area A', width b' = 2(r - e)

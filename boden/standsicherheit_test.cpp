@@ -516,6 +516,39 @@ TEST_F(StandTest, TotalLoadKern) {
     EXPECT_NE(keine.find("Keine ausmittige Beanspruchung vorhanden"), std::string::npos);
 }
 
+// A strip's resultant under the total load against the second kern: (e/b)_max with two decimals
+// against 1/3, judged as shown.  N = 100 kN/m on b = 1 m: M = 33.4 kNm/m gives e/b = 0.334, shown
+// 0.33 = 1/3, within the kern; M = 33.6 kNm/m gives 0.336, shown 0.34 > 1/3, outside although it lies
+// within 0.005 of 1/3 (safety (1/3)/0.336 = 0.992); M = 40 kNm/m gives 0.40 > 1/3, outside.
+TEST_F(StandTest, AStripsTotalLoadKernIsJudgedAsShown) {
+    STAND_KIPPEN o;
+    Init_STAND_KIPPEN(&o);
+    o.AlleZeilen = 0;
+    struct Fall {
+        double M;
+        const char* vergleich;
+        bool innen;
+    };
+    for (const Fall& f :
+         {Fall{33.4, "0.33 = 1/3", true}, Fall{33.6, "0.34 > 1/3", false}, Fall{40.0, "0.40 > 1/3", false}}) {
+        ZavListeLoeschen(kFehlerListe);
+        STAND st = streifen(1.0);
+        const STAND_LAST l = last(100, 0, 0, f.M, 0);
+        double sicherheit = 0.0;
+        const std::string text =
+            liste([&](std::FILE* d) { sicherheit = StandKippenGesamt(d, 2, &st, 1, &l, &o, kFehlerListe, nullptr); });
+        const std::size_t zeile = text.find(f.vergleich);
+        ASSERT_NE(zeile, std::string::npos) << f.M;
+        EXPECT_NE(text.find(f.innen ? "in der 2. Kernfläche" : "außerhalb der 2. Kernfläche", zeile), std::string::npos)
+            << f.M;
+        EXPECT_EQ(ZavListeAnzahl(kFehlerListe), f.innen ? 0 : 1) << f.M;
+        if (f.innen)
+            EXPECT_DOUBLE_EQ(sicherheit, 1.0) << f.M;
+        else
+            EXPECT_NEAR(sicherheit, (1.0 / 3.0) / (f.M / 100.0), 1e-9) << f.M;
+    }
+}
+
 // A collective whose normal force in the base joint pulls (here N_0 = -50 kN, no weight of its own)
 // lifts the footing off: there is no resultant in the base, so neither overturning nor the
 // admissible position under permanent load can be checked; each says so, fails with safety 0, and
@@ -784,6 +817,41 @@ TEST_F(StandTest, TableMethodLists) {
     s.SetupFertig = 0;
     const std::string gw = liste([&](std::FILE* f) { StandRegelfallbem(f, 2, &s, 2, l, &o, 1, kFehlerListe, eta); });
     EXPECT_NE(gw.find("und die Einbindetiefe ist geringer als 0.8 m."), std::string::npos);
+}
+
+// The verdict line of the admissible soil pressure shows the largest utilisation mu_max =
+// sigma_0,vorh / sigma_0,zul with two decimals against 1.0 and is judged as shown.  A given
+// admissible pressure of 100 kN/m² under the 2 m square: N = 401.6 kN gives 1.004, shown 1.00 = 1.0,
+// held; N = 402.008 kN gives 1.00502, shown 1.01 > 1.0, exceeded although its safety 1/1.00502 =
+// 0.995005 lies within 0.005 of 1; N = 404 kN gives 1.01, exceeded.
+TEST_F(StandTest, AdmissibleSoilPressureIsJudgedAsShown) {
+    STAND s = rechteck(2, 2);
+    s.t = 1.5;
+    STAND_REGELFALL o;
+    Init_STAND_REGELFALL(&o);
+    o.Sohldruck = 100.0;
+    struct Fall {
+        double N;
+        const char* vergleich;
+        bool gehalten;
+    };
+    for (const Fall& f :
+         {Fall{401.6, "1.00 = 1.0", true}, Fall{402.008, "1.01 > 1.0", false}, Fall{404.0, "1.01 > 1.0", false}}) {
+        ZavListeLoeschen(kFehlerListe);
+        const STAND_LAST l = last(f.N);
+        double eta = 0.0;
+        const std::string text =
+            liste([&](std::FILE* d) { StandRegelfallbem(d, 2, &s, 1, &l, &o, 1, kFehlerListe, &eta); });
+        const std::size_t zeile = text.find(f.vergleich);
+        ASSERT_NE(zeile, std::string::npos) << f.N << text;
+        EXPECT_NE(text.find(f.gehalten ? "Der aufnehmbare Sohldruck wird eingehalten."
+                                       : "Der aufnehmbare Sohldruck wird überschritten.",
+                            zeile),
+                  std::string::npos)
+            << f.N;
+        EXPECT_EQ(ZavListeAnzahl(kFehlerListe), f.gehalten ? 0 : 1) << f.N;
+        EXPECT_NEAR(eta, 400.0 / f.N, 1e-9) << f.N;
+    }
 }
 
 // A circle of r = 1.30 m (r > 1.2 m) at t = 1.0 m on non-cohesive soil, settlement-sensitive,

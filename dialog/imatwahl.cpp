@@ -22,10 +22,12 @@ State& st() {
     return s;
 }
 
-const char kEps[] = "\xBE";
-const char kPromille[] = "\x89";
-const char kAlpha[] = "\xBA";
-const char kDichte[] = "kg/m\xFA";
+// Bytes of the symbol font (the sheet draws them through cp850::symbolToUnicode; the toolkit stands
+// below the list writers and their names in report/zavsymbol.h).
+const char kEps[] = "\xBE";         // epsilon
+const char kPromille[] = "\x89";    // per mille
+const char kAlpha[] = "\xBA";       // alpha
+const char kDichte[] = "kg/m\xFA";  // the symbol font's superscript three: kg/m³
 
 int transparent() { return Nearest_Color_Index(239, 253, 238); }
 

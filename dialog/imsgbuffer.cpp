@@ -173,10 +173,7 @@ std::vector<std::string> MsgBuffer_ZavLines(int n) {
         // The leading markers "^b" and "^2" of the message texts are the message box's own: in
         // the list the escape before the line sets it bold.
         while (l.size() >= 2 && l[0] == '^' && (l[1] == 'b' || l[1] == '2')) l.erase(0, 2);
-        lines.push_back(("\xCE"
-                         "b" +
-                         l)
-                            .substr(0, 299));
+        lines.push_back(("╬b" + l).substr(0, 299));
     }
     return lines;
 }

@@ -218,7 +218,7 @@ int EinwirkDef_Sichern(const std::string& name) {
         return kEinwDefSchreiben;
     }
     bool gut = alt.empty() || std::fwrite(alt.data(), 1, alt.size(), f) == alt.size();
-    gut = std::fprintf(f, "\n#%d %d \xAE%s\xAF\n", nummer, kEinwirkVersion, HeaderName(name).c_str()) > 0 && gut;
+    gut = std::fprintf(f, "\n#%d %d «%s»\n", nummer, kEinwirkVersion, HeaderName(name).c_str()) > 0 && gut;
     Set_EINWIRK_Kopflos(1, kEinwirkVersion);
     Schreib_EINWIRK(f);
     Set_EINWIRK_Kopflos(0, kEinwirkVersion);
@@ -280,7 +280,7 @@ int EinwirkDef_Umbenennen(int pos, const std::string& name) {
     const size_t a = static_cast<size_t>(Z().Index[static_cast<size_t>(pos)].position) - 1;
     if (a >= t.size() || t[a] != '#') return kEinwDefKeinOrt;
     const Kopfzeile k = ParseKopf(t, a);
-    const std::string neu = "\xAE" + HeaderName(name) + "\xAF";
+    const std::string neu = "«" + HeaderName(name) + "»";
     std::string ergebnis;
     if (k.auf != std::string::npos) {
         // Between and with the guillemets; a missing closing one ends at the line end.

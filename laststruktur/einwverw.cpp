@@ -203,7 +203,7 @@ void BaueLeiste(const EinwirkVorgaben& v, const Blattlage& b) {
          (v.Flags & EINW_OHNE_NEUE_IMPERFEKTION) || s.Imperfektionsarten == 0},
         {5, 202, "Objekt löschen", "X", false},
         {17, 248, "Darstellungseigenschaften\nder Einwirkungsattribute", "Ans", ed.Normtypen.size() < 2},
-        {8, 284, "alle Lastfälle\nim Überblick", "\xFE", false},
+        {8, 284, "alle Lastfälle\nim Überblick", "■", false},
         {6, 320, "Objekte neu\ndurchnumerieren", "123", false},
         {14, 356, "Bezeichnungen der\nalternativen\nLastfallgruppen\nbearbeiten", "A-J", false},
         {9, 392, "Zustand überprüfen", "?!", false},

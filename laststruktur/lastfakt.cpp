@@ -10,6 +10,7 @@
 #include "nachweisverw/nwlisten.h"
 #include "platform/brovwin.h"
 #include "platform/modulereset.h"
+#include "report/zavsymbol.h"
 
 namespace {
 
@@ -278,8 +279,8 @@ void ListeZeichnen(int sva) {
     }
     y += 8;
     SVA_AddText(sva, 15, y, "Lastfall", 4096, BLACK_CI, 0);
-    SVA_AddText(sva, 240, y, "\xB8", 4096, BLACK_CI, 0);
-    SVA_AddText(sva, 300, y, "\xC0", 4096, BLACK_CI, 0);
+    SVA_AddText(sva, 240, y, ZAV_PSI, 4096, BLACK_CI, 0);
+    SVA_AddText(sva, 300, y, ZAV_GAMMA, 4096, BLACK_CI, 0);
     SVA_AddText(sva, 308, y + 3, "F", 4098, BLACK_CI, 0);
     SVA_AddText(sva, 352, y, "Faktor", 4096, BLACK_CI, 0);
     y += 6;

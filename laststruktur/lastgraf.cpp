@@ -3,6 +3,7 @@
 #include "laststruktur/lastgraf.h"
 #include "platform/hookregistry.h"
 
+#include "report/zavsymbol.h"
 #include "report/zavtext.h"
 
 #include <vector>
@@ -73,11 +74,11 @@ struct Zeichner {
         int letzterLastfall = LetzterLastfallImOrdner(ordner);
         int letzterOrdner = letzterLastfall < 0 ? LetzterUnterordner(ordner, o.Einwirkung) : -1;
         std::fprintf(f, "58 58\n27 %d 53 %%FONT%%\\LCSEFOLDER.OCM\n7 4\n", x);
-        std::fprintf(f, " 2 %d 16 \xAE%s\xAF\n", x + 90, ZavZeichnungsText(o.Name).c_str());
-        std::fprintf(f, " 2 %d 16 \xAE%s\xAF\n", x + 91, ZavZeichnungsText(o.Name).c_str());
+        std::fprintf(f, " 2 %d 16 «%s»\n", x + 90, ZavZeichnungsText(o.Name).c_str());
+        std::fprintf(f, " 2 %d 16 «%s»\n", x + 91, ZavZeichnungsText(o.Name).c_str());
         const LS_Ordner* eltern = o.Eltern >= 0 ? &s.Ordner[static_cast<std::size_t>(o.Eltern)] : nullptr;
         std::string text = Ueberlagerungstext_Ordner(eltern);
-        std::fprintf(f, " 2 900 16 \xAE%s\xAF\n 2 901 16 \xAE%s\xAF\n", ZavZeichnungsText(text).c_str(),
+        std::fprintf(f, " 2 900 16 «%s»\n 2 901 16 «%s»\n", ZavZeichnungsText(text).c_str(),
                      ZavZeichnungsText(text).c_str());
         StapelLinien();
         if (letzt)
@@ -102,8 +103,8 @@ struct Zeichner {
             const LS_Lastfall& t = s.Lastfaelle[i];
             if (t.Ordner != ordner) continue;
             std::fprintf(f, "58 58\n27 %d 53 %%FONT%%\\LOADCASE.OCM\n7 4\n", x + 45);
-            std::fprintf(f, " 2 %d 16 \xAE%d: %s\xAF\n", x + 135, t.Nummer, ZavZeichnungsText(t.Name).c_str());
-            std::fprintf(f, " 2 900 16 \xAE%s\xAF\n", ZavZeichnungsText(eigen).c_str());
+            std::fprintf(f, " 2 %d 16 «%d: %s»\n", x + 135, t.Nummer, ZavZeichnungsText(t.Name).c_str());
+            std::fprintf(f, " 2 900 16 «%s»\n", ZavZeichnungsText(eigen).c_str());
             StapelLinien();
             if (static_cast<int>(i) == letzterLastfall)
                 std::fprintf(f, " 1 %d 30 %d 58\n", x + 25, x + 25);
@@ -157,7 +158,7 @@ const char* Einwirkungsart_Text(int klasse, int typ, int familie) {
         case 2:
             return (typ >= 1 && typ <= 11) ? kVeraenderlich[typ - 1] : unbekannt;
         case 3:
-            return "Flüssigkeitsdruck/Maschinenlasten (\xC0=1.35)";
+            return "Flüssigkeitsdruck/Maschinenlasten (" ZAV_GAMMA "=1.35)";
         case 4:
             if (typ == 9) return "Zwang aus Temperatur";
             if (typ == 10) return "Zwang aus Baugrundsetzungen";
@@ -255,23 +256,20 @@ void ZavLastStrukturGrafik_Struktur(FILE* f, const LS_Struktur& s, int flags, La
     std::fputs("0 0 0\n-2\n", f);
 
     std::fputs("0 2000 0 85\n7 4\n", f);
-    std::fprintf(f, " 2 %d 46 \xAEverwendete Symbole:\xAF\n", 0);
+    std::fprintf(f, " 2 %d 46 «verwendete Symbole:»\n", 0);
     std::fprintf(f, "27 %d 89 %%FONT%%\\EINWIRKUNG.OCM\n", 435);
-    std::fprintf(f,
-                 " 2 %d 46 \xAE"
-                 "Einwirkung\xAF\n",
-                 520);
+    std::fprintf(f, " 2 %d 46 «Einwirkung»\n", 520);
     int p = 1065;
     if (ordner) {
         std::fprintf(f, "27 %d 89 %%FONT%%\\LCSEFOLDER.OCM\n", 785);
-        std::fprintf(f, " 2 %d 46 \xAELastfallordner\xAF\n", 870);
+        std::fprintf(f, " 2 %d 46 «Lastfallordner»\n", 870);
         p = 1445;
     }
     std::fprintf(f, "27 %d 89 %%FONT%%\\LOADCASE.OCM\n", p - 280);
-    std::fprintf(f, " 2 %d 46 \xAELastfall\xAF\n", p - 195);
+    std::fprintf(f, " 2 %d 46 «Lastfall»\n", p - 195);
     if (imperfektionen) {
         std::fprintf(f, "27 %d 89 %%FONT%%\\IMPRFOLDER.OCM\n", p);
-        std::fprintf(f, " 2 %d 46 \xAEImperfektionsfälle\xAF\n", p + 85);
+        std::fprintf(f, " 2 %d 46 «Imperfektionsfälle»\n", p + 85);
         p += 405;
     }
     std::fprintf(f, " 1 0 15 %d 15\n0\n", p);
@@ -294,10 +292,10 @@ void ZavLastStrukturGrafik_Struktur(FILE* f, const LS_Struktur& s, int flags, La
         int letzterOrdner = letzterLastfall < 0 ? z.LetzterUnterordner(-1, ai) : -1;
         const LS_Einwirkung& e = s.Einwirkungen[a];
         std::fputs("65 260\n27 0 59 %FONT%\\EINWIRKUNG.OCM\n7 4\n", f);
-        std::fprintf(f, " 2 90 16 \xAE%d: %s\xAF\n 2 92 16 \xAE%d: %s\xAF\n", e.Nummer,
-                     ZavZeichnungsText(e.Name).c_str(), e.Nummer, ZavZeichnungsText(e.Name).c_str());
+        std::fprintf(f, " 2 90 16 «%d: %s»\n 2 92 16 «%d: %s»\n", e.Nummer, ZavZeichnungsText(e.Name).c_str(), e.Nummer,
+                     ZavZeichnungsText(e.Name).c_str());
         const char* art = Einwirkungsart_Text(e.Klasse, e.Typ);
-        std::fprintf(f, " 2 900 16 \xAE%s\xAF\n 2 902 16 \xAE%s\xAF\n0\n", art, art);
+        std::fprintf(f, " 2 900 16 «%s»\n 2 902 16 «%s»\n0\n", art, art);
         z.stapel.assign(1, 25);
         for (std::size_t o = 0; o < s.Ordner.size(); ++o) {
             if (s.Ordner[o].Eltern >= 0 || s.Ordner[o].Einwirkung != ai) continue;
@@ -309,8 +307,8 @@ void ZavLastStrukturGrafik_Struktur(FILE* f, const LS_Struktur& s, int flags, La
             const LS_Lastfall& t = s.Lastfaelle[i];
             if (t.Einwirkung != ai || t.Ordner >= 0 || !sichtbar(t)) continue;
             std::fputs("58 58\n27 45 53 %FONT%\\LOADCASE.OCM\n7 4\n", f);
-            std::fprintf(f, " 2 135 16 \xAE%d: %s\xAF\n", t.Nummer, ZavZeichnungsText(t.Name).c_str());
-            std::fprintf(f, "2 900 16 \xAE%s\xAF\n", ZavZeichnungsText(LastfallText(t)).c_str());
+            std::fprintf(f, " 2 135 16 «%d: %s»\n", t.Nummer, ZavZeichnungsText(t.Name).c_str());
+            std::fprintf(f, "2 900 16 «%s»\n", ZavZeichnungsText(LastfallText(t)).c_str());
             std::fputs(static_cast<int>(i) == letzterLastfall ? " 1 25 30 25 58\n" : " 1 25  0 25 58\n", f);
             std::fputs(" 1 25 30 45 30\n0\n", f);
         }
@@ -318,19 +316,16 @@ void ZavLastStrukturGrafik_Struktur(FILE* f, const LS_Struktur& s, int flags, La
     for (const LS_Lastfall& t : s.Lastfaelle) {
         if (t.Einwirkung >= 0) continue;
         std::fputs("58 58\n27 0 53 %FONT%\\LOADCASE.OCM\n7 4\n", f);
-        std::fprintf(f, " 2 90 16 \xAE%d: %s\xAF\n", t.Nummer, ZavZeichnungsText(t.Name).c_str());
-        std::fputs(
-            "2 900 16 \xAE"
-            "bleibt bei den Nachweisen unberücksichtigt\xAF\n0\n",
-            f);
+        std::fprintf(f, " 2 90 16 «%d: %s»\n", t.Nummer, ZavZeichnungsText(t.Name).c_str());
+        std::fputs("2 900 16 «bleibt bei den Nachweisen unberücksichtigt»\n0\n", f);
     }
     if (imperfektionen) {
         std::fputs("58 58\n27 0 53 %FONT%\\IMPRFOLDER.OCM\n7 4\n", f);
-        std::fputs(" 2 90 16 \xAEImperfektionsfälle\xAF\n 2 92 16 \xAEImperfektionsfälle\xAF\n0\n", f);
+        std::fputs(" 2 90 16 «Imperfektionsfälle»\n 2 92 16 «Imperfektionsfälle»\n0\n", f);
         for (std::size_t i = 0; i < s.Imperfektionen.size(); ++i) {
             const LS_Imperfektion& m = s.Imperfektionen[i];
             std::fputs("58 58\n27 45 53 %FONT%\\IMPERFEKTION.OCM\n7 4\n", f);
-            std::fprintf(f, " 2 135 16 \xAE%d: %s\xAF\n", m.Nummer, ZavZeichnungsText(m.Name).c_str());
+            std::fprintf(f, " 2 135 16 «%d: %s»\n", m.Nummer, ZavZeichnungsText(m.Name).c_str());
             std::fputs(i + 1 < s.Imperfektionen.size() ? " 1 25  0 25 58\n" : " 1 25 30 25 58\n", f);
             std::fputs(" 1 25 30 45 30\n0\n", f);
         }
