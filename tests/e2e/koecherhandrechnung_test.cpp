@@ -182,8 +182,8 @@ TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
           u8"v_Ed,crit = V_Ed,crit/u_crit,red = 207.41 kN/m", u8"vorh A_s,x,crit = 24.88 cm²",
           u8"vorh A_s,y,crit = 23.75 cm²", u8"= 0.00117", u8"= 1.518", u8"·d_m = 226.15 kN/m",
           u8"a_R = 0.85 < 1.5·d_m = 1.12 m: der Rundschnitt reicht über den Fundamentrand,",
-          u8"er liegt, nach [2], 10.5.2 (Bild 39) geradlinig zu den freien Rändern geführt,\n"
-          u8"ganz außerhalb des Fundamentes  u_crit = 0.00 m",
+          u8"er wird nach [2], 10.5.2 (Bild 39) geradlinig zu den freien Rändern geführt\n"
+          u8"und liegt dann ganz außerhalb des Fundamentes; es verbleibt  u_crit = 0.00 m",
           u8"Der Rundschnitt im Abstand 1.5·d_m liegt ganz außerhalb des Fundamentes (u_crit = 0),\n"
           u8"k nimmt daher seinen Mindestwert an:  k = max{u_crit/u_crit,red, 1.2} = 1.20",
           u8"v_Rd,ct = k·V_Rd,ct = 271.38 kN/m", u8"keine zusätzliche Bewehrung erforderlich"}) {
