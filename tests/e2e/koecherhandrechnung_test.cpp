@@ -200,6 +200,30 @@ TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
     EXPECT_NEAR(r[1], 1.31, 0.005);
 }
 
+// The lap of the vertical pocket bars (d 12) with the column bars (d 25), DIN 1045-1 12.8: the
+// list gives a = 24.0 cm (offset of the two bar layers) and t = 85.0 cm, c_nom,St,u = 3.0 cm.
+//   available lap: vorh l_s = t - c_nom,St,u - 3.5 cm (top cover of the plate) = 85.0 - 3.0 - 3.5
+//   = 78.5 cm;
+//   clear distance of the lapped bars a_n = a - (d_s,St + d_s,K)/2 = 24.0 - (2.5 + 1.2)/2 = 22.15 cm;
+//   l_b = (12/4)*(434.78/2.73) = 47.8 cm, l_b,net = 20.1 cm, alpha_1 = 1.4 (> 30 % lapped):
+//   l_s = max(1.4*20.1, 20.0) + (a_n - 4*1.2) = 28.1 + 17.35 = 45.5 cm < 78.5 cm.
+// Every quantity of the line is named with its value, a_n in the legend too.
+TEST_F(Koecherhandrechnung, LapOfThePocketBarsNamesItsClearDistance) {
+    const std::size_t von = finde("3.8. Verankerung der lotrechten Bügel");
+    const std::size_t bis = finde("4. Bemessung der Fundamentplatte", von);
+    ASSERT_NE(bis, std::string::npos);
+    const std::string d = text.substr(von, bis - von);
+    for (const char8_t* t :
+         {u8"Vorhandene Übergreifungslänge  vorh l_s = t - c_nom,St,u - c_nom,F,o = 78.5 cm",
+          u8"Lichter Stababstand a_n = a - (d_s,St + d_s,K)/2 = 24.0 - (2.5 + 1.2)/2 = 22.15 cm",
+          u8"l_s = max { l_b,net·α_1, l_s,min } + (a_n - 4·d_s) = 45.5 < 78.5 cm",
+          u8"a_n - lichter Abstand der gestoßenen Stäbe",
+          u8"c_nom,F,o - angenommene obere Betondeckung der Fundamentplatte (3.5 cm)"}) {
+        const std::string u(reinterpret_cast<const char*>(t));
+        EXPECT_NE(d.find(u), std::string::npos) << u;
+    }
+}
+
 // Bearing capacity (DIN 4017), the vertical collectives LK 1 (g) and LK 2 (1.35 g): a' = b' = 2.80 m,
 // t = 1.50 m.  Above the base: gamma_1 = (0.8*18 + 0.7*19)/1.5 = 18.47 kN/m3, phi_1 = 29.83 degrees.
 // Below: sand (32.5 degrees, 19 kN/m3 above, 11 below the water at 3.50 m) down to 3.80 m, then till
