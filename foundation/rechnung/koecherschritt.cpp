@@ -216,8 +216,7 @@ void KoecherVerankerungKoecherbewehrung(std::FILE* l, int L, int block) {
     // here with their values.  The available lap is t less the column's bottom cover and the
     // plate's assumed top cover of 3.5 cm, where t reaches to the top of the walls as it does here.
     if ((k.KoecherSchalter == 2) == (block == 0)) {
-        _ZavTxtZeile(l,
-                     "Vorhandene Übergreifungslänge  vorh l╬\\s╬r = t - c╬\\nom,St,u╬r - c╬\\nom,F,o╬r = %.1f cm",
+        _ZavTxtZeile(l, "Vorhandene Übergreifungslänge  vorh l╬\\s╬r = t - c╬\\nom,St,u╬r - c╬\\nom,F,o╬r = %.1f cm",
                      inCm(lUe));
         ZavLegendeEintrag("c╬\\nom,F,o╬r", "%s", "angenommene obere Betondeckung der Fundamentplatte (3.5 cm)");
     } else {

@@ -213,12 +213,11 @@ TEST_F(Koecherhandrechnung, LapOfThePocketBarsNamesItsClearDistance) {
     const std::size_t bis = finde("4. Bemessung der Fundamentplatte", von);
     ASSERT_NE(bis, std::string::npos);
     const std::string d = text.substr(von, bis - von);
-    for (const char8_t* t :
-         {u8"Vorhandene Übergreifungslänge  vorh l_s = t - c_nom,St,u - c_nom,F,o = 78.5 cm",
-          u8"Lichter Stababstand a_n = a - (d_s,St + d_s,K)/2 = 24.0 - (2.5 + 1.2)/2 = 22.15 cm",
-          u8"l_s = max { l_b,net·α_1, l_s,min } + (a_n - 4·d_s) = 45.5 < 78.5 cm",
-          u8"a_n - lichter Abstand der gestoßenen Stäbe",
-          u8"c_nom,F,o - angenommene obere Betondeckung der Fundamentplatte (3.5 cm)"}) {
+    for (const char8_t* t : {u8"Vorhandene Übergreifungslänge  vorh l_s = t - c_nom,St,u - c_nom,F,o = 78.5 cm",
+                             u8"Lichter Stababstand a_n = a - (d_s,St + d_s,K)/2 = 24.0 - (2.5 + 1.2)/2 = 22.15 cm",
+                             u8"l_s = max { l_b,net·α_1, l_s,min } + (a_n - 4·d_s) = 45.5 < 78.5 cm",
+                             u8"a_n - lichter Abstand der gestoßenen Stäbe",
+                             u8"c_nom,F,o - angenommene obere Betondeckung der Fundamentplatte (3.5 cm)"}) {
         const std::string u(reinterpret_cast<const char*>(t));
         EXPECT_NE(d.find(u), std::string::npos) << u;
     }
