@@ -506,9 +506,14 @@ struct Setzungsnachweis {
         ZavHinweisZeile(liste, "Beiwert f für Setzung unter dem kennzeichnenden Punkt nach [%d], Bnd. 2, Tab. 4",
                         litBuch);
         const int litPlatten = ZavLiteraturNr("Platten und Balken auf nachgiebigem Baugrund, 1975");
-        ZavHinweisZeile(liste,
-                        "Beiwerte f╬\\x╬r/f╬\\y╬r für Schiefstellung eines starren Fundamentes nach [%d], Abb. 19",
-                        litPlatten);
+        // A strip tilts about its axis only: its table has f_y alone, and the note names that.
+        if (streifen)
+            ZavHinweisZeile(liste, "Beiwert f╬\\y╬r für Schiefstellung eines starren Fundamentes nach [%d], Abb. 19",
+                            litPlatten);
+        else
+            ZavHinweisZeile(liste,
+                            "Beiwerte f╬\\x╬r/f╬\\y╬r für Schiefstellung eines starren Fundamentes nach [%d], Abb. 19",
+                            litPlatten);
         // A strip's width is b, as its tilt formula and its table name it.
         ZavHinweisZeile(liste,
                         "Setzungsanteile aus mittiger Last  s╬\\m,i╬r = "

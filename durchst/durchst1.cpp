@@ -1428,8 +1428,12 @@ void TragfaehigkeitOhneBewehrung(const DQM* p, double sigmacd, DQM_ERGEBNIS_NEU*
     }
     r->kvRdct = r->k * r->vRdct;
     r->vRdmax = 1.5 * r->k * r->vRdct;
-    r->Verhaeltnis = verhaeltnis(r->kvRdct, n.vEd);
     n.haeltVRdct = traegt(r->kvRdct, n.vEd);
+    r->Verhaeltnis = verhaeltnis(r->kvRdct, n.vEd);
+    // The ratio is formed from the values rounded to 0.1 kN/m: a plate that does not carry the load
+    // may give 0.997 or 281.8/281.8, which would be listed as 1.00 beside its additional bars.  A
+    // failing ratio is rounded down there, so that the list never shows a failure as 1.00.
+    if (!n.haeltVRdct && RundeDezimal(r->Verhaeltnis, 2) >= 1.0) r->Verhaeltnis = 0.99;
     n.haeltVRdmax = traegt(r->vRdmax, n.vEd);
     n.vRdcRows = r->vRdct;
 

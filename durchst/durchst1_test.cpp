@@ -742,14 +742,15 @@ TEST_F(DurchstTest, LongitudinalIncreaseOfAnInteriorColumnWorkedByHand) {
 //  - V_Ed = 1750 kN: v_Ed = 277.2 kN/m, 281.8/277.2 = 1.017: no reinforcement;
 //  - V_Ed = 1780.1 kN: v_Ed = 282.0 kN/m, 281.8/282.0 = 0.9993: stirrup rows, the first at
 //    0.5 d = 0.25 m (the ratio rounded to 1.00 once left the rows undesigned under the verdict
-//    "Durchstanzbewehrung erforderlich");
+//    "Durchstanzbewehrung erforderlich"); the failing ratio is rounded down to 0.99, not listed
+//    as 1.00;
 //  - V_Ed = 1790 kN: v_Ed = 283.6 kN/m, 0.994: stirrup rows.
 TEST_F(DurchstTest, ALoadJustAboveTheResistanceGetsItsStirrupRows) {
     const DQM p = innenstuetze(0.6, 0.5);
     const struct {
         double VEd, verhaeltnis;
         int status;
-    } faelle[] = {{1750.0, 281.8 / 277.2, 0}, {1780.1, 281.8 / 282.0, 2}, {1790.0, 281.8 / 283.6, 2}};
+    } faelle[] = {{1750.0, 281.8 / 277.2, 0}, {1780.1, 0.99, 2}, {1790.0, 281.8 / 283.6, 2}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.VEd);
         const DQM_LAST L = last(f.VEd);
@@ -783,13 +784,17 @@ TEST_F(DurchstTest, ALoadJustAboveTheResistanceGetsItsStirrupRows) {
 //  - V_Ed = 1779.78 kN: v_Ed = 281.950 kN/m, 281.8/282.0 = 0.9993: rho_l,erf = 0.005*(281.950/
 //    281.819)^3 = 0.0050070, Delta a_s = 0.0000070*0.50 m = 0.035 cm2/m (rho_l,erf - rho_l rounded
 //    to 4 decimals is 0, and the row once fell through to stirrups, status 2).
+// The ratio listed is that of the rounded values, 281.8/281.7 = 1.0004 for the first, which holds;
+// the two that fail would print 1.00 (281.8/281.8 = 1.0000 and 0.9993) and are listed as 0.99.
 TEST_F(DurchstTest, ARatioJustBelowOneTakesItsSmallLongitudinalIncrease) {
     const DQM p = innenstuetze(0.6, 0.5);
     const struct {
         double VEd, vEd;
         int status;
-        double dAsCm2;
-    } faelle[] = {{1778.50, 281.748, 0, 0.0}, {1779.08, 281.839, 1, 0.0055}, {1779.78, 281.950, 1, 0.035}};
+        double dAsCm2, verh;
+    } faelle[] = {{1778.50, 281.748, 0, 0.0, 281.8 / 281.7},
+                  {1779.08, 281.839, 1, 0.0055, 0.99},
+                  {1779.78, 281.950, 1, 0.035, 0.99}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.VEd);
         const DQM_LAST L = last(f.VEd);
@@ -800,6 +805,7 @@ TEST_F(DurchstTest, ARatioJustBelowOneTakesItsSmallLongitudinalIncrease) {
         EXPECT_NEAR(r[0].vRdct, 281.819, 0.0005);
         EXPECT_NEAR(r[0].Schnitt[0].vEd, f.vEd, 0.0005);
         EXPECT_EQ(r[0].Status, f.status);
+        EXPECT_NEAR(r[0].Verhaeltnis, f.verh, 1e-9);
         if (f.status == 0) {
             EXPECT_EQ(r[0].dAs, 0.0);
             continue;

@@ -258,9 +258,10 @@ void ZavKritischerRundschnitt(FILE* f, const DQM* p, const DQM_LAST* L, const DQ
                      abstand.c_str(), crit.s);
         const int lit = ZavLiteraturNr(DurchstDIN1045_1Zitat());
         if (ganzAusserhalb(crit)) {
-            // Run straight to the free edges, the section keeps no length on the footing.
-            _ZavTxtZeile(f, "er liegt, nach [%d], 10.5.2 (Bild 39) geradlinig zu den freien Rändern geführt,\n", lit);
-            _ZavTxtZeile(f, "ganz außerhalb des Fundamentes  u╬\\crit╬r = 0.00 m\n");
+            // Run straight to the free edges, the section keeps no length on the footing: the u_crit
+            // above is the whole perimeter, the one here what is left of it.
+            _ZavTxtZeile(f, "er wird nach [%d], 10.5.2 (Bild 39) geradlinig zu den freien Rändern geführt\n", lit);
+            _ZavTxtZeile(f, "und liegt dann ganz außerhalb des Fundamentes; es verbleibt  u╬\\crit╬r = 0.00 m\n");
         } else if (crit.FundamentRand > 0)
             _ZavTxtZeile(f, "er wird nach [%d], 10.5.2 (Bild 39) geradlinig %s geführt  u╬\\crit╬r = %.2f m\n", lit,
                          crit.FundamentRand == 1 ? "zum freien Rand" : "zu den freien Rändern", crit.uFundament);

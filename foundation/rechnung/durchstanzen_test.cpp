@@ -506,10 +506,10 @@ TEST_F(Durchstanzen, UnderTheOldCodeTheStirrupsHoldTheLargestShearForceOfAnyColl
 //   LK 1, 3000 kN: v_Ed = 398.56, ratio 0.905: rho_l,erf = rho_l (398.56/360.57)^3 = 0.0018281,
 //     Delta A_s,x = (0.0018281 - 0.0013250)*263.5*74.5 = 9.87 cm2, Delta A_s,y = 8.74 cm2:
 //     governs, 9 d 12 = 10.18 and 8 d 12 = 9.05 cm2 (9.048, listed "9.0") are chosen;
-//   LK 2, 2714.4 kN: v_Ed = 360.62 > 360.57 by 0.05 kN/m (printed 360.6/360.6 = 1.00):
-//     rho_l,erf = 0.0013541, Delta A_s,x = 0.57 cm2 (rho_y is enough already);
-//   LK 3, 2716 kN: v_Ed = 360.83, ratio 0.9993: rho_l,erf = 0.0013565, Delta A_s,x = 0.62 cm2
-//     (rho_l,erf - rho_l = 0.000003: it once went to stirrups nobody designed);
+//   LK 2, 2714.4 kN: v_Ed = 360.62 > 360.57 by 0.05 kN/m (360.6/360.6 = 1.00, listed 0.99 as it
+//     fails): rho_l,erf = 0.0013541, Delta A_s,x = 0.57 cm2 (rho_y is enough already);
+//   LK 3, 2716 kN: v_Ed = 360.83, ratio 0.9993, listed 0.99: rho_l,erf = 0.0013565, Delta A_s,x =
+//     0.62 cm2 (rho_l,erf - rho_l = 0.000003: it once went to stirrups nobody designed);
 //   LK 4, 2712 kN: v_Ed = 360.30 <= 360.57, holds.
 // With the bars chosen for LK 1 every collective holds: rho_l = ((26.01 + 10.18)(27.14 + 9.05))^0.5
 // /(263.5*74.5) = 0.0018436, v_Rd,ct grows by (0.0018436/0.0013536)^(1/3) = 1.1085 to 399.68 kN/m:
@@ -522,8 +522,8 @@ TEST_F(Durchstanzen, CollectivesNearTheResistanceAreCheckedAgainWithTheBarsOfThe
     ASSERT_NE(k, std::string::npos);
     const std::string d = t.substr(k);
     for (const char8_t* z8 :
-         {u8"  1  1.05       0.90     18.62         -\n", u8"  2  1.05       1.00      0.57         -\n",
-          u8"  3  1.05       1.00      0.62         -\n", u8"  4  1.05       1.00         -         -\n",
+         {u8"  1  1.05       0.90     18.62         -\n", u8"  2  1.05       0.99      0.57         -\n",
+          u8"  3  1.05       0.99      0.62         -\n", u8"  4  1.05       1.00         -         -\n",
           u8"Maßgebendes Lastkollektiv 1", u8"9 ⌀ 12 = 10.2 > 9.9 cm²", u8"8 ⌀ 12 = 9.0 > 8.7 cm²",
           u8"nachgewiesen mit der Zulage im krit. Rundschnitt:", u8"  1  0.00184       1.00\n",
           u8"  2  0.00184       1.11\n", u8"  3  0.00184       1.11\n",

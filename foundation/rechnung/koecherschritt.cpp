@@ -212,6 +212,21 @@ void KoecherVerankerungKoecherbewehrung(std::FILE* l, int L, int block) {
     const double an = std::max(e.a - (dsK1 + k.DsMax) / 2.0, e.a - (dsK2 + k.DsMax) / 2.0);
     ZavZeilenVorschub(l, 0.3);
     _ZavTxtZeile(l, "%s", "╬bÜbergreifungslänge mit der Stützenlängsbewehrung");
+    // The lap length below is compared with the lap available and adds a_n - 4 d_s: both are named
+    // here with their values.  The available lap is t less the column's bottom cover and the
+    // plate's assumed top cover of 3.5 cm, where t reaches to the top of the walls as it does here.
+    if ((k.KoecherSchalter == 2) == (block == 0)) {
+        _ZavTxtZeile(l, "Vorhandene Übergreifungslänge  vorh l╬\\s╬r = t - c╬\\nom,St,u╬r - c╬\\nom,F,o╬r = %.1f cm",
+                     inCm(lUe));
+        ZavLegendeEintrag("c╬\\nom,F,o╬r", "%s", "angenommene obere Betondeckung der Fundamentplatte (3.5 cm)");
+    } else {
+        _ZavTxtZeile(l, "Vorhandene Übergreifungslänge  vorh l╬\\s╬r = %.1f cm", inCm(lUe));
+    }
+    // a_n is the larger of the two planes', that of the thinner pocket bar.
+    _ZavTxtZeile(l, "Lichter Stababstand a╬\\n╬r = a - (d╬\\s,St╬r + d╬\\s,K╬r)/2 = %.1f - (%.1f + %.1f)/2 = %.2f cm",
+                 inCm(e.a), inCm(k.DsMax), inCm(std::min(dsK1, dsK2)), inCm(an));
+    ZavLegendeEintrag("a╬\\n╬r", "%s", "lichter Abstand der gestoßenen Stäbe");
+    ZavLegendeEintrag("d╬\\s,St╬r/d╬\\s,K╬r", "%s", "Durchmesser der Stützenlängs- und der lotrechten Köcherbewehrung");
     const double ls = ZavUebergreifung(l, 0, 1, alpha, 1.0, ds, lbNet, lb, an, lUe);
     if (RundeDezimal(ls - lUe, 3) > 0.0)
         NachweisNichtEingehalten(l, "Übergreifungslänge der lotrechten Köcherbewehrung nicht eingehalten.",

@@ -57,9 +57,9 @@ TEST_F(Heft240Handrechnung, TheAddedPunchingBarsCountInTheBottomTotal) {
 }
 
 // The collectives just short of v_Rd,ct beside the governing LK 24 (DIN 1045-1 10.5.4, (105)):
-// LK 38 and LK 56 print V_Rd,ct/V_Ed = 1.00 but lie below it; they take a small increase of the
-// longitudinal bars (no stirrups), which the bars chosen for LK 24 cover.  Within b_crit
-// (b_y,crit = 233.5 cm, b_x,crit = 226.8 cm, d_m = 64.5 cm) the plate holds 22.62 cm2 each way:
+// LK 38 and LK 56 lie just below it (their ratios would round to 1.00 and are listed as 0.99); they take a small
+// increase of the longitudinal bars (no stirrups), which the bars chosen for LK 24 cover.  Within b_crit (b_y,crit =
+// 233.5 cm, b_x,crit = 226.8 cm, d_m = 64.5 cm) the plate holds 22.62 cm2 each way:
 //   rho_l = (22.62/(233.5*64.5) * 22.62/(226.8*64.5))^0.5 = 0.001524;
 //   LK 38 asks for Delta A_s = 0.48 cm2 in all: rho_l,erf - rho_l = 0.48/(233.5*64.5 + 226.8*64.5)
 //   = 0.000016, so its ratio is (0.001524/0.001540)^(1/3) = 0.9965 (LK 56: 0.58 cm2, 0.9958).
@@ -68,11 +68,14 @@ TEST_F(Heft240Handrechnung, TheAddedPunchingBarsCountInTheBottomTotal) {
 //   v_Rd,ct grows by (0.002476/0.001524)^(1/3) = 1.176 (by 1.166 with rho_l,erf = 0.00241 of LK 24),
 //   LK 38: 0.9965*1.176 = 1.17, LK 56: 0.9958*1.176 = 1.17: both hold without stirrups, and the
 //   summary says that every check is met.
+// LK 26 (0.34 cm2) is such a collective too; LK 32 and LK 48 hold as computed and keep their 1.00.
 TEST_F(Heft240Handrechnung, CollectivesJustShortOfTheResistanceHoldWithTheBarsOfTheGoverningOne) {
     for (const char8_t* z :
-         {u8" 38  1.05       1.00      0.48         -\n", u8" 56  1.05       1.00      0.58         -\n",
-          u8"nachgewiesen mit der Zulage im krit. Rundschnitt:", u8" 38  0.00248       1.17\n",
-          u8" 56  0.00248       1.17\n", u8"⇒ Mit der Zulage ist v_Rd,ct ≥ v_Ed,crit in allen Lastkollektiven"})
+         {u8" 38  1.05       0.99      0.48         -\n", u8" 56  1.05       0.99      0.58         -\n",
+          u8" 26  1.05       0.99      0.34         -\n", u8" 32  1.05       1.00         -         -\n",
+          u8" 48  1.05       1.00         -         -\n", u8"nachgewiesen mit der Zulage im krit. Rundschnitt:",
+          u8" 38  0.00248       1.17\n", u8" 56  0.00248       1.17\n",
+          u8"⇒ Mit der Zulage ist v_Rd,ct ≥ v_Ed,crit in allen Lastkollektiven"})
         EXPECT_TRUE(steht(z)) << reinterpret_cast<const char*>(z) << "\n" << durchstanzen;
     EXPECT_EQ(durchstanzen.find("18.50"), std::string::npos) << durchstanzen;
     EXPECT_EQ(durchstanzen.find("18.54"), std::string::npos) << durchstanzen;

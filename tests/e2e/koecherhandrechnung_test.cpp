@@ -182,8 +182,8 @@ TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
           u8"v_Ed,crit = V_Ed,crit/u_crit,red = 207.41 kN/m", u8"vorh A_s,x,crit = 24.88 cm²",
           u8"vorh A_s,y,crit = 23.75 cm²", u8"= 0.00117", u8"= 1.518", u8"·d_m = 226.15 kN/m",
           u8"a_R = 0.85 < 1.5·d_m = 1.12 m: der Rundschnitt reicht über den Fundamentrand,",
-          u8"er liegt, nach [2], 10.5.2 (Bild 39) geradlinig zu den freien Rändern geführt,\n"
-          u8"ganz außerhalb des Fundamentes  u_crit = 0.00 m",
+          u8"er wird nach [2], 10.5.2 (Bild 39) geradlinig zu den freien Rändern geführt\n"
+          u8"und liegt dann ganz außerhalb des Fundamentes; es verbleibt  u_crit = 0.00 m",
           u8"Der Rundschnitt im Abstand 1.5·d_m liegt ganz außerhalb des Fundamentes (u_crit = 0),\n"
           u8"k nimmt daher seinen Mindestwert an:  k = max{u_crit/u_crit,red, 1.2} = 1.20",
           u8"v_Rd,ct = k·V_Rd,ct = 271.38 kN/m", u8"keine zusätzliche Bewehrung erforderlich"}) {
@@ -198,6 +198,29 @@ TEST_F(Koecherhandrechnung, PunchingOfTheCompactFooting) {
     ASSERT_GE(r.size(), 2u);
     EXPECT_NEAR(r[0], 1.05, 0.001);
     EXPECT_NEAR(r[1], 1.31, 0.005);
+}
+
+// The lap of the vertical pocket bars (d 12) with the column bars (d 25), DIN 1045-1 12.8: the
+// list gives a = 24.0 cm (offset of the two bar layers) and t = 85.0 cm, c_nom,St,u = 3.0 cm.
+//   available lap: vorh l_s = t - c_nom,St,u - 3.5 cm (top cover of the plate) = 85.0 - 3.0 - 3.5
+//   = 78.5 cm;
+//   clear distance of the lapped bars a_n = a - (d_s,St + d_s,K)/2 = 24.0 - (2.5 + 1.2)/2 = 22.15 cm;
+//   l_b = (12/4)*(434.78/2.73) = 47.8 cm, l_b,net = 20.1 cm, alpha_1 = 1.4 (> 30 % lapped):
+//   l_s = max(1.4*20.1, 20.0) + (a_n - 4*1.2) = 28.1 + 17.35 = 45.5 cm < 78.5 cm.
+// Every quantity of the line is named with its value, a_n in the legend too.
+TEST_F(Koecherhandrechnung, LapOfThePocketBarsNamesItsClearDistance) {
+    const std::size_t von = finde("3.8. Verankerung der lotrechten Bügel");
+    const std::size_t bis = finde("4. Bemessung der Fundamentplatte", von);
+    ASSERT_NE(bis, std::string::npos);
+    const std::string d = text.substr(von, bis - von);
+    for (const char8_t* t : {u8"Vorhandene Übergreifungslänge  vorh l_s = t - c_nom,St,u - c_nom,F,o = 78.5 cm",
+                             u8"Lichter Stababstand a_n = a - (d_s,St + d_s,K)/2 = 24.0 - (2.5 + 1.2)/2 = 22.15 cm",
+                             u8"l_s = max { l_b,net·α_1, l_s,min } + (a_n - 4·d_s) = 45.5 < 78.5 cm",
+                             u8"a_n - lichter Abstand der gestoßenen Stäbe",
+                             u8"c_nom,F,o - angenommene obere Betondeckung der Fundamentplatte (3.5 cm)"}) {
+        const std::string u(reinterpret_cast<const char*>(t));
+        EXPECT_NE(d.find(u), std::string::npos) << u;
+    }
 }
 
 // Bearing capacity (DIN 4017), the vertical collectives LK 1 (g) and LK 2 (1.35 g): a' = b' = 2.80 m,

@@ -167,6 +167,21 @@ TEST_F(Streifenhandrechnung, BearingCapacityUnderTheInclinedLoad) {
     EXPECT_NE(finde("Grundbruchwiderstand ausreichend"), std::string::npos);
 }
 
+// The settlement of the strip (5.4.2): the tilt of a strip is about its axis alone, its layer
+// table has the coefficient f_y only, and the note above the table names f_y, no f_x.
+TEST_F(Streifenhandrechnung, SettlementNotesNameTheCoefficientsOfTheTable) {
+    const std::size_t von = finde("Ermittlung von Setzungsbeiwerten und Setzungsanteilen je Bodenschicht");
+    ASSERT_NE(von, std::string::npos);
+    const std::size_t bis = finde("LK 1:", von);
+    ASSERT_NE(bis, std::string::npos);
+    const std::string d = text.substr(von, bis - von);
+    const std::string fy(reinterpret_cast<const char*>(u8"Beiwert f_y für Schiefstellung eines starren Fundamentes"));
+    EXPECT_NE(d.find(fy), std::string::npos) << d;
+    EXPECT_EQ(d.find("f_x"), std::string::npos) << d;
+    const std::size_t kopf = finde(" Kote     z      f     f_y    s_m  s_r", bis);
+    EXPECT_NE(kopf, std::string::npos);
+}
+
 // Sliding (DIN 1054:2005 7.5.3), delta_s = 30 degrees, gamma_Gl = 1.1, the vertical load
 // characteristic (favourable):
 //   LK 9 (g + 1.5 w):  R_t,k = 161.604*tan 30 = 93.30 kN/m, R_t,d = 84.82 kN/m, h_d = 9.00 kN/m,
