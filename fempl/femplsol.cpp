@@ -1051,6 +1051,19 @@ void bettungsFedern(Lauf& r) {
     VekOperation(A.feder, 3, A.knotenFeder, 1, r.nkoor, 1.0);
 }
 
+// The springs of anchor a (axial and the two rotations) spread over the corners of its element.
+void ankerFederVerteilen(Lauf& r, int a) {
+    Arbeit& A = r.A;
+    const auto& o = r.orte[static_cast<size_t>(a)];
+    const double kr = r.e.anker[static_cast<size_t>(a)].kr;
+    for (int c = 0; c < 4; ++c) {
+        const int n = A.elementKnoten[4 * o.element + c];
+        A.feder[3 * n] += o.gewicht[c] * r.ankerK[static_cast<size_t>(a)];
+        A.feder[3 * n + 1] += o.gewicht[c] * kr;
+        A.feder[3 * n + 2] += o.gewicht[c] * kr;
+    }
+}
+
 // From the second iteration on: the anchors lifted by the last solve act, with their springs
 // spread over the corners of their element.
 void ankerFedern(Lauf& r) {
@@ -1063,13 +1076,7 @@ void ankerFedern(Lauf& r) {
         for (int c = 0; c < 4; ++c) s += o.gewicht[c] * A.u[3 * A.elementKnoten[4 * o.element + c]];
         if (s < 0.0) {
             r.aktiv[static_cast<size_t>(a)] = 1;
-            const double kr = r.e.anker[static_cast<size_t>(a)].kr;
-            for (int c = 0; c < 4; ++c) {
-                const int n = A.elementKnoten[4 * o.element + c];
-                A.feder[3 * n] += o.gewicht[c] * r.ankerK[static_cast<size_t>(a)];
-                A.feder[3 * n + 1] += o.gewicht[c] * kr;
-                A.feder[3 * n + 2] += o.gewicht[c] * kr;
-            }
+            ankerFederVerteilen(r, a);
         }
     }
 }
@@ -1285,13 +1292,7 @@ void knotenFedern(Lauf& r) {
     for (int a = 0; a < r.nank; ++a) {
         const auto& o = r.orte[static_cast<size_t>(a)];
         if (!r.aktiv[static_cast<size_t>(a)] || o.element < 0) continue;
-        const double kr = r.e.anker[static_cast<size_t>(a)].kr;
-        for (int c = 0; c < 4; ++c) {
-            const int n = A.elementKnoten[4 * o.element + c];
-            A.feder[3 * n] += o.gewicht[c] * r.ankerK[static_cast<size_t>(a)];
-            A.feder[3 * n + 1] += o.gewicht[c] * kr;
-            A.feder[3 * n + 2] += o.gewicht[c] * kr;
-        }
+        ankerFederVerteilen(r, a);
     }
 }
 
