@@ -34,6 +34,7 @@
 #include "steel/profilgen.h"
 #include "stuetzenfuss/fussberechnung.h"
 #include "stuetzenfuss/fussplatte.h"
+#include "tests/e2e/stuetzenfussrechnung.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 
@@ -41,7 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StuetzenfussHandrechnung : public talp::test::ScriptedPlatform {
+class StuetzenfussHandrechnung : public talp::test::Stuetzenfussrechnung {
 protected:
     void SetUp() override {
         ScriptedPlatform::SetUp();
@@ -49,57 +50,11 @@ protected:
     }
     // Calculates POS4 into its list; `vorher` may change the component after it was read.
     void rechne(const std::function<void()>& vorher) {
-        MsgSetMode(kMsgVerwerfen);
-        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
-        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
-        fs::copy_file(talp::test::sourceDir() / "examples" / "fussplatte" / "POS4.INP", dir.file("POS4.INP"));
-        Set_CurOb_Privat_Datapath(dir.str().c_str());
-        SetComponentPath(dir.file("POS4").c_str());
-        Set_CurOb_Basicname("POS4");
-        SetDatensatzLesenErlaubt(1);
-        TalpStartEinrichten();
-        ASSERT_EQ(LadeDatensatz(dir.file("POS4.INP")), 0);
-        if (vorher) vorher();
-        TalpProgramm().Veraltet = 1;
-        scripted::pushSheetResult(200);
-        ASSERT_EQ(StartCalc(0), 0);
-        std::vector<std::string> schaden;
-        text = zavrender::textOf(dir.file("POS4.ZAV"), &schaden);
-        ASSERT_TRUE(schaden.empty());
+        int ergebnis = -1;
+        rechneEingabe(beispielEingabe(), vorher, &ergebnis);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(ergebnis, 0);
     }
-    void TearDown() override {
-        Set_CurOb_Privat_Datapath(nullptr);
-        SetComponentPath(nullptr);
-        ScriptedPlatform::TearDown();
-    }
-
-    std::size_t finde(const char* was, std::size_t ab = 0) const { return text.find(cp850::toUtf8(was), ab); }
-
-    // The numbers of the row of collective `lk` in the first table at or after `ab`.  A cell
-    // without a value ("---") is NAN.
-    std::vector<double> zeileAb(std::size_t ab, int lk) const {
-        while (ab != std::string::npos && ab < text.size()) {
-            const std::size_t nl = text.find('\n', ab);
-            const std::string z = text.substr(ab, nl == std::string::npos ? std::string::npos : nl - ab);
-            ab = nl == std::string::npos ? nl : nl + 1;
-            std::istringstream w(z);
-            int nr = 0;
-            if (!(w >> nr) || nr != lk) continue;
-            std::vector<double> v;
-            std::string x;
-            while (w >> x) v.push_back(x == "---" ? NAN : std::strtod(x.c_str(), nullptr));
-            if (!v.empty()) return v;
-        }
-        return {};
-    }
-    std::vector<double> zeile(const char* abschnitt, int lk) const {
-        const std::size_t p = finde(abschnitt);
-        return p == std::string::npos ? std::vector<double>{} : zeileAb(p, lk);
-    }
-    bool hat(const char* was) const { return finde(was) != std::string::npos; }
-
-    talp::test::TempDir dir;
-    std::string text;
 };
 
 // Collective 31, Lf1 + 1.5·Lf4: N = 420 - 1.5·35 = 367.50 kN, H_x = 1.5·30 = 45.00 kN,

@@ -41,6 +41,7 @@
 #include "steel/profilgen.h"
 #include "stuetzenfuss/fussberechnung.h"
 #include "stuetzenfuss/fussplatte.h"
+#include "tests/e2e/stuetzenfussrechnung.h"
 #include "tests/support/scriptedplatform.h"
 #include "tests/support/testsupport.h"
 
@@ -55,18 +56,12 @@ struct Lasten {
 
 const Lasten kAlleZiehen{{-40.0, -20.0, -10.0, -20.0}, 6.0, 10.0};
 
-class StuetzenfussZug : public talp::test::ScriptedPlatform {
+class StuetzenfussZug : public talp::test::Stuetzenfussrechnung {
 protected:
     // POS4 with the loads `l` written into the test's folder, then calculated into its list;
     // `vorher` may change the component after it was read.
     void rechne(const Lasten& l, const std::function<void()>& vorher = nullptr) {
-        MsgSetMode(kMsgVerwerfen);
-        ASSERT_TRUE(Schreib_PROFIL_Datei(dataDir() + "/PROFIL", PROFIL_Standardsaetze()));
-        fs::copy_file(talp::test::sourceDir() / "data" / "NACH0057.DEF", dir.file("NACH0057.DEF"));
-        bool ok = false;
-        std::string inp =
-            talp::test::readFile((talp::test::sourceDir() / "examples" / "fussplatte" / "POS4.INP").string(), &ok);
-        ASSERT_TRUE(ok);
+        std::string inp = beispielEingabe();
         const char* alt[4] = {
             "6 420.0000 0.0000 0.0000 0.0000 0.0000 0.0000", "6 260.0000 0.0000 0.0000 0.0000 0.0000 0.0000",
             "6 110.0000 0.0000 0.0000 0.0000 0.0000 0.0000", "6 -35.0000 30.0000 0.0000 0.0000 45.0000 0.0000"};
@@ -78,64 +73,11 @@ protected:
                           i == 3 ? l.My4 : 0.0);
             inp.replace(p, std::string(alt[i]).size(), neu);
         }
-        ASSERT_TRUE(talp::test::writeFile(dir.file("POS4.INP"), inp));
-        Set_CurOb_Privat_Datapath(dir.str().c_str());
-        SetComponentPath(dir.file("POS4").c_str());
-        Set_CurOb_Basicname("POS4");
-        SetDatensatzLesenErlaubt(1);
-        TalpStartEinrichten();
-        ASSERT_EQ(LadeDatensatz(dir.file("POS4.INP")), 0);
-        if (vorher) vorher();
-        TalpProgramm().Veraltet = 1;
-        scripted::pushSheetResult(200);
-        StartCalc(0);
-        std::vector<std::string> schaden;
-        text = zavrender::textOf(dir.file("POS4.ZAV"), &schaden);
-        ASSERT_TRUE(schaden.empty());
+        rechneEingabe(inp, vorher, nullptr);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(finde("Fehler bei der FE"), std::string::npos) << text;
         ASSERT_NE(finde("Ankerzugkräfte"), std::string::npos) << text;
     }
-    void TearDown() override {
-        Set_CurOb_Privat_Datapath(nullptr);
-        SetComponentPath(nullptr);
-        ScriptedPlatform::TearDown();
-    }
-
-    std::size_t finde(const char* was, std::size_t ab = 0) const { return text.find(cp850::toUtf8(was), ab); }
-    bool hat(const char* was) const { return finde(was) != std::string::npos; }
-    // The cells of the row of collective `lk` in the first table at or after `ab` ("---" is NAN).
-    std::vector<double> zeileAb(std::size_t ab, int lk) const {
-        while (ab != std::string::npos && ab < text.size()) {
-            const std::size_t nl = text.find('\n', ab);
-            const std::string z = text.substr(ab, nl == std::string::npos ? std::string::npos : nl - ab);
-            ab = nl == std::string::npos ? nl : nl + 1;
-            std::istringstream w(z);
-            int nr = 0;
-            if (!(w >> nr) || nr != lk) continue;
-            std::vector<double> v;
-            std::string x;
-            while (w >> x) v.push_back(x == "---" ? NAN : std::strtod(x.c_str(), nullptr));
-            if (!v.empty()) return v;
-        }
-        return {};
-    }
-    std::vector<double> zeile(const char* abschnitt, int lk) const {
-        const std::size_t p = finde(abschnitt);
-        return p == std::string::npos ? std::vector<double>{} : zeileAb(p, lk);
-    }
-    // The text of the section that begins with `kopf`, up to the next heading `bis`, its lines
-    // joined by blanks (the list breaks a long sentence between words).
-    std::string abschnitt(const char* kopf, const char* bis) const {
-        const std::size_t a = finde(kopf);
-        if (a == std::string::npos) return {};
-        const std::size_t b = finde(bis, a + 1);
-        std::string s = text.substr(a, b == std::string::npos ? std::string::npos : b - a);
-        std::replace(s.begin(), s.end(), '\n', ' ');
-        return s;
-    }
-
-    talp::test::TempDir dir;
-    std::string text;
 };
 
 // Every load case pulls.
