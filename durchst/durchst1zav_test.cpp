@@ -248,9 +248,12 @@ TEST_F(DurchstListeTest, CompactFootingPrintsTheReducedSection) {
     EXPECT_TRUE(matchesGolden(text, "durchst/testdata/kritischer_rundschnitt_kompakt.zav"));
 }
 
-TEST_F(DurchstListeTest, EdgeDistanceAtMostDmStillPrintsTheWholeCheck) {
-    DQM q = fundament(1.2, 0.4, 0.3);
-    q.aRmin = 0.3;
+// The critical-perimeter text of a compact footing 1.2 m square with a column of 0.4 m, mean
+// effective depth `dm` and least edge distance `aR`, under V_Ed = 800 kN (700 kN after the
+// deduction).
+std::string kompaktMitRandabstand(double aR, double dm) {
+    DQM q = fundament(1.2, 0.4, dm);
+    q.aRmin = aR;
     DQM_LAST L;
     L.VEd[0] = 800.0;
     DQM_OPTION o;
@@ -259,7 +262,11 @@ TEST_F(DurchstListeTest, EdgeDistanceAtMostDmStillPrintsTheWholeCheck) {
     r.Schnitt[0] = rechteckSchnitt(0);
     r.Schnitt[2] = rechteckSchnitt(0);
     r.VEdcal = 700.0;
-    const std::string text = kritisch(q, L, o, r);
+    return kritisch(q, L, o, r);
+}
+
+TEST_F(DurchstListeTest, EdgeDistanceAtMostDmStillPrintsTheWholeCheck) {
+    const std::string text = kompaktMitRandabstand(0.3, 0.3);
     EXPECT_TRUE(enthaelt(text, "a╬\\R╬r = 0.30 = d╬\\m╬r = 0.30 m"));
     EXPECT_TRUE(enthaelt(text, "\x88 der Nachweis kann entspr. [1] entfallen."));
     EXPECT_TRUE(enthaelt(text, "Aufzunehmende Durchstanzlast"));
@@ -285,17 +292,7 @@ const RandabstandFall kRandabstandFaelle[] = {
 TEST_F(DurchstListeTest, EdgeDistanceLineShowsTheDecisionWithItsOwnNumbers) {
     for (const RandabstandFall& fall : kRandabstandFaelle) {
         SCOPED_TRACE(fall.zeile);
-        DQM q = fundament(1.2, 0.4, fall.dm);
-        q.aRmin = fall.aR;
-        DQM_LAST L;
-        L.VEd[0] = 800.0;
-        DQM_OPTION o;
-        DQM_ERGEBNIS_NEU r;
-        r.Kompakt = 1;
-        r.Schnitt[0] = rechteckSchnitt(0);
-        r.Schnitt[2] = rechteckSchnitt(0);
-        r.VEdcal = 700.0;
-        const std::string text = kritisch(q, L, o, r);
+        const std::string text = kompaktMitRandabstand(fall.aR, fall.dm);
         EXPECT_TRUE(enthaelt(text, fall.zeile)) << text;
     }
 }
